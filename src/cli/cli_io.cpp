@@ -1,0 +1,47 @@
+#include "cli_io.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace quillbox::cli {
+
+void writeOut(const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void writeOutLine(const QString &line)
+{
+    writeOut(line.toUtf8() + '\n');
+}
+
+void writeErrLine(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+int reportError(const QString &reason)
+{
+    writeErrLine(QStringLiteral("error: ") + reason);
+    return 1;
+}
+
+bool readInput(const QString &path, QByteArray &bytes, QString &error)
+{
+    QFile file;
+    const bool opened = path == QStringLiteral("-")
+                            ? file.open(stdin, QIODevice::ReadOnly)
+                            : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    bytes = file.readAll();
+    return true;
+}
+
+} // namespace quillbox::cli

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace quillbox::cli {
+
+// Bytes as they are (no newline added); the CLI's output is compared byte for byte.
+void writeOut(const QByteArray &bytes);
+void writeOutLine(const QString &line);
+void writeErrLine(const QString &line);
+// "error: " + reason on standard error; returns the failure exit code 1.
+int reportError(const QString &reason);
+// Reads all of a file, or standard input for "-".
+bool readInput(const QString &path, QByteArray &bytes, QString &error);
+
+} // namespace quillbox::cli

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace quillbox {
+
+// Writes the whole file through a temporary file that replaces the old one only when
+// complete and flushed, so a crash or a full disk never leaves half a file behind.
+Result<void> writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Reads a whole file; the error names the path.
+Result<QByteArray> readWholeFile(const QString &path);
+
+} // namespace quillbox

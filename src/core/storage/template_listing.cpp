@@ -1,0 +1,148 @@
+#include "template_listing.h"
+
+#include "core/model/form_model.h"
+#include "core/storage/atomic_file.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace quillbox {
+namespace {
+
+bool isImageFileName(const QString &fileName)
+{
+    static const QStringList extensions{".png", ".jpg", ".jpeg", ".gif", ".bmp", ".webp"};
+    return extensions.contains(lowerCaseExtension(fileName));
+}
+
+// Last path component; names written on Windows may use either separator.
+QString referenceName(const QString &assetPath)
+{
+    const qsizetype slash =
+        std::max(assetPath.lastIndexOf(QLatin1Char('/')), assetPath.lastIndexOf(QLatin1Char('\\')));
+    return assetPath.mid(slash + 1);
+}
+
+QFileInfoList entriesWithoutFollowingLinks(const QString &folder)
+{
+    return QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool isRegularFile(const QFileInfo &info)
+{
+    return info.isFile() && !info.isSymLink();
+}
+
+// The first regular ".json" file directly inside `folder`, if any.
+QString firstJsonFile(const QString &folder)
+{
+    for (const QFileInfo &entry : entriesWithoutFollowingLinks(folder)) {
+        if (isRegularFile(entry) && lowerCaseExtension(entry.fileName()) == ".json")
+            return entry.filePath();
+    }
+    return {};
+}
+
+void collectImageRefsFromJsonFile(const QString &path, QSet<QString> &references)
+{
+    const Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return;
+    const nlohmann::json document =
+        nlohmann::json::parse(bytes->cbegin(), bytes->cend(), nullptr, /*allow_exceptions=*/false);
+    if (!document.is_object())
+        return;
+
+    if (const Result<FormModel2> model = FormModel2::fromJson(document); model.ok()) {
+        for (const FormWidgetModel &widget : model->widgets) {
+            if (widget.image && !widget.image->assetPath.isEmpty())
+                references.insert(referenceName(widget.image->assetPath));
+        }
+        return;
+    }
+
+    // A definition the model rejects still protects the images its raw widgets name.
+    const auto widgets = document.find("widgets");
+    if (widgets == document.end() || !widgets->is_array())
+        return;
+    for (const nlohmann::json &widget : *widgets) {
+        if (!widget.is_object())
+            continue;
+        const auto image = widget.find("image");
+        if (image == widget.end() || !image->is_object())
+            continue;
+        const auto assetPath = image->find("assetPath");
+        if (assetPath == image->end() || !assetPath->is_string())
+            continue;
+        const QString trimmed =
+            QString::fromStdString(assetPath->get_ref<const std::string &>()).trimmed();
+        if (!trimmed.isEmpty())
+            references.insert(referenceName(trimmed));
+    }
+}
+
+} // namespace
+
+QString lowerCaseExtension(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return {};
+    return fileName.mid(dot).toLower();
+}
+
+void cleanupTemplatesOrphans(const QString &formTemplatesDir)
+{
+    if (!QFileInfo(formTemplatesDir).isDir())
+        return;
+
+    QSet<QString> references;
+    for (const QFileInfo &entry : entriesWithoutFollowingLinks(formTemplatesDir)) {
+        if (!entry.isDir())
+            continue;
+        const QString ownFile =
+            entry.filePath() + QLatin1Char('/') + entry.fileName() + QStringLiteral(".json");
+        const QString definition =
+            QFileInfo::exists(ownFile) ? ownFile : firstJsonFile(entry.filePath());
+        if (!definition.isEmpty())
+            collectImageRefsFromJsonFile(definition, references);
+    }
+
+    for (const QFileInfo &entry : entriesWithoutFollowingLinks(formTemplatesDir)) {
+        if (!isRegularFile(entry) || !isImageFileName(entry.fileName()) ||
+            references.contains(entry.fileName()))
+            continue;
+        if (!QFile::remove(entry.filePath()))
+            qDebug().noquote() << "cleanupTemplatesOrphans error: cannot delete"
+                               << entry.filePath();
+    }
+}
+
+Result<QStringList> listValidTemplateNames(const QString &formTemplatesDir)
+{
+    cleanupTemplatesOrphans(formTemplatesDir);
+    const QFileInfo root(formTemplatesDir);
+    if (!root.exists())
+        return QStringList{};
+    if (!root.isDir() || !root.isReadable())
+        return fail(QStringLiteral("Cannot list %1").arg(formTemplatesDir));
+
+    QStringList names;
+    for (const QFileInfo &entry : entriesWithoutFollowingLinks(formTemplatesDir)) {
+        if (entry.isDir() && !firstJsonFile(entry.filePath()).isEmpty())
+            names.append(entry.fileName());
+    }
+    // QString's operator< compares UTF-16 code units, case-sensitively.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace quillbox

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace quillbox {
+
+// Deletes loose images at the top of the templates folder that no template refers to by
+// file name. Best effort: failures are written to the debug log and never reported.
+void cleanupTemplatesOrphans(const QString &formTemplatesDir);
+
+// Runs the orphan cleanup, then returns the names of the folders that directly hold a
+// ".json" file (any letter case), sorted by UTF-16 code units.
+Result<QStringList> listValidTemplateNames(const QString &formTemplatesDir);
+
+// File extension in lower case with its dot (".png"); empty when there is none or the
+// name only starts with a dot.
+QString lowerCaseExtension(const QString &fileName);
+
+} // namespace quillbox

@@ -1,0 +1,89 @@
+#include "core/storage/template_listing.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillbox;
+
+namespace {
+
+QByteArray templateUsing(const QStringList &assetPaths)
+{
+    QByteArray widgets;
+    for (const QString &path : assetPaths) {
+        if (!widgets.isEmpty())
+            widgets += ',';
+        widgets += R"({"id":"i","type":"image","centerX":1,"centerY":1,"image":{"assetPath":")" +
+                   path.toUtf8() + R"("}})";
+    }
+    return R"({"formWidth":100,"formHeight":100,"widgets":[)" + widgets + "]}";
+}
+
+} // namespace
+
+TEST(TemplateListingTest, CleanupDeletesOnlyUnreferencedTopLevelImages)
+{
+    TempDir templates;
+    templates.write("A/A.json", templateUsing({"sub/kept.png", "img_1.JPG"}));
+    templates.write("A/inside.png", "own image, never swept");
+    // A definition that fails as a model (formWidth is a string) still protects its images.
+    templates.write("B/B.json",
+                    R"({"formWidth":"x","widgets":[{"image":{"assetPath":" raw.gif "}},)"
+                    R"(3,{"image":"no"}]})");
+    // A folder whose definition is not named after it still counts.
+    templates.write("C/Other.json", templateUsing({"other.webp"}));
+    templates.write("D/D.json", "not json at all");
+    for (const char *loose : {"kept.png", "img_1.JPG", "raw.gif", "other.webp", "logo.PNG",
+                              "photo.jpeg", "notes.txt", "img_1.jpg", ".png"})
+        templates.write(loose, "x");
+
+    cleanupTemplatesOrphans(templates.path());
+
+    for (const char *kept :
+         {"kept.png", "img_1.JPG", "raw.gif", "other.webp", "notes.txt", "A/inside.png", ".png"})
+        EXPECT_TRUE(templates.exists(kept)) << kept;
+    for (const char *deleted : {"logo.PNG", "photo.jpeg", "img_1.jpg"})
+        EXPECT_FALSE(templates.exists(deleted)) << deleted << " (references are case-sensitive)";
+}
+
+TEST(TemplateListingTest, OwnDefinitionIsPreferredOverOtherJsonFiles)
+{
+    TempDir templates;
+    templates.write("A/A.json", templateUsing({"own.png"}));
+    templates.write("A/0-first.json", templateUsing({"other.png"}));
+    templates.write("own.png", "x");
+    templates.write("other.png", "x");
+    cleanupTemplatesOrphans(templates.path());
+    EXPECT_TRUE(templates.exists("own.png"));
+    EXPECT_FALSE(templates.exists("other.png"));
+}
+
+TEST(TemplateListingTest, ListsFoldersWithAJsonFileSortedByCodeUnits)
+{
+    TempDir templates;
+    templates.write("alpha/alpha.json", "{}");
+    templates.write("Zeta/whatever.JSON", "broken, still listed");
+    templates.write("Émile/Émile.json", "{}");
+    templates.write("empty/readme.txt", "no definition");
+    templates.write("nested/deeper/nested.json", "{}");
+    templates.write("loose.json", "{}");
+    const Result<QStringList> names = listValidTemplateNames(templates.path());
+    ASSERT_TRUE(names.ok());
+    EXPECT_EQ(*names, (QStringList{"Zeta", "alpha", "Émile"}));
+}
+
+TEST(TemplateListingTest, MissingTemplatesFolderGivesAnEmptyList)
+{
+    TempDir documents;
+    const Result<QStringList> names = listValidTemplateNames(documents.filePath("absent"));
+    ASSERT_TRUE(names.ok());
+    EXPECT_TRUE(names->isEmpty());
+}
+
+TEST(TemplateListingTest, ExtensionsFollowTheLastDot)
+{
+    EXPECT_EQ(lowerCaseExtension("Logo.PNG"), ".png");
+    EXPECT_EQ(lowerCaseExtension("archive.tar.gz"), ".gz");
+    EXPECT_EQ(lowerCaseExtension(".png"), "");
+    EXPECT_EQ(lowerCaseExtension("noext"), "");
+}

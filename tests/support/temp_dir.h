@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// A temporary folder for one test, with small helpers to lay out and inspect files.
+class TempDir
+{
+public:
+    TempDir() { EXPECT_TRUE(m_dir.isValid()); }
+
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &relative) const { return m_dir.filePath(relative); }
+
+    QString write(const QString &relative, const QByteArray &bytes) const
+    {
+        const QString target = filePath(relative);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile file(target);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << target.toStdString();
+        file.write(bytes);
+        return target;
+    }
+
+    QByteArray read(const QString &relative) const
+    {
+        QFile file(filePath(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    bool exists(const QString &relative) const { return QFileInfo::exists(filePath(relative)); }
+
+private:
+    QTemporaryDir m_dir;
+};
