@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/locale/app_locale.h"
+#include "core/locale/preferences_store.h"
+#include "core/result.h"
+
+#include <QObject>
+
+namespace quillbox {
+
+// The one settings object of the application: the chosen locale, kept in the preferences
+// store and announced to every listener (pages re-translate themselves on localeChanged).
+class AppSettings : public QObject
+{
+    Q_OBJECT
+
+public:
+    inline static const QString languageKey = QStringLiteral("app_language_code");
+    inline static const QString countryKey = QStringLiteral("app_country_code");
+
+    explicit AppSettings(PreferencesStore &store, QObject *parent = nullptr);
+
+    const AppLocale &locale() const { return m_locale; }
+    PreferencesStore &store() const { return m_store; }
+
+    // Reads the stored locale without announcing it: it runs before any page exists.
+    Result<void> load();
+    // Announces a different locale at once, then stores it. A failed write leaves the new
+    // locale in effect for this run and returns the error.
+    Result<void> setLocale(const AppLocale &locale);
+
+signals:
+    void localeChanged(const quillbox::AppLocale &locale);
+
+private:
+    PreferencesStore &m_store;
+    AppLocale m_locale{QStringLiteral("en"), QString(), QStringLiteral("US")};
+};
+
+} // namespace quillbox

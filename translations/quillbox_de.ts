@@ -1,0 +1,1694 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AppLocalizations</name>
+    <message id="addImage">
+        <source>Add Image</source>
+        <extracomment>Button in the image widget editor when no image has been chosen yet.</extracomment>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message id="addWidget">
+        <source>Add Widget</source>
+        <extracomment>Floating button in the template designer that adds a widget to the page.</extracomment>
+        <translation>Widget hinzufügen</translation>
+    </message>
+    <message id="alignmentCenter">
+        <source>Center</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>Zentriert</translation>
+    </message>
+    <message id="alignmentLeft">
+        <source>Left</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>Links</translation>
+    </message>
+    <message id="alignmentRight">
+        <source>Right</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>Rechts</translation>
+    </message>
+    <message id="appTitle">
+        <source>Quillbox</source>
+        <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
+        <translation>Quillbox</translation>
+    </message>
+    <message id="backgroundColour">
+        <source>Background Colour</source>
+        <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message id="borderColour">
+        <source>Border Colour</source>
+        <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message id="borderWidth">
+        <source>Border Width</source>
+        <extracomment>Slider label in the widget style dialog (Edit Widget); width of the widget's frame.</extracomment>
+        <translation>Rahmenbreite</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="cannotOverwritePrecedentMessage">
+        <source>&quot;%1&quot; is a built-in precedent template. Please save your changes under a different name.</source>
+        <extracomment>%1: the template name typed by the user. Dialog text when a template is saved under the name of a built-in (precedent) template.</extracomment>
+        <translation>„%1“ ist eine mitgelieferte Mustervorlage. Bitte speichern Sie Ihre Änderungen unter einem anderen Namen.</translation>
+    </message>
+    <message id="cannotOverwritePrecedentTitle">
+        <source>Cannot overwrite a precedent template</source>
+        <extracomment>Dialog title. A precedent template is one of the built-in sample templates that cannot be overwritten.</extracomment>
+        <translation>Mustervorlage kann nicht überschrieben werden</translation>
+    </message>
+    <message id="changeImage">
+        <source>Change Image</source>
+        <extracomment>Button in the image widget editor when an image has already been chosen.</extracomment>
+        <translation>Bild ändern</translation>
+    </message>
+    <message id="chooseTemplate">
+        <source>Choose Template</source>
+        <extracomment>Title of the page that lists templates to start a new docket from.</extracomment>
+        <translation>Vorlage auswählen</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <extracomment>Button under a signature pad: erases that one signature.</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message id="clearForm">
+        <source>Clear Form</source>
+        <extracomment>Button on the docket fill page: resets all inputs and signatures.</extracomment>
+        <translation>Formular leeren</translation>
+    </message>
+    <message id="clearSignatures">
+        <source>Clear Signatures</source>
+        <extracomment>Button on the docket fill page: erases all signatures.</extracomment>
+        <translation>Unterschriften löschen</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message id="completedDocketsTitle">
+        <source>Completed Dockets</source>
+        <extracomment>Page title: list of submitted (finished) dockets.</extracomment>
+        <translation>Abgeschlossene Belege</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <extracomment>Label of the text field holding a text widget's wording (text widget editor).</extracomment>
+        <translation>Inhalt</translation>
+    </message>
+    <message id="controls">
+        <source>Controls</source>
+        <extracomment>Menu item in the template designer that shows the list of designer controls again.</extracomment>
+        <translation>Bedienung</translation>
+    </message>
+    <message id="controlsAccessTip">
+        <source>Template Editor controls can be accessed from the top right menu when needed</source>
+        <extracomment>Message shown at the bottom of the designer after the controls tip was closed with 'Do not show again' ticked.</extracomment>
+        <translation>Die Bedienungshinweise des Vorlageneditors können Sie bei Bedarf über das Menü oben rechts aufrufen</translation>
+    </message>
+    <message id="couldNotOpenDocumentationPage">
+        <source>Could not open documentation page.</source>
+        <extracomment>Error message when the web browser could not open the online documentation.</extracomment>
+        <translation>Die Dokumentationsseite konnte nicht geöffnet werden.</translation>
+    </message>
+    <message id="couldNotOpenFeedbackPage">
+        <source>Could not open feedback page.</source>
+        <extracomment>Error message when the web browser could not open the feedback web page.</extracomment>
+        <translation>Die Feedbackseite konnte nicht geöffnet werden.</translation>
+    </message>
+    <message id="createNewDocket">
+        <source>Create New Docket</source>
+        <extracomment>Button in the Dockets Menu: start a new docket from a template.</extracomment>
+        <translation>Neuen Beleg erstellen</translation>
+    </message>
+    <message id="createTemplate">
+        <source>Create Template</source>
+        <extracomment>Button in the Template Menu: design a new template.</extracomment>
+        <translation>Vorlage erstellen</translation>
+    </message>
+    <message id="currency">
+        <source>Currency</source>
+        <extracomment>Label and drop-down in the input widget editor: the currency symbol shown with the value.</extracomment>
+        <translation>Währung</translation>
+    </message>
+    <message id="currentImage">
+        <source>Current image:</source>
+        <extracomment>Image widget editor; followed by the image's file name.</extracomment>
+        <translation>Aktuelles Bild:</translation>
+    </message>
+    <message id="currentPriority">
+        <source>Current: %1</source>
+        <extracomment>%1: a whole number from 0 to 9, the widget's stacking priority. Shown in the widget style dialog.</extracomment>
+        <translation>Aktuell: %1</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <extracomment>Default value choice for an input: a fixed text chosen by the template designer.</extracomment>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message id="customDefaultText">
+        <source>Custom default text</source>
+        <extracomment>Label of the text field for the custom default value of an input.</extracomment>
+        <translation>Benutzerdefinierter Standardtext</translation>
+    </message>
+    <message id="date">
+        <source>Date</source>
+        <extracomment>Default value choice for an input: today's date.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message id="defaultValue">
+        <source>Default Value</source>
+        <extracomment>Drop-down label in the input widget editor: how a new docket pre-fills the input.</extracomment>
+        <translation>Standardwert</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <extracomment>Button on a completed docket card; also the start of the message shown after deleting one.</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message id="deleteCompletedDocketMessage">
+        <source>This will permanently delete &quot;%1&quot;. This action cannot be undone.</source>
+        <extracomment>%1: the docket name (image file name). Confirmation text before a completed docket is deleted.</extracomment>
+        <translation>„%1“ wird endgültig gelöscht. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="deleteCompletedDocketTitle">
+        <source>Delete completed docket?</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>Abgeschlossenen Beleg löschen?</translation>
+    </message>
+    <message id="deleteDraftDocketMessage">
+        <source>This will delete the draft docket &quot;%1&quot; and all its files. This action cannot be undone.</source>
+        <extracomment>%1: the draft name. Confirmation text before a draft docket is deleted.</extracomment>
+        <translation>Der Belegentwurf „%1“ und alle zugehörigen Dateien werden gelöscht. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="deleteDraftDocketTitle">
+        <source>Delete Draft Docket</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>Belegentwurf löschen</translation>
+    </message>
+    <message id="deleteTemplateMessage">
+        <source>This will delete the form &quot;%1&quot; and all its files. This action cannot be undone.</source>
+        <extracomment>%1: the template name. Confirmation text before a template is deleted.</extracomment>
+        <translation>Das Formular „%1“ und alle zugehörigen Dateien werden gelöscht. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="deleteTemplateTitle">
+        <source>Delete Template</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message id="deleteWidget">
+        <source>Delete Widget</source>
+        <extracomment>Widget menu entry, title of the confirmation dialog and its confirming button.</extracomment>
+        <translation>Widget löschen</translation>
+    </message>
+    <message id="deleteWidgetMessage">
+        <source>This will delete the selected widget. This action cannot be undone.</source>
+        <extracomment>Confirmation text before a widget is removed from the template.</extracomment>
+        <translation>Das ausgewählte Widget wird gelöscht. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="discardChangesTitle">
+        <source>Discard changes?</source>
+        <extracomment>Title of the question asked when leaving the designer or the docket fill page.</extracomment>
+        <translation>Änderungen verwerfen?</translation>
+    </message>
+    <message id="discardDocketChangesMessage">
+        <source>Any unsaved inputs and signatures will be lost.</source>
+        <extracomment>Question text when leaving the docket fill page.</extracomment>
+        <translation>Nicht gespeicherte Eingaben und Unterschriften gehen verloren.</translation>
+    </message>
+    <message id="discardTemplateChangesMessage">
+        <source>Any unsaved work will be lost. Any images loaded into the temporary folder and not saved will be deleted.</source>
+        <extracomment>Question text when leaving the template designer.</extracomment>
+        <translation>Nicht gespeicherte Arbeit geht verloren. Bilder, die in den temporären Ordner geladen und nicht gespeichert wurden, werden gelöscht.</translation>
+    </message>
+    <message id="docketName">
+        <source>Docket name</source>
+        <extracomment>Field label in the dialog that names a docket when it is submitted.</extracomment>
+        <translation>Belegname</translation>
+    </message>
+    <message id="dockets">
+        <source>Dockets</source>
+        <extracomment>Title of the Dockets Menu page. A docket is a filled-in business form (delivery docket, invoice, receipt...).</extracomment>
+        <translation>Belege</translation>
+    </message>
+    <message id="docketsMenu">
+        <source>Dockets Menu</source>
+        <extracomment>Big button on the home page.</extracomment>
+        <translation>Belegmenü</translation>
+    </message>
+    <message id="dontShowAgain">
+        <source>Do not show again</source>
+        <extracomment>Check box on a first-use tip.</extracomment>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message id="draftDocketsTitle">
+        <source>Draft Dockets</source>
+        <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
+        <translation>Belegentwürfe</translation>
+    </message>
+    <message id="draftName">
+        <source>Draft name</source>
+        <extracomment>Field label in the save-draft dialog.</extracomment>
+        <translation>Name des Entwurfs</translation>
+    </message>
+    <message id="draftSavedMessage">
+        <source>Draft saved.</source>
+        <extracomment>Message shown after a draft docket was saved.</extracomment>
+        <translation>Entwurf gespeichert.</translation>
+    </message>
+    <message id="duplicateWidget">
+        <source>Duplicate Widget</source>
+        <extracomment>Widget menu entry: adds a copy of the widget.</extracomment>
+        <translation>Widget duplizieren</translation>
+    </message>
+    <message id="editContent">
+        <source>Edit Content</source>
+        <extracomment>Widget menu entry: opens the editor for the widget's content (text, image, input or signature).</extracomment>
+        <translation>Inhalt bearbeiten</translation>
+    </message>
+    <message id="editDraftDocket">
+        <source>Edit Draft Docket</source>
+        <extracomment>Button in the Dockets Menu: continue a saved draft.</extracomment>
+        <translation>Belegentwurf bearbeiten</translation>
+    </message>
+    <message id="editForm">
+        <source>Edit Form</source>
+        <extracomment>Title of the template designer page.</extracomment>
+        <translation>Formular bearbeiten</translation>
+    </message>
+    <message id="editImageWidget">
+        <source>Edit Image Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>Bild-Widget bearbeiten</translation>
+    </message>
+    <message id="editInputWidget">
+        <source>Edit Input Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>Eingabe-Widget bearbeiten</translation>
+    </message>
+    <message id="editSignatureWidget">
+        <source>Edit Signature Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>Unterschriften-Widget bearbeiten</translation>
+    </message>
+    <message id="editTemplate">
+        <source>Edit Template</source>
+        <extracomment>Button in the Template Menu: list of templates to open or delete.</extracomment>
+        <translation>Vorlage bearbeiten</translation>
+    </message>
+    <message id="editTextWidget">
+        <source>Edit Text Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>Text-Widget bearbeiten</translation>
+    </message>
+    <message id="editWidget">
+        <source>Edit Widget</source>
+        <extracomment>Widget menu entry and dialog title: the widget's frame, background and stacking priority.</extracomment>
+        <translation>Widget bearbeiten</translation>
+    </message>
+    <message id="exitHelp">
+        <source>Exit Help</source>
+        <extracomment>Entry at the end of the help index that leaves the help page.</extracomment>
+        <translation>Hilfe beenden</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <extracomment>Button on each card of the export pages.</extracomment>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="exportDraftDocket">
+        <source>Export Draft Docket</source>
+        <extracomment>Button in the Dockets Menu.</extracomment>
+        <translation>Belegentwurf exportieren</translation>
+    </message>
+    <message id="exportDraftDocketsTitle">
+        <source>Export Draft Dockets</source>
+        <extracomment>Page title.</extracomment>
+        <translation>Belegentwürfe exportieren</translation>
+    </message>
+    <message id="exportTemplate">
+        <source>Export Template</source>
+        <extracomment>Button in the Template Menu.</extracomment>
+        <translation>Vorlage exportieren</translation>
+    </message>
+    <message id="exportTemplatesTitle">
+        <source>Export Templates</source>
+        <extracomment>Page title.</extracomment>
+        <translation>Vorlagen exportieren</translation>
+    </message>
+    <message id="feedback">
+        <source>Feedback</source>
+        <extracomment>Entry of the top-right menu that opens the feedback web page.</extracomment>
+        <translation>Feedback</translation>
+    </message>
+    <message id="filenameFieldLabel">
+        <source>Filename</source>
+        <extracomment>Field label in the Save Form and Rename dialogs.</extracomment>
+        <translation>Dateiname</translation>
+    </message>
+    <message id="fontSize">
+        <source>Font Size</source>
+        <extracomment>Slider label in the text widget editor.</extracomment>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message id="formPreview">
+        <source>Form Preview</source>
+        <extracomment>Title of the template preview page.</extracomment>
+        <translation>Formularvorschau</translation>
+    </message>
+    <message id="formSavedMessage">
+        <source>Form saved.</source>
+        <extracomment>Message shown after a template was saved.</extracomment>
+        <translation>Formular gespeichert.</translation>
+    </message>
+    <message id="formTemplatesTitle">
+        <source>Form Templates</source>
+        <extracomment>Title of the page that lists templates for editing.</extracomment>
+        <translation>Formularvorlagen</translation>
+    </message>
+    <message id="general">
+        <source>General</source>
+        <extracomment>Used twice: keyboard choice in the input editor (ordinary text, as opposed to Numeric) and title of the first help section.</extracomment>
+        <translation>Allgemein</translation>
+    </message>
+    <message id="gotIt">
+        <source>Got it</source>
+        <extracomment>Button that closes a first-use tip.</extracomment>
+        <translation>Verstanden</translation>
+    </message>
+    <message id="heightLabel">
+        <source>Height</source>
+        <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
+        <translation>Höhe</translation>
+    </message>
+    <message id="help">
+        <source>Help</source>
+        <extracomment>Entry of the top-right menu.</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="helpDirectPageTip">
+        <source>Tip: You can open a specific page directly from the top menu bar.</source>
+        <extracomment>Footer line at the bottom of every help topic.</extracomment>
+        <translation>Tipp: Über die obere Menüleiste können Sie eine bestimmte Seite direkt öffnen.</translation>
+    </message>
+    <message id="helpDocumentationLink">
+        <source>HERE</source>
+        <extracomment>Clickable link word inside the sentence made of helpDocumentationPrefix + this + helpDocumentationSuffix.</extracomment>
+        <translation>HIER</translation>
+    </message>
+    <message id="helpDocumentationPrefix">
+        <source>Need more detailed assistance, please click </source>
+        <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
+        <translation>Wenn Sie ausführlichere Hilfe benötigen, klicken Sie </translation>
+    </message>
+    <message id="helpDocumentationSuffix">
+        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
+        <translation>, um die Dokumentationsseiten auf unserer Website aufzurufen. Hinweis: Dieser Link führt zu einer externen Website</translation>
+    </message>
+    <message id="helpIndex">
+        <source>Help Index</source>
+        <extracomment>Heading of the help topic list, and button that opens it.</extracomment>
+        <translation>Hilfeübersicht</translation>
+    </message>
+    <message id="helpPageTitle">
+        <source>Help &amp; Documentation</source>
+        <extracomment>Title of the help page.</extracomment>
+        <translation>Hilfe &amp; Dokumentation</translation>
+    </message>
+    <message id="helpSearchHint">
+        <source>Type to search help topics...</source>
+        <extracomment>Placeholder text of the help search field.</extracomment>
+        <translation>Hilfethemen durchsuchen…</translation>
+    </message>
+    <message id="helpSearchTitle">
+        <source>Search Help</source>
+        <extracomment>Title of the help search dialog.</extracomment>
+        <translation>Hilfe durchsuchen</translation>
+    </message>
+    <message id="helpSectionDockets">
+        <source>Using Dockets</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Belege verwenden</translation>
+    </message>
+    <message id="helpSectionDocumentation">
+        <source>Documentation</source>
+        <extracomment>Help section title and topic title; the topic shows a link to the online documentation.</extracomment>
+        <translation>Dokumentation</translation>
+    </message>
+    <message id="helpSectionImportExport">
+        <source>Importing &amp; Exporting</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Importieren &amp; Exportieren</translation>
+    </message>
+    <message id="helpSectionPlatformsWorkflow">
+        <source>Platforms: Windows, Android, and iOS</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Plattformen: Windows, Android und iOS</translation>
+    </message>
+    <message id="helpSectionTemplates">
+        <source>Creating &amp; Editing Templates</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Vorlagen erstellen &amp; bearbeiten</translation>
+    </message>
+    <message id="helpTopicDraftDocketsBody">
+        <source>## Exporting Draft Dockets
+- Draft dockets can be exported in the same way as templates
+1. Open Dockets Menu &gt; Export Draft Docket.
+2. Click Export on the card of the draft you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+The ZIP file holds the draft's typed values and the images it shows. Signatures are never part of a draft, so they are not exported.
+- Click Refresh to list drafts that were saved after the page was opened
+---
+## Importing Draft Dockets
+1. Open Dockets Menu &gt; Import Draft Docket.
+2. Choose the ZIP file in the open dialog.
+The draft then appears under Edit Draft Docket with its original name. If a draft of that name already exists, the import merges into it: files with the same name are replaced.
+- Open the imported draft, check the values, sign and submit it</source>
+        <extracomment>Help topic &quot;Exporting and importing draft dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Belegentwürfe exportieren
+- Belegentwürfe lassen sich genauso exportieren wie Vorlagen
+1. Öffnen Sie Belegmenü &gt; Belegentwurf exportieren.
+2. Klicken Sie auf der Karte des gewünschten Entwurfs auf Exportieren.
+3. Wählen Sie im Speichern-Dialog einen Ordner und einen Dateinamen und klicken Sie auf Speichern.
+Die ZIP-Datei enthält die eingegebenen Werte des Entwurfs und die darin angezeigten Bilder. Unterschriften sind nie Teil eines Entwurfs und werden daher nicht exportiert.
+- Klicken Sie auf Aktualisieren, um auch Entwürfe anzuzeigen, die nach dem Öffnen der Seite gespeichert wurden
+---
+## Belegentwürfe importieren
+1. Öffnen Sie Belegmenü &gt; Belegentwurf importieren.
+2. Wählen Sie im Öffnen-Dialog die ZIP-Datei aus.
+Der Entwurf erscheint danach unter Belegentwurf bearbeiten mit seinem ursprünglichen Namen. Gibt es bereits einen Entwurf mit diesem Namen, wird der Import mit ihm zusammengeführt: Dateien mit gleichem Namen werden ersetzt.
+- Öffnen Sie den importierten Entwurf, prüfen Sie die Werte, unterschreiben Sie und senden Sie ihn ab</translation>
+    </message>
+    <message id="helpTopicDraftDocketsSubtitle">
+        <source>Move unfinished work between devices.</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>Unfertige Arbeit zwischen Geräten übertragen.</translation>
+    </message>
+    <message id="helpTopicDraftDocketsTitle">
+        <source>Exporting and importing draft dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Belegentwürfe exportieren und importieren</translation>
+    </message>
+    <message id="helpTopicDuplicatingDeletingBody">
+        <source>## Duplicating and Deleting Widgets
+The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+---
+## Duplicate Widget
+- Adds a copy of the widget a little below and to the right of the original
+- The copy keeps the content, style and priority of the original
+- A copied image gets its own copy of the picture file
+- A copied input or signature is added at the end of the input order
+---
+## Delete Widget
+1. Double click the widget and choose Delete Widget.
+2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
+Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+        <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Widgets duplizieren und löschen
+Die Optionen zum Duplizieren und Löschen eines Widgets erreichen Sie durch Doppeltippen oder Doppelklicken in das Widget.
+---
+## Widget duplizieren
+- Fügt eine Kopie des Widgets etwas unterhalb und rechts vom Original ein
+- Die Kopie übernimmt Inhalt, Stil und Priorität des Originals
+- Ein kopiertes Bild erhält eine eigene Kopie der Bilddatei
+- Ein kopiertes Eingabefeld oder eine kopierte Unterschrift wird am Ende der Eingabereihenfolge angefügt
+---
+## Widget löschen
+1. Doppelklicken Sie auf das Widget und wählen Sie Widget löschen.
+2. Klicken Sie in der Rückfrage zur Bestätigung auf Widget löschen oder auf Abbrechen, um das Widget zu behalten.
+Das Löschen kann nicht rückgängig gemacht werden. Haben Sie ein Widget versehentlich gelöscht, können Sie den Editor ohne Speichern verlassen; dabei werden alle Änderungen seit dem letzten Speichern verworfen.</translation>
+    </message>
+    <message id="helpTopicDuplicatingDeletingTitle">
+        <source>Duplicating and Deleting Widgets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Widgets duplizieren und löschen</translation>
+    </message>
+    <message id="helpTopicEditingWidgetsBody">
+        <source>## Editing Widgets
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
+- Edit Widget: border width, border colour, background colour, priority and Resize Widget
+- Edit Content: the editor for the kind of widget
+- Duplicate Widget and Delete Widget
+---
+## Edit Content
+- Text: the wording, alignment, bold, italic, underline, font size and text colour
+- Image: Add Image or Change Image to pick a picture file, and the opacity
+- Input: the label shown on the form and its style, the keyboard, the default value, the currency and the style of the typed value
+- Signature: the label and the pen colour
+Click Save to keep your changes, or Cancel to leave the widget as it was.
+---
+## Input Settings
+- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
+- Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
+- Inputs with a Date or Time default show no currency</source>
+        <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Widgets bearbeiten
+Um den Editor eines Widgets zu öffnen, doppeltippen oder doppelklicken Sie in das Widget.
+Das Widget-Menü bietet dann:
+- Widget bearbeiten: Rahmenbreite, Rahmenfarbe, Hintergrundfarbe, Priorität und Widgetgröße ändern
+- Inhalt bearbeiten: den Editor für die jeweilige Widget-Art
+- Widget duplizieren und Widget löschen
+---
+## Inhalt bearbeiten
+- Text: Wortlaut, Ausrichtung, fett, kursiv, unterstrichen, Schriftgröße und Textfarbe
+- Bild: Bild hinzufügen oder Bild ändern zum Auswählen einer Bilddatei sowie die Deckkraft
+- Eingabefeld: die auf dem Formular angezeigte Beschriftung und ihr Stil, die Tastatur, der Standardwert, die Währung und der Stil des eingegebenen Werts
+- Unterschrift: die Beschriftung und die Stiftfarbe
+Klicken Sie auf Speichern, um Ihre Änderungen zu übernehmen, oder auf Abbrechen, um das Widget unverändert zu lassen.
+---
+## Einstellungen für Eingabefelder
+- Tastatur: Allgemein akzeptiert beliebigen Text, Numerisch nur Ziffern und einen Dezimalpunkt
+- Standardwert: Ohne, Datum (heutiges Datum), Uhrzeit (aktuelle Uhrzeit) oder Benutzerdefiniert (ein Text Ihrer Wahl); wird beim Anlegen eines Belegs eingetragen
+- Währung: Ohne, die Währung Ihrer Sprache / Region oder ein festes Symbol; wird auf dem fertigen Beleg vor dem Wert angezeigt
+- Eingabefelder mit dem Standardwert Datum oder Uhrzeit zeigen keine Währung an</translation>
+    </message>
+    <message id="helpTopicEditingWidgetsTitle">
+        <source>Editing Widgets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Widgets bearbeiten</translation>
+    </message>
+    <message id="helpTopicExportTemplatesBody">
+        <source>## Exporting Templates
+- Templates are exported as a ZIP file
+- The ZIP file holds the template's definition (a JSON file) and the images it uses
+## How to Export
+1. Open Template Menu &gt; Export Template.
+2. Click Export on the card of the template you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+A message at the bottom of the window shows where the file was saved. The file name always ends in .zip: if you leave it out, it is added for you.
+---
+## Passing the File On
+- Send the ZIP file as an e-mail attachment, or copy it to a shared folder, cloud storage or a USB drive
+- Send it as it is: there is no need to unpack it
+- The name of the ZIP file does not matter: the template keeps its own name when it is imported
+- The receiver imports it with Template Menu &gt; Import Template</source>
+        <extracomment>Help topic &quot;Exporting templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Vorlagen exportieren
+- Vorlagen werden als ZIP-Datei exportiert
+- Die ZIP-Datei enthält die Definition der Vorlage (eine JSON-Datei) und die verwendeten Bilder
+## So exportieren Sie
+1. Öffnen Sie Vorlagenmenü &gt; Vorlage exportieren.
+2. Klicken Sie auf der Karte der gewünschten Vorlage auf Exportieren.
+3. Wählen Sie im Speichern-Dialog einen Ordner und einen Dateinamen und klicken Sie auf Speichern.
+Eine Meldung am unteren Fensterrand zeigt, wo die Datei gespeichert wurde. Der Dateiname endet immer auf .zip: Wenn Sie die Endung weglassen, wird sie automatisch ergänzt.
+---
+## Datei weitergeben
+- Senden Sie die ZIP-Datei als E-Mail-Anhang oder kopieren Sie sie in einen freigegebenen Ordner, einen Cloudspeicher oder auf einen USB-Stick
+- Senden Sie sie unverändert: Sie müssen sie nicht entpacken
+- Der Name der ZIP-Datei spielt keine Rolle: Die Vorlage behält beim Import ihren eigenen Namen
+- Der Empfänger importiert sie über Vorlagenmenü &gt; Vorlage importieren</translation>
+    </message>
+    <message id="helpTopicExportTemplatesTitle">
+        <source>Exporting templates</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Vorlagen exportieren</translation>
+    </message>
+    <message id="helpTopicFillingInputsBody">
+        <source>## Entering Inputs
+- Inputs appear when a docket is used
+- Some inputs support multiple lines
+- Numeric inputs also support multi-line entry if enabled
+---
+## The Fill Page
+Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
+- Numeric inputs accept digits and at most one decimal point per line
+- Date and time inputs: click the field to pick a date or a time
+- Some inputs are filled in for you with today's date, the current time or a default text
+- Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Once a signature is saved, the inputs are locked; clear the signatures to change them again
+---
+## Buttons
+- Eye icon (Preview): see the docket as it will be submitted
+- Disk icon: save the docket as a draft to finish it later
+- Clear Form: resets every input and clears all signatures, without asking
+- Submit: finishes the docket
+Which of the buttons below the cards appear depends on the template.</source>
+        <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Eingaben vornehmen
+- Eingabefelder erscheinen, wenn ein Beleg verwendet wird
+- Manche Eingabefelder unterstützen mehrere Zeilen
+- Numerische Eingabefelder unterstützen ebenfalls mehrzeilige Eingaben, sofern aktiviert
+---
+## Die Ausfüllseite
+Jedes Eingabefeld und jede Unterschrift hat eine eigene Karte, in der in der Vorlage festgelegten Reihenfolge. Klicken Sie in ein Feld und tippen Sie; Ihre Eingabe wird sofort übernommen.
+- Numerische Eingabefelder akzeptieren Ziffern und höchstens einen Dezimalpunkt pro Zeile
+- Datums- und Uhrzeitfelder: Klicken Sie in das Feld, um ein Datum oder eine Uhrzeit auszuwählen
+- Manche Eingabefelder werden automatisch mit dem heutigen Datum, der aktuellen Uhrzeit oder einem Standardtext ausgefüllt
+- Währungssymbole werden beim Tippen nicht angezeigt; sie erscheinen in der Vorschau und auf dem abgesendeten Beleg
+- Sobald eine Unterschrift gespeichert ist, sind die Eingabefelder gesperrt; löschen Sie die Unterschriften, um sie wieder zu ändern
+---
+## Schaltflächen
+- Augensymbol (Vorschau): zeigt den Beleg so, wie er abgesendet wird
+- Diskettensymbol: speichert den Beleg als Entwurf, um ihn später fertigzustellen
+- Formular leeren: setzt alle Eingabefelder zurück und löscht alle Unterschriften, ohne Rückfrage
+- Absenden: schließt den Beleg ab
+Welche Schaltflächen unter den Karten erscheinen, hängt von der Vorlage ab.</translation>
+    </message>
+    <message id="helpTopicFillingInputsTitle">
+        <source>Filling in inputs</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Eingabefelder ausfüllen</translation>
+    </message>
+    <message id="helpTopicImportTemplatesBody">
+        <source>## Importing Templates
+- Import a ZIP file created by Quillbox
+1. Open Template Menu &gt; Import Template.
+2. Choose the ZIP file in the open dialog.
+3. A message at the bottom of the window tells you the name under which the template was imported.
+The template then appears under Edit Template and can be used with Create New Docket.
+---
+## Good to Know
+- The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
+- The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
+- If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+        <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Vorlagen importieren
+- Importieren Sie eine mit Quillbox erstellte ZIP-Datei
+1. Öffnen Sie Vorlagenmenü &gt; Vorlage importieren.
+2. Wählen Sie im Öffnen-Dialog die ZIP-Datei aus.
+3. Eine Meldung am unteren Fensterrand nennt den Namen, unter dem die Vorlage importiert wurde.
+Die Vorlage erscheint danach unter Vorlage bearbeiten und kann mit Neuen Beleg erstellen verwendet werden.
+---
+## Gut zu wissen
+- Die Vorlage erhält den Namen der JSON-Datei in der ZIP-Datei, unabhängig davon, wie die ZIP-Datei selbst heißt
+- Der Name wird bereinigt: Überzählige Leerzeichen und eine Kopienummer am Ende wie (2) werden entfernt, sodass Rechnung (2) als Rechnung importiert wird
+- Gibt es bereits eine Vorlage mit diesem Namen, wird der Import ohne Rückfrage mit ihr zusammengeführt: Dateien mit gleichem Namen werden ersetzt, andere Dateien bleiben erhalten
+- ZIP-Dateien über 50 MB, mit zu vielen oder zu großen Dateien oder mit Dateien, die außerhalb des Vorlagenordners landen würden, werden abgelehnt</translation>
+    </message>
+    <message id="helpTopicImportTemplatesTitle">
+        <source>Importing templates</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Vorlagen importieren</translation>
+    </message>
+    <message id="helpTopicMultilineInputsBody">
+        <source>## Using Multi-line Inputs
+- Some inputs support multiple lines for longer responses
+- Multi-line can also be enabled for numeric fields if required
+---
+## Text Inputs
+- Press Enter to start a new line
+- The field grows up to ten lines and scrolls beyond that
+## Numeric Inputs
+- Press Enter, or click the Insert new line button (the return arrow below the field), to start a new line
+- The Insert new line button adds lines up to ten in all
+- Each line accepts digits and at most one decimal point, so you can list several quantities or prices
+On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
+        <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Mehrzeilige Eingabefelder verwenden
+- Manche Eingabefelder unterstützen mehrere Zeilen für längere Angaben
+- Bei Bedarf lässt sich die mehrzeilige Eingabe auch für numerische Felder aktivieren
+---
+## Texteingabefelder
+- Drücken Sie die Eingabetaste, um eine neue Zeile zu beginnen
+- Das Feld wächst auf bis zu zehn Zeilen und wird darüber hinaus scrollbar
+## Numerische Eingabefelder
+- Drücken Sie die Eingabetaste oder klicken Sie auf die Schaltfläche Neue Zeile einfügen (den Zeilenumbruchpfeil unter dem Feld), um eine neue Zeile zu beginnen
+- Die Schaltfläche Neue Zeile einfügen fügt insgesamt bis zu zehn Zeilen hinzu
+- Jede Zeile akzeptiert Ziffern und höchstens einen Dezimalpunkt, sodass Sie mehrere Mengen oder Preise auflisten können
+Auf dem fertigen Beleg erscheinen die Zeilen so, wie Sie sie eingegeben haben; zeigt das Eingabefeld eine Währung an, steht das Symbol vor jeder Zeile, die einen Wert enthält.</translation>
+    </message>
+    <message id="helpTopicMultilineInputsTitle">
+        <source>Using multi-line inputs</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Mehrzeilige Eingabefelder verwenden</translation>
+    </message>
+    <message id="helpTopicNavigatingCanvasBody">
+        <source>## Navigating the Template Canvas
+- Scroll / Pan: drag the background
+- Zoom in / out: roll the mouse wheel over the canvas
+- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+---
+## Guides
+- The faint grid has a line every 40 pixels to help you line widgets up
+- The two red lines cross at the centre of the page
+- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+---
+## Title Bar
+- Eye icon (Preview): shows the template as it will look, with sample values
+- Disk icon (Save): saves the template under a name
+- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Controls shows the list of designer controls again at any time</source>
+        <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Auf der Arbeitsfläche der Vorlage navigieren
+- Scrollen / Verschieben: Ziehen Sie den Hintergrund
+- Vergrößern / Verkleinern: Drehen Sie das Mausrad über der Arbeitsfläche
+- Der Hintergrund ist jeder leere Bereich der Seite oder die Fläche um sie herum; wenn Sie ein Widget ziehen, wird stattdessen das Widget verschoben
+---
+## Hilfslinien
+- Das blasse Raster hat alle 40 Pixel eine Linie und hilft Ihnen, Widgets auszurichten
+- Die beiden roten Linien kreuzen sich in der Mitte der Seite
+- Raster und rote Linien dienen nur zur Orientierung: Widgets rasten nicht daran ein, und sie erscheinen weder in der Vorschau noch auf dem Beleg
+---
+## Titelleiste
+- Augensymbol (Vorschau): zeigt die Vorlage so, wie sie aussehen wird, mit Beispielwerten
+- Diskettensymbol (Speichern): speichert die Vorlage unter einem Namen
+- Menüschaltfläche (⋮): Eingabereihenfolge, Bedienung, Sprache / Region, Hilfe und Feedback
+- Bedienung zeigt die Liste der Bedienungshinweise des Editors jederzeit erneut an</translation>
+    </message>
+    <message id="helpTopicNavigatingCanvasTitle">
+        <source>Navigating the canvas</source>
+        <extracomment>Help topic title. The canvas is the template page in the designer.</extracomment>
+        <translation>Auf der Arbeitsfläche navigieren</translation>
+    </message>
+    <message id="helpTopicOrderingInputsBody">
+        <source>## Ordering Inputs
+When filling a docket, inputs are shown using each input widget's order value.
+Signatures share the same order, so inputs and signatures appear in one sequence. New inputs and signatures are added at the end.
+---
+## Changing the Order
+1. In the designer, open the menu (⋮) at the top right and choose Order Inputs.
+2. Drag a row by the handle on its right to its new place in the list.
+3. Click Save to keep the new order, or Cancel to keep the old one.
+4. Save the template with the disk icon so that the new order is stored with it.
+- Each row shows the input's label (or its name) or the signature's label
+- The order only sets the sequence on the fill page; it does not move anything on the page</source>
+        <extracomment>Help topic &quot;Order Inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Eingabereihenfolge festlegen
+Beim Ausfüllen eines Belegs werden die Eingabefelder nach dem Reihenfolgewert jedes Eingabe-Widgets angezeigt.
+Unterschriften teilen sich dieselbe Reihenfolge, sodass Eingabefelder und Unterschriften in einer gemeinsamen Abfolge erscheinen. Neue Eingabefelder und Unterschriften werden am Ende angefügt.
+---
+## Reihenfolge ändern
+1. Öffnen Sie im Editor das Menü (⋮) oben rechts und wählen Sie Eingabereihenfolge.
+2. Ziehen Sie eine Zeile am Griff auf ihrer rechten Seite an ihre neue Position in der Liste.
+3. Klicken Sie auf Speichern, um die neue Reihenfolge zu übernehmen, oder auf Abbrechen, um die alte beizubehalten.
+4. Speichern Sie die Vorlage mit dem Diskettensymbol, damit die neue Reihenfolge mit ihr gespeichert wird.
+- Jede Zeile zeigt die Beschriftung des Eingabefelds (oder seinen Namen) bzw. die Beschriftung der Unterschrift
+- Die Reihenfolge legt nur die Abfolge auf der Ausfüllseite fest; auf der Seite selbst wird nichts verschoben</translation>
+    </message>
+    <message id="helpTopicOrderingInputsSubtitle">
+        <source>Set input order so fields appear in a clear sequence while filling a docket.</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>Legen Sie die Eingabereihenfolge fest, damit die Felder beim Ausfüllen eines Belegs in einer klaren Abfolge erscheinen.</translation>
+    </message>
+    <message id="helpTopicPlatformsWorkflowBody">
+        <source>## Windows
+- Best platform for:
+
+  - Designing and editing templates on a large screen
+  - Placing widgets precisely with the mouse and typing exact sizes
+  - Previewing, exporting and keeping copies of your templates
+---
+## Android and iOS
+- Best platform for:
+
+  - Filling in dockets on site
+  - Signing with a finger or a stylus
+  - Submitting and sharing completed dockets straight away
+---
+## Recommended Workflow
+1. Design your templates on Windows.
+2. Export each template as a ZIP file (Template Menu &gt; Export Template).
+3. Pass the ZIP file to the phone or tablet, for example by e-mail or cloud storage, and import it there (Template Menu &gt; Import Template).
+4. Fill in, sign and submit dockets on the phone or tablet.
+Unfinished dockets can travel the same way with Export Draft Docket and Import Draft Docket in the Dockets Menu.</source>
+        <extracomment>Help topic &quot;Recommended Workflow&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Windows
+- Am besten geeignet für:
+
+  - Entwerfen und Bearbeiten von Vorlagen auf einem großen Bildschirm
+  - Präzises Platzieren von Widgets mit der Maus und Eingeben exakter Größen
+  - Vorschau, Export und Sicherungskopien Ihrer Vorlagen
+---
+## Android und iOS
+- Am besten geeignet für:
+
+  - Ausfüllen von Belegen vor Ort
+  - Unterschreiben mit dem Finger oder einem Eingabestift
+  - Sofortiges Absenden und Teilen abgeschlossener Belege
+---
+## Empfohlener Arbeitsablauf
+1. Entwerfen Sie Ihre Vorlagen unter Windows.
+2. Exportieren Sie jede Vorlage als ZIP-Datei (Vorlagenmenü &gt; Vorlage exportieren).
+3. Übertragen Sie die ZIP-Datei auf das Smartphone oder Tablet, zum Beispiel per E-Mail oder Cloudspeicher, und importieren Sie sie dort (Vorlagenmenü &gt; Vorlage importieren).
+4. Füllen Sie die Belege auf dem Smartphone oder Tablet aus, unterschreiben Sie sie und senden Sie sie ab.
+Unfertige Belege lassen sich auf dieselbe Weise mit Belegentwurf exportieren und Belegentwurf importieren im Belegmenü übertragen.</translation>
+    </message>
+    <message id="helpTopicPlatformsWorkflowTitle">
+        <source>Recommended Workflow</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Empfohlener Arbeitsablauf</translation>
+    </message>
+    <message id="helpTopicSavingLockingSignaturesBody">
+        <source>## Saving / Locking Signatures
+- Save the signature after signing
+- Click Save/Lock under the signature box
+- Only the saved signature appears in the preview and on the submitted docket: strokes added after saving count only once you click Save/Lock again
+---
+## What Locking Does
+- As soon as one signature is saved, every input of the docket is locked, so the values cannot change after signing
+- Locked appears in red on every signature card
+- The signature boxes stay usable: you can still clear a box and sign again
+---
+## Unlocking
+- Clear on a card removes that signature; when no saved signature is left, the inputs are unlocked
+- Clear Signatures and Clear Form remove all signatures and unlock the inputs
+Submit checks the signatures first and tells you when one still has to be signed or saved.</source>
+        <extracomment>Help topic &quot;Saving / locking signatures&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Unterschriften speichern / sperren
+- Speichern Sie die Unterschrift nach dem Unterschreiben
+- Klicken Sie unter dem Unterschriftsfeld auf Speichern/Sperren
+- Nur die gespeicherte Unterschrift erscheint in der Vorschau und auf dem abgesendeten Beleg: Striche, die nach dem Speichern hinzukommen, zählen erst, wenn Sie erneut auf Speichern/Sperren klicken
+---
+## Was das Sperren bewirkt
+- Sobald eine Unterschrift gespeichert ist, werden alle Eingabefelder des Belegs gesperrt, sodass sich die Werte nach dem Unterschreiben nicht mehr ändern können
+- Auf jeder Unterschriftskarte erscheint Gesperrt in Rot
+- Die Unterschriftsfelder bleiben nutzbar: Sie können ein Feld weiterhin löschen und neu unterschreiben
+---
+## Entsperren
+- Löschen auf einer Karte entfernt diese Unterschrift; ist keine gespeicherte Unterschrift mehr vorhanden, werden die Eingabefelder entsperrt
+- Unterschriften löschen und Formular leeren entfernen alle Unterschriften und entsperren die Eingabefelder
+Absenden prüft zuerst die Unterschriften und weist Sie darauf hin, wenn eine noch geleistet oder gespeichert werden muss.</translation>
+    </message>
+    <message id="helpTopicSavingLockingSignaturesTitle">
+        <source>Saving / locking signatures</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Unterschriften speichern / sperren</translation>
+    </message>
+    <message id="helpTopicSignaturesBody">
+        <source>## Signatures
+- Signatures must be saved and locked
+- Locking prevents accidental modification
+- A docket cannot be submitted if a required signature is empty
+---
+## Signing
+1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
+2. Click Save/Lock under the box.
+3. A short message confirms it, and Locked appears in red on the signature cards.
+- Clear empties one signature box so that you can sign again
+- Clear Signatures, when the template offers it, empties every signature box
+- Every signature box of the template must be signed before the docket can be submitted
+- Signatures are not kept in drafts: sign again after reopening a draft</source>
+        <extracomment>Help topic &quot;Signatures&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Unterschriften
+- Unterschriften müssen gespeichert und gesperrt werden
+- Das Sperren verhindert versehentliche Änderungen
+- Ein Beleg kann nicht abgesendet werden, wenn eine erforderliche Unterschrift fehlt
+---
+## Unterschreiben
+1. Unterschreiben Sie im Unterschriftsfeld: Halten Sie die linke Maustaste gedrückt und schreiben Sie, oder verwenden Sie einen Stift.
+2. Klicken Sie unter dem Feld auf Speichern/Sperren.
+3. Eine kurze Meldung bestätigt dies, und auf den Unterschriftskarten erscheint Gesperrt in Rot.
+- Löschen leert ein Unterschriftsfeld, damit Sie erneut unterschreiben können
+- Unterschriften löschen leert – sofern die Vorlage diese Schaltfläche bietet – alle Unterschriftsfelder
+- Jedes Unterschriftsfeld der Vorlage muss unterschrieben sein, bevor der Beleg abgesendet werden kann
+- Unterschriften werden nicht in Entwürfen gespeichert: Unterschreiben Sie nach dem erneuten Öffnen eines Entwurfs noch einmal</translation>
+    </message>
+    <message id="helpTopicSignaturesTitle">
+        <source>Signatures</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Unterschriften</translation>
+    </message>
+    <message id="helpTopicSubmittingSharingBody">
+        <source>## Submit and Sharing
+When submitting:
+1. If the docket has signatures, they are checked: each one must be signed and saved.
+2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
+3. The docket is turned into a PNG image, exactly as the preview shows it.
+4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
+6. You return to the home page.
+Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
+---
+## Completed Dockets
+Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
+- View: see the image full size; zoom with the mouse wheel and drag to move around
+- Share: send the image again
+- Rename: give the image a new name
+- Delete: remove it for good
+- Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+        <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Absenden und Teilen
+Beim Absenden:
+1. Enthält der Beleg Unterschriften, werden diese geprüft: Jede muss geleistet und gespeichert sein.
+2. Sie werden aufgefordert, den Beleg zu benennen; vorgeschlagen wird ein Name wie docket_ gefolgt von einer Zahl.
+3. Der Beleg wird in ein PNG-Bild umgewandelt, genau so, wie ihn die Vorschau zeigt.
+4. Das Bild wird unter Abgeschlossene Belege gespeichert; ist der Name bereits vergeben, werden Sie vor dem Überschreiben gefragt.
+5. Das Windows-Fenster zum Teilen öffnet sich, damit Sie das Bild versenden können; wenn Sie es schließen, wird der Beleg trotzdem gespeichert.
+6. Sie kehren zur Startseite zurück.
+Zeichen, die in Dateinamen nicht erlaubt sind, wie / \ : * ? &quot; &lt; &gt; |, werden im Namen durch _ ersetzt.
+---
+## Abgeschlossene Belege
+Öffnen Sie Belegmenü &gt; Abgeschlossene Belege anzeigen, um alle abgesendeten Belege mit Datum und Uhrzeit der Speicherung zu sehen.
+- Anzeigen: zeigt das Bild in voller Größe; mit dem Mausrad zoomen und zum Verschieben ziehen
+- Teilen: das Bild erneut versenden
+- Umbenennen: dem Bild einen neuen Namen geben
+- Löschen: das Bild endgültig entfernen
+- Sortieren: neueste, älteste, A-Z oder Z-A; Aktualisieren liest die Liste neu ein
+Ein abgeschlossener Beleg kann nicht bearbeitet werden. Sein Entwurf bleibt erhalten, falls Sie einen gespeichert haben, sodass Sie ihn erneut öffnen und einen korrigierten Beleg absenden können.</translation>
+    </message>
+    <message id="helpTopicSubmittingSharingTitle">
+        <source>Submitting and sharing dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Belege absenden und teilen</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsBody">
+        <source>## What is a Template?
+A template defines the structure and layout of a docket.
+It is a page of fixed size on which you place text, images, input fields and signature boxes. It holds no filled-in values of its own: it is the blank form that you use again and again.
+- Create a template with Template Menu &gt; Create Template
+- Change a template with Template Menu &gt; Edit Template
+- Built-in precedent templates (their names begin with z, such as zInvoice) are ready to use, or to adapt and save under a new name
+---
+## What is a Docket?
+A docket is a template filled in: its inputs hold your values and its signature boxes hold saved signatures.
+- Start one with Dockets Menu &gt; Create New Docket and choose a template
+- Save it as a draft to finish it later (Dockets Menu &gt; Edit Draft Docket)
+- Submit it to keep it as a finished image under Dockets Menu &gt; View Completed Dockets
+Filling in a docket never changes its template, so one template can give you any number of dockets.</source>
+        <extracomment>Help topic &quot;What are Templates and Dockets?&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Was ist eine Vorlage?
+Eine Vorlage legt Struktur und Layout eines Belegs fest.
+Sie ist eine Seite fester Größe, auf der Sie Text, Bilder, Eingabefelder und Unterschriftsfelder platzieren. Sie enthält selbst keine ausgefüllten Werte: Sie ist das leere Formular, das Sie immer wieder verwenden.
+- Erstellen Sie eine Vorlage über Vorlagenmenü &gt; Vorlage erstellen
+- Ändern Sie eine Vorlage über Vorlagenmenü &gt; Vorlage bearbeiten
+- Mitgelieferte Mustervorlagen (ihre Namen beginnen mit z, etwa zInvoice) können Sie direkt verwenden oder anpassen und unter einem neuen Namen speichern
+---
+## Was ist ein Beleg?
+Ein Beleg ist eine ausgefüllte Vorlage: Ihre Eingabefelder enthalten Ihre Werte und ihre Unterschriftsfelder gespeicherte Unterschriften.
+- Beginnen Sie einen Beleg über Belegmenü &gt; Neuen Beleg erstellen und wählen Sie eine Vorlage
+- Speichern Sie ihn als Entwurf, um ihn später fertigzustellen (Belegmenü &gt; Belegentwurf bearbeiten)
+- Senden Sie ihn ab, um ihn als fertiges Bild unter Belegmenü &gt; Abgeschlossene Belege anzeigen aufzubewahren
+Das Ausfüllen eines Belegs ändert nie seine Vorlage, sodass aus einer Vorlage beliebig viele Belege entstehen können.</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsSubtitle">
+        <source>Understand the difference between templates (structure) and submitted dockets (completed records).</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>Der Unterschied zwischen Vorlagen (Struktur) und abgesendeten Belegen (abgeschlossene Datensätze).</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsTitle">
+        <source>What are Templates and Dockets?</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Was sind Vorlagen und Belege?</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedBody">
+        <source>## Lifecycle Overview
+1. Create or edit a template (layout + static content).
+2. Save the template under a name with the disk icon.
+3. Start a docket from it: Dockets Menu &gt; Create New Docket, then Use.
+4. Fill in the inputs and sign.
+5. Optionally save the docket as a draft and continue later from Edit Draft Docket.
+6. Submit: the docket is named, saved as a PNG image and offered for sharing.
+---
+## Rules to Remember
+- A docket is a copy: changing the template later does not change dockets that were already started
+- Drafts keep the typed values and the images, but not the signatures: sign again after reopening a draft
+- Once a signature is saved, the inputs are locked until the signatures are cleared
+- Every signature box must be signed before the docket can be submitted
+- A submitted docket is a finished image: it can be viewed, shared, renamed or deleted, but not edited
+- Submitting does not remove the draft it came from</source>
+        <extracomment>Help topic &quot;How templates become submitted dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Lebenszyklus im Überblick
+1. Erstellen oder bearbeiten Sie eine Vorlage (Layout + statische Inhalte).
+2. Speichern Sie die Vorlage mit dem Diskettensymbol unter einem Namen.
+3. Beginnen Sie damit einen Beleg: Belegmenü &gt; Neuen Beleg erstellen, dann Verwenden.
+4. Füllen Sie die Eingabefelder aus und unterschreiben Sie.
+5. Speichern Sie den Beleg bei Bedarf als Entwurf und setzen Sie die Arbeit später unter Belegentwurf bearbeiten fort.
+6. Absenden: Der Beleg wird benannt, als PNG-Bild gespeichert und zum Teilen angeboten.
+---
+## Wichtige Regeln
+- Ein Beleg ist eine Kopie: Spätere Änderungen an der Vorlage ändern bereits begonnene Belege nicht
+- Entwürfe behalten die eingegebenen Werte und die Bilder, aber nicht die Unterschriften: Unterschreiben Sie nach dem erneuten Öffnen eines Entwurfs noch einmal
+- Sobald eine Unterschrift gespeichert ist, bleiben die Eingabefelder gesperrt, bis die Unterschriften gelöscht werden
+- Jedes Unterschriftsfeld muss unterschrieben sein, bevor der Beleg abgesendet werden kann
+- Ein abgesendeter Beleg ist ein fertiges Bild: Er kann angezeigt, geteilt, umbenannt oder gelöscht, aber nicht bearbeitet werden
+- Das Absenden entfernt den zugrunde liegenden Entwurf nicht</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedSubtitle">
+        <source>A quick lifecycle view: Template -&gt; Draft (optional) -&gt; Submitted docket.</source>
+        <extracomment>Help topic subtitle. Keep the arrows (-&gt;).</extracomment>
+        <translation>Der Lebenszyklus im Überblick: Vorlage -&gt; Entwurf (optional) -&gt; abgesendeter Beleg.</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedTitle">
+        <source>How templates become submitted dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Wie aus Vorlagen abgesendete Belege werden</translation>
+    </message>
+    <message id="helpTopicTemplateSizeBody">
+        <source>## Selecting and Changing Template Size
+When creating a new template, you can choose:
+- Portrait
+- Landscape
+- Square
+---
+## Sizes
+Width x height, in pixels:
+  - Portrait: 640 x 1180
+  - Landscape: 1180 x 640
+  - Square small: 640 x 640
+  - Square large: 1180 x 1180
+The Select form size dialog opens when you click Template Menu &gt; Create Template. Click a size, then click Select. If you click Cancel, the template is Portrait.
+
+The size cannot be changed later in the designer. To use another size, create a new template and choose that size.
+- An existing template always opens with its own size
+- Click the eye icon (Preview) to see the whole page as it will look</source>
+        <extracomment>Help topic &quot;Template size &amp; orientation&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Vorlagengröße auswählen und ändern
+Beim Erstellen einer neuen Vorlage können Sie wählen:
+- Hochformat
+- Querformat
+- Quadratisch
+---
+## Größen
+Breite x Höhe in Pixeln:
+  - Hochformat: 640 x 1180
+  - Querformat: 1180 x 640
+  - Quadratisch klein: 640 x 640
+  - Quadratisch groß: 1180 x 1180
+Der Dialog Formulargröße auswählen öffnet sich, wenn Sie auf Vorlagenmenü &gt; Vorlage erstellen klicken. Klicken Sie auf eine Größe und dann auf Auswählen. Wenn Sie auf Abbrechen klicken, erhält die Vorlage das Hochformat.
+
+Die Größe lässt sich später im Editor nicht mehr ändern. Für eine andere Größe erstellen Sie eine neue Vorlage und wählen diese Größe.
+- Eine vorhandene Vorlage öffnet sich immer in ihrer eigenen Größe
+- Klicken Sie auf das Augensymbol (Vorschau), um die ganze Seite so zu sehen, wie sie aussehen wird</translation>
+    </message>
+    <message id="helpTopicTemplateSizeTitle">
+        <source>Template size &amp; orientation</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Vorlagengröße &amp; Ausrichtung</translation>
+    </message>
+    <message id="helpTopicWidgetPositioningBody">
+        <source>## Positioning Widgets
+- Drag widgets freely on the canvas
+- Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
+- A widget stops at the edges of the page and never leaves it
+- Positions do not snap to the grid: use the grid and the red centre lines as guides
+---
+## Priority
+When widgets overlap, the priority decides which one lies on top.
+- Priority runs from 0 to 9: a higher number lies on top
+- New widgets start at priority 4
+- Of two widgets with the same priority, the one added later lies on top
+To change the priority:
+1. Double click the widget and choose Edit Widget.
+2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
+3. Click Save.</source>
+        <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Widgets positionieren
+- Ziehen Sie Widgets frei auf der Arbeitsfläche
+- Drücken Sie in ein Widget, nicht zu nah am Rand, und ziehen Sie es an eine neue Stelle; Drücken nahe einem Rand ändert stattdessen die Größe
+- Ein Widget stoppt an den Rändern der Seite und verlässt sie nie
+- Positionen rasten nicht am Raster ein: Nutzen Sie das Raster und die roten Mittellinien zur Orientierung
+---
+## Priorität
+Wenn sich Widgets überlappen, entscheidet die Priorität, welches oben liegt.
+- Die Priorität reicht von 0 bis 9: Eine höhere Zahl liegt oben
+- Neue Widgets beginnen mit Priorität 4
+- Von zwei Widgets mit gleicher Priorität liegt das später hinzugefügte oben
+So ändern Sie die Priorität:
+1. Doppelklicken Sie auf das Widget und wählen Sie Widget bearbeiten.
+2. Klicken Sie unter Priorität auf den Pfeil nach oben (Nach vorne) oder den Pfeil nach unten (Nach hinten).
+3. Klicken Sie auf Speichern.</translation>
+    </message>
+    <message id="helpTopicWidgetPositioningTitle">
+        <source>Widget positioning &amp; priority</source>
+        <extracomment>Help topic title. Priority decides which widget lies on top.</extracomment>
+        <translation>Widget-Position &amp; Priorität</translation>
+    </message>
+    <message id="helpTopicWidgetResizingBody">
+        <source>## Resizing Widgets
+Widgets can be resized in two ways:
+1. By dragging an edge or a corner with the mouse.
+2. By typing an exact width and height.
+---
+## Dragging an Edge
+- Press near an edge of the widget and drag; near a corner you change the width and the height together
+- The opposite edge stays where it is
+- A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
+- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+---
+## Typing an Exact Size
+1. Double click the widget and choose Edit Widget.
+2. Click Resize Widget.
+3. Type the Width and the Height in pixels; the canvas follows as you type.
+4. Click OK.
+- Any size from 0 up to the size of the page is accepted; the widget keeps its centre
+- The size changes as you type, so Cancel only closes the dialog
+- Drag the dialog aside to see the widget while you type
+- Other changes made in Edit Widget are not kept when you click Resize Widget: save them first</source>
+        <extracomment>Help topic &quot;Widget resizing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Widgetgröße ändern
+Die Größe von Widgets lässt sich auf zwei Arten ändern:
+1. Durch Ziehen eines Rands oder einer Ecke mit der Maus.
+2. Durch Eingabe einer exakten Breite und Höhe.
+---
+## Rand ziehen
+- Drücken Sie nahe einem Rand des Widgets und ziehen Sie; an einer Ecke ändern Sie Breite und Höhe gleichzeitig
+- Der gegenüberliegende Rand bleibt an seiner Stelle
+- Ein Widget kann nicht kleiner als 40 x 40 Pixel gemacht oder über den Rand der Seite hinaus gezogen werden
+- Ein Klick nahe einem Rand wählt das Widget aus und zeigt einen blauen Rahmen darum; klicken Sie in ein Widget oder auf einen leeren Bereich der Seite, um den Rahmen zu entfernen
+---
+## Exakte Größe eingeben
+1. Doppelklicken Sie auf das Widget und wählen Sie Widget bearbeiten.
+2. Klicken Sie auf Widgetgröße ändern.
+3. Geben Sie Breite und Höhe in Pixeln ein; die Arbeitsfläche folgt Ihrer Eingabe sofort.
+4. Klicken Sie auf OK.
+- Jede Größe von 0 bis zur Größe der Seite wird akzeptiert; der Mittelpunkt des Widgets bleibt erhalten
+- Die Größe ändert sich bereits beim Tippen, daher schließt Abbrechen nur den Dialog
+- Ziehen Sie den Dialog zur Seite, um das Widget beim Tippen zu sehen
+- Andere Änderungen in Widget bearbeiten gehen verloren, wenn Sie auf Widgetgröße ändern klicken: Speichern Sie sie vorher</translation>
+    </message>
+    <message id="helpTopicWidgetResizingTitle">
+        <source>Widget resizing</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Widgetgröße ändern</translation>
+    </message>
+    <message id="helpTopicWidgetsOverviewBody">
+        <source>## Widgets Overview
+Available widgets:
+- Text
+- Image
+- Input
+- Signature
+Widgets define what appears on the final docket.
+---
+## What Each Widget Is For
+- Text: fixed wording, such as a heading, your business details or your terms
+- Image: a picture, such as your logo, from a BMP, GIF, JPEG, PNG or WebP file
+- Input: a field that is filled in each time a docket is used, such as a name, a date, a time or an amount
+- Signature: a box in which the docket is signed
+---
+## Adding a Widget
+1. Click Add Widget (+) at the bottom right of the designer.
+2. Choose Text, Image, Input or Signature.
+3. The new widget appears in the centre of the page, ready to be moved, resized and edited.</source>
+        <extracomment>Help topic &quot;Widgets overview&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Widgets im Überblick
+Verfügbare Widgets:
+- Text
+- Bild
+- Eingabefeld
+- Unterschrift
+Widgets bestimmen, was auf dem fertigen Beleg erscheint.
+---
+## Wofür die einzelnen Widgets da sind
+- Text: fester Wortlaut, etwa eine Überschrift, Ihre Firmendaten oder Ihre Geschäftsbedingungen
+- Bild: eine Grafik, etwa Ihr Logo, aus einer BMP-, GIF-, JPEG-, PNG- oder WebP-Datei
+- Eingabefeld: ein Feld, das bei jeder Verwendung eines Belegs ausgefüllt wird, etwa ein Name, ein Datum, eine Uhrzeit oder ein Betrag
+- Unterschrift: ein Feld, in dem der Beleg unterschrieben wird
+---
+## Widget hinzufügen
+1. Klicken Sie unten rechts im Editor auf Widget hinzufügen (+).
+2. Wählen Sie Text, Bild, Eingabefeld oder Unterschrift.
+3. Das neue Widget erscheint in der Mitte der Seite und kann verschoben, in der Größe geändert und bearbeitet werden.</translation>
+    </message>
+    <message id="helpTopicWidgetsOverviewTitle">
+        <source>Widgets overview</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Widgets im Überblick</translation>
+    </message>
+    <message id="homeMenuTipBody">
+        <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
+
+To adapt a precedent, open it, make your changes and save it under a new name: the precedents themselves cannot be overwritten or deleted.
+
+When your template is ready, open the Dockets Menu and choose Create New Docket to fill it in, sign it and submit it. Unfinished dockets can be saved as drafts and continued under Edit Draft Docket; submitted dockets are kept under View Completed Dockets.
+
+The menu button (⋮) at the top right of every page lets you change the language, open Help or send us feedback.</source>
+        <extracomment>Body of the first-use tip on the home page. Plain text (no markup); keep the blank lines between paragraphs. Button names should match their own translations.</extracomment>
+        <translation>Öffnen Sie zu Beginn das Vorlagenmenü, um eine neue, auf Ihr Unternehmen zugeschnittene Vorlage zu erstellen, oder bauen Sie auf einer der mitgelieferten Mustervorlagen unter Vorlage bearbeiten auf.
+
+Um eine Mustervorlage anzupassen, öffnen Sie sie, nehmen Ihre Änderungen vor und speichern sie unter einem neuen Namen: Die Mustervorlagen selbst können weder überschrieben noch gelöscht werden.
+
+Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen Beleg erstellen, um sie auszufüllen, zu unterschreiben und abzusenden. Unfertige Belege können als Entwürfe gespeichert und unter Belegentwurf bearbeiten fortgesetzt werden; abgesendete Belege finden Sie unter Abgeschlossene Belege anzeigen.
+
+Über die Menüschaltfläche (⋮) oben rechts auf jeder Seite können Sie die Sprache ändern, die Hilfe öffnen oder uns Feedback senden.</translation>
+    </message>
+    <message id="homeMenuTipTitle">
+        <source>Tip:</source>
+        <extracomment>Heading of the first-use tip on the home page.</extracomment>
+        <translation>Tipp:</translation>
+    </message>
+    <message id="imageWidgetType">
+        <source>Image</source>
+        <extracomment>Widget type name (Add Widget dialog; also the initial caption of a new widget).</extracomment>
+        <translation>Bild</translation>
+    </message>
+    <message id="importDraftDocket">
+        <source>Import Draft Docket</source>
+        <extracomment>Button in the Dockets Menu: pick a ZIP file to import.</extracomment>
+        <translation>Belegentwurf importieren</translation>
+    </message>
+    <message id="importTemplate">
+        <source>Import Template</source>
+        <extracomment>Button in the Template Menu: pick a ZIP file to import.</extracomment>
+        <translation>Vorlage importieren</translation>
+    </message>
+    <message id="inputFontSize">
+        <source>Input Font Size</source>
+        <extracomment>Input widget editor: font size of the value typed into the input.</extracomment>
+        <translation>Schriftgröße der Eingabe</translation>
+    </message>
+    <message id="inputInsertNewLine">
+        <source>Insert new line</source>
+        <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
+        <translation>Neue Zeile einfügen</translation>
+    </message>
+    <message id="inputsAndSignatures">
+        <source>Inputs and Signatures</source>
+        <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>
+        <translation>Eingabefelder und Unterschriften</translation>
+    </message>
+    <message id="inputTextAlignment">
+        <source>Input Text Alignment</source>
+        <extracomment>Input widget editor: alignment of the value typed into the input.</extracomment>
+        <translation>Ausrichtung der Eingabe</translation>
+    </message>
+    <message id="inputTextColour">
+        <source>Input Text Colour</source>
+        <extracomment>Input widget editor: colour of the value typed into the input.</extracomment>
+        <translation>Textfarbe der Eingabe</translation>
+    </message>
+    <message id="inputTextStyle">
+        <source>Input Text Style</source>
+        <extracomment>Input widget editor: bold/italic/underline of the value typed into the input.</extracomment>
+        <translation>Textstil der Eingabe</translation>
+    </message>
+    <message id="inputWidgetType">
+        <source>Input</source>
+        <extracomment>Widget type name (Add Widget dialog); also the fallback caption of an input without a label.</extracomment>
+        <translation>Eingabefeld</translation>
+    </message>
+    <message id="keyboard">
+        <source>Keyboard</source>
+        <extracomment>Input widget editor: kind of entry offered when filling in (General or Numeric).</extracomment>
+        <translation>Tastatur</translation>
+    </message>
+    <message id="label">
+        <source>Label</source>
+        <extracomment>Field label in the signature widget editor: the caption shown on the signature box.</extracomment>
+        <translation>Beschriftung</translation>
+    </message>
+    <message id="labelAlignment">
+        <source>Label Alignment</source>
+        <extracomment>Text and input widget editors: alignment of the caption.</extracomment>
+        <translation>Ausrichtung der Beschriftung</translation>
+    </message>
+    <message id="labelFontSize">
+        <source>Label Font Size</source>
+        <extracomment>Input widget editor: font size of the caption.</extracomment>
+        <translation>Schriftgröße der Beschriftung</translation>
+    </message>
+    <message id="labelShownOnForm">
+        <source>Label (shown on form)</source>
+        <extracomment>Input widget editor: field for the caption printed on the page.</extracomment>
+        <translation>Beschriftung (auf dem Formular angezeigt)</translation>
+    </message>
+    <message id="labelTextColour">
+        <source>Label Text Colour</source>
+        <extracomment>Input widget editor: colour of the caption.</extracomment>
+        <translation>Textfarbe der Beschriftung</translation>
+    </message>
+    <message id="labelTextStyle">
+        <source>Label Text Style</source>
+        <extracomment>Input widget editor: bold/italic/underline of the caption.</extracomment>
+        <translation>Textstil der Beschriftung</translation>
+    </message>
+    <message id="landscape">
+        <source>Landscape</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Querformat</translation>
+    </message>
+    <message id="languageLocale">
+        <source>Language / Locale</source>
+        <extracomment>Entry of the top-right menu that opens the language picker.</extracomment>
+        <translation>Sprache / Region</translation>
+    </message>
+    <message id="leave">
+        <source>Leave</source>
+        <extracomment>Button in the 'Discard changes?' question: leave the page without saving.</extracomment>
+        <translation>Verlassen</translation>
+    </message>
+    <message id="localeCurrencyOption">
+        <source>%1</source>
+        <extracomment>%1: the currency symbol of the chosen language / locale (e.g. $ or €). Entry of the currency drop-down. Normally just %1.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message id="localeDialogFieldLabel">
+        <source>Language / locale</source>
+        <extracomment>Drop-down label in the language picker dialog.</extracomment>
+        <translation>Sprache / Region</translation>
+    </message>
+    <message id="localeDialogTitle">
+        <source>Choose language / locale</source>
+        <extracomment>Title of the language picker dialog.</extracomment>
+        <translation>Sprache / Region auswählen</translation>
+    </message>
+    <message id="locked">
+        <source>Locked</source>
+        <extracomment>Red marker on the signature cards once a signature has been saved (the inputs can no longer be edited).</extracomment>
+        <translation>Gesperrt</translation>
+    </message>
+    <message id="moveBehind">
+        <source>Move Behind</source>
+        <extracomment>Tooltip of the down-arrow button that lowers a widget's priority.</extracomment>
+        <translation>Nach hinten</translation>
+    </message>
+    <message id="moveForward">
+        <source>Move Forward</source>
+        <extracomment>Tooltip of the up-arrow button that raises a widget's priority.</extracomment>
+        <translation>Nach vorne</translation>
+    </message>
+    <message id="nameThisDocket">
+        <source>Name this docket</source>
+        <extracomment>Title of the dialog that names a docket when it is submitted.</extracomment>
+        <translation>Beleg benennen</translation>
+    </message>
+    <message id="noCompletedDocketsAvailable">
+        <source>No completed dockets available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Keine abgeschlossenen Belege vorhanden</translation>
+    </message>
+    <message id="noDraftDocketsAvailable">
+        <source>No draft dockets available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Keine Belegentwürfe vorhanden</translation>
+    </message>
+    <message id="noDraftDocketsToExport">
+        <source>No draft dockets to export</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Keine Belegentwürfe zum Exportieren</translation>
+    </message>
+    <message id="noInputsOrSignaturesTemplate">
+        <source>No inputs or signatures in this template.</source>
+        <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
+        <translation>Diese Vorlage enthält keine Eingabefelder oder Unterschriften.</translation>
+    </message>
+    <message id="none">
+        <source>None</source>
+        <extracomment>Choice meaning 'no default value' or 'no currency'.</extracomment>
+        <translation>Ohne</translation>
+    </message>
+    <message id="noSignatureDetected">
+        <source>No signature detected.</source>
+        <extracomment>Message when Save/Lock is pressed on an empty signature pad.</extracomment>
+        <translation>Keine Unterschrift erkannt.</translation>
+    </message>
+    <message id="noTemplatesAvailable">
+        <source>No templates available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Keine Vorlagen vorhanden</translation>
+    </message>
+    <message id="noTemplatesToExport">
+        <source>No templates to export</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Keine Vorlagen zum Exportieren</translation>
+    </message>
+    <message id="noTemplatesYet">
+        <source>No templates yet</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Noch keine Vorlagen</translation>
+    </message>
+    <message id="numeric">
+        <source>Numeric</source>
+        <extracomment>Keyboard choice in the input widget editor: numbers only.</extracomment>
+        <translation>Numerisch</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="opacity">
+        <source>Opacity</source>
+        <extracomment>Slider label in the image widget editor.</extracomment>
+        <translation>Deckkraft</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <extracomment>Button: open a template or a draft; also confirms opening the feedback web page.</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="openFeedbackPageMessage">
+        <source>This will open https://quillbox.example.com/feedback in your browser.</source>
+        <extracomment>Text of the question before the feedback web page opens in the browser. Keep the web address unchanged.</extracomment>
+        <translation>Dadurch wird https://quillbox.example.com/feedback in Ihrem Browser geöffnet.</translation>
+    </message>
+    <message id="openFeedbackPageTitle">
+        <source>Open Feedback Page?</source>
+        <extracomment>Title of the question before the feedback web page opens.</extracomment>
+        <translation>Feedbackseite öffnen?</translation>
+    </message>
+    <message id="orderInputs">
+        <source>Order Inputs</source>
+        <extracomment>Designer menu entry, page title and help topic title: the order in which inputs and signatures are filled in.</extracomment>
+        <translation>Eingabereihenfolge</translation>
+    </message>
+    <message id="penColour">
+        <source>Pen Colour</source>
+        <extracomment>Signature widget editor: colour of the signature strokes.</extracomment>
+        <translation>Stiftfarbe</translation>
+    </message>
+    <message id="portrait">
+        <source>Portrait</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Hochformat</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <extracomment>Tooltip of the eye icon button.</extracomment>
+        <translation>Vorschau</translation>
+    </message>
+    <message id="previewTitle">
+        <source>Preview: %1</source>
+        <extracomment>%1: the name of the docket (template or draft name). Title of the docket preview page.</extracomment>
+        <translation>Vorschau: %1</translation>
+    </message>
+    <message id="priorityLabel">
+        <source>Priority (0-9, higher on top)</source>
+        <extracomment>Widget style dialog: stacking priority from 0 to 9; a higher number is drawn on top.</extracomment>
+        <translation>Priorität (0-9, höher liegt oben)</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <extracomment>Tooltip of the refresh button.</extracomment>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <extracomment>Button on a completed docket card and title of the rename dialog.</extracomment>
+        <translation>Umbenennen</translation>
+    </message>
+    <message id="resizeWidget">
+        <source>Resize Widget</source>
+        <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
+        <translation>Widgetgröße ändern</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <extracomment>Dialog button and tooltip of the disk icon in the designer.</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message id="savedOn">
+        <source>Saved: %1</source>
+        <extracomment>%1: a date and time (2025-01-31 14:05:09.000) under a completed docket, or the file path after a rename.</extracomment>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message id="saveDraftDocketTitle">
+        <source>Save Draft Docket</source>
+        <extracomment>Tooltip of the disk icon on the fill page and title of the save-draft dialog.</extracomment>
+        <translation>Belegentwurf speichern</translation>
+    </message>
+    <message id="saveFormTitle">
+        <source>Save Form</source>
+        <extracomment>Title of the dialog that names a template when it is saved.</extracomment>
+        <translation>Formular speichern</translation>
+    </message>
+    <message id="saveLock">
+        <source>Save/Lock</source>
+        <extracomment>Button under a signature pad: saves the signature and locks the docket's inputs.</extracomment>
+        <translation>Speichern/Sperren</translation>
+    </message>
+    <message id="saveLockBeforeSubmitMessage">
+        <source>Please Save/Lock the signature(s) before submitting.</source>
+        <extracomment>Message when Submit is pressed before the signatures were saved.</extracomment>
+        <translation>Bitte sichern Sie die Unterschrift(en) vor dem Absenden mit Speichern/Sperren.</translation>
+    </message>
+    <message id="saveSignature">
+        <source>Save Signature</source>
+        <extracomment>Name of a template action button type (save all signatures).</extracomment>
+        <translation>Unterschrift speichern</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <extracomment>Tooltip of the search button on the help page.</extracomment>
+        <translation>Suchen</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <extracomment>Button that confirms the page size choice.</extracomment>
+        <translation>Auswählen</translation>
+    </message>
+    <message id="selectFormSize">
+        <source>Select form size</source>
+        <extracomment>Title of the page size dialog for a new template.</extracomment>
+        <translation>Formulargröße auswählen</translation>
+    </message>
+    <message id="selectWidgetAction">
+        <source>Select widget / action</source>
+        <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
+        <translation>Widget / Aktion auswählen</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <extracomment>Button on a completed docket card: opens the system share window.</extracomment>
+        <translation>Teilen</translation>
+    </message>
+    <message id="signatureEmptyBeforeSubmitMessage">
+        <source>Signature(s) cannot be empty. Please sign and Save/Lock before submitting.</source>
+        <extracomment>Message when Submit is pressed while a signature box is empty.</extracomment>
+        <translation>Unterschriften dürfen nicht leer sein. Bitte unterschreiben Sie vor dem Absenden und sichern Sie mit Speichern/Sperren.</translation>
+    </message>
+    <message id="signatureLockHint">
+        <source>Once signed, please save/lock signature to prevent further alterations to the docket.</source>
+        <extracomment>Small hint under each signature pad on the fill page.</extracomment>
+        <translation>Bitte sichern Sie die Unterschrift nach dem Unterschreiben mit Speichern/Sperren, damit der Beleg nicht mehr verändert werden kann.</translation>
+    </message>
+    <message id="signatureSavedLockedMessage">
+        <source>Signature saved/locked.</source>
+        <extracomment>Message after Save/Lock on one signature.</extracomment>
+        <translation>Unterschrift gespeichert/gesperrt.</translation>
+    </message>
+    <message id="signaturesSavedMessage">
+        <source>Signatures saved.</source>
+        <extracomment>Message after all signatures were saved at once.</extracomment>
+        <translation>Unterschriften gespeichert.</translation>
+    </message>
+    <message id="signatureWidgetType">
+        <source>Signature</source>
+        <extracomment>Widget type name (Add Widget dialog); also the fallback caption of a signature box.</extracomment>
+        <translation>Unterschrift</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <extracomment>Tooltip of the sort menu on the completed dockets page.</extracomment>
+        <translation>Sortieren</translation>
+    </message>
+    <message id="sortAToZ">
+        <source>Alphabetical (A-Z)</source>
+        <extracomment>Sort order of completed dockets: by name.</extracomment>
+        <translation>Alphabetisch (A-Z)</translation>
+    </message>
+    <message id="sortNewest">
+        <source>Chronological (newest)</source>
+        <extracomment>Sort order of completed dockets: by date, newest first.</extracomment>
+        <translation>Chronologisch (neueste zuerst)</translation>
+    </message>
+    <message id="sortOldest">
+        <source>Chronological (oldest)</source>
+        <extracomment>Sort order of completed dockets: by date, oldest first.</extracomment>
+        <translation>Chronologisch (älteste zuerst)</translation>
+    </message>
+    <message id="sortZToA">
+        <source>Alphabetical (Z-A)</source>
+        <extracomment>Sort order of completed dockets: by name, reversed.</extracomment>
+        <translation>Alphabetisch (Z-A)</translation>
+    </message>
+    <message id="squareLarge">
+        <source>Square large</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Quadratisch groß</translation>
+    </message>
+    <message id="squareSmall">
+        <source>Square small</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Quadratisch klein</translation>
+    </message>
+    <message id="submit">
+        <source>Submit</source>
+        <extracomment>Button on the fill page that finishes the docket and saves it as an image.</extracomment>
+        <translation>Absenden</translation>
+    </message>
+    <message id="templateEditorControlsBody">
+        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
+• Drag the background to move around the page
+• Drag the inside of a widget to move it
+• Press near an edge or a corner of a widget and drag to resize it
+• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
+• Eye icon: preview the template; disk icon: save it
+• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+        <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
+        <translation>• Zusammenziehen/Spreizen (Smartphone) oder Mausrad (Windows), um die Arbeitsfläche zu vergrößern/verkleinern
+• Ziehen Sie den Hintergrund, um sich auf der Seite zu bewegen
+• Ziehen Sie ein Widget an seinem Inneren, um es zu verschieben
+• Drücken Sie nahe einem Rand oder einer Ecke eines Widgets und ziehen Sie, um seine Größe zu ändern
+• Klicken Sie nahe einem Rand, um ein Widget auszuwählen (blauer Rahmen); klicken Sie in ein Widget oder auf einen leeren Bereich der Seite, um die Auswahl aufzuheben
+• Doppelklicken Sie auf ein Widget, um das Widget-Menü zu öffnen: Widget bearbeiten, Inhalt bearbeiten, Widget duplizieren und Widget löschen
+• Widget hinzufügen (+) unten rechts: fügt ein Text-, Bild-, Eingabe- oder Unterschriften-Widget hinzu
+• Augensymbol: Vorschau der Vorlage; Diskettensymbol: Vorlage speichern
+• Menü (⋮) oben rechts: Eingabereihenfolge, Bedienung (diese Liste), Sprache / Region, Hilfe und Feedback</translation>
+    </message>
+    <message id="templateEditorControlsTitle">
+        <source>Template Editor Controls:</source>
+        <extracomment>Heading of the first-use tip in the template designer.</extracomment>
+        <translation>Bedienung des Vorlageneditors:</translation>
+    </message>
+    <message id="templateMenu">
+        <source>Template Menu</source>
+        <extracomment>Big button on the home page.</extracomment>
+        <translation>Vorlagenmenü</translation>
+    </message>
+    <message id="templates">
+        <source>Templates</source>
+        <extracomment>Title of the Template Menu page. A template is a reusable blank business form.</extracomment>
+        <translation>Vorlagen</translation>
+    </message>
+    <message id="textColour">
+        <source>Text Colour</source>
+        <extracomment>Text widget editor: colour of the text.</extracomment>
+        <translation>Textfarbe</translation>
+    </message>
+    <message id="textStyle">
+        <source>Text Style</source>
+        <extracomment>Text widget editor: bold/italic/underline buttons.</extracomment>
+        <translation>Textstil</translation>
+    </message>
+    <message id="textWidgetType">
+        <source>Text</source>
+        <extracomment>Widget type name (Add Widget dialog); also the initial wording of a new text widget.</extracomment>
+        <translation>Text</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <extracomment>Default value choice for an input: the current time.</extracomment>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message id="use">
+        <source>Use</source>
+        <extracomment>Button on a template card: start a new docket from this template.</extracomment>
+        <translation>Verwenden</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <extracomment>Button on a completed docket card: shows the image full size.</extracomment>
+        <translation>Anzeigen</translation>
+    </message>
+    <message id="viewCompletedDockets">
+        <source>View Completed Dockets</source>
+        <extracomment>Button in the Dockets Menu.</extracomment>
+        <translation>Abgeschlossene Belege anzeigen</translation>
+    </message>
+    <message id="widgetMenuTitle">
+        <source>Widget Menu</source>
+        <extracomment>Title of the menu opened by double clicking a widget in the designer.</extracomment>
+        <translation>Widget-Menü</translation>
+    </message>
+    <message id="widthLabel">
+        <source>Width</source>
+        <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
+        <translation>Breite</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1694 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AppLocalizations</name>
+    <message id="addImage">
+        <source>Add Image</source>
+        <extracomment>Button in the image widget editor when no image has been chosen yet.</extracomment>
+        <translation>Add Image</translation>
+    </message>
+    <message id="addWidget">
+        <source>Add Widget</source>
+        <extracomment>Floating button in the template designer that adds a widget to the page.</extracomment>
+        <translation>Add Widget</translation>
+    </message>
+    <message id="alignmentCenter">
+        <source>Center</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>Center</translation>
+    </message>
+    <message id="alignmentLeft">
+        <source>Left</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>Left</translation>
+    </message>
+    <message id="alignmentRight">
+        <source>Right</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>Right</translation>
+    </message>
+    <message id="appTitle">
+        <source>Quillbox</source>
+        <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
+        <translation>Quillbox</translation>
+    </message>
+    <message id="backgroundColour">
+        <source>Background Colour</source>
+        <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
+        <translation>Background Colour</translation>
+    </message>
+    <message id="borderColour">
+        <source>Border Colour</source>
+        <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
+        <translation>Border Colour</translation>
+    </message>
+    <message id="borderWidth">
+        <source>Border Width</source>
+        <extracomment>Slider label in the widget style dialog (Edit Widget); width of the widget's frame.</extracomment>
+        <translation>Border Width</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message id="cannotOverwritePrecedentMessage">
+        <source>&quot;%1&quot; is a built-in precedent template. Please save your changes under a different name.</source>
+        <extracomment>%1: the template name typed by the user. Dialog text when a template is saved under the name of a built-in (precedent) template.</extracomment>
+        <translation>&quot;%1&quot; is a built-in precedent template. Please save your changes under a different name.</translation>
+    </message>
+    <message id="cannotOverwritePrecedentTitle">
+        <source>Cannot overwrite a precedent template</source>
+        <extracomment>Dialog title. A precedent template is one of the built-in sample templates that cannot be overwritten.</extracomment>
+        <translation>Cannot overwrite a precedent template</translation>
+    </message>
+    <message id="changeImage">
+        <source>Change Image</source>
+        <extracomment>Button in the image widget editor when an image has already been chosen.</extracomment>
+        <translation>Change Image</translation>
+    </message>
+    <message id="chooseTemplate">
+        <source>Choose Template</source>
+        <extracomment>Title of the page that lists templates to start a new docket from.</extracomment>
+        <translation>Choose Template</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <extracomment>Button under a signature pad: erases that one signature.</extracomment>
+        <translation>Clear</translation>
+    </message>
+    <message id="clearForm">
+        <source>Clear Form</source>
+        <extracomment>Button on the docket fill page: resets all inputs and signatures.</extracomment>
+        <translation>Clear Form</translation>
+    </message>
+    <message id="clearSignatures">
+        <source>Clear Signatures</source>
+        <extracomment>Button on the docket fill page: erases all signatures.</extracomment>
+        <translation>Clear Signatures</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message id="completedDocketsTitle">
+        <source>Completed Dockets</source>
+        <extracomment>Page title: list of submitted (finished) dockets.</extracomment>
+        <translation>Completed Dockets</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <extracomment>Label of the text field holding a text widget's wording (text widget editor).</extracomment>
+        <translation>Content</translation>
+    </message>
+    <message id="controls">
+        <source>Controls</source>
+        <extracomment>Menu item in the template designer that shows the list of designer controls again.</extracomment>
+        <translation>Controls</translation>
+    </message>
+    <message id="controlsAccessTip">
+        <source>Template Editor controls can be accessed from the top right menu when needed</source>
+        <extracomment>Message shown at the bottom of the designer after the controls tip was closed with 'Do not show again' ticked.</extracomment>
+        <translation>Template Editor controls can be accessed from the top right menu when needed</translation>
+    </message>
+    <message id="couldNotOpenDocumentationPage">
+        <source>Could not open documentation page.</source>
+        <extracomment>Error message when the web browser could not open the online documentation.</extracomment>
+        <translation>Could not open documentation page.</translation>
+    </message>
+    <message id="couldNotOpenFeedbackPage">
+        <source>Could not open feedback page.</source>
+        <extracomment>Error message when the web browser could not open the feedback web page.</extracomment>
+        <translation>Could not open feedback page.</translation>
+    </message>
+    <message id="createNewDocket">
+        <source>Create New Docket</source>
+        <extracomment>Button in the Dockets Menu: start a new docket from a template.</extracomment>
+        <translation>Create New Docket</translation>
+    </message>
+    <message id="createTemplate">
+        <source>Create Template</source>
+        <extracomment>Button in the Template Menu: design a new template.</extracomment>
+        <translation>Create Template</translation>
+    </message>
+    <message id="currency">
+        <source>Currency</source>
+        <extracomment>Label and drop-down in the input widget editor: the currency symbol shown with the value.</extracomment>
+        <translation>Currency</translation>
+    </message>
+    <message id="currentImage">
+        <source>Current image:</source>
+        <extracomment>Image widget editor; followed by the image's file name.</extracomment>
+        <translation>Current image:</translation>
+    </message>
+    <message id="currentPriority">
+        <source>Current: %1</source>
+        <extracomment>%1: a whole number from 0 to 9, the widget's stacking priority. Shown in the widget style dialog.</extracomment>
+        <translation>Current: %1</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <extracomment>Default value choice for an input: a fixed text chosen by the template designer.</extracomment>
+        <translation>Custom</translation>
+    </message>
+    <message id="customDefaultText">
+        <source>Custom default text</source>
+        <extracomment>Label of the text field for the custom default value of an input.</extracomment>
+        <translation>Custom default text</translation>
+    </message>
+    <message id="date">
+        <source>Date</source>
+        <extracomment>Default value choice for an input: today's date.</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message id="defaultValue">
+        <source>Default Value</source>
+        <extracomment>Drop-down label in the input widget editor: how a new docket pre-fills the input.</extracomment>
+        <translation>Default Value</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <extracomment>Button on a completed docket card; also the start of the message shown after deleting one.</extracomment>
+        <translation>Delete</translation>
+    </message>
+    <message id="deleteCompletedDocketMessage">
+        <source>This will permanently delete &quot;%1&quot;. This action cannot be undone.</source>
+        <extracomment>%1: the docket name (image file name). Confirmation text before a completed docket is deleted.</extracomment>
+        <translation>This will permanently delete &quot;%1&quot;. This action cannot be undone.</translation>
+    </message>
+    <message id="deleteCompletedDocketTitle">
+        <source>Delete completed docket?</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>Delete completed docket?</translation>
+    </message>
+    <message id="deleteDraftDocketMessage">
+        <source>This will delete the draft docket &quot;%1&quot; and all its files. This action cannot be undone.</source>
+        <extracomment>%1: the draft name. Confirmation text before a draft docket is deleted.</extracomment>
+        <translation>This will delete the draft docket &quot;%1&quot; and all its files. This action cannot be undone.</translation>
+    </message>
+    <message id="deleteDraftDocketTitle">
+        <source>Delete Draft Docket</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>Delete Draft Docket</translation>
+    </message>
+    <message id="deleteTemplateMessage">
+        <source>This will delete the form &quot;%1&quot; and all its files. This action cannot be undone.</source>
+        <extracomment>%1: the template name. Confirmation text before a template is deleted.</extracomment>
+        <translation>This will delete the form &quot;%1&quot; and all its files. This action cannot be undone.</translation>
+    </message>
+    <message id="deleteTemplateTitle">
+        <source>Delete Template</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>Delete Template</translation>
+    </message>
+    <message id="deleteWidget">
+        <source>Delete Widget</source>
+        <extracomment>Widget menu entry, title of the confirmation dialog and its confirming button.</extracomment>
+        <translation>Delete Widget</translation>
+    </message>
+    <message id="deleteWidgetMessage">
+        <source>This will delete the selected widget. This action cannot be undone.</source>
+        <extracomment>Confirmation text before a widget is removed from the template.</extracomment>
+        <translation>This will delete the selected widget. This action cannot be undone.</translation>
+    </message>
+    <message id="discardChangesTitle">
+        <source>Discard changes?</source>
+        <extracomment>Title of the question asked when leaving the designer or the docket fill page.</extracomment>
+        <translation>Discard changes?</translation>
+    </message>
+    <message id="discardDocketChangesMessage">
+        <source>Any unsaved inputs and signatures will be lost.</source>
+        <extracomment>Question text when leaving the docket fill page.</extracomment>
+        <translation>Any unsaved inputs and signatures will be lost.</translation>
+    </message>
+    <message id="discardTemplateChangesMessage">
+        <source>Any unsaved work will be lost. Any images loaded into the temporary folder and not saved will be deleted.</source>
+        <extracomment>Question text when leaving the template designer.</extracomment>
+        <translation>Any unsaved work will be lost. Any images loaded into the temporary folder and not saved will be deleted.</translation>
+    </message>
+    <message id="docketName">
+        <source>Docket name</source>
+        <extracomment>Field label in the dialog that names a docket when it is submitted.</extracomment>
+        <translation>Docket name</translation>
+    </message>
+    <message id="dockets">
+        <source>Dockets</source>
+        <extracomment>Title of the Dockets Menu page. A docket is a filled-in business form (delivery docket, invoice, receipt...).</extracomment>
+        <translation>Dockets</translation>
+    </message>
+    <message id="docketsMenu">
+        <source>Dockets Menu</source>
+        <extracomment>Big button on the home page.</extracomment>
+        <translation>Dockets Menu</translation>
+    </message>
+    <message id="dontShowAgain">
+        <source>Do not show again</source>
+        <extracomment>Check box on a first-use tip.</extracomment>
+        <translation>Do not show again</translation>
+    </message>
+    <message id="draftDocketsTitle">
+        <source>Draft Dockets</source>
+        <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
+        <translation>Draft Dockets</translation>
+    </message>
+    <message id="draftName">
+        <source>Draft name</source>
+        <extracomment>Field label in the save-draft dialog.</extracomment>
+        <translation>Draft name</translation>
+    </message>
+    <message id="draftSavedMessage">
+        <source>Draft saved.</source>
+        <extracomment>Message shown after a draft docket was saved.</extracomment>
+        <translation>Draft saved.</translation>
+    </message>
+    <message id="duplicateWidget">
+        <source>Duplicate Widget</source>
+        <extracomment>Widget menu entry: adds a copy of the widget.</extracomment>
+        <translation>Duplicate Widget</translation>
+    </message>
+    <message id="editContent">
+        <source>Edit Content</source>
+        <extracomment>Widget menu entry: opens the editor for the widget's content (text, image, input or signature).</extracomment>
+        <translation>Edit Content</translation>
+    </message>
+    <message id="editDraftDocket">
+        <source>Edit Draft Docket</source>
+        <extracomment>Button in the Dockets Menu: continue a saved draft.</extracomment>
+        <translation>Edit Draft Docket</translation>
+    </message>
+    <message id="editForm">
+        <source>Edit Form</source>
+        <extracomment>Title of the template designer page.</extracomment>
+        <translation>Edit Form</translation>
+    </message>
+    <message id="editImageWidget">
+        <source>Edit Image Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>Edit Image Widget</translation>
+    </message>
+    <message id="editInputWidget">
+        <source>Edit Input Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>Edit Input Widget</translation>
+    </message>
+    <message id="editSignatureWidget">
+        <source>Edit Signature Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>Edit Signature Widget</translation>
+    </message>
+    <message id="editTemplate">
+        <source>Edit Template</source>
+        <extracomment>Button in the Template Menu: list of templates to open or delete.</extracomment>
+        <translation>Edit Template</translation>
+    </message>
+    <message id="editTextWidget">
+        <source>Edit Text Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>Edit Text Widget</translation>
+    </message>
+    <message id="editWidget">
+        <source>Edit Widget</source>
+        <extracomment>Widget menu entry and dialog title: the widget's frame, background and stacking priority.</extracomment>
+        <translation>Edit Widget</translation>
+    </message>
+    <message id="exitHelp">
+        <source>Exit Help</source>
+        <extracomment>Entry at the end of the help index that leaves the help page.</extracomment>
+        <translation>Exit Help</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <extracomment>Button on each card of the export pages.</extracomment>
+        <translation>Export</translation>
+    </message>
+    <message id="exportDraftDocket">
+        <source>Export Draft Docket</source>
+        <extracomment>Button in the Dockets Menu.</extracomment>
+        <translation>Export Draft Docket</translation>
+    </message>
+    <message id="exportDraftDocketsTitle">
+        <source>Export Draft Dockets</source>
+        <extracomment>Page title.</extracomment>
+        <translation>Export Draft Dockets</translation>
+    </message>
+    <message id="exportTemplate">
+        <source>Export Template</source>
+        <extracomment>Button in the Template Menu.</extracomment>
+        <translation>Export Template</translation>
+    </message>
+    <message id="exportTemplatesTitle">
+        <source>Export Templates</source>
+        <extracomment>Page title.</extracomment>
+        <translation>Export Templates</translation>
+    </message>
+    <message id="feedback">
+        <source>Feedback</source>
+        <extracomment>Entry of the top-right menu that opens the feedback web page.</extracomment>
+        <translation>Feedback</translation>
+    </message>
+    <message id="filenameFieldLabel">
+        <source>Filename</source>
+        <extracomment>Field label in the Save Form and Rename dialogs.</extracomment>
+        <translation>Filename</translation>
+    </message>
+    <message id="fontSize">
+        <source>Font Size</source>
+        <extracomment>Slider label in the text widget editor.</extracomment>
+        <translation>Font Size</translation>
+    </message>
+    <message id="formPreview">
+        <source>Form Preview</source>
+        <extracomment>Title of the template preview page.</extracomment>
+        <translation>Form Preview</translation>
+    </message>
+    <message id="formSavedMessage">
+        <source>Form saved.</source>
+        <extracomment>Message shown after a template was saved.</extracomment>
+        <translation>Form saved.</translation>
+    </message>
+    <message id="formTemplatesTitle">
+        <source>Form Templates</source>
+        <extracomment>Title of the page that lists templates for editing.</extracomment>
+        <translation>Form Templates</translation>
+    </message>
+    <message id="general">
+        <source>General</source>
+        <extracomment>Used twice: keyboard choice in the input editor (ordinary text, as opposed to Numeric) and title of the first help section.</extracomment>
+        <translation>General</translation>
+    </message>
+    <message id="gotIt">
+        <source>Got it</source>
+        <extracomment>Button that closes a first-use tip.</extracomment>
+        <translation>Got it</translation>
+    </message>
+    <message id="heightLabel">
+        <source>Height</source>
+        <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
+        <translation>Height</translation>
+    </message>
+    <message id="help">
+        <source>Help</source>
+        <extracomment>Entry of the top-right menu.</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message id="helpDirectPageTip">
+        <source>Tip: You can open a specific page directly from the top menu bar.</source>
+        <extracomment>Footer line at the bottom of every help topic.</extracomment>
+        <translation>Tip: You can open a specific page directly from the top menu bar.</translation>
+    </message>
+    <message id="helpDocumentationLink">
+        <source>HERE</source>
+        <extracomment>Clickable link word inside the sentence made of helpDocumentationPrefix + this + helpDocumentationSuffix.</extracomment>
+        <translation>HERE</translation>
+    </message>
+    <message id="helpDocumentationPrefix">
+        <source>Need more detailed assistance, please click </source>
+        <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
+        <translation>Need more detailed assistance, please click </translation>
+    </message>
+    <message id="helpDocumentationSuffix">
+        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
+        <translation> to visit the Documentation pages on our website. Note this link will lead to an external site</translation>
+    </message>
+    <message id="helpIndex">
+        <source>Help Index</source>
+        <extracomment>Heading of the help topic list, and button that opens it.</extracomment>
+        <translation>Help Index</translation>
+    </message>
+    <message id="helpPageTitle">
+        <source>Help &amp; Documentation</source>
+        <extracomment>Title of the help page.</extracomment>
+        <translation>Help &amp; Documentation</translation>
+    </message>
+    <message id="helpSearchHint">
+        <source>Type to search help topics...</source>
+        <extracomment>Placeholder text of the help search field.</extracomment>
+        <translation>Type to search help topics...</translation>
+    </message>
+    <message id="helpSearchTitle">
+        <source>Search Help</source>
+        <extracomment>Title of the help search dialog.</extracomment>
+        <translation>Search Help</translation>
+    </message>
+    <message id="helpSectionDockets">
+        <source>Using Dockets</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Using Dockets</translation>
+    </message>
+    <message id="helpSectionDocumentation">
+        <source>Documentation</source>
+        <extracomment>Help section title and topic title; the topic shows a link to the online documentation.</extracomment>
+        <translation>Documentation</translation>
+    </message>
+    <message id="helpSectionImportExport">
+        <source>Importing &amp; Exporting</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Importing &amp; Exporting</translation>
+    </message>
+    <message id="helpSectionPlatformsWorkflow">
+        <source>Platforms: Windows, Android, and iOS</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Platforms: Windows, Android, and iOS</translation>
+    </message>
+    <message id="helpSectionTemplates">
+        <source>Creating &amp; Editing Templates</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Creating &amp; Editing Templates</translation>
+    </message>
+    <message id="helpTopicDraftDocketsBody">
+        <source>## Exporting Draft Dockets
+- Draft dockets can be exported in the same way as templates
+1. Open Dockets Menu &gt; Export Draft Docket.
+2. Click Export on the card of the draft you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+The ZIP file holds the draft's typed values and the images it shows. Signatures are never part of a draft, so they are not exported.
+- Click Refresh to list drafts that were saved after the page was opened
+---
+## Importing Draft Dockets
+1. Open Dockets Menu &gt; Import Draft Docket.
+2. Choose the ZIP file in the open dialog.
+The draft then appears under Edit Draft Docket with its original name. If a draft of that name already exists, the import merges into it: files with the same name are replaced.
+- Open the imported draft, check the values, sign and submit it</source>
+        <extracomment>Help topic &quot;Exporting and importing draft dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Exporting Draft Dockets
+- Draft dockets can be exported in the same way as templates
+1. Open Dockets Menu &gt; Export Draft Docket.
+2. Click Export on the card of the draft you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+The ZIP file holds the draft's typed values and the images it shows. Signatures are never part of a draft, so they are not exported.
+- Click Refresh to list drafts that were saved after the page was opened
+---
+## Importing Draft Dockets
+1. Open Dockets Menu &gt; Import Draft Docket.
+2. Choose the ZIP file in the open dialog.
+The draft then appears under Edit Draft Docket with its original name. If a draft of that name already exists, the import merges into it: files with the same name are replaced.
+- Open the imported draft, check the values, sign and submit it</translation>
+    </message>
+    <message id="helpTopicDraftDocketsSubtitle">
+        <source>Move unfinished work between devices.</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>Move unfinished work between devices.</translation>
+    </message>
+    <message id="helpTopicDraftDocketsTitle">
+        <source>Exporting and importing draft dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Exporting and importing draft dockets</translation>
+    </message>
+    <message id="helpTopicDuplicatingDeletingBody">
+        <source>## Duplicating and Deleting Widgets
+The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+---
+## Duplicate Widget
+- Adds a copy of the widget a little below and to the right of the original
+- The copy keeps the content, style and priority of the original
+- A copied image gets its own copy of the picture file
+- A copied input or signature is added at the end of the input order
+---
+## Delete Widget
+1. Double click the widget and choose Delete Widget.
+2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
+Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+        <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Duplicating and Deleting Widgets
+The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+---
+## Duplicate Widget
+- Adds a copy of the widget a little below and to the right of the original
+- The copy keeps the content, style and priority of the original
+- A copied image gets its own copy of the picture file
+- A copied input or signature is added at the end of the input order
+---
+## Delete Widget
+1. Double click the widget and choose Delete Widget.
+2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
+Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</translation>
+    </message>
+    <message id="helpTopicDuplicatingDeletingTitle">
+        <source>Duplicating and Deleting Widgets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Duplicating and Deleting Widgets</translation>
+    </message>
+    <message id="helpTopicEditingWidgetsBody">
+        <source>## Editing Widgets
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
+- Edit Widget: border width, border colour, background colour, priority and Resize Widget
+- Edit Content: the editor for the kind of widget
+- Duplicate Widget and Delete Widget
+---
+## Edit Content
+- Text: the wording, alignment, bold, italic, underline, font size and text colour
+- Image: Add Image or Change Image to pick a picture file, and the opacity
+- Input: the label shown on the form and its style, the keyboard, the default value, the currency and the style of the typed value
+- Signature: the label and the pen colour
+Click Save to keep your changes, or Cancel to leave the widget as it was.
+---
+## Input Settings
+- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
+- Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
+- Inputs with a Date or Time default show no currency</source>
+        <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Editing Widgets
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
+- Edit Widget: border width, border colour, background colour, priority and Resize Widget
+- Edit Content: the editor for the kind of widget
+- Duplicate Widget and Delete Widget
+---
+## Edit Content
+- Text: the wording, alignment, bold, italic, underline, font size and text colour
+- Image: Add Image or Change Image to pick a picture file, and the opacity
+- Input: the label shown on the form and its style, the keyboard, the default value, the currency and the style of the typed value
+- Signature: the label and the pen colour
+Click Save to keep your changes, or Cancel to leave the widget as it was.
+---
+## Input Settings
+- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
+- Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
+- Inputs with a Date or Time default show no currency</translation>
+    </message>
+    <message id="helpTopicEditingWidgetsTitle">
+        <source>Editing Widgets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Editing Widgets</translation>
+    </message>
+    <message id="helpTopicExportTemplatesBody">
+        <source>## Exporting Templates
+- Templates are exported as a ZIP file
+- The ZIP file holds the template's definition (a JSON file) and the images it uses
+## How to Export
+1. Open Template Menu &gt; Export Template.
+2. Click Export on the card of the template you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+A message at the bottom of the window shows where the file was saved. The file name always ends in .zip: if you leave it out, it is added for you.
+---
+## Passing the File On
+- Send the ZIP file as an e-mail attachment, or copy it to a shared folder, cloud storage or a USB drive
+- Send it as it is: there is no need to unpack it
+- The name of the ZIP file does not matter: the template keeps its own name when it is imported
+- The receiver imports it with Template Menu &gt; Import Template</source>
+        <extracomment>Help topic &quot;Exporting templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Exporting Templates
+- Templates are exported as a ZIP file
+- The ZIP file holds the template's definition (a JSON file) and the images it uses
+## How to Export
+1. Open Template Menu &gt; Export Template.
+2. Click Export on the card of the template you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+A message at the bottom of the window shows where the file was saved. The file name always ends in .zip: if you leave it out, it is added for you.
+---
+## Passing the File On
+- Send the ZIP file as an e-mail attachment, or copy it to a shared folder, cloud storage or a USB drive
+- Send it as it is: there is no need to unpack it
+- The name of the ZIP file does not matter: the template keeps its own name when it is imported
+- The receiver imports it with Template Menu &gt; Import Template</translation>
+    </message>
+    <message id="helpTopicExportTemplatesTitle">
+        <source>Exporting templates</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Exporting templates</translation>
+    </message>
+    <message id="helpTopicFillingInputsBody">
+        <source>## Entering Inputs
+- Inputs appear when a docket is used
+- Some inputs support multiple lines
+- Numeric inputs also support multi-line entry if enabled
+---
+## The Fill Page
+Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
+- Numeric inputs accept digits and at most one decimal point per line
+- Date and time inputs: click the field to pick a date or a time
+- Some inputs are filled in for you with today's date, the current time or a default text
+- Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Once a signature is saved, the inputs are locked; clear the signatures to change them again
+---
+## Buttons
+- Eye icon (Preview): see the docket as it will be submitted
+- Disk icon: save the docket as a draft to finish it later
+- Clear Form: resets every input and clears all signatures, without asking
+- Submit: finishes the docket
+Which of the buttons below the cards appear depends on the template.</source>
+        <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Entering Inputs
+- Inputs appear when a docket is used
+- Some inputs support multiple lines
+- Numeric inputs also support multi-line entry if enabled
+---
+## The Fill Page
+Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
+- Numeric inputs accept digits and at most one decimal point per line
+- Date and time inputs: click the field to pick a date or a time
+- Some inputs are filled in for you with today's date, the current time or a default text
+- Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Once a signature is saved, the inputs are locked; clear the signatures to change them again
+---
+## Buttons
+- Eye icon (Preview): see the docket as it will be submitted
+- Disk icon: save the docket as a draft to finish it later
+- Clear Form: resets every input and clears all signatures, without asking
+- Submit: finishes the docket
+Which of the buttons below the cards appear depends on the template.</translation>
+    </message>
+    <message id="helpTopicFillingInputsTitle">
+        <source>Filling in inputs</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Filling in inputs</translation>
+    </message>
+    <message id="helpTopicImportTemplatesBody">
+        <source>## Importing Templates
+- Import a ZIP file created by Quillbox
+1. Open Template Menu &gt; Import Template.
+2. Choose the ZIP file in the open dialog.
+3. A message at the bottom of the window tells you the name under which the template was imported.
+The template then appears under Edit Template and can be used with Create New Docket.
+---
+## Good to Know
+- The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
+- The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
+- If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+        <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Importing Templates
+- Import a ZIP file created by Quillbox
+1. Open Template Menu &gt; Import Template.
+2. Choose the ZIP file in the open dialog.
+3. A message at the bottom of the window tells you the name under which the template was imported.
+The template then appears under Edit Template and can be used with Create New Docket.
+---
+## Good to Know
+- The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
+- The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
+- If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</translation>
+    </message>
+    <message id="helpTopicImportTemplatesTitle">
+        <source>Importing templates</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Importing templates</translation>
+    </message>
+    <message id="helpTopicMultilineInputsBody">
+        <source>## Using Multi-line Inputs
+- Some inputs support multiple lines for longer responses
+- Multi-line can also be enabled for numeric fields if required
+---
+## Text Inputs
+- Press Enter to start a new line
+- The field grows up to ten lines and scrolls beyond that
+## Numeric Inputs
+- Press Enter, or click the Insert new line button (the return arrow below the field), to start a new line
+- The Insert new line button adds lines up to ten in all
+- Each line accepts digits and at most one decimal point, so you can list several quantities or prices
+On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
+        <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Using Multi-line Inputs
+- Some inputs support multiple lines for longer responses
+- Multi-line can also be enabled for numeric fields if required
+---
+## Text Inputs
+- Press Enter to start a new line
+- The field grows up to ten lines and scrolls beyond that
+## Numeric Inputs
+- Press Enter, or click the Insert new line button (the return arrow below the field), to start a new line
+- The Insert new line button adds lines up to ten in all
+- Each line accepts digits and at most one decimal point, so you can list several quantities or prices
+On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</translation>
+    </message>
+    <message id="helpTopicMultilineInputsTitle">
+        <source>Using multi-line inputs</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Using multi-line inputs</translation>
+    </message>
+    <message id="helpTopicNavigatingCanvasBody">
+        <source>## Navigating the Template Canvas
+- Scroll / Pan: drag the background
+- Zoom in / out: roll the mouse wheel over the canvas
+- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+---
+## Guides
+- The faint grid has a line every 40 pixels to help you line widgets up
+- The two red lines cross at the centre of the page
+- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+---
+## Title Bar
+- Eye icon (Preview): shows the template as it will look, with sample values
+- Disk icon (Save): saves the template under a name
+- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Controls shows the list of designer controls again at any time</source>
+        <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Navigating the Template Canvas
+- Scroll / Pan: drag the background
+- Zoom in / out: roll the mouse wheel over the canvas
+- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+---
+## Guides
+- The faint grid has a line every 40 pixels to help you line widgets up
+- The two red lines cross at the centre of the page
+- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+---
+## Title Bar
+- Eye icon (Preview): shows the template as it will look, with sample values
+- Disk icon (Save): saves the template under a name
+- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Controls shows the list of designer controls again at any time</translation>
+    </message>
+    <message id="helpTopicNavigatingCanvasTitle">
+        <source>Navigating the canvas</source>
+        <extracomment>Help topic title. The canvas is the template page in the designer.</extracomment>
+        <translation>Navigating the canvas</translation>
+    </message>
+    <message id="helpTopicOrderingInputsBody">
+        <source>## Ordering Inputs
+When filling a docket, inputs are shown using each input widget's order value.
+Signatures share the same order, so inputs and signatures appear in one sequence. New inputs and signatures are added at the end.
+---
+## Changing the Order
+1. In the designer, open the menu (⋮) at the top right and choose Order Inputs.
+2. Drag a row by the handle on its right to its new place in the list.
+3. Click Save to keep the new order, or Cancel to keep the old one.
+4. Save the template with the disk icon so that the new order is stored with it.
+- Each row shows the input's label (or its name) or the signature's label
+- The order only sets the sequence on the fill page; it does not move anything on the page</source>
+        <extracomment>Help topic &quot;Order Inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Ordering Inputs
+When filling a docket, inputs are shown using each input widget's order value.
+Signatures share the same order, so inputs and signatures appear in one sequence. New inputs and signatures are added at the end.
+---
+## Changing the Order
+1. In the designer, open the menu (⋮) at the top right and choose Order Inputs.
+2. Drag a row by the handle on its right to its new place in the list.
+3. Click Save to keep the new order, or Cancel to keep the old one.
+4. Save the template with the disk icon so that the new order is stored with it.
+- Each row shows the input's label (or its name) or the signature's label
+- The order only sets the sequence on the fill page; it does not move anything on the page</translation>
+    </message>
+    <message id="helpTopicOrderingInputsSubtitle">
+        <source>Set input order so fields appear in a clear sequence while filling a docket.</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>Set input order so fields appear in a clear sequence while filling a docket.</translation>
+    </message>
+    <message id="helpTopicPlatformsWorkflowBody">
+        <source>## Windows
+- Best platform for:
+
+  - Designing and editing templates on a large screen
+  - Placing widgets precisely with the mouse and typing exact sizes
+  - Previewing, exporting and keeping copies of your templates
+---
+## Android and iOS
+- Best platform for:
+
+  - Filling in dockets on site
+  - Signing with a finger or a stylus
+  - Submitting and sharing completed dockets straight away
+---
+## Recommended Workflow
+1. Design your templates on Windows.
+2. Export each template as a ZIP file (Template Menu &gt; Export Template).
+3. Pass the ZIP file to the phone or tablet, for example by e-mail or cloud storage, and import it there (Template Menu &gt; Import Template).
+4. Fill in, sign and submit dockets on the phone or tablet.
+Unfinished dockets can travel the same way with Export Draft Docket and Import Draft Docket in the Dockets Menu.</source>
+        <extracomment>Help topic &quot;Recommended Workflow&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Windows
+- Best platform for:
+
+  - Designing and editing templates on a large screen
+  - Placing widgets precisely with the mouse and typing exact sizes
+  - Previewing, exporting and keeping copies of your templates
+---
+## Android and iOS
+- Best platform for:
+
+  - Filling in dockets on site
+  - Signing with a finger or a stylus
+  - Submitting and sharing completed dockets straight away
+---
+## Recommended Workflow
+1. Design your templates on Windows.
+2. Export each template as a ZIP file (Template Menu &gt; Export Template).
+3. Pass the ZIP file to the phone or tablet, for example by e-mail or cloud storage, and import it there (Template Menu &gt; Import Template).
+4. Fill in, sign and submit dockets on the phone or tablet.
+Unfinished dockets can travel the same way with Export Draft Docket and Import Draft Docket in the Dockets Menu.</translation>
+    </message>
+    <message id="helpTopicPlatformsWorkflowTitle">
+        <source>Recommended Workflow</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Recommended Workflow</translation>
+    </message>
+    <message id="helpTopicSavingLockingSignaturesBody">
+        <source>## Saving / Locking Signatures
+- Save the signature after signing
+- Click Save/Lock under the signature box
+- Only the saved signature appears in the preview and on the submitted docket: strokes added after saving count only once you click Save/Lock again
+---
+## What Locking Does
+- As soon as one signature is saved, every input of the docket is locked, so the values cannot change after signing
+- Locked appears in red on every signature card
+- The signature boxes stay usable: you can still clear a box and sign again
+---
+## Unlocking
+- Clear on a card removes that signature; when no saved signature is left, the inputs are unlocked
+- Clear Signatures and Clear Form remove all signatures and unlock the inputs
+Submit checks the signatures first and tells you when one still has to be signed or saved.</source>
+        <extracomment>Help topic &quot;Saving / locking signatures&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Saving / Locking Signatures
+- Save the signature after signing
+- Click Save/Lock under the signature box
+- Only the saved signature appears in the preview and on the submitted docket: strokes added after saving count only once you click Save/Lock again
+---
+## What Locking Does
+- As soon as one signature is saved, every input of the docket is locked, so the values cannot change after signing
+- Locked appears in red on every signature card
+- The signature boxes stay usable: you can still clear a box and sign again
+---
+## Unlocking
+- Clear on a card removes that signature; when no saved signature is left, the inputs are unlocked
+- Clear Signatures and Clear Form remove all signatures and unlock the inputs
+Submit checks the signatures first and tells you when one still has to be signed or saved.</translation>
+    </message>
+    <message id="helpTopicSavingLockingSignaturesTitle">
+        <source>Saving / locking signatures</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Saving / locking signatures</translation>
+    </message>
+    <message id="helpTopicSignaturesBody">
+        <source>## Signatures
+- Signatures must be saved and locked
+- Locking prevents accidental modification
+- A docket cannot be submitted if a required signature is empty
+---
+## Signing
+1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
+2. Click Save/Lock under the box.
+3. A short message confirms it, and Locked appears in red on the signature cards.
+- Clear empties one signature box so that you can sign again
+- Clear Signatures, when the template offers it, empties every signature box
+- Every signature box of the template must be signed before the docket can be submitted
+- Signatures are not kept in drafts: sign again after reopening a draft</source>
+        <extracomment>Help topic &quot;Signatures&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Signatures
+- Signatures must be saved and locked
+- Locking prevents accidental modification
+- A docket cannot be submitted if a required signature is empty
+---
+## Signing
+1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
+2. Click Save/Lock under the box.
+3. A short message confirms it, and Locked appears in red on the signature cards.
+- Clear empties one signature box so that you can sign again
+- Clear Signatures, when the template offers it, empties every signature box
+- Every signature box of the template must be signed before the docket can be submitted
+- Signatures are not kept in drafts: sign again after reopening a draft</translation>
+    </message>
+    <message id="helpTopicSignaturesTitle">
+        <source>Signatures</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Signatures</translation>
+    </message>
+    <message id="helpTopicSubmittingSharingBody">
+        <source>## Submit and Sharing
+When submitting:
+1. If the docket has signatures, they are checked: each one must be signed and saved.
+2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
+3. The docket is turned into a PNG image, exactly as the preview shows it.
+4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
+6. You return to the home page.
+Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
+---
+## Completed Dockets
+Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
+- View: see the image full size; zoom with the mouse wheel and drag to move around
+- Share: send the image again
+- Rename: give the image a new name
+- Delete: remove it for good
+- Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+        <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Submit and Sharing
+When submitting:
+1. If the docket has signatures, they are checked: each one must be signed and saved.
+2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
+3. The docket is turned into a PNG image, exactly as the preview shows it.
+4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
+6. You return to the home page.
+Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
+---
+## Completed Dockets
+Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
+- View: see the image full size; zoom with the mouse wheel and drag to move around
+- Share: send the image again
+- Rename: give the image a new name
+- Delete: remove it for good
+- Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</translation>
+    </message>
+    <message id="helpTopicSubmittingSharingTitle">
+        <source>Submitting and sharing dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Submitting and sharing dockets</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsBody">
+        <source>## What is a Template?
+A template defines the structure and layout of a docket.
+It is a page of fixed size on which you place text, images, input fields and signature boxes. It holds no filled-in values of its own: it is the blank form that you use again and again.
+- Create a template with Template Menu &gt; Create Template
+- Change a template with Template Menu &gt; Edit Template
+- Built-in precedent templates (their names begin with z, such as zInvoice) are ready to use, or to adapt and save under a new name
+---
+## What is a Docket?
+A docket is a template filled in: its inputs hold your values and its signature boxes hold saved signatures.
+- Start one with Dockets Menu &gt; Create New Docket and choose a template
+- Save it as a draft to finish it later (Dockets Menu &gt; Edit Draft Docket)
+- Submit it to keep it as a finished image under Dockets Menu &gt; View Completed Dockets
+Filling in a docket never changes its template, so one template can give you any number of dockets.</source>
+        <extracomment>Help topic &quot;What are Templates and Dockets?&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## What is a Template?
+A template defines the structure and layout of a docket.
+It is a page of fixed size on which you place text, images, input fields and signature boxes. It holds no filled-in values of its own: it is the blank form that you use again and again.
+- Create a template with Template Menu &gt; Create Template
+- Change a template with Template Menu &gt; Edit Template
+- Built-in precedent templates (their names begin with z, such as zInvoice) are ready to use, or to adapt and save under a new name
+---
+## What is a Docket?
+A docket is a template filled in: its inputs hold your values and its signature boxes hold saved signatures.
+- Start one with Dockets Menu &gt; Create New Docket and choose a template
+- Save it as a draft to finish it later (Dockets Menu &gt; Edit Draft Docket)
+- Submit it to keep it as a finished image under Dockets Menu &gt; View Completed Dockets
+Filling in a docket never changes its template, so one template can give you any number of dockets.</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsSubtitle">
+        <source>Understand the difference between templates (structure) and submitted dockets (completed records).</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>Understand the difference between templates (structure) and submitted dockets (completed records).</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsTitle">
+        <source>What are Templates and Dockets?</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>What are Templates and Dockets?</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedBody">
+        <source>## Lifecycle Overview
+1. Create or edit a template (layout + static content).
+2. Save the template under a name with the disk icon.
+3. Start a docket from it: Dockets Menu &gt; Create New Docket, then Use.
+4. Fill in the inputs and sign.
+5. Optionally save the docket as a draft and continue later from Edit Draft Docket.
+6. Submit: the docket is named, saved as a PNG image and offered for sharing.
+---
+## Rules to Remember
+- A docket is a copy: changing the template later does not change dockets that were already started
+- Drafts keep the typed values and the images, but not the signatures: sign again after reopening a draft
+- Once a signature is saved, the inputs are locked until the signatures are cleared
+- Every signature box must be signed before the docket can be submitted
+- A submitted docket is a finished image: it can be viewed, shared, renamed or deleted, but not edited
+- Submitting does not remove the draft it came from</source>
+        <extracomment>Help topic &quot;How templates become submitted dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Lifecycle Overview
+1. Create or edit a template (layout + static content).
+2. Save the template under a name with the disk icon.
+3. Start a docket from it: Dockets Menu &gt; Create New Docket, then Use.
+4. Fill in the inputs and sign.
+5. Optionally save the docket as a draft and continue later from Edit Draft Docket.
+6. Submit: the docket is named, saved as a PNG image and offered for sharing.
+---
+## Rules to Remember
+- A docket is a copy: changing the template later does not change dockets that were already started
+- Drafts keep the typed values and the images, but not the signatures: sign again after reopening a draft
+- Once a signature is saved, the inputs are locked until the signatures are cleared
+- Every signature box must be signed before the docket can be submitted
+- A submitted docket is a finished image: it can be viewed, shared, renamed or deleted, but not edited
+- Submitting does not remove the draft it came from</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedSubtitle">
+        <source>A quick lifecycle view: Template -&gt; Draft (optional) -&gt; Submitted docket.</source>
+        <extracomment>Help topic subtitle. Keep the arrows (-&gt;).</extracomment>
+        <translation>A quick lifecycle view: Template -&gt; Draft (optional) -&gt; Submitted docket.</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedTitle">
+        <source>How templates become submitted dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>How templates become submitted dockets</translation>
+    </message>
+    <message id="helpTopicTemplateSizeBody">
+        <source>## Selecting and Changing Template Size
+When creating a new template, you can choose:
+- Portrait
+- Landscape
+- Square
+---
+## Sizes
+Width x height, in pixels:
+  - Portrait: 640 x 1180
+  - Landscape: 1180 x 640
+  - Square small: 640 x 640
+  - Square large: 1180 x 1180
+The Select form size dialog opens when you click Template Menu &gt; Create Template. Click a size, then click Select. If you click Cancel, the template is Portrait.
+
+The size cannot be changed later in the designer. To use another size, create a new template and choose that size.
+- An existing template always opens with its own size
+- Click the eye icon (Preview) to see the whole page as it will look</source>
+        <extracomment>Help topic &quot;Template size &amp; orientation&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Selecting and Changing Template Size
+When creating a new template, you can choose:
+- Portrait
+- Landscape
+- Square
+---
+## Sizes
+Width x height, in pixels:
+  - Portrait: 640 x 1180
+  - Landscape: 1180 x 640
+  - Square small: 640 x 640
+  - Square large: 1180 x 1180
+The Select form size dialog opens when you click Template Menu &gt; Create Template. Click a size, then click Select. If you click Cancel, the template is Portrait.
+
+The size cannot be changed later in the designer. To use another size, create a new template and choose that size.
+- An existing template always opens with its own size
+- Click the eye icon (Preview) to see the whole page as it will look</translation>
+    </message>
+    <message id="helpTopicTemplateSizeTitle">
+        <source>Template size &amp; orientation</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Template size &amp; orientation</translation>
+    </message>
+    <message id="helpTopicWidgetPositioningBody">
+        <source>## Positioning Widgets
+- Drag widgets freely on the canvas
+- Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
+- A widget stops at the edges of the page and never leaves it
+- Positions do not snap to the grid: use the grid and the red centre lines as guides
+---
+## Priority
+When widgets overlap, the priority decides which one lies on top.
+- Priority runs from 0 to 9: a higher number lies on top
+- New widgets start at priority 4
+- Of two widgets with the same priority, the one added later lies on top
+To change the priority:
+1. Double click the widget and choose Edit Widget.
+2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
+3. Click Save.</source>
+        <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Positioning Widgets
+- Drag widgets freely on the canvas
+- Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
+- A widget stops at the edges of the page and never leaves it
+- Positions do not snap to the grid: use the grid and the red centre lines as guides
+---
+## Priority
+When widgets overlap, the priority decides which one lies on top.
+- Priority runs from 0 to 9: a higher number lies on top
+- New widgets start at priority 4
+- Of two widgets with the same priority, the one added later lies on top
+To change the priority:
+1. Double click the widget and choose Edit Widget.
+2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
+3. Click Save.</translation>
+    </message>
+    <message id="helpTopicWidgetPositioningTitle">
+        <source>Widget positioning &amp; priority</source>
+        <extracomment>Help topic title. Priority decides which widget lies on top.</extracomment>
+        <translation>Widget positioning &amp; priority</translation>
+    </message>
+    <message id="helpTopicWidgetResizingBody">
+        <source>## Resizing Widgets
+Widgets can be resized in two ways:
+1. By dragging an edge or a corner with the mouse.
+2. By typing an exact width and height.
+---
+## Dragging an Edge
+- Press near an edge of the widget and drag; near a corner you change the width and the height together
+- The opposite edge stays where it is
+- A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
+- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+---
+## Typing an Exact Size
+1. Double click the widget and choose Edit Widget.
+2. Click Resize Widget.
+3. Type the Width and the Height in pixels; the canvas follows as you type.
+4. Click OK.
+- Any size from 0 up to the size of the page is accepted; the widget keeps its centre
+- The size changes as you type, so Cancel only closes the dialog
+- Drag the dialog aside to see the widget while you type
+- Other changes made in Edit Widget are not kept when you click Resize Widget: save them first</source>
+        <extracomment>Help topic &quot;Widget resizing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Resizing Widgets
+Widgets can be resized in two ways:
+1. By dragging an edge or a corner with the mouse.
+2. By typing an exact width and height.
+---
+## Dragging an Edge
+- Press near an edge of the widget and drag; near a corner you change the width and the height together
+- The opposite edge stays where it is
+- A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
+- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+---
+## Typing an Exact Size
+1. Double click the widget and choose Edit Widget.
+2. Click Resize Widget.
+3. Type the Width and the Height in pixels; the canvas follows as you type.
+4. Click OK.
+- Any size from 0 up to the size of the page is accepted; the widget keeps its centre
+- The size changes as you type, so Cancel only closes the dialog
+- Drag the dialog aside to see the widget while you type
+- Other changes made in Edit Widget are not kept when you click Resize Widget: save them first</translation>
+    </message>
+    <message id="helpTopicWidgetResizingTitle">
+        <source>Widget resizing</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Widget resizing</translation>
+    </message>
+    <message id="helpTopicWidgetsOverviewBody">
+        <source>## Widgets Overview
+Available widgets:
+- Text
+- Image
+- Input
+- Signature
+Widgets define what appears on the final docket.
+---
+## What Each Widget Is For
+- Text: fixed wording, such as a heading, your business details or your terms
+- Image: a picture, such as your logo, from a BMP, GIF, JPEG, PNG or WebP file
+- Input: a field that is filled in each time a docket is used, such as a name, a date, a time or an amount
+- Signature: a box in which the docket is signed
+---
+## Adding a Widget
+1. Click Add Widget (+) at the bottom right of the designer.
+2. Choose Text, Image, Input or Signature.
+3. The new widget appears in the centre of the page, ready to be moved, resized and edited.</source>
+        <extracomment>Help topic &quot;Widgets overview&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Widgets Overview
+Available widgets:
+- Text
+- Image
+- Input
+- Signature
+Widgets define what appears on the final docket.
+---
+## What Each Widget Is For
+- Text: fixed wording, such as a heading, your business details or your terms
+- Image: a picture, such as your logo, from a BMP, GIF, JPEG, PNG or WebP file
+- Input: a field that is filled in each time a docket is used, such as a name, a date, a time or an amount
+- Signature: a box in which the docket is signed
+---
+## Adding a Widget
+1. Click Add Widget (+) at the bottom right of the designer.
+2. Choose Text, Image, Input or Signature.
+3. The new widget appears in the centre of the page, ready to be moved, resized and edited.</translation>
+    </message>
+    <message id="helpTopicWidgetsOverviewTitle">
+        <source>Widgets overview</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Widgets overview</translation>
+    </message>
+    <message id="homeMenuTipBody">
+        <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
+
+To adapt a precedent, open it, make your changes and save it under a new name: the precedents themselves cannot be overwritten or deleted.
+
+When your template is ready, open the Dockets Menu and choose Create New Docket to fill it in, sign it and submit it. Unfinished dockets can be saved as drafts and continued under Edit Draft Docket; submitted dockets are kept under View Completed Dockets.
+
+The menu button (⋮) at the top right of every page lets you change the language, open Help or send us feedback.</source>
+        <extracomment>Body of the first-use tip on the home page. Plain text (no markup); keep the blank lines between paragraphs. Button names should match their own translations.</extracomment>
+        <translation>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
+
+To adapt a precedent, open it, make your changes and save it under a new name: the precedents themselves cannot be overwritten or deleted.
+
+When your template is ready, open the Dockets Menu and choose Create New Docket to fill it in, sign it and submit it. Unfinished dockets can be saved as drafts and continued under Edit Draft Docket; submitted dockets are kept under View Completed Dockets.
+
+The menu button (⋮) at the top right of every page lets you change the language, open Help or send us feedback.</translation>
+    </message>
+    <message id="homeMenuTipTitle">
+        <source>Tip:</source>
+        <extracomment>Heading of the first-use tip on the home page.</extracomment>
+        <translation>Tip:</translation>
+    </message>
+    <message id="imageWidgetType">
+        <source>Image</source>
+        <extracomment>Widget type name (Add Widget dialog; also the initial caption of a new widget).</extracomment>
+        <translation>Image</translation>
+    </message>
+    <message id="importDraftDocket">
+        <source>Import Draft Docket</source>
+        <extracomment>Button in the Dockets Menu: pick a ZIP file to import.</extracomment>
+        <translation>Import Draft Docket</translation>
+    </message>
+    <message id="importTemplate">
+        <source>Import Template</source>
+        <extracomment>Button in the Template Menu: pick a ZIP file to import.</extracomment>
+        <translation>Import Template</translation>
+    </message>
+    <message id="inputFontSize">
+        <source>Input Font Size</source>
+        <extracomment>Input widget editor: font size of the value typed into the input.</extracomment>
+        <translation>Input Font Size</translation>
+    </message>
+    <message id="inputInsertNewLine">
+        <source>Insert new line</source>
+        <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
+        <translation>Insert new line</translation>
+    </message>
+    <message id="inputsAndSignatures">
+        <source>Inputs and Signatures</source>
+        <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>
+        <translation>Inputs and Signatures</translation>
+    </message>
+    <message id="inputTextAlignment">
+        <source>Input Text Alignment</source>
+        <extracomment>Input widget editor: alignment of the value typed into the input.</extracomment>
+        <translation>Input Text Alignment</translation>
+    </message>
+    <message id="inputTextColour">
+        <source>Input Text Colour</source>
+        <extracomment>Input widget editor: colour of the value typed into the input.</extracomment>
+        <translation>Input Text Colour</translation>
+    </message>
+    <message id="inputTextStyle">
+        <source>Input Text Style</source>
+        <extracomment>Input widget editor: bold/italic/underline of the value typed into the input.</extracomment>
+        <translation>Input Text Style</translation>
+    </message>
+    <message id="inputWidgetType">
+        <source>Input</source>
+        <extracomment>Widget type name (Add Widget dialog); also the fallback caption of an input without a label.</extracomment>
+        <translation>Input</translation>
+    </message>
+    <message id="keyboard">
+        <source>Keyboard</source>
+        <extracomment>Input widget editor: kind of entry offered when filling in (General or Numeric).</extracomment>
+        <translation>Keyboard</translation>
+    </message>
+    <message id="label">
+        <source>Label</source>
+        <extracomment>Field label in the signature widget editor: the caption shown on the signature box.</extracomment>
+        <translation>Label</translation>
+    </message>
+    <message id="labelAlignment">
+        <source>Label Alignment</source>
+        <extracomment>Text and input widget editors: alignment of the caption.</extracomment>
+        <translation>Label Alignment</translation>
+    </message>
+    <message id="labelFontSize">
+        <source>Label Font Size</source>
+        <extracomment>Input widget editor: font size of the caption.</extracomment>
+        <translation>Label Font Size</translation>
+    </message>
+    <message id="labelShownOnForm">
+        <source>Label (shown on form)</source>
+        <extracomment>Input widget editor: field for the caption printed on the page.</extracomment>
+        <translation>Label (shown on form)</translation>
+    </message>
+    <message id="labelTextColour">
+        <source>Label Text Colour</source>
+        <extracomment>Input widget editor: colour of the caption.</extracomment>
+        <translation>Label Text Colour</translation>
+    </message>
+    <message id="labelTextStyle">
+        <source>Label Text Style</source>
+        <extracomment>Input widget editor: bold/italic/underline of the caption.</extracomment>
+        <translation>Label Text Style</translation>
+    </message>
+    <message id="landscape">
+        <source>Landscape</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Landscape</translation>
+    </message>
+    <message id="languageLocale">
+        <source>Language / Locale</source>
+        <extracomment>Entry of the top-right menu that opens the language picker.</extracomment>
+        <translation>Language / Locale</translation>
+    </message>
+    <message id="leave">
+        <source>Leave</source>
+        <extracomment>Button in the 'Discard changes?' question: leave the page without saving.</extracomment>
+        <translation>Leave</translation>
+    </message>
+    <message id="localeCurrencyOption">
+        <source>%1</source>
+        <extracomment>%1: the currency symbol of the chosen language / locale (e.g. $ or €). Entry of the currency drop-down. Normally just %1.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message id="localeDialogFieldLabel">
+        <source>Language / locale</source>
+        <extracomment>Drop-down label in the language picker dialog.</extracomment>
+        <translation>Language / locale</translation>
+    </message>
+    <message id="localeDialogTitle">
+        <source>Choose language / locale</source>
+        <extracomment>Title of the language picker dialog.</extracomment>
+        <translation>Choose language / locale</translation>
+    </message>
+    <message id="locked">
+        <source>Locked</source>
+        <extracomment>Red marker on the signature cards once a signature has been saved (the inputs can no longer be edited).</extracomment>
+        <translation>Locked</translation>
+    </message>
+    <message id="moveBehind">
+        <source>Move Behind</source>
+        <extracomment>Tooltip of the down-arrow button that lowers a widget's priority.</extracomment>
+        <translation>Move Behind</translation>
+    </message>
+    <message id="moveForward">
+        <source>Move Forward</source>
+        <extracomment>Tooltip of the up-arrow button that raises a widget's priority.</extracomment>
+        <translation>Move Forward</translation>
+    </message>
+    <message id="nameThisDocket">
+        <source>Name this docket</source>
+        <extracomment>Title of the dialog that names a docket when it is submitted.</extracomment>
+        <translation>Name this docket</translation>
+    </message>
+    <message id="noCompletedDocketsAvailable">
+        <source>No completed dockets available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>No completed dockets available</translation>
+    </message>
+    <message id="noDraftDocketsAvailable">
+        <source>No draft dockets available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>No draft dockets available</translation>
+    </message>
+    <message id="noDraftDocketsToExport">
+        <source>No draft dockets to export</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>No draft dockets to export</translation>
+    </message>
+    <message id="noInputsOrSignaturesTemplate">
+        <source>No inputs or signatures in this template.</source>
+        <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
+        <translation>No inputs or signatures in this template.</translation>
+    </message>
+    <message id="none">
+        <source>None</source>
+        <extracomment>Choice meaning 'no default value' or 'no currency'.</extracomment>
+        <translation>None</translation>
+    </message>
+    <message id="noSignatureDetected">
+        <source>No signature detected.</source>
+        <extracomment>Message when Save/Lock is pressed on an empty signature pad.</extracomment>
+        <translation>No signature detected.</translation>
+    </message>
+    <message id="noTemplatesAvailable">
+        <source>No templates available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>No templates available</translation>
+    </message>
+    <message id="noTemplatesToExport">
+        <source>No templates to export</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>No templates to export</translation>
+    </message>
+    <message id="noTemplatesYet">
+        <source>No templates yet</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>No templates yet</translation>
+    </message>
+    <message id="numeric">
+        <source>Numeric</source>
+        <extracomment>Keyboard choice in the input widget editor: numbers only.</extracomment>
+        <translation>Numeric</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="opacity">
+        <source>Opacity</source>
+        <extracomment>Slider label in the image widget editor.</extracomment>
+        <translation>Opacity</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <extracomment>Button: open a template or a draft; also confirms opening the feedback web page.</extracomment>
+        <translation>Open</translation>
+    </message>
+    <message id="openFeedbackPageMessage">
+        <source>This will open https://quillbox.example.com/feedback in your browser.</source>
+        <extracomment>Text of the question before the feedback web page opens in the browser. Keep the web address unchanged.</extracomment>
+        <translation>This will open https://quillbox.example.com/feedback in your browser.</translation>
+    </message>
+    <message id="openFeedbackPageTitle">
+        <source>Open Feedback Page?</source>
+        <extracomment>Title of the question before the feedback web page opens.</extracomment>
+        <translation>Open Feedback Page?</translation>
+    </message>
+    <message id="orderInputs">
+        <source>Order Inputs</source>
+        <extracomment>Designer menu entry, page title and help topic title: the order in which inputs and signatures are filled in.</extracomment>
+        <translation>Order Inputs</translation>
+    </message>
+    <message id="penColour">
+        <source>Pen Colour</source>
+        <extracomment>Signature widget editor: colour of the signature strokes.</extracomment>
+        <translation>Pen Colour</translation>
+    </message>
+    <message id="portrait">
+        <source>Portrait</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Portrait</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <extracomment>Tooltip of the eye icon button.</extracomment>
+        <translation>Preview</translation>
+    </message>
+    <message id="previewTitle">
+        <source>Preview: %1</source>
+        <extracomment>%1: the name of the docket (template or draft name). Title of the docket preview page.</extracomment>
+        <translation>Preview: %1</translation>
+    </message>
+    <message id="priorityLabel">
+        <source>Priority (0-9, higher on top)</source>
+        <extracomment>Widget style dialog: stacking priority from 0 to 9; a higher number is drawn on top.</extracomment>
+        <translation>Priority (0-9, higher on top)</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <extracomment>Tooltip of the refresh button.</extracomment>
+        <translation>Refresh</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <extracomment>Button on a completed docket card and title of the rename dialog.</extracomment>
+        <translation>Rename</translation>
+    </message>
+    <message id="resizeWidget">
+        <source>Resize Widget</source>
+        <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
+        <translation>Resize Widget</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <extracomment>Dialog button and tooltip of the disk icon in the designer.</extracomment>
+        <translation>Save</translation>
+    </message>
+    <message id="savedOn">
+        <source>Saved: %1</source>
+        <extracomment>%1: a date and time (2025-01-31 14:05:09.000) under a completed docket, or the file path after a rename.</extracomment>
+        <translation>Saved: %1</translation>
+    </message>
+    <message id="saveDraftDocketTitle">
+        <source>Save Draft Docket</source>
+        <extracomment>Tooltip of the disk icon on the fill page and title of the save-draft dialog.</extracomment>
+        <translation>Save Draft Docket</translation>
+    </message>
+    <message id="saveFormTitle">
+        <source>Save Form</source>
+        <extracomment>Title of the dialog that names a template when it is saved.</extracomment>
+        <translation>Save Form</translation>
+    </message>
+    <message id="saveLock">
+        <source>Save/Lock</source>
+        <extracomment>Button under a signature pad: saves the signature and locks the docket's inputs.</extracomment>
+        <translation>Save/Lock</translation>
+    </message>
+    <message id="saveLockBeforeSubmitMessage">
+        <source>Please Save/Lock the signature(s) before submitting.</source>
+        <extracomment>Message when Submit is pressed before the signatures were saved.</extracomment>
+        <translation>Please Save/Lock the signature(s) before submitting.</translation>
+    </message>
+    <message id="saveSignature">
+        <source>Save Signature</source>
+        <extracomment>Name of a template action button type (save all signatures).</extracomment>
+        <translation>Save Signature</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <extracomment>Tooltip of the search button on the help page.</extracomment>
+        <translation>Search</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <extracomment>Button that confirms the page size choice.</extracomment>
+        <translation>Select</translation>
+    </message>
+    <message id="selectFormSize">
+        <source>Select form size</source>
+        <extracomment>Title of the page size dialog for a new template.</extracomment>
+        <translation>Select form size</translation>
+    </message>
+    <message id="selectWidgetAction">
+        <source>Select widget / action</source>
+        <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
+        <translation>Select widget / action</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <extracomment>Button on a completed docket card: opens the system share window.</extracomment>
+        <translation>Share</translation>
+    </message>
+    <message id="signatureEmptyBeforeSubmitMessage">
+        <source>Signature(s) cannot be empty. Please sign and Save/Lock before submitting.</source>
+        <extracomment>Message when Submit is pressed while a signature box is empty.</extracomment>
+        <translation>Signature(s) cannot be empty. Please sign and Save/Lock before submitting.</translation>
+    </message>
+    <message id="signatureLockHint">
+        <source>Once signed, please save/lock signature to prevent further alterations to the docket.</source>
+        <extracomment>Small hint under each signature pad on the fill page.</extracomment>
+        <translation>Once signed, please save/lock signature to prevent further alterations to the docket.</translation>
+    </message>
+    <message id="signatureSavedLockedMessage">
+        <source>Signature saved/locked.</source>
+        <extracomment>Message after Save/Lock on one signature.</extracomment>
+        <translation>Signature saved/locked.</translation>
+    </message>
+    <message id="signaturesSavedMessage">
+        <source>Signatures saved.</source>
+        <extracomment>Message after all signatures were saved at once.</extracomment>
+        <translation>Signatures saved.</translation>
+    </message>
+    <message id="signatureWidgetType">
+        <source>Signature</source>
+        <extracomment>Widget type name (Add Widget dialog); also the fallback caption of a signature box.</extracomment>
+        <translation>Signature</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <extracomment>Tooltip of the sort menu on the completed dockets page.</extracomment>
+        <translation>Sort</translation>
+    </message>
+    <message id="sortAToZ">
+        <source>Alphabetical (A-Z)</source>
+        <extracomment>Sort order of completed dockets: by name.</extracomment>
+        <translation>Alphabetical (A-Z)</translation>
+    </message>
+    <message id="sortNewest">
+        <source>Chronological (newest)</source>
+        <extracomment>Sort order of completed dockets: by date, newest first.</extracomment>
+        <translation>Chronological (newest)</translation>
+    </message>
+    <message id="sortOldest">
+        <source>Chronological (oldest)</source>
+        <extracomment>Sort order of completed dockets: by date, oldest first.</extracomment>
+        <translation>Chronological (oldest)</translation>
+    </message>
+    <message id="sortZToA">
+        <source>Alphabetical (Z-A)</source>
+        <extracomment>Sort order of completed dockets: by name, reversed.</extracomment>
+        <translation>Alphabetical (Z-A)</translation>
+    </message>
+    <message id="squareLarge">
+        <source>Square large</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Square large</translation>
+    </message>
+    <message id="squareSmall">
+        <source>Square small</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Square small</translation>
+    </message>
+    <message id="submit">
+        <source>Submit</source>
+        <extracomment>Button on the fill page that finishes the docket and saves it as an image.</extracomment>
+        <translation>Submit</translation>
+    </message>
+    <message id="templateEditorControlsBody">
+        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
+• Drag the background to move around the page
+• Drag the inside of a widget to move it
+• Press near an edge or a corner of a widget and drag to resize it
+• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
+• Eye icon: preview the template; disk icon: save it
+• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+        <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
+        <translation>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
+• Drag the background to move around the page
+• Drag the inside of a widget to move it
+• Press near an edge or a corner of a widget and drag to resize it
+• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
+• Eye icon: preview the template; disk icon: save it
+• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</translation>
+    </message>
+    <message id="templateEditorControlsTitle">
+        <source>Template Editor Controls:</source>
+        <extracomment>Heading of the first-use tip in the template designer.</extracomment>
+        <translation>Template Editor Controls:</translation>
+    </message>
+    <message id="templateMenu">
+        <source>Template Menu</source>
+        <extracomment>Big button on the home page.</extracomment>
+        <translation>Template Menu</translation>
+    </message>
+    <message id="templates">
+        <source>Templates</source>
+        <extracomment>Title of the Template Menu page. A template is a reusable blank business form.</extracomment>
+        <translation>Templates</translation>
+    </message>
+    <message id="textColour">
+        <source>Text Colour</source>
+        <extracomment>Text widget editor: colour of the text.</extracomment>
+        <translation>Text Colour</translation>
+    </message>
+    <message id="textStyle">
+        <source>Text Style</source>
+        <extracomment>Text widget editor: bold/italic/underline buttons.</extracomment>
+        <translation>Text Style</translation>
+    </message>
+    <message id="textWidgetType">
+        <source>Text</source>
+        <extracomment>Widget type name (Add Widget dialog); also the initial wording of a new text widget.</extracomment>
+        <translation>Text</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <extracomment>Default value choice for an input: the current time.</extracomment>
+        <translation>Time</translation>
+    </message>
+    <message id="use">
+        <source>Use</source>
+        <extracomment>Button on a template card: start a new docket from this template.</extracomment>
+        <translation>Use</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <extracomment>Button on a completed docket card: shows the image full size.</extracomment>
+        <translation>View</translation>
+    </message>
+    <message id="viewCompletedDockets">
+        <source>View Completed Dockets</source>
+        <extracomment>Button in the Dockets Menu.</extracomment>
+        <translation>View Completed Dockets</translation>
+    </message>
+    <message id="widgetMenuTitle">
+        <source>Widget Menu</source>
+        <extracomment>Title of the menu opened by double clicking a widget in the designer.</extracomment>
+        <translation>Widget Menu</translation>
+    </message>
+    <message id="widthLabel">
+        <source>Width</source>
+        <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
+        <translation>Width</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1694 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi_IN">
+<context>
+    <name>AppLocalizations</name>
+    <message id="addImage">
+        <source>Add Image</source>
+        <extracomment>Button in the image widget editor when no image has been chosen yet.</extracomment>
+        <translation>छवि जोड़ें</translation>
+    </message>
+    <message id="addWidget">
+        <source>Add Widget</source>
+        <extracomment>Floating button in the template designer that adds a widget to the page.</extracomment>
+        <translation>विजेट जोड़ें</translation>
+    </message>
+    <message id="alignmentCenter">
+        <source>Center</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>मध्य</translation>
+    </message>
+    <message id="alignmentLeft">
+        <source>Left</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>बाएँ</translation>
+    </message>
+    <message id="alignmentRight">
+        <source>Right</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>दाएँ</translation>
+    </message>
+    <message id="appTitle">
+        <source>Quillbox</source>
+        <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
+        <translation>Quillbox</translation>
+    </message>
+    <message id="backgroundColour">
+        <source>Background Colour</source>
+        <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
+        <translation>पृष्ठभूमि का रंग</translation>
+    </message>
+    <message id="borderColour">
+        <source>Border Colour</source>
+        <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
+        <translation>बॉर्डर का रंग</translation>
+    </message>
+    <message id="borderWidth">
+        <source>Border Width</source>
+        <extracomment>Slider label in the widget style dialog (Edit Widget); width of the widget's frame.</extracomment>
+        <translation>बॉर्डर की चौड़ाई</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>रद्द करें</translation>
+    </message>
+    <message id="cannotOverwritePrecedentMessage">
+        <source>&quot;%1&quot; is a built-in precedent template. Please save your changes under a different name.</source>
+        <extracomment>%1: the template name typed by the user. Dialog text when a template is saved under the name of a built-in (precedent) template.</extracomment>
+        <translation>&quot;%1&quot; एक अंतर्निहित नमूना टेम्पलेट है। कृपया अपने बदलाव किसी दूसरे नाम से सहेजें।</translation>
+    </message>
+    <message id="cannotOverwritePrecedentTitle">
+        <source>Cannot overwrite a precedent template</source>
+        <extracomment>Dialog title. A precedent template is one of the built-in sample templates that cannot be overwritten.</extracomment>
+        <translation>नमूना टेम्पलेट को ओवरराइट नहीं किया जा सकता</translation>
+    </message>
+    <message id="changeImage">
+        <source>Change Image</source>
+        <extracomment>Button in the image widget editor when an image has already been chosen.</extracomment>
+        <translation>छवि बदलें</translation>
+    </message>
+    <message id="chooseTemplate">
+        <source>Choose Template</source>
+        <extracomment>Title of the page that lists templates to start a new docket from.</extracomment>
+        <translation>टेम्पलेट चुनें</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <extracomment>Button under a signature pad: erases that one signature.</extracomment>
+        <translation>साफ़ करें</translation>
+    </message>
+    <message id="clearForm">
+        <source>Clear Form</source>
+        <extracomment>Button on the docket fill page: resets all inputs and signatures.</extracomment>
+        <translation>फ़ॉर्म साफ़ करें</translation>
+    </message>
+    <message id="clearSignatures">
+        <source>Clear Signatures</source>
+        <extracomment>Button on the docket fill page: erases all signatures.</extracomment>
+        <translation>हस्ताक्षर साफ़ करें</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>बंद करें</translation>
+    </message>
+    <message id="completedDocketsTitle">
+        <source>Completed Dockets</source>
+        <extracomment>Page title: list of submitted (finished) dockets.</extracomment>
+        <translation>पूर्ण दस्तावेज़</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <extracomment>Label of the text field holding a text widget's wording (text widget editor).</extracomment>
+        <translation>सामग्री</translation>
+    </message>
+    <message id="controls">
+        <source>Controls</source>
+        <extracomment>Menu item in the template designer that shows the list of designer controls again.</extracomment>
+        <translation>नियंत्रण</translation>
+    </message>
+    <message id="controlsAccessTip">
+        <source>Template Editor controls can be accessed from the top right menu when needed</source>
+        <extracomment>Message shown at the bottom of the designer after the controls tip was closed with 'Do not show again' ticked.</extracomment>
+        <translation>टेम्पलेट एडिटर के नियंत्रण ज़रूरत पड़ने पर ऊपर दाईं ओर के मेनू से खोले जा सकते हैं</translation>
+    </message>
+    <message id="couldNotOpenDocumentationPage">
+        <source>Could not open documentation page.</source>
+        <extracomment>Error message when the web browser could not open the online documentation.</extracomment>
+        <translation>प्रलेखन पेज नहीं खोला जा सका।</translation>
+    </message>
+    <message id="couldNotOpenFeedbackPage">
+        <source>Could not open feedback page.</source>
+        <extracomment>Error message when the web browser could not open the feedback web page.</extracomment>
+        <translation>फ़ीडबैक पेज नहीं खोला जा सका।</translation>
+    </message>
+    <message id="createNewDocket">
+        <source>Create New Docket</source>
+        <extracomment>Button in the Dockets Menu: start a new docket from a template.</extracomment>
+        <translation>नया दस्तावेज़ बनाएँ</translation>
+    </message>
+    <message id="createTemplate">
+        <source>Create Template</source>
+        <extracomment>Button in the Template Menu: design a new template.</extracomment>
+        <translation>टेम्पलेट बनाएँ</translation>
+    </message>
+    <message id="currency">
+        <source>Currency</source>
+        <extracomment>Label and drop-down in the input widget editor: the currency symbol shown with the value.</extracomment>
+        <translation>मुद्रा</translation>
+    </message>
+    <message id="currentImage">
+        <source>Current image:</source>
+        <extracomment>Image widget editor; followed by the image's file name.</extracomment>
+        <translation>वर्तमान छवि:</translation>
+    </message>
+    <message id="currentPriority">
+        <source>Current: %1</source>
+        <extracomment>%1: a whole number from 0 to 9, the widget's stacking priority. Shown in the widget style dialog.</extracomment>
+        <translation>वर्तमान: %1</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <extracomment>Default value choice for an input: a fixed text chosen by the template designer.</extracomment>
+        <translation>कस्टम</translation>
+    </message>
+    <message id="customDefaultText">
+        <source>Custom default text</source>
+        <extracomment>Label of the text field for the custom default value of an input.</extracomment>
+        <translation>कस्टम डिफ़ॉल्ट टेक्स्ट</translation>
+    </message>
+    <message id="date">
+        <source>Date</source>
+        <extracomment>Default value choice for an input: today's date.</extracomment>
+        <translation>दिनांक</translation>
+    </message>
+    <message id="defaultValue">
+        <source>Default Value</source>
+        <extracomment>Drop-down label in the input widget editor: how a new docket pre-fills the input.</extracomment>
+        <translation>डिफ़ॉल्ट मान</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <extracomment>Button on a completed docket card; also the start of the message shown after deleting one.</extracomment>
+        <translation>हटाएँ</translation>
+    </message>
+    <message id="deleteCompletedDocketMessage">
+        <source>This will permanently delete &quot;%1&quot;. This action cannot be undone.</source>
+        <extracomment>%1: the docket name (image file name). Confirmation text before a completed docket is deleted.</extracomment>
+        <translation>इससे &quot;%1&quot; स्थायी रूप से हट जाएगा। यह कार्रवाई पूर्ववत नहीं की जा सकती।</translation>
+    </message>
+    <message id="deleteCompletedDocketTitle">
+        <source>Delete completed docket?</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>पूर्ण दस्तावेज़ हटाएँ?</translation>
+    </message>
+    <message id="deleteDraftDocketMessage">
+        <source>This will delete the draft docket &quot;%1&quot; and all its files. This action cannot be undone.</source>
+        <extracomment>%1: the draft name. Confirmation text before a draft docket is deleted.</extracomment>
+        <translation>इससे ड्राफ़्ट दस्तावेज़ &quot;%1&quot; और उसकी सभी फ़ाइलें हट जाएँगी। यह कार्रवाई पूर्ववत नहीं की जा सकती।</translation>
+    </message>
+    <message id="deleteDraftDocketTitle">
+        <source>Delete Draft Docket</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>ड्राफ़्ट दस्तावेज़ हटाएँ</translation>
+    </message>
+    <message id="deleteTemplateMessage">
+        <source>This will delete the form &quot;%1&quot; and all its files. This action cannot be undone.</source>
+        <extracomment>%1: the template name. Confirmation text before a template is deleted.</extracomment>
+        <translation>इससे फ़ॉर्म &quot;%1&quot; और उसकी सभी फ़ाइलें हट जाएँगी। यह कार्रवाई पूर्ववत नहीं की जा सकती।</translation>
+    </message>
+    <message id="deleteTemplateTitle">
+        <source>Delete Template</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>टेम्पलेट हटाएँ</translation>
+    </message>
+    <message id="deleteWidget">
+        <source>Delete Widget</source>
+        <extracomment>Widget menu entry, title of the confirmation dialog and its confirming button.</extracomment>
+        <translation>विजेट हटाएँ</translation>
+    </message>
+    <message id="deleteWidgetMessage">
+        <source>This will delete the selected widget. This action cannot be undone.</source>
+        <extracomment>Confirmation text before a widget is removed from the template.</extracomment>
+        <translation>इससे चुना गया विजेट हट जाएगा। यह कार्रवाई पूर्ववत नहीं की जा सकती।</translation>
+    </message>
+    <message id="discardChangesTitle">
+        <source>Discard changes?</source>
+        <extracomment>Title of the question asked when leaving the designer or the docket fill page.</extracomment>
+        <translation>बदलाव छोड़ दें?</translation>
+    </message>
+    <message id="discardDocketChangesMessage">
+        <source>Any unsaved inputs and signatures will be lost.</source>
+        <extracomment>Question text when leaving the docket fill page.</extracomment>
+        <translation>बिना सहेजे सभी इनपुट और हस्ताक्षर खो जाएँगे।</translation>
+    </message>
+    <message id="discardTemplateChangesMessage">
+        <source>Any unsaved work will be lost. Any images loaded into the temporary folder and not saved will be deleted.</source>
+        <extracomment>Question text when leaving the template designer.</extracomment>
+        <translation>बिना सहेजा गया सारा काम खो जाएगा। अस्थायी फ़ोल्डर में लोड की गई और बिना सहेजी छवियाँ हटा दी जाएँगी।</translation>
+    </message>
+    <message id="docketName">
+        <source>Docket name</source>
+        <extracomment>Field label in the dialog that names a docket when it is submitted.</extracomment>
+        <translation>दस्तावेज़ का नाम</translation>
+    </message>
+    <message id="dockets">
+        <source>Dockets</source>
+        <extracomment>Title of the Dockets Menu page. A docket is a filled-in business form (delivery docket, invoice, receipt...).</extracomment>
+        <translation>दस्तावेज़</translation>
+    </message>
+    <message id="docketsMenu">
+        <source>Dockets Menu</source>
+        <extracomment>Big button on the home page.</extracomment>
+        <translation>दस्तावेज़ मेनू</translation>
+    </message>
+    <message id="dontShowAgain">
+        <source>Do not show again</source>
+        <extracomment>Check box on a first-use tip.</extracomment>
+        <translation>दोबारा न दिखाएँ</translation>
+    </message>
+    <message id="draftDocketsTitle">
+        <source>Draft Dockets</source>
+        <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
+        <translation>ड्राफ़्ट दस्तावेज़</translation>
+    </message>
+    <message id="draftName">
+        <source>Draft name</source>
+        <extracomment>Field label in the save-draft dialog.</extracomment>
+        <translation>ड्राफ़्ट का नाम</translation>
+    </message>
+    <message id="draftSavedMessage">
+        <source>Draft saved.</source>
+        <extracomment>Message shown after a draft docket was saved.</extracomment>
+        <translation>ड्राफ़्ट सहेजा गया।</translation>
+    </message>
+    <message id="duplicateWidget">
+        <source>Duplicate Widget</source>
+        <extracomment>Widget menu entry: adds a copy of the widget.</extracomment>
+        <translation>विजेट डुप्लिकेट करें</translation>
+    </message>
+    <message id="editContent">
+        <source>Edit Content</source>
+        <extracomment>Widget menu entry: opens the editor for the widget's content (text, image, input or signature).</extracomment>
+        <translation>सामग्री संपादित करें</translation>
+    </message>
+    <message id="editDraftDocket">
+        <source>Edit Draft Docket</source>
+        <extracomment>Button in the Dockets Menu: continue a saved draft.</extracomment>
+        <translation>ड्राफ़्ट दस्तावेज़ संपादित करें</translation>
+    </message>
+    <message id="editForm">
+        <source>Edit Form</source>
+        <extracomment>Title of the template designer page.</extracomment>
+        <translation>फ़ॉर्म संपादित करें</translation>
+    </message>
+    <message id="editImageWidget">
+        <source>Edit Image Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>छवि विजेट संपादित करें</translation>
+    </message>
+    <message id="editInputWidget">
+        <source>Edit Input Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>इनपुट विजेट संपादित करें</translation>
+    </message>
+    <message id="editSignatureWidget">
+        <source>Edit Signature Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>हस्ताक्षर विजेट संपादित करें</translation>
+    </message>
+    <message id="editTemplate">
+        <source>Edit Template</source>
+        <extracomment>Button in the Template Menu: list of templates to open or delete.</extracomment>
+        <translation>टेम्पलेट संपादित करें</translation>
+    </message>
+    <message id="editTextWidget">
+        <source>Edit Text Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>टेक्स्ट विजेट संपादित करें</translation>
+    </message>
+    <message id="editWidget">
+        <source>Edit Widget</source>
+        <extracomment>Widget menu entry and dialog title: the widget's frame, background and stacking priority.</extracomment>
+        <translation>विजेट संपादित करें</translation>
+    </message>
+    <message id="exitHelp">
+        <source>Exit Help</source>
+        <extracomment>Entry at the end of the help index that leaves the help page.</extracomment>
+        <translation>सहायता से बाहर निकलें</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <extracomment>Button on each card of the export pages.</extracomment>
+        <translation>निर्यात करें</translation>
+    </message>
+    <message id="exportDraftDocket">
+        <source>Export Draft Docket</source>
+        <extracomment>Button in the Dockets Menu.</extracomment>
+        <translation>ड्राफ़्ट दस्तावेज़ निर्यात करें</translation>
+    </message>
+    <message id="exportDraftDocketsTitle">
+        <source>Export Draft Dockets</source>
+        <extracomment>Page title.</extracomment>
+        <translation>ड्राफ़्ट दस्तावेज़ निर्यात करें</translation>
+    </message>
+    <message id="exportTemplate">
+        <source>Export Template</source>
+        <extracomment>Button in the Template Menu.</extracomment>
+        <translation>टेम्पलेट निर्यात करें</translation>
+    </message>
+    <message id="exportTemplatesTitle">
+        <source>Export Templates</source>
+        <extracomment>Page title.</extracomment>
+        <translation>टेम्पलेट निर्यात करें</translation>
+    </message>
+    <message id="feedback">
+        <source>Feedback</source>
+        <extracomment>Entry of the top-right menu that opens the feedback web page.</extracomment>
+        <translation>फ़ीडबैक</translation>
+    </message>
+    <message id="filenameFieldLabel">
+        <source>Filename</source>
+        <extracomment>Field label in the Save Form and Rename dialogs.</extracomment>
+        <translation>फ़ाइल का नाम</translation>
+    </message>
+    <message id="fontSize">
+        <source>Font Size</source>
+        <extracomment>Slider label in the text widget editor.</extracomment>
+        <translation>फ़ॉन्ट आकार</translation>
+    </message>
+    <message id="formPreview">
+        <source>Form Preview</source>
+        <extracomment>Title of the template preview page.</extracomment>
+        <translation>फ़ॉर्म पूर्वावलोकन</translation>
+    </message>
+    <message id="formSavedMessage">
+        <source>Form saved.</source>
+        <extracomment>Message shown after a template was saved.</extracomment>
+        <translation>फ़ॉर्म सहेजा गया।</translation>
+    </message>
+    <message id="formTemplatesTitle">
+        <source>Form Templates</source>
+        <extracomment>Title of the page that lists templates for editing.</extracomment>
+        <translation>फ़ॉर्म टेम्पलेट</translation>
+    </message>
+    <message id="general">
+        <source>General</source>
+        <extracomment>Used twice: keyboard choice in the input editor (ordinary text, as opposed to Numeric) and title of the first help section.</extracomment>
+        <translation>सामान्य</translation>
+    </message>
+    <message id="gotIt">
+        <source>Got it</source>
+        <extracomment>Button that closes a first-use tip.</extracomment>
+        <translation>समझ आ गया</translation>
+    </message>
+    <message id="heightLabel">
+        <source>Height</source>
+        <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
+        <translation>ऊँचाई</translation>
+    </message>
+    <message id="help">
+        <source>Help</source>
+        <extracomment>Entry of the top-right menu.</extracomment>
+        <translation>सहायता</translation>
+    </message>
+    <message id="helpDirectPageTip">
+        <source>Tip: You can open a specific page directly from the top menu bar.</source>
+        <extracomment>Footer line at the bottom of every help topic.</extracomment>
+        <translation>सुझाव: आप ऊपर के मेनू बार से किसी भी पेज को सीधे खोल सकते हैं।</translation>
+    </message>
+    <message id="helpDocumentationLink">
+        <source>HERE</source>
+        <extracomment>Clickable link word inside the sentence made of helpDocumentationPrefix + this + helpDocumentationSuffix.</extracomment>
+        <translation>यहाँ</translation>
+    </message>
+    <message id="helpDocumentationPrefix">
+        <source>Need more detailed assistance, please click </source>
+        <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
+        <translation>अधिक विस्तृत सहायता चाहिए? हमारी वेबसाइट पर प्रलेखन पेज देखने के लिए </translation>
+    </message>
+    <message id="helpDocumentationSuffix">
+        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
+        <translation> क्लिक करें। ध्यान दें, यह लिंक आपको एक बाहरी साइट पर ले जाएगा</translation>
+    </message>
+    <message id="helpIndex">
+        <source>Help Index</source>
+        <extracomment>Heading of the help topic list, and button that opens it.</extracomment>
+        <translation>सहायता अनुक्रमणिका</translation>
+    </message>
+    <message id="helpPageTitle">
+        <source>Help &amp; Documentation</source>
+        <extracomment>Title of the help page.</extracomment>
+        <translation>सहायता और प्रलेखन</translation>
+    </message>
+    <message id="helpSearchHint">
+        <source>Type to search help topics...</source>
+        <extracomment>Placeholder text of the help search field.</extracomment>
+        <translation>सहायता विषय खोजने के लिए टाइप करें...</translation>
+    </message>
+    <message id="helpSearchTitle">
+        <source>Search Help</source>
+        <extracomment>Title of the help search dialog.</extracomment>
+        <translation>सहायता खोजें</translation>
+    </message>
+    <message id="helpSectionDockets">
+        <source>Using Dockets</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>दस्तावेज़ों का उपयोग</translation>
+    </message>
+    <message id="helpSectionDocumentation">
+        <source>Documentation</source>
+        <extracomment>Help section title and topic title; the topic shows a link to the online documentation.</extracomment>
+        <translation>प्रलेखन</translation>
+    </message>
+    <message id="helpSectionImportExport">
+        <source>Importing &amp; Exporting</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>आयात और निर्यात</translation>
+    </message>
+    <message id="helpSectionPlatformsWorkflow">
+        <source>Platforms: Windows, Android, and iOS</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>प्लैटफ़ॉर्म: Windows, Android और iOS</translation>
+    </message>
+    <message id="helpSectionTemplates">
+        <source>Creating &amp; Editing Templates</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>टेम्पलेट बनाना और संपादित करना</translation>
+    </message>
+    <message id="helpTopicDraftDocketsBody">
+        <source>## Exporting Draft Dockets
+- Draft dockets can be exported in the same way as templates
+1. Open Dockets Menu &gt; Export Draft Docket.
+2. Click Export on the card of the draft you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+The ZIP file holds the draft's typed values and the images it shows. Signatures are never part of a draft, so they are not exported.
+- Click Refresh to list drafts that were saved after the page was opened
+---
+## Importing Draft Dockets
+1. Open Dockets Menu &gt; Import Draft Docket.
+2. Choose the ZIP file in the open dialog.
+The draft then appears under Edit Draft Docket with its original name. If a draft of that name already exists, the import merges into it: files with the same name are replaced.
+- Open the imported draft, check the values, sign and submit it</source>
+        <extracomment>Help topic &quot;Exporting and importing draft dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## ड्राफ़्ट दस्तावेज़ों का निर्यात
+- ड्राफ़्ट दस्तावेज़ों को टेम्पलेट की तरह ही निर्यात किया जा सकता है
+1. दस्तावेज़ मेनू &gt; ड्राफ़्ट दस्तावेज़ निर्यात करें खोलें।
+2. जिस ड्राफ़्ट की ज़रूरत है, उसके कार्ड पर निर्यात करें पर क्लिक करें।
+3. सहेजने वाले डायलॉग में फ़ोल्डर और फ़ाइल का नाम चुनें और सहेजें पर क्लिक करें।
+ZIP फ़ाइल में ड्राफ़्ट के टाइप किए गए मान और उसमें दिखने वाली छवियाँ होती हैं। हस्ताक्षर कभी भी ड्राफ़्ट का हिस्सा नहीं होते, इसलिए वे निर्यात नहीं होते।
+- पेज खुलने के बाद सहेजे गए ड्राफ़्ट भी सूची में देखने के लिए रीफ़्रेश करें पर क्लिक करें
+---
+## ड्राफ़्ट दस्तावेज़ों का आयात
+1. दस्तावेज़ मेनू &gt; ड्राफ़्ट दस्तावेज़ आयात करें खोलें।
+2. खोलने वाले डायलॉग में ZIP फ़ाइल चुनें।
+इसके बाद ड्राफ़्ट अपने मूल नाम के साथ ड्राफ़्ट दस्तावेज़ संपादित करें में दिखाई देता है। यदि उस नाम का ड्राफ़्ट पहले से मौजूद है, तो आयात उसी में मिला दिया जाता है: समान नाम वाली फ़ाइलें बदल दी जाती हैं।
+- आयात किया गया ड्राफ़्ट खोलें, मान जाँचें, हस्ताक्षर करें और उसे सबमिट करें</translation>
+    </message>
+    <message id="helpTopicDraftDocketsSubtitle">
+        <source>Move unfinished work between devices.</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>अधूरे काम को एक डिवाइस से दूसरे डिवाइस पर ले जाएँ।</translation>
+    </message>
+    <message id="helpTopicDraftDocketsTitle">
+        <source>Exporting and importing draft dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>ड्राफ़्ट दस्तावेज़ों का निर्यात और आयात</translation>
+    </message>
+    <message id="helpTopicDuplicatingDeletingBody">
+        <source>## Duplicating and Deleting Widgets
+The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+---
+## Duplicate Widget
+- Adds a copy of the widget a little below and to the right of the original
+- The copy keeps the content, style and priority of the original
+- A copied image gets its own copy of the picture file
+- A copied input or signature is added at the end of the input order
+---
+## Delete Widget
+1. Double click the widget and choose Delete Widget.
+2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
+Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+        <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## विजेट डुप्लिकेट करना और हटाना
+विजेट को डुप्लिकेट करने और हटाने के विकल्प विजेट के अंदर डबल टैप या डबल क्लिक करके खोले जा सकते हैं।
+---
+## विजेट डुप्लिकेट करें
+- मूल विजेट से थोड़ा नीचे और दाईं ओर उसकी एक प्रतिलिपि जोड़ता है
+- प्रतिलिपि में मूल विजेट की सामग्री, शैली और प्राथमिकता बनी रहती है
+- कॉपी की गई छवि को चित्र फ़ाइल की अपनी अलग प्रतिलिपि मिलती है
+- कॉपी किया गया इनपुट या हस्ताक्षर इनपुट क्रम के अंत में जोड़ा जाता है
+---
+## विजेट हटाएँ
+1. विजेट पर डबल क्लिक करें और विजेट हटाएँ चुनें।
+2. पुष्टि के लिए प्रश्न में विजेट हटाएँ पर क्लिक करें, या विजेट रखने के लिए रद्द करें पर क्लिक करें।
+हटाने को पूर्ववत नहीं किया जा सकता। यदि आपने गलती से कोई विजेट हटा दिया है, तो आप बिना सहेजे डिज़ाइनर से बाहर निकल सकते हैं, जिससे पिछली बार सहेजने के बाद किए गए सभी बदलाव रद्द हो जाते हैं।</translation>
+    </message>
+    <message id="helpTopicDuplicatingDeletingTitle">
+        <source>Duplicating and Deleting Widgets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>विजेट डुप्लिकेट करना और हटाना</translation>
+    </message>
+    <message id="helpTopicEditingWidgetsBody">
+        <source>## Editing Widgets
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
+- Edit Widget: border width, border colour, background colour, priority and Resize Widget
+- Edit Content: the editor for the kind of widget
+- Duplicate Widget and Delete Widget
+---
+## Edit Content
+- Text: the wording, alignment, bold, italic, underline, font size and text colour
+- Image: Add Image or Change Image to pick a picture file, and the opacity
+- Input: the label shown on the form and its style, the keyboard, the default value, the currency and the style of the typed value
+- Signature: the label and the pen colour
+Click Save to keep your changes, or Cancel to leave the widget as it was.
+---
+## Input Settings
+- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
+- Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
+- Inputs with a Date or Time default show no currency</source>
+        <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## विजेट संपादित करना
+विजेट एडिटर खोलने के लिए विजेट के अंदर डबल टैप या डबल क्लिक करें।
+इसके बाद विजेट मेनू में ये विकल्प मिलते हैं:
+- विजेट संपादित करें: बॉर्डर की चौड़ाई, बॉर्डर का रंग, पृष्ठभूमि का रंग, प्राथमिकता और विजेट का आकार बदलें
+- सामग्री संपादित करें: विजेट के प्रकार के अनुसार एडिटर
+- विजेट डुप्लिकेट करें और विजेट हटाएँ
+---
+## सामग्री संपादित करें
+- टेक्स्ट: शब्द, संरेखण, बोल्ड, इटैलिक, रेखांकन, फ़ॉन्ट आकार और टेक्स्ट का रंग
+- छवि: चित्र फ़ाइल चुनने के लिए छवि जोड़ें या छवि बदलें, और अपारदर्शिता
+- इनपुट: फ़ॉर्म पर दिखने वाला लेबल और उसकी शैली, कीबोर्ड, डिफ़ॉल्ट मान, मुद्रा और टाइप किए गए मान की शैली
+- हस्ताक्षर: लेबल और पेन का रंग
+बदलाव रखने के लिए सहेजें पर क्लिक करें, या विजेट को पहले जैसा छोड़ने के लिए रद्द करें पर क्लिक करें।
+---
+## इनपुट सेटिंग्स
+- कीबोर्ड: सामान्य कोई भी टेक्स्ट स्वीकार करता है; संख्यात्मक केवल अंक और एक दशमलव बिंदु स्वीकार करता है
+- डिफ़ॉल्ट मान: कोई नहीं, दिनांक (आज की तारीख़), समय (वर्तमान समय) या कस्टम (आपकी पसंद का टेक्स्ट), जो दस्तावेज़ शुरू होने पर भर दिया जाता है
+- मुद्रा: कोई नहीं, आपकी भाषा / क्षेत्र की मुद्रा, या कोई निश्चित चिह्न, जो पूर्ण दस्तावेज़ पर मान से पहले दिखाया जाता है
+- दिनांक या समय डिफ़ॉल्ट वाले इनपुट में कोई मुद्रा नहीं दिखती</translation>
+    </message>
+    <message id="helpTopicEditingWidgetsTitle">
+        <source>Editing Widgets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>विजेट संपादित करना</translation>
+    </message>
+    <message id="helpTopicExportTemplatesBody">
+        <source>## Exporting Templates
+- Templates are exported as a ZIP file
+- The ZIP file holds the template's definition (a JSON file) and the images it uses
+## How to Export
+1. Open Template Menu &gt; Export Template.
+2. Click Export on the card of the template you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+A message at the bottom of the window shows where the file was saved. The file name always ends in .zip: if you leave it out, it is added for you.
+---
+## Passing the File On
+- Send the ZIP file as an e-mail attachment, or copy it to a shared folder, cloud storage or a USB drive
+- Send it as it is: there is no need to unpack it
+- The name of the ZIP file does not matter: the template keeps its own name when it is imported
+- The receiver imports it with Template Menu &gt; Import Template</source>
+        <extracomment>Help topic &quot;Exporting templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## टेम्पलेट का निर्यात
+- टेम्पलेट ZIP फ़ाइल के रूप में निर्यात किए जाते हैं
+- ZIP फ़ाइल में टेम्पलेट की परिभाषा (एक JSON फ़ाइल) और उसमें उपयोग की गई छवियाँ होती हैं
+## निर्यात कैसे करें
+1. टेम्पलेट मेनू &gt; टेम्पलेट निर्यात करें खोलें।
+2. जिस टेम्पलेट की ज़रूरत है, उसके कार्ड पर निर्यात करें पर क्लिक करें।
+3. सहेजने वाले डायलॉग में फ़ोल्डर और फ़ाइल का नाम चुनें और सहेजें पर क्लिक करें।
+विंडो के नीचे एक संदेश दिखाता है कि फ़ाइल कहाँ सहेजी गई। फ़ाइल का नाम हमेशा .zip पर समाप्त होता है: यदि आप इसे नहीं लिखते, तो यह अपने-आप जोड़ दिया जाता है।
+---
+## फ़ाइल आगे भेजना
+- ZIP फ़ाइल को ई-मेल अटैचमेंट के रूप में भेजें, या उसे किसी साझा फ़ोल्डर, क्लाउड स्टोरेज या USB ड्राइव में कॉपी करें
+- फ़ाइल को जैसी है वैसी ही भेजें: उसे अनज़िप करने की ज़रूरत नहीं है
+- ZIP फ़ाइल के नाम से कोई फ़र्क नहीं पड़ता: आयात होने पर टेम्पलेट अपना ही नाम रखता है
+- प्राप्तकर्ता इसे टेम्पलेट मेनू &gt; टेम्पलेट आयात करें से आयात करता है</translation>
+    </message>
+    <message id="helpTopicExportTemplatesTitle">
+        <source>Exporting templates</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>टेम्पलेट का निर्यात</translation>
+    </message>
+    <message id="helpTopicFillingInputsBody">
+        <source>## Entering Inputs
+- Inputs appear when a docket is used
+- Some inputs support multiple lines
+- Numeric inputs also support multi-line entry if enabled
+---
+## The Fill Page
+Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
+- Numeric inputs accept digits and at most one decimal point per line
+- Date and time inputs: click the field to pick a date or a time
+- Some inputs are filled in for you with today's date, the current time or a default text
+- Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Once a signature is saved, the inputs are locked; clear the signatures to change them again
+---
+## Buttons
+- Eye icon (Preview): see the docket as it will be submitted
+- Disk icon: save the docket as a draft to finish it later
+- Clear Form: resets every input and clears all signatures, without asking
+- Submit: finishes the docket
+Which of the buttons below the cards appear depends on the template.</source>
+        <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## इनपुट भरना
+- दस्तावेज़ का उपयोग करने पर इनपुट दिखाई देते हैं
+- कुछ इनपुट में कई पंक्तियाँ लिखी जा सकती हैं
+- सक्षम होने पर संख्यात्मक इनपुट में भी कई पंक्तियाँ लिखी जा सकती हैं
+---
+## भरने वाला पेज
+हर इनपुट और हर हस्ताक्षर का अपना कार्ड होता है, टेम्पलेट में तय क्रम में। किसी फ़ील्ड पर क्लिक करके टाइप करें; आप जो टाइप करते हैं, वह तुरंत रख लिया जाता है।
+- संख्यात्मक इनपुट हर पंक्ति में अंक और अधिकतम एक दशमलव बिंदु स्वीकार करते हैं
+- दिनांक और समय इनपुट: दिनांक या समय चुनने के लिए फ़ील्ड पर क्लिक करें
+- कुछ इनपुट आज की तारीख़, वर्तमान समय या किसी डिफ़ॉल्ट टेक्स्ट से अपने-आप भर जाते हैं
+- टाइप करते समय मुद्रा चिह्न नहीं दिखते; वे पूर्वावलोकन में और सबमिट किए गए दस्तावेज़ पर दिखते हैं
+- हस्ताक्षर सहेजते ही इनपुट लॉक हो जाते हैं; उन्हें फिर से बदलने के लिए हस्ताक्षर साफ़ करें
+---
+## बटन
+- आँख आइकन (पूर्वावलोकन): दस्तावेज़ को वैसा ही देखें जैसा वह सबमिट होगा
+- डिस्क आइकन: दस्तावेज़ को ड्राफ़्ट के रूप में सहेजें, ताकि उसे बाद में पूरा कर सकें
+- फ़ॉर्म साफ़ करें: बिना पूछे हर इनपुट को रीसेट करता है और सभी हस्ताक्षर साफ़ करता है
+- सबमिट करें: दस्तावेज़ को पूरा करता है
+कार्डों के नीचे कौन-से बटन दिखेंगे, यह टेम्पलेट पर निर्भर करता है।</translation>
+    </message>
+    <message id="helpTopicFillingInputsTitle">
+        <source>Filling in inputs</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>इनपुट भरना</translation>
+    </message>
+    <message id="helpTopicImportTemplatesBody">
+        <source>## Importing Templates
+- Import a ZIP file created by Quillbox
+1. Open Template Menu &gt; Import Template.
+2. Choose the ZIP file in the open dialog.
+3. A message at the bottom of the window tells you the name under which the template was imported.
+The template then appears under Edit Template and can be used with Create New Docket.
+---
+## Good to Know
+- The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
+- The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
+- If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+        <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## टेम्पलेट का आयात
+- Quillbox से बनाई गई ZIP फ़ाइल आयात करें
+1. टेम्पलेट मेनू &gt; टेम्पलेट आयात करें खोलें।
+2. खोलने वाले डायलॉग में ZIP फ़ाइल चुनें।
+3. विंडो के नीचे एक संदेश बताता है कि टेम्पलेट किस नाम से आयात हुआ।
+इसके बाद टेम्पलेट, टेम्पलेट संपादित करें में दिखाई देता है और नया दस्तावेज़ बनाएँ के साथ उपयोग किया जा सकता है।
+---
+## ध्यान देने योग्य बातें
+- ZIP फ़ाइल का नाम चाहे कुछ भी हो, टेम्पलेट का नाम ZIP के अंदर की JSON फ़ाइल के नाम पर रखा जाता है
+- नाम को व्यवस्थित किया जाता है: अतिरिक्त स्पेस और अंत में प्रतिलिपि संख्या, जैसे (2), हटा दी जाती है, इसलिए Invoice (2) को Invoice के रूप में आयात किया जाता है
+- यदि उस नाम का टेम्पलेट पहले से मौजूद है, तो आयात बिना पूछे उसी में मिला दिया जाता है: समान नाम वाली फ़ाइलें बदल दी जाती हैं, बाकी फ़ाइलें बनी रहती हैं
+- 50 MB से बड़ी ZIP फ़ाइलें, बहुत अधिक या बहुत बड़ी फ़ाइलों वाली ZIP फ़ाइलें, या ऐसी फ़ाइलों वाली ZIP फ़ाइलें जो टेम्पलेट के फ़ोल्डर से बाहर पहुँच जाएँ, अस्वीकार कर दी जाती हैं</translation>
+    </message>
+    <message id="helpTopicImportTemplatesTitle">
+        <source>Importing templates</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>टेम्पलेट का आयात</translation>
+    </message>
+    <message id="helpTopicMultilineInputsBody">
+        <source>## Using Multi-line Inputs
+- Some inputs support multiple lines for longer responses
+- Multi-line can also be enabled for numeric fields if required
+---
+## Text Inputs
+- Press Enter to start a new line
+- The field grows up to ten lines and scrolls beyond that
+## Numeric Inputs
+- Press Enter, or click the Insert new line button (the return arrow below the field), to start a new line
+- The Insert new line button adds lines up to ten in all
+- Each line accepts digits and at most one decimal point, so you can list several quantities or prices
+On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
+        <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## बहु-पंक्ति इनपुट का उपयोग
+- लंबे उत्तरों के लिए कुछ इनपुट में कई पंक्तियाँ लिखी जा सकती हैं
+- ज़रूरत होने पर संख्यात्मक फ़ील्ड के लिए भी बहु-पंक्ति सक्षम की जा सकती है
+---
+## टेक्स्ट इनपुट
+- नई पंक्ति शुरू करने के लिए Enter दबाएँ
+- फ़ील्ड दस पंक्तियों तक बढ़ता है और उसके बाद स्क्रॉल होता है
+## संख्यात्मक इनपुट
+- नई पंक्ति शुरू करने के लिए Enter दबाएँ, या नई पंक्ति डालें बटन (फ़ील्ड के नीचे रिटर्न वाला तीर) पर क्लिक करें
+- नई पंक्ति डालें बटन कुल दस पंक्तियों तक जोड़ता है
+- हर पंक्ति में अंक और अधिकतम एक दशमलव बिंदु लिखा जा सकता है, ताकि आप कई मात्राएँ या कीमतें सूचीबद्ध कर सकें
+पूर्ण दस्तावेज़ पर पंक्तियाँ वैसी ही दिखती हैं जैसी आपने टाइप की थीं; जब इनपुट में मुद्रा दिखाई जाती है, तो मान वाली हर पंक्ति से पहले मुद्रा चिह्न लगाया जाता है।</translation>
+    </message>
+    <message id="helpTopicMultilineInputsTitle">
+        <source>Using multi-line inputs</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>बहु-पंक्ति इनपुट का उपयोग</translation>
+    </message>
+    <message id="helpTopicNavigatingCanvasBody">
+        <source>## Navigating the Template Canvas
+- Scroll / Pan: drag the background
+- Zoom in / out: roll the mouse wheel over the canvas
+- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+---
+## Guides
+- The faint grid has a line every 40 pixels to help you line widgets up
+- The two red lines cross at the centre of the page
+- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+---
+## Title Bar
+- Eye icon (Preview): shows the template as it will look, with sample values
+- Disk icon (Save): saves the template under a name
+- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Controls shows the list of designer controls again at any time</source>
+        <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## टेम्पलेट कैनवास पर नेविगेट करना
+- स्क्रॉल / पैन: पृष्ठभूमि को ड्रैग करें
+- ज़ूम इन / आउट: कैनवास पर माउस व्हील घुमाएँ
+- पृष्ठभूमि पेज का कोई भी खाली हिस्सा या उसके आसपास का क्षेत्र है; किसी विजेट को ड्रैग करने पर वह विजेट खिसकता है
+---
+## गाइड
+- हल्के ग्रिड में हर 40 पिक्सेल पर एक रेखा होती है, ताकि आप विजेट को सीध में रख सकें
+- दोनों लाल रेखाएँ पेज के केंद्र पर एक-दूसरे को काटती हैं
+- ग्रिड और लाल रेखाएँ केवल गाइड हैं: विजेट उनसे चिपकते नहीं, और वे पूर्वावलोकन या दस्तावेज़ पर दिखाई नहीं देतीं
+---
+## टाइटल बार
+- आँख आइकन (पूर्वावलोकन): टेम्पलेट को नमूना मानों के साथ वैसा ही दिखाता है जैसा वह दिखेगा
+- डिस्क आइकन (सहेजें): टेम्पलेट को किसी नाम से सहेजता है
+- मेनू बटन (⋮): इनपुट का क्रम, नियंत्रण, भाषा / क्षेत्र, सहायता और फ़ीडबैक
+- नियंत्रण किसी भी समय डिज़ाइनर के नियंत्रणों की सूची फिर से दिखाता है</translation>
+    </message>
+    <message id="helpTopicNavigatingCanvasTitle">
+        <source>Navigating the canvas</source>
+        <extracomment>Help topic title. The canvas is the template page in the designer.</extracomment>
+        <translation>कैनवास पर नेविगेट करना</translation>
+    </message>
+    <message id="helpTopicOrderingInputsBody">
+        <source>## Ordering Inputs
+When filling a docket, inputs are shown using each input widget's order value.
+Signatures share the same order, so inputs and signatures appear in one sequence. New inputs and signatures are added at the end.
+---
+## Changing the Order
+1. In the designer, open the menu (⋮) at the top right and choose Order Inputs.
+2. Drag a row by the handle on its right to its new place in the list.
+3. Click Save to keep the new order, or Cancel to keep the old one.
+4. Save the template with the disk icon so that the new order is stored with it.
+- Each row shows the input's label (or its name) or the signature's label
+- The order only sets the sequence on the fill page; it does not move anything on the page</source>
+        <extracomment>Help topic &quot;Order Inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## इनपुट का क्रम
+दस्तावेज़ भरते समय इनपुट हर इनपुट विजेट के क्रम मान के अनुसार दिखाए जाते हैं।
+हस्ताक्षर भी इसी क्रम का हिस्सा होते हैं, इसलिए इनपुट और हस्ताक्षर एक ही क्रम में दिखते हैं। नए इनपुट और हस्ताक्षर अंत में जोड़े जाते हैं।
+---
+## क्रम बदलना
+1. डिज़ाइनर में ऊपर दाईं ओर का मेनू (⋮) खोलें और इनपुट का क्रम चुनें।
+2. किसी पंक्ति को उसके दाईं ओर के हैंडल से पकड़कर सूची में नई जगह पर ड्रैग करें।
+3. नया क्रम रखने के लिए सहेजें पर क्लिक करें, या पुराना क्रम रखने के लिए रद्द करें पर।
+4. डिस्क आइकन से टेम्पलेट सहेजें, ताकि नया क्रम उसके साथ संग्रहीत हो जाए।
+- हर पंक्ति इनपुट का लेबल (या उसका नाम) या हस्ताक्षर का लेबल दिखाती है
+- क्रम केवल भरने वाले पेज पर अनुक्रम तय करता है; यह पेज पर कुछ भी नहीं खिसकाता</translation>
+    </message>
+    <message id="helpTopicOrderingInputsSubtitle">
+        <source>Set input order so fields appear in a clear sequence while filling a docket.</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>इनपुट का क्रम तय करें, ताकि दस्तावेज़ भरते समय फ़ील्ड स्पष्ट क्रम में दिखें।</translation>
+    </message>
+    <message id="helpTopicPlatformsWorkflowBody">
+        <source>## Windows
+- Best platform for:
+
+  - Designing and editing templates on a large screen
+  - Placing widgets precisely with the mouse and typing exact sizes
+  - Previewing, exporting and keeping copies of your templates
+---
+## Android and iOS
+- Best platform for:
+
+  - Filling in dockets on site
+  - Signing with a finger or a stylus
+  - Submitting and sharing completed dockets straight away
+---
+## Recommended Workflow
+1. Design your templates on Windows.
+2. Export each template as a ZIP file (Template Menu &gt; Export Template).
+3. Pass the ZIP file to the phone or tablet, for example by e-mail or cloud storage, and import it there (Template Menu &gt; Import Template).
+4. Fill in, sign and submit dockets on the phone or tablet.
+Unfinished dockets can travel the same way with Export Draft Docket and Import Draft Docket in the Dockets Menu.</source>
+        <extracomment>Help topic &quot;Recommended Workflow&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Windows
+- इनके लिए सबसे अच्छा प्लैटफ़ॉर्म:
+
+  - बड़ी स्क्रीन पर टेम्पलेट डिज़ाइन और संपादित करना
+  - माउस से विजेट को सटीक जगह पर रखना और सटीक आकार टाइप करना
+  - अपने टेम्पलेट का पूर्वावलोकन, निर्यात और उनकी प्रतियाँ सुरक्षित रखना
+---
+## Android और iOS
+- इनके लिए सबसे अच्छा प्लैटफ़ॉर्म:
+
+  - कार्यस्थल पर ही दस्तावेज़ भरना
+  - उंगली या स्टाइलस से हस्ताक्षर करना
+  - पूर्ण दस्तावेज़ तुरंत सबमिट और साझा करना
+---
+## अनुशंसित कार्यप्रवाह
+1. अपने टेम्पलेट Windows पर डिज़ाइन करें।
+2. हर टेम्पलेट को ZIP फ़ाइल के रूप में निर्यात करें (टेम्पलेट मेनू &gt; टेम्पलेट निर्यात करें)।
+3. ZIP फ़ाइल को फ़ोन या टैबलेट पर भेजें, उदाहरण के लिए ई-मेल या क्लाउड स्टोरेज से, और वहाँ उसे आयात करें (टेम्पलेट मेनू &gt; टेम्पलेट आयात करें)।
+4. फ़ोन या टैबलेट पर दस्तावेज़ भरें, हस्ताक्षर करें और सबमिट करें।
+अधूरे दस्तावेज़ भी दस्तावेज़ मेनू में ड्राफ़्ट दस्तावेज़ निर्यात करें और ड्राफ़्ट दस्तावेज़ आयात करें से इसी तरह भेजे जा सकते हैं।</translation>
+    </message>
+    <message id="helpTopicPlatformsWorkflowTitle">
+        <source>Recommended Workflow</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>अनुशंसित कार्यप्रवाह</translation>
+    </message>
+    <message id="helpTopicSavingLockingSignaturesBody">
+        <source>## Saving / Locking Signatures
+- Save the signature after signing
+- Click Save/Lock under the signature box
+- Only the saved signature appears in the preview and on the submitted docket: strokes added after saving count only once you click Save/Lock again
+---
+## What Locking Does
+- As soon as one signature is saved, every input of the docket is locked, so the values cannot change after signing
+- Locked appears in red on every signature card
+- The signature boxes stay usable: you can still clear a box and sign again
+---
+## Unlocking
+- Clear on a card removes that signature; when no saved signature is left, the inputs are unlocked
+- Clear Signatures and Clear Form remove all signatures and unlock the inputs
+Submit checks the signatures first and tells you when one still has to be signed or saved.</source>
+        <extracomment>Help topic &quot;Saving / locking signatures&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## हस्ताक्षर सहेजना / लॉक करना
+- हस्ताक्षर करने के बाद उसे सहेजें
+- हस्ताक्षर बॉक्स के नीचे सहेजें/लॉक करें पर क्लिक करें
+- पूर्वावलोकन में और सबमिट किए गए दस्तावेज़ पर केवल सहेजा गया हस्ताक्षर दिखता है: सहेजने के बाद जोड़ी गई रेखाएँ तभी गिनी जाती हैं जब आप फिर से सहेजें/लॉक करें पर क्लिक करते हैं
+---
+## लॉक करने से क्या होता है
+- जैसे ही एक हस्ताक्षर सहेजा जाता है, दस्तावेज़ का हर इनपुट लॉक हो जाता है, ताकि हस्ताक्षर के बाद मान न बदल सकें
+- हर हस्ताक्षर कार्ड पर लाल रंग में लॉक किया गया दिखाई देता है
+- हस्ताक्षर बॉक्स उपयोग में बने रहते हैं: आप अब भी बॉक्स साफ़ करके दोबारा हस्ताक्षर कर सकते हैं
+---
+## अनलॉक करना
+- किसी कार्ड पर साफ़ करें उस हस्ताक्षर को हटा देता है; जब कोई सहेजा गया हस्ताक्षर नहीं बचता, तो इनपुट अनलॉक हो जाते हैं
+- हस्ताक्षर साफ़ करें और फ़ॉर्म साफ़ करें सभी हस्ताक्षर हटाकर इनपुट अनलॉक कर देते हैं
+सबमिट करें पहले हस्ताक्षरों की जाँच करता है और बताता है कि कौन-सा हस्ताक्षर अभी करना या सहेजना बाकी है।</translation>
+    </message>
+    <message id="helpTopicSavingLockingSignaturesTitle">
+        <source>Saving / locking signatures</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>हस्ताक्षर सहेजना / लॉक करना</translation>
+    </message>
+    <message id="helpTopicSignaturesBody">
+        <source>## Signatures
+- Signatures must be saved and locked
+- Locking prevents accidental modification
+- A docket cannot be submitted if a required signature is empty
+---
+## Signing
+1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
+2. Click Save/Lock under the box.
+3. A short message confirms it, and Locked appears in red on the signature cards.
+- Clear empties one signature box so that you can sign again
+- Clear Signatures, when the template offers it, empties every signature box
+- Every signature box of the template must be signed before the docket can be submitted
+- Signatures are not kept in drafts: sign again after reopening a draft</source>
+        <extracomment>Help topic &quot;Signatures&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## हस्ताक्षर
+- हस्ताक्षर सहेजे और लॉक किए जाने चाहिए
+- लॉक करने से गलती से होने वाले बदलाव रुकते हैं
+- यदि कोई आवश्यक हस्ताक्षर खाली है, तो दस्तावेज़ सबमिट नहीं किया जा सकता
+---
+## हस्ताक्षर करना
+1. हस्ताक्षर बॉक्स में हस्ताक्षर करें: माउस का बायाँ बटन दबाए रखकर लिखें, या पेन का उपयोग करें।
+2. बॉक्स के नीचे सहेजें/लॉक करें पर क्लिक करें।
+3. एक छोटा संदेश इसकी पुष्टि करता है, और हस्ताक्षर कार्डों पर लाल रंग में लॉक किया गया दिखाई देता है।
+- साफ़ करें एक हस्ताक्षर बॉक्स को खाली करता है, ताकि आप फिर से हस्ताक्षर कर सकें
+- हस्ताक्षर साफ़ करें, यदि टेम्पलेट में उपलब्ध हो, तो हर हस्ताक्षर बॉक्स को खाली करता है
+- दस्तावेज़ सबमिट करने से पहले टेम्पलेट के हर हस्ताक्षर बॉक्स में हस्ताक्षर होना ज़रूरी है
+- ड्राफ़्ट में हस्ताक्षर नहीं रखे जाते: ड्राफ़्ट दोबारा खोलने के बाद फिर से हस्ताक्षर करें</translation>
+    </message>
+    <message id="helpTopicSignaturesTitle">
+        <source>Signatures</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>हस्ताक्षर</translation>
+    </message>
+    <message id="helpTopicSubmittingSharingBody">
+        <source>## Submit and Sharing
+When submitting:
+1. If the docket has signatures, they are checked: each one must be signed and saved.
+2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
+3. The docket is turned into a PNG image, exactly as the preview shows it.
+4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
+6. You return to the home page.
+Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
+---
+## Completed Dockets
+Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
+- View: see the image full size; zoom with the mouse wheel and drag to move around
+- Share: send the image again
+- Rename: give the image a new name
+- Delete: remove it for good
+- Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+        <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## सबमिट करना और साझा करना
+सबमिट करते समय:
+1. यदि दस्तावेज़ में हस्ताक्षर हैं, तो उनकी जाँच होती है: हर हस्ताक्षर किया हुआ और सहेजा हुआ होना चाहिए।
+2. आपसे दस्तावेज़ का नाम पूछा जाता है; docket_ के बाद एक संख्या जैसा नाम सुझाया जाता है।
+3. दस्तावेज़ को ठीक वैसी ही PNG छवि में बदला जाता है जैसा वह पूर्वावलोकन में दिखता है।
+4. छवि पूर्ण दस्तावेज़ में सहेजी जाती है; यदि नाम पहले से उपयोग में है, तो ओवरराइट करने से पहले आपसे पूछा जाता है।
+5. Windows की साझा करने वाली विंडो खुलती है, ताकि आप छवि भेज सकें; यदि आप उसे बंद कर देते हैं, तब भी दस्तावेज़ सहेजा जाता है।
+6. आप होम पेज पर लौट आते हैं।
+जो वर्ण फ़ाइल नामों में नहीं हो सकते, जैसे / \ : * ? &quot; &lt; &gt; |, उन्हें नाम में _ से बदल दिया जाता है।
+---
+## पूर्ण दस्तावेज़
+हर सबमिट किए गए दस्तावेज़ को उसके सहेजे जाने की तारीख़ और समय के साथ देखने के लिए दस्तावेज़ मेनू &gt; पूर्ण दस्तावेज़ देखें खोलें।
+- देखें: छवि को पूरे आकार में देखें; माउस व्हील से ज़ूम करें और इधर-उधर जाने के लिए ड्रैग करें
+- साझा करें: छवि फिर से भेजें
+- नाम बदलें: छवि को नया नाम दें
+- हटाएँ: इसे हमेशा के लिए हटा दें
+- क्रमबद्ध करें: नवीनतम, सबसे पुराना, A-Z या Z-A; रीफ़्रेश करें सूची फिर से पढ़ता है
+पूर्ण दस्तावेज़ को संपादित नहीं किया जा सकता। यदि आपने उसका ड्राफ़्ट सहेजा था, तो वह बना रहता है, इसलिए आप उसे फिर से खोलकर सुधारा हुआ दस्तावेज़ सबमिट कर सकते हैं।</translation>
+    </message>
+    <message id="helpTopicSubmittingSharingTitle">
+        <source>Submitting and sharing dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>दस्तावेज़ सबमिट करना और साझा करना</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsBody">
+        <source>## What is a Template?
+A template defines the structure and layout of a docket.
+It is a page of fixed size on which you place text, images, input fields and signature boxes. It holds no filled-in values of its own: it is the blank form that you use again and again.
+- Create a template with Template Menu &gt; Create Template
+- Change a template with Template Menu &gt; Edit Template
+- Built-in precedent templates (their names begin with z, such as zInvoice) are ready to use, or to adapt and save under a new name
+---
+## What is a Docket?
+A docket is a template filled in: its inputs hold your values and its signature boxes hold saved signatures.
+- Start one with Dockets Menu &gt; Create New Docket and choose a template
+- Save it as a draft to finish it later (Dockets Menu &gt; Edit Draft Docket)
+- Submit it to keep it as a finished image under Dockets Menu &gt; View Completed Dockets
+Filling in a docket never changes its template, so one template can give you any number of dockets.</source>
+        <extracomment>Help topic &quot;What are Templates and Dockets?&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## टेम्पलेट क्या है?
+टेम्पलेट किसी दस्तावेज़ की संरचना और लेआउट तय करता है।
+यह एक निश्चित आकार का पेज है, जिस पर आप टेक्स्ट, छवियाँ, इनपुट फ़ील्ड और हस्ताक्षर बॉक्स रखते हैं। इसमें अपने कोई भरे हुए मान नहीं होते: यह वह खाली फ़ॉर्म है जिसे आप बार-बार उपयोग करते हैं।
+- टेम्पलेट मेनू &gt; टेम्पलेट बनाएँ से टेम्पलेट बनाएँ
+- टेम्पलेट मेनू &gt; टेम्पलेट संपादित करें से टेम्पलेट बदलें
+- अंतर्निहित नमूना टेम्पलेट (जिनके नाम z से शुरू होते हैं, जैसे zInvoice) उपयोग के लिए तैयार हैं, या उन्हें अपने अनुसार बदलकर नए नाम से सहेजा जा सकता है
+---
+## दस्तावेज़ क्या है?
+दस्तावेज़ एक भरा हुआ टेम्पलेट है: इसके इनपुट में आपके मान होते हैं और इसके हस्ताक्षर बॉक्स में सहेजे गए हस्ताक्षर।
+- दस्तावेज़ मेनू &gt; नया दस्तावेज़ बनाएँ से नया दस्तावेज़ शुरू करें और एक टेम्पलेट चुनें
+- बाद में पूरा करने के लिए इसे ड्राफ़्ट के रूप में सहेजें (दस्तावेज़ मेनू &gt; ड्राफ़्ट दस्तावेज़ संपादित करें)
+- इसे सबमिट करें, ताकि यह दस्तावेज़ मेनू &gt; पूर्ण दस्तावेज़ देखें में एक तैयार छवि के रूप में रखा जाए
+दस्तावेज़ भरने से उसका टेम्पलेट कभी नहीं बदलता, इसलिए एक टेम्पलेट से आप कितने भी दस्तावेज़ बना सकते हैं।</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsSubtitle">
+        <source>Understand the difference between templates (structure) and submitted dockets (completed records).</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>टेम्पलेट (संरचना) और सबमिट किए गए दस्तावेज़ों (पूर्ण रिकॉर्ड) के बीच का अंतर समझें।</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsTitle">
+        <source>What are Templates and Dockets?</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>टेम्पलेट और दस्तावेज़ क्या हैं?</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedBody">
+        <source>## Lifecycle Overview
+1. Create or edit a template (layout + static content).
+2. Save the template under a name with the disk icon.
+3. Start a docket from it: Dockets Menu &gt; Create New Docket, then Use.
+4. Fill in the inputs and sign.
+5. Optionally save the docket as a draft and continue later from Edit Draft Docket.
+6. Submit: the docket is named, saved as a PNG image and offered for sharing.
+---
+## Rules to Remember
+- A docket is a copy: changing the template later does not change dockets that were already started
+- Drafts keep the typed values and the images, but not the signatures: sign again after reopening a draft
+- Once a signature is saved, the inputs are locked until the signatures are cleared
+- Every signature box must be signed before the docket can be submitted
+- A submitted docket is a finished image: it can be viewed, shared, renamed or deleted, but not edited
+- Submitting does not remove the draft it came from</source>
+        <extracomment>Help topic &quot;How templates become submitted dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## जीवनचक्र का अवलोकन
+1. टेम्पलेट बनाएँ या संपादित करें (लेआउट + स्थिर सामग्री)।
+2. डिस्क आइकन से टेम्पलेट को किसी नाम से सहेजें।
+3. उससे दस्तावेज़ शुरू करें: दस्तावेज़ मेनू &gt; नया दस्तावेज़ बनाएँ, फिर उपयोग करें।
+4. इनपुट भरें और हस्ताक्षर करें।
+5. चाहें तो दस्तावेज़ को ड्राफ़्ट के रूप में सहेजें और बाद में ड्राफ़्ट दस्तावेज़ संपादित करें से जारी रखें।
+6. सबमिट करें: दस्तावेज़ को नाम दिया जाता है, PNG छवि के रूप में सहेजा जाता है और साझा करने के लिए पेश किया जाता है।
+---
+## याद रखने योग्य नियम
+- दस्तावेज़ एक प्रति है: बाद में टेम्पलेट बदलने से पहले से शुरू किए गए दस्तावेज़ नहीं बदलते
+- ड्राफ़्ट में टाइप किए गए मान और छवियाँ रहती हैं, लेकिन हस्ताक्षर नहीं: ड्राफ़्ट दोबारा खोलने के बाद फिर से हस्ताक्षर करें
+- हस्ताक्षर सहेजते ही इनपुट तब तक लॉक रहते हैं जब तक हस्ताक्षर साफ़ नहीं किए जाते
+- दस्तावेज़ सबमिट करने से पहले हर हस्ताक्षर बॉक्स में हस्ताक्षर होना ज़रूरी है
+- सबमिट किया गया दस्तावेज़ एक तैयार छवि है: उसे देखा, साझा किया, नया नाम दिया या हटाया जा सकता है, लेकिन संपादित नहीं किया जा सकता
+- सबमिट करने से वह ड्राफ़्ट नहीं हटता जिससे दस्तावेज़ बना था</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedSubtitle">
+        <source>A quick lifecycle view: Template -&gt; Draft (optional) -&gt; Submitted docket.</source>
+        <extracomment>Help topic subtitle. Keep the arrows (-&gt;).</extracomment>
+        <translation>जीवनचक्र की एक झलक: टेम्पलेट -&gt; ड्राफ़्ट (वैकल्पिक) -&gt; सबमिट किया गया दस्तावेज़।</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedTitle">
+        <source>How templates become submitted dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>टेम्पलेट से सबमिट किए गए दस्तावेज़ कैसे बनते हैं</translation>
+    </message>
+    <message id="helpTopicTemplateSizeBody">
+        <source>## Selecting and Changing Template Size
+When creating a new template, you can choose:
+- Portrait
+- Landscape
+- Square
+---
+## Sizes
+Width x height, in pixels:
+  - Portrait: 640 x 1180
+  - Landscape: 1180 x 640
+  - Square small: 640 x 640
+  - Square large: 1180 x 1180
+The Select form size dialog opens when you click Template Menu &gt; Create Template. Click a size, then click Select. If you click Cancel, the template is Portrait.
+
+The size cannot be changed later in the designer. To use another size, create a new template and choose that size.
+- An existing template always opens with its own size
+- Click the eye icon (Preview) to see the whole page as it will look</source>
+        <extracomment>Help topic &quot;Template size &amp; orientation&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## टेम्पलेट का आकार चुनना और बदलना
+नया टेम्पलेट बनाते समय आप इनमें से चुन सकते हैं:
+- पोर्ट्रेट
+- लैंडस्केप
+- वर्गाकार
+---
+## आकार
+चौड़ाई x ऊँचाई, पिक्सेल में:
+  - पोर्ट्रेट: 640 x 1180
+  - लैंडस्केप: 1180 x 640
+  - छोटा वर्गाकार: 640 x 640
+  - बड़ा वर्गाकार: 1180 x 1180
+फ़ॉर्म का आकार चुनें डायलॉग तब खुलता है जब आप टेम्पलेट मेनू &gt; टेम्पलेट बनाएँ पर क्लिक करते हैं। कोई आकार चुनें, फिर चुनें पर क्लिक करें। यदि आप रद्द करें पर क्लिक करते हैं, तो टेम्पलेट पोर्ट्रेट होता है।
+
+डिज़ाइनर में आकार बाद में नहीं बदला जा सकता। कोई दूसरा आकार उपयोग करने के लिए नया टेम्पलेट बनाएँ और वह आकार चुनें।
+- मौजूदा टेम्पलेट हमेशा अपने ही आकार में खुलता है
+- पूरा पेज वैसा ही देखने के लिए जैसा वह दिखेगा, आँख आइकन (पूर्वावलोकन) पर क्लिक करें</translation>
+    </message>
+    <message id="helpTopicTemplateSizeTitle">
+        <source>Template size &amp; orientation</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>टेम्पलेट का आकार और ओरिएंटेशन</translation>
+    </message>
+    <message id="helpTopicWidgetPositioningBody">
+        <source>## Positioning Widgets
+- Drag widgets freely on the canvas
+- Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
+- A widget stops at the edges of the page and never leaves it
+- Positions do not snap to the grid: use the grid and the red centre lines as guides
+---
+## Priority
+When widgets overlap, the priority decides which one lies on top.
+- Priority runs from 0 to 9: a higher number lies on top
+- New widgets start at priority 4
+- Of two widgets with the same priority, the one added later lies on top
+To change the priority:
+1. Double click the widget and choose Edit Widget.
+2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
+3. Click Save.</source>
+        <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## विजेट की स्थिति तय करना
+- कैनवास पर विजेट को कहीं भी ड्रैग करें
+- विजेट के अंदर, उसके किनारों से दूर, दबाएँ और उसे नई जगह पर ड्रैग करें; किनारे के पास दबाने पर उसका आकार बदलता है
+- विजेट पेज के किनारों पर रुक जाता है और पेज से कभी बाहर नहीं जाता
+- स्थितियाँ ग्रिड पर स्नैप नहीं होतीं: ग्रिड और केंद्र की लाल रेखाओं को गाइड के रूप में उपयोग करें
+---
+## प्राथमिकता
+जब विजेट एक-दूसरे पर आते हैं, तो प्राथमिकता तय करती है कि कौन-सा ऊपर रहेगा।
+- प्राथमिकता 0 से 9 तक होती है: बड़ी संख्या वाला ऊपर रहता है
+- नए विजेट प्राथमिकता 4 से शुरू होते हैं
+- समान प्राथमिकता वाले दो विजेट में से बाद में जोड़ा गया विजेट ऊपर रहता है
+प्राथमिकता बदलने के लिए:
+1. विजेट पर डबल क्लिक करें और विजेट संपादित करें चुनें।
+2. प्राथमिकता के नीचे ऊपर वाले तीर (आगे लाएँ) या नीचे वाले तीर (पीछे भेजें) पर क्लिक करें।
+3. सहेजें पर क्लिक करें।</translation>
+    </message>
+    <message id="helpTopicWidgetPositioningTitle">
+        <source>Widget positioning &amp; priority</source>
+        <extracomment>Help topic title. Priority decides which widget lies on top.</extracomment>
+        <translation>विजेट की स्थिति और प्राथमिकता</translation>
+    </message>
+    <message id="helpTopicWidgetResizingBody">
+        <source>## Resizing Widgets
+Widgets can be resized in two ways:
+1. By dragging an edge or a corner with the mouse.
+2. By typing an exact width and height.
+---
+## Dragging an Edge
+- Press near an edge of the widget and drag; near a corner you change the width and the height together
+- The opposite edge stays where it is
+- A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
+- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+---
+## Typing an Exact Size
+1. Double click the widget and choose Edit Widget.
+2. Click Resize Widget.
+3. Type the Width and the Height in pixels; the canvas follows as you type.
+4. Click OK.
+- Any size from 0 up to the size of the page is accepted; the widget keeps its centre
+- The size changes as you type, so Cancel only closes the dialog
+- Drag the dialog aside to see the widget while you type
+- Other changes made in Edit Widget are not kept when you click Resize Widget: save them first</source>
+        <extracomment>Help topic &quot;Widget resizing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## विजेट का आकार बदलना
+विजेट का आकार दो तरीकों से बदला जा सकता है:
+1. माउस से किसी किनारे या कोने को ड्रैग करके।
+2. सटीक चौड़ाई और ऊँचाई टाइप करके।
+---
+## किनारे को ड्रैग करना
+- विजेट के किसी किनारे के पास दबाएँ और ड्रैग करें; कोने के पास आप चौड़ाई और ऊँचाई दोनों एक साथ बदलते हैं
+- सामने वाला किनारा अपनी जगह पर रहता है
+- विजेट को 40 x 40 पिक्सेल से छोटा नहीं किया जा सकता और न ही पेज के किनारे से आगे ड्रैग किया जा सकता है
+- किनारे के पास क्लिक करने से विजेट चुना जाता है और उसके चारों ओर नीला फ़्रेम दिखता है; फ़्रेम हटाने के लिए विजेट के अंदर या पेज के किसी खाली हिस्से पर क्लिक करें
+---
+## सटीक आकार टाइप करना
+1. विजेट पर डबल क्लिक करें और विजेट संपादित करें चुनें।
+2. विजेट का आकार बदलें पर क्लिक करें।
+3. चौड़ाई और ऊँचाई पिक्सेल में टाइप करें; टाइप करते ही कैनवास बदलता जाता है।
+4. ठीक है पर क्लिक करें।
+- 0 से लेकर पेज के आकार तक कोई भी आकार स्वीकार किया जाता है; विजेट का केंद्र अपनी जगह पर रहता है
+- टाइप करते ही आकार बदल जाता है, इसलिए रद्द करें केवल डायलॉग बंद करता है
+- टाइप करते समय विजेट देखने के लिए डायलॉग को एक ओर ड्रैग करें
+- विजेट का आकार बदलें पर क्लिक करने पर विजेट संपादित करें में किए गए अन्य बदलाव नहीं रखे जाते: उन्हें पहले सहेजें</translation>
+    </message>
+    <message id="helpTopicWidgetResizingTitle">
+        <source>Widget resizing</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>विजेट का आकार बदलना</translation>
+    </message>
+    <message id="helpTopicWidgetsOverviewBody">
+        <source>## Widgets Overview
+Available widgets:
+- Text
+- Image
+- Input
+- Signature
+Widgets define what appears on the final docket.
+---
+## What Each Widget Is For
+- Text: fixed wording, such as a heading, your business details or your terms
+- Image: a picture, such as your logo, from a BMP, GIF, JPEG, PNG or WebP file
+- Input: a field that is filled in each time a docket is used, such as a name, a date, a time or an amount
+- Signature: a box in which the docket is signed
+---
+## Adding a Widget
+1. Click Add Widget (+) at the bottom right of the designer.
+2. Choose Text, Image, Input or Signature.
+3. The new widget appears in the centre of the page, ready to be moved, resized and edited.</source>
+        <extracomment>Help topic &quot;Widgets overview&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## विजेट का अवलोकन
+उपलब्ध विजेट:
+- टेक्स्ट
+- छवि
+- इनपुट
+- हस्ताक्षर
+विजेट तय करते हैं कि अंतिम दस्तावेज़ पर क्या दिखेगा।
+---
+## कौन-सा विजेट किसलिए
+- टेक्स्ट: निश्चित शब्द, जैसे शीर्षक, आपके व्यवसाय का विवरण या आपकी शर्तें
+- छवि: कोई चित्र, जैसे आपका लोगो, BMP, GIF, JPEG, PNG या WebP फ़ाइल से
+- इनपुट: एक फ़ील्ड जो हर बार दस्तावेज़ के उपयोग पर भरा जाता है, जैसे नाम, दिनांक, समय या राशि
+- हस्ताक्षर: एक बॉक्स जिसमें दस्तावेज़ पर हस्ताक्षर किए जाते हैं
+---
+## विजेट जोड़ना
+1. डिज़ाइनर के नीचे दाईं ओर विजेट जोड़ें (+) पर क्लिक करें।
+2. टेक्स्ट, छवि, इनपुट या हस्ताक्षर चुनें।
+3. नया विजेट पेज के केंद्र में दिखाई देता है, खिसकाने, आकार बदलने और संपादित करने के लिए तैयार।</translation>
+    </message>
+    <message id="helpTopicWidgetsOverviewTitle">
+        <source>Widgets overview</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>विजेट का अवलोकन</translation>
+    </message>
+    <message id="homeMenuTipBody">
+        <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
+
+To adapt a precedent, open it, make your changes and save it under a new name: the precedents themselves cannot be overwritten or deleted.
+
+When your template is ready, open the Dockets Menu and choose Create New Docket to fill it in, sign it and submit it. Unfinished dockets can be saved as drafts and continued under Edit Draft Docket; submitted dockets are kept under View Completed Dockets.
+
+The menu button (⋮) at the top right of every page lets you change the language, open Help or send us feedback.</source>
+        <extracomment>Body of the first-use tip on the home page. Plain text (no markup); keep the blank lines between paragraphs. Button names should match their own translations.</extracomment>
+        <translation>शुरू करने के लिए, टेम्पलेट मेनू से अपने व्यवसाय के लिए नया टेम्पलेट बनाएँ, या टेम्पलेट संपादित करें में उपलब्ध नमूनों में से किसी एक के आधार पर टेम्पलेट तैयार करें।
+
+किसी नमूने को अपने अनुसार बदलने के लिए उसे खोलें, बदलाव करें और नए नाम से सहेजें: मूल नमूनों को ओवरराइट नहीं किया जा सकता और न ही हटाया जा सकता है।
+
+जब आपका टेम्पलेट तैयार हो जाए, तो दस्तावेज़ मेनू खोलें और नया दस्तावेज़ बनाएँ चुनें, ताकि उसे भर सकें, उस पर हस्ताक्षर कर सकें और उसे सबमिट कर सकें। अधूरे दस्तावेज़ ड्राफ़्ट के रूप में सहेजे जा सकते हैं और ड्राफ़्ट दस्तावेज़ संपादित करें में जारी रखे जा सकते हैं; सबमिट किए गए दस्तावेज़ पूर्ण दस्तावेज़ देखें में रखे जाते हैं।
+
+हर पेज के ऊपर दाईं ओर का मेनू बटन (⋮) आपको भाषा बदलने, सहायता खोलने या हमें फ़ीडबैक भेजने की सुविधा देता है।</translation>
+    </message>
+    <message id="homeMenuTipTitle">
+        <source>Tip:</source>
+        <extracomment>Heading of the first-use tip on the home page.</extracomment>
+        <translation>सुझाव:</translation>
+    </message>
+    <message id="imageWidgetType">
+        <source>Image</source>
+        <extracomment>Widget type name (Add Widget dialog; also the initial caption of a new widget).</extracomment>
+        <translation>छवि</translation>
+    </message>
+    <message id="importDraftDocket">
+        <source>Import Draft Docket</source>
+        <extracomment>Button in the Dockets Menu: pick a ZIP file to import.</extracomment>
+        <translation>ड्राफ़्ट दस्तावेज़ आयात करें</translation>
+    </message>
+    <message id="importTemplate">
+        <source>Import Template</source>
+        <extracomment>Button in the Template Menu: pick a ZIP file to import.</extracomment>
+        <translation>टेम्पलेट आयात करें</translation>
+    </message>
+    <message id="inputFontSize">
+        <source>Input Font Size</source>
+        <extracomment>Input widget editor: font size of the value typed into the input.</extracomment>
+        <translation>इनपुट फ़ॉन्ट आकार</translation>
+    </message>
+    <message id="inputInsertNewLine">
+        <source>Insert new line</source>
+        <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
+        <translation>नई पंक्ति डालें</translation>
+    </message>
+    <message id="inputsAndSignatures">
+        <source>Inputs and Signatures</source>
+        <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>
+        <translation>इनपुट और हस्ताक्षर</translation>
+    </message>
+    <message id="inputTextAlignment">
+        <source>Input Text Alignment</source>
+        <extracomment>Input widget editor: alignment of the value typed into the input.</extracomment>
+        <translation>इनपुट टेक्स्ट संरेखण</translation>
+    </message>
+    <message id="inputTextColour">
+        <source>Input Text Colour</source>
+        <extracomment>Input widget editor: colour of the value typed into the input.</extracomment>
+        <translation>इनपुट टेक्स्ट का रंग</translation>
+    </message>
+    <message id="inputTextStyle">
+        <source>Input Text Style</source>
+        <extracomment>Input widget editor: bold/italic/underline of the value typed into the input.</extracomment>
+        <translation>इनपुट टेक्स्ट शैली</translation>
+    </message>
+    <message id="inputWidgetType">
+        <source>Input</source>
+        <extracomment>Widget type name (Add Widget dialog); also the fallback caption of an input without a label.</extracomment>
+        <translation>इनपुट</translation>
+    </message>
+    <message id="keyboard">
+        <source>Keyboard</source>
+        <extracomment>Input widget editor: kind of entry offered when filling in (General or Numeric).</extracomment>
+        <translation>कीबोर्ड</translation>
+    </message>
+    <message id="label">
+        <source>Label</source>
+        <extracomment>Field label in the signature widget editor: the caption shown on the signature box.</extracomment>
+        <translation>लेबल</translation>
+    </message>
+    <message id="labelAlignment">
+        <source>Label Alignment</source>
+        <extracomment>Text and input widget editors: alignment of the caption.</extracomment>
+        <translation>लेबल संरेखण</translation>
+    </message>
+    <message id="labelFontSize">
+        <source>Label Font Size</source>
+        <extracomment>Input widget editor: font size of the caption.</extracomment>
+        <translation>लेबल फ़ॉन्ट आकार</translation>
+    </message>
+    <message id="labelShownOnForm">
+        <source>Label (shown on form)</source>
+        <extracomment>Input widget editor: field for the caption printed on the page.</extracomment>
+        <translation>लेबल (फ़ॉर्म पर दिखता है)</translation>
+    </message>
+    <message id="labelTextColour">
+        <source>Label Text Colour</source>
+        <extracomment>Input widget editor: colour of the caption.</extracomment>
+        <translation>लेबल टेक्स्ट का रंग</translation>
+    </message>
+    <message id="labelTextStyle">
+        <source>Label Text Style</source>
+        <extracomment>Input widget editor: bold/italic/underline of the caption.</extracomment>
+        <translation>लेबल टेक्स्ट शैली</translation>
+    </message>
+    <message id="landscape">
+        <source>Landscape</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>लैंडस्केप</translation>
+    </message>
+    <message id="languageLocale">
+        <source>Language / Locale</source>
+        <extracomment>Entry of the top-right menu that opens the language picker.</extracomment>
+        <translation>भाषा / क्षेत्र</translation>
+    </message>
+    <message id="leave">
+        <source>Leave</source>
+        <extracomment>Button in the 'Discard changes?' question: leave the page without saving.</extracomment>
+        <translation>बाहर निकलें</translation>
+    </message>
+    <message id="localeCurrencyOption">
+        <source>%1</source>
+        <extracomment>%1: the currency symbol of the chosen language / locale (e.g. $ or €). Entry of the currency drop-down. Normally just %1.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message id="localeDialogFieldLabel">
+        <source>Language / locale</source>
+        <extracomment>Drop-down label in the language picker dialog.</extracomment>
+        <translation>भाषा / क्षेत्र</translation>
+    </message>
+    <message id="localeDialogTitle">
+        <source>Choose language / locale</source>
+        <extracomment>Title of the language picker dialog.</extracomment>
+        <translation>भाषा / क्षेत्र चुनें</translation>
+    </message>
+    <message id="locked">
+        <source>Locked</source>
+        <extracomment>Red marker on the signature cards once a signature has been saved (the inputs can no longer be edited).</extracomment>
+        <translation>लॉक किया गया</translation>
+    </message>
+    <message id="moveBehind">
+        <source>Move Behind</source>
+        <extracomment>Tooltip of the down-arrow button that lowers a widget's priority.</extracomment>
+        <translation>पीछे भेजें</translation>
+    </message>
+    <message id="moveForward">
+        <source>Move Forward</source>
+        <extracomment>Tooltip of the up-arrow button that raises a widget's priority.</extracomment>
+        <translation>आगे लाएँ</translation>
+    </message>
+    <message id="nameThisDocket">
+        <source>Name this docket</source>
+        <extracomment>Title of the dialog that names a docket when it is submitted.</extracomment>
+        <translation>इस दस्तावेज़ को नाम दें</translation>
+    </message>
+    <message id="noCompletedDocketsAvailable">
+        <source>No completed dockets available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>कोई पूर्ण दस्तावेज़ उपलब्ध नहीं</translation>
+    </message>
+    <message id="noDraftDocketsAvailable">
+        <source>No draft dockets available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>कोई ड्राफ़्ट दस्तावेज़ उपलब्ध नहीं</translation>
+    </message>
+    <message id="noDraftDocketsToExport">
+        <source>No draft dockets to export</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>निर्यात के लिए कोई ड्राफ़्ट दस्तावेज़ नहीं</translation>
+    </message>
+    <message id="noInputsOrSignaturesTemplate">
+        <source>No inputs or signatures in this template.</source>
+        <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
+        <translation>इस टेम्पलेट में कोई इनपुट या हस्ताक्षर नहीं है।</translation>
+    </message>
+    <message id="none">
+        <source>None</source>
+        <extracomment>Choice meaning 'no default value' or 'no currency'.</extracomment>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message id="noSignatureDetected">
+        <source>No signature detected.</source>
+        <extracomment>Message when Save/Lock is pressed on an empty signature pad.</extracomment>
+        <translation>कोई हस्ताक्षर नहीं मिला।</translation>
+    </message>
+    <message id="noTemplatesAvailable">
+        <source>No templates available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>कोई टेम्पलेट उपलब्ध नहीं</translation>
+    </message>
+    <message id="noTemplatesToExport">
+        <source>No templates to export</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>निर्यात के लिए कोई टेम्पलेट नहीं</translation>
+    </message>
+    <message id="noTemplatesYet">
+        <source>No templates yet</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>अभी तक कोई टेम्पलेट नहीं</translation>
+    </message>
+    <message id="numeric">
+        <source>Numeric</source>
+        <extracomment>Keyboard choice in the input widget editor: numbers only.</extracomment>
+        <translation>संख्यात्मक</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>ठीक है</translation>
+    </message>
+    <message id="opacity">
+        <source>Opacity</source>
+        <extracomment>Slider label in the image widget editor.</extracomment>
+        <translation>अपारदर्शिता</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <extracomment>Button: open a template or a draft; also confirms opening the feedback web page.</extracomment>
+        <translation>खोलें</translation>
+    </message>
+    <message id="openFeedbackPageMessage">
+        <source>This will open https://quillbox.example.com/feedback in your browser.</source>
+        <extracomment>Text of the question before the feedback web page opens in the browser. Keep the web address unchanged.</extracomment>
+        <translation>इससे आपके ब्राउज़र में https://quillbox.example.com/feedback खुलेगा।</translation>
+    </message>
+    <message id="openFeedbackPageTitle">
+        <source>Open Feedback Page?</source>
+        <extracomment>Title of the question before the feedback web page opens.</extracomment>
+        <translation>फ़ीडबैक पेज खोलें?</translation>
+    </message>
+    <message id="orderInputs">
+        <source>Order Inputs</source>
+        <extracomment>Designer menu entry, page title and help topic title: the order in which inputs and signatures are filled in.</extracomment>
+        <translation>इनपुट का क्रम</translation>
+    </message>
+    <message id="penColour">
+        <source>Pen Colour</source>
+        <extracomment>Signature widget editor: colour of the signature strokes.</extracomment>
+        <translation>पेन का रंग</translation>
+    </message>
+    <message id="portrait">
+        <source>Portrait</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>पोर्ट्रेट</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <extracomment>Tooltip of the eye icon button.</extracomment>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message id="previewTitle">
+        <source>Preview: %1</source>
+        <extracomment>%1: the name of the docket (template or draft name). Title of the docket preview page.</extracomment>
+        <translation>पूर्वावलोकन: %1</translation>
+    </message>
+    <message id="priorityLabel">
+        <source>Priority (0-9, higher on top)</source>
+        <extracomment>Widget style dialog: stacking priority from 0 to 9; a higher number is drawn on top.</extracomment>
+        <translation>प्राथमिकता (0-9, बड़ी संख्या ऊपर)</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <extracomment>Tooltip of the refresh button.</extracomment>
+        <translation>रीफ़्रेश करें</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <extracomment>Button on a completed docket card and title of the rename dialog.</extracomment>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message id="resizeWidget">
+        <source>Resize Widget</source>
+        <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
+        <translation>विजेट का आकार बदलें</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <extracomment>Dialog button and tooltip of the disk icon in the designer.</extracomment>
+        <translation>सहेजें</translation>
+    </message>
+    <message id="savedOn">
+        <source>Saved: %1</source>
+        <extracomment>%1: a date and time (2025-01-31 14:05:09.000) under a completed docket, or the file path after a rename.</extracomment>
+        <translation>सहेजा गया: %1</translation>
+    </message>
+    <message id="saveDraftDocketTitle">
+        <source>Save Draft Docket</source>
+        <extracomment>Tooltip of the disk icon on the fill page and title of the save-draft dialog.</extracomment>
+        <translation>ड्राफ़्ट दस्तावेज़ सहेजें</translation>
+    </message>
+    <message id="saveFormTitle">
+        <source>Save Form</source>
+        <extracomment>Title of the dialog that names a template when it is saved.</extracomment>
+        <translation>फ़ॉर्म सहेजें</translation>
+    </message>
+    <message id="saveLock">
+        <source>Save/Lock</source>
+        <extracomment>Button under a signature pad: saves the signature and locks the docket's inputs.</extracomment>
+        <translation>सहेजें/लॉक करें</translation>
+    </message>
+    <message id="saveLockBeforeSubmitMessage">
+        <source>Please Save/Lock the signature(s) before submitting.</source>
+        <extracomment>Message when Submit is pressed before the signatures were saved.</extracomment>
+        <translation>कृपया सबमिट करने से पहले हस्ताक्षर को सहेजें/लॉक करें।</translation>
+    </message>
+    <message id="saveSignature">
+        <source>Save Signature</source>
+        <extracomment>Name of a template action button type (save all signatures).</extracomment>
+        <translation>हस्ताक्षर सहेजें</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <extracomment>Tooltip of the search button on the help page.</extracomment>
+        <translation>खोजें</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <extracomment>Button that confirms the page size choice.</extracomment>
+        <translation>चुनें</translation>
+    </message>
+    <message id="selectFormSize">
+        <source>Select form size</source>
+        <extracomment>Title of the page size dialog for a new template.</extracomment>
+        <translation>फ़ॉर्म का आकार चुनें</translation>
+    </message>
+    <message id="selectWidgetAction">
+        <source>Select widget / action</source>
+        <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
+        <translation>विजेट / क्रिया चुनें</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <extracomment>Button on a completed docket card: opens the system share window.</extracomment>
+        <translation>साझा करें</translation>
+    </message>
+    <message id="signatureEmptyBeforeSubmitMessage">
+        <source>Signature(s) cannot be empty. Please sign and Save/Lock before submitting.</source>
+        <extracomment>Message when Submit is pressed while a signature box is empty.</extracomment>
+        <translation>हस्ताक्षर खाली नहीं हो सकते। कृपया सबमिट करने से पहले हस्ताक्षर करें और सहेजें/लॉक करें।</translation>
+    </message>
+    <message id="signatureLockHint">
+        <source>Once signed, please save/lock signature to prevent further alterations to the docket.</source>
+        <extracomment>Small hint under each signature pad on the fill page.</extracomment>
+        <translation>हस्ताक्षर करने के बाद, दस्तावेज़ में आगे कोई बदलाव न हो, इसके लिए कृपया हस्ताक्षर को सहेजें/लॉक करें।</translation>
+    </message>
+    <message id="signatureSavedLockedMessage">
+        <source>Signature saved/locked.</source>
+        <extracomment>Message after Save/Lock on one signature.</extracomment>
+        <translation>हस्ताक्षर सहेजा/लॉक किया गया।</translation>
+    </message>
+    <message id="signaturesSavedMessage">
+        <source>Signatures saved.</source>
+        <extracomment>Message after all signatures were saved at once.</extracomment>
+        <translation>हस्ताक्षर सहेजे गए।</translation>
+    </message>
+    <message id="signatureWidgetType">
+        <source>Signature</source>
+        <extracomment>Widget type name (Add Widget dialog); also the fallback caption of a signature box.</extracomment>
+        <translation>हस्ताक्षर</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <extracomment>Tooltip of the sort menu on the completed dockets page.</extracomment>
+        <translation>क्रमबद्ध करें</translation>
+    </message>
+    <message id="sortAToZ">
+        <source>Alphabetical (A-Z)</source>
+        <extracomment>Sort order of completed dockets: by name.</extracomment>
+        <translation>वर्णानुक्रम (A-Z)</translation>
+    </message>
+    <message id="sortNewest">
+        <source>Chronological (newest)</source>
+        <extracomment>Sort order of completed dockets: by date, newest first.</extracomment>
+        <translation>कालानुक्रम (नवीनतम पहले)</translation>
+    </message>
+    <message id="sortOldest">
+        <source>Chronological (oldest)</source>
+        <extracomment>Sort order of completed dockets: by date, oldest first.</extracomment>
+        <translation>कालानुक्रम (सबसे पुराना पहले)</translation>
+    </message>
+    <message id="sortZToA">
+        <source>Alphabetical (Z-A)</source>
+        <extracomment>Sort order of completed dockets: by name, reversed.</extracomment>
+        <translation>वर्णानुक्रम (Z-A)</translation>
+    </message>
+    <message id="squareLarge">
+        <source>Square large</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>बड़ा वर्गाकार</translation>
+    </message>
+    <message id="squareSmall">
+        <source>Square small</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>छोटा वर्गाकार</translation>
+    </message>
+    <message id="submit">
+        <source>Submit</source>
+        <extracomment>Button on the fill page that finishes the docket and saves it as an image.</extracomment>
+        <translation>सबमिट करें</translation>
+    </message>
+    <message id="templateEditorControlsBody">
+        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
+• Drag the background to move around the page
+• Drag the inside of a widget to move it
+• Press near an edge or a corner of a widget and drag to resize it
+• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
+• Eye icon: preview the template; disk icon: save it
+• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+        <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
+        <translation>• पिंच/फैलाएँ (फ़ोन) या माउस व्हील (Windows) से कैनवास को ज़ूम इन/आउट करें
+• पेज पर इधर-उधर जाने के लिए पृष्ठभूमि को ड्रैग करें
+• विजेट को खिसकाने के लिए उसे अंदर से पकड़कर ड्रैग करें
+• आकार बदलने के लिए विजेट के किसी किनारे या कोने के पास दबाएँ और ड्रैग करें
+• विजेट चुनने के लिए किनारे के पास क्लिक करें (नीला फ़्रेम); चयन हटाने के लिए विजेट के अंदर या पेज के किसी खाली हिस्से पर क्लिक करें
+• विजेट मेनू खोलने के लिए विजेट पर डबल क्लिक करें: विजेट संपादित करें, सामग्री संपादित करें, विजेट डुप्लिकेट करें और विजेट हटाएँ
+• नीचे दाईं ओर विजेट जोड़ें (+): टेक्स्ट, छवि, इनपुट या हस्ताक्षर विजेट जोड़ें
+• आँख आइकन: टेम्पलेट का पूर्वावलोकन करें; डिस्क आइकन: उसे सहेजें
+• ऊपर दाईं ओर मेनू (⋮): इनपुट का क्रम, नियंत्रण (यह सूची), भाषा / क्षेत्र, सहायता और फ़ीडबैक</translation>
+    </message>
+    <message id="templateEditorControlsTitle">
+        <source>Template Editor Controls:</source>
+        <extracomment>Heading of the first-use tip in the template designer.</extracomment>
+        <translation>टेम्पलेट एडिटर के नियंत्रण:</translation>
+    </message>
+    <message id="templateMenu">
+        <source>Template Menu</source>
+        <extracomment>Big button on the home page.</extracomment>
+        <translation>टेम्पलेट मेनू</translation>
+    </message>
+    <message id="templates">
+        <source>Templates</source>
+        <extracomment>Title of the Template Menu page. A template is a reusable blank business form.</extracomment>
+        <translation>टेम्पलेट</translation>
+    </message>
+    <message id="textColour">
+        <source>Text Colour</source>
+        <extracomment>Text widget editor: colour of the text.</extracomment>
+        <translation>टेक्स्ट का रंग</translation>
+    </message>
+    <message id="textStyle">
+        <source>Text Style</source>
+        <extracomment>Text widget editor: bold/italic/underline buttons.</extracomment>
+        <translation>टेक्स्ट शैली</translation>
+    </message>
+    <message id="textWidgetType">
+        <source>Text</source>
+        <extracomment>Widget type name (Add Widget dialog); also the initial wording of a new text widget.</extracomment>
+        <translation>टेक्स्ट</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <extracomment>Default value choice for an input: the current time.</extracomment>
+        <translation>समय</translation>
+    </message>
+    <message id="use">
+        <source>Use</source>
+        <extracomment>Button on a template card: start a new docket from this template.</extracomment>
+        <translation>उपयोग करें</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <extracomment>Button on a completed docket card: shows the image full size.</extracomment>
+        <translation>देखें</translation>
+    </message>
+    <message id="viewCompletedDockets">
+        <source>View Completed Dockets</source>
+        <extracomment>Button in the Dockets Menu.</extracomment>
+        <translation>पूर्ण दस्तावेज़ देखें</translation>
+    </message>
+    <message id="widgetMenuTitle">
+        <source>Widget Menu</source>
+        <extracomment>Title of the menu opened by double clicking a widget in the designer.</extracomment>
+        <translation>विजेट मेनू</translation>
+    </message>
+    <message id="widthLabel">
+        <source>Width</source>
+        <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
+        <translation>चौड़ाई</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1694 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id_ID">
+<context>
+    <name>AppLocalizations</name>
+    <message id="addImage">
+        <source>Add Image</source>
+        <extracomment>Button in the image widget editor when no image has been chosen yet.</extracomment>
+        <translation>Tambah Gambar</translation>
+    </message>
+    <message id="addWidget">
+        <source>Add Widget</source>
+        <extracomment>Floating button in the template designer that adds a widget to the page.</extracomment>
+        <translation>Tambah Widget</translation>
+    </message>
+    <message id="alignmentCenter">
+        <source>Center</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>Tengah</translation>
+    </message>
+    <message id="alignmentLeft">
+        <source>Left</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>Kiri</translation>
+    </message>
+    <message id="alignmentRight">
+        <source>Right</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>Kanan</translation>
+    </message>
+    <message id="appTitle">
+        <source>Quillbox</source>
+        <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
+        <translation>Quillbox</translation>
+    </message>
+    <message id="backgroundColour">
+        <source>Background Colour</source>
+        <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
+        <translation>Warna Latar</translation>
+    </message>
+    <message id="borderColour">
+        <source>Border Colour</source>
+        <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
+        <translation>Warna Bingkai</translation>
+    </message>
+    <message id="borderWidth">
+        <source>Border Width</source>
+        <extracomment>Slider label in the widget style dialog (Edit Widget); width of the widget's frame.</extracomment>
+        <translation>Ketebalan Bingkai</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>Batal</translation>
+    </message>
+    <message id="cannotOverwritePrecedentMessage">
+        <source>&quot;%1&quot; is a built-in precedent template. Please save your changes under a different name.</source>
+        <extracomment>%1: the template name typed by the user. Dialog text when a template is saved under the name of a built-in (precedent) template.</extracomment>
+        <translation>“%1” adalah templat contoh bawaan. Simpan perubahan Anda dengan nama lain.</translation>
+    </message>
+    <message id="cannotOverwritePrecedentTitle">
+        <source>Cannot overwrite a precedent template</source>
+        <extracomment>Dialog title. A precedent template is one of the built-in sample templates that cannot be overwritten.</extracomment>
+        <translation>Templat contoh tidak dapat ditimpa</translation>
+    </message>
+    <message id="changeImage">
+        <source>Change Image</source>
+        <extracomment>Button in the image widget editor when an image has already been chosen.</extracomment>
+        <translation>Ganti Gambar</translation>
+    </message>
+    <message id="chooseTemplate">
+        <source>Choose Template</source>
+        <extracomment>Title of the page that lists templates to start a new docket from.</extracomment>
+        <translation>Pilih Templat</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <extracomment>Button under a signature pad: erases that one signature.</extracomment>
+        <translation>Bersihkan</translation>
+    </message>
+    <message id="clearForm">
+        <source>Clear Form</source>
+        <extracomment>Button on the docket fill page: resets all inputs and signatures.</extracomment>
+        <translation>Bersihkan Formulir</translation>
+    </message>
+    <message id="clearSignatures">
+        <source>Clear Signatures</source>
+        <extracomment>Button on the docket fill page: erases all signatures.</extracomment>
+        <translation>Bersihkan Tanda Tangan</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>Tutup</translation>
+    </message>
+    <message id="completedDocketsTitle">
+        <source>Completed Dockets</source>
+        <extracomment>Page title: list of submitted (finished) dockets.</extracomment>
+        <translation>Dokumen Selesai</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <extracomment>Label of the text field holding a text widget's wording (text widget editor).</extracomment>
+        <translation>Konten</translation>
+    </message>
+    <message id="controls">
+        <source>Controls</source>
+        <extracomment>Menu item in the template designer that shows the list of designer controls again.</extracomment>
+        <translation>Kontrol</translation>
+    </message>
+    <message id="controlsAccessTip">
+        <source>Template Editor controls can be accessed from the top right menu when needed</source>
+        <extracomment>Message shown at the bottom of the designer after the controls tip was closed with 'Do not show again' ticked.</extracomment>
+        <translation>Kontrol Editor Templat dapat diakses dari menu kanan atas bila diperlukan</translation>
+    </message>
+    <message id="couldNotOpenDocumentationPage">
+        <source>Could not open documentation page.</source>
+        <extracomment>Error message when the web browser could not open the online documentation.</extracomment>
+        <translation>Tidak dapat membuka halaman dokumentasi.</translation>
+    </message>
+    <message id="couldNotOpenFeedbackPage">
+        <source>Could not open feedback page.</source>
+        <extracomment>Error message when the web browser could not open the feedback web page.</extracomment>
+        <translation>Tidak dapat membuka halaman masukan.</translation>
+    </message>
+    <message id="createNewDocket">
+        <source>Create New Docket</source>
+        <extracomment>Button in the Dockets Menu: start a new docket from a template.</extracomment>
+        <translation>Buat Dokumen Baru</translation>
+    </message>
+    <message id="createTemplate">
+        <source>Create Template</source>
+        <extracomment>Button in the Template Menu: design a new template.</extracomment>
+        <translation>Buat Templat</translation>
+    </message>
+    <message id="currency">
+        <source>Currency</source>
+        <extracomment>Label and drop-down in the input widget editor: the currency symbol shown with the value.</extracomment>
+        <translation>Mata Uang</translation>
+    </message>
+    <message id="currentImage">
+        <source>Current image:</source>
+        <extracomment>Image widget editor; followed by the image's file name.</extracomment>
+        <translation>Gambar saat ini:</translation>
+    </message>
+    <message id="currentPriority">
+        <source>Current: %1</source>
+        <extracomment>%1: a whole number from 0 to 9, the widget's stacking priority. Shown in the widget style dialog.</extracomment>
+        <translation>Saat ini: %1</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <extracomment>Default value choice for an input: a fixed text chosen by the template designer.</extracomment>
+        <translation>Kustom</translation>
+    </message>
+    <message id="customDefaultText">
+        <source>Custom default text</source>
+        <extracomment>Label of the text field for the custom default value of an input.</extracomment>
+        <translation>Teks bawaan kustom</translation>
+    </message>
+    <message id="date">
+        <source>Date</source>
+        <extracomment>Default value choice for an input: today's date.</extracomment>
+        <translation>Tanggal</translation>
+    </message>
+    <message id="defaultValue">
+        <source>Default Value</source>
+        <extracomment>Drop-down label in the input widget editor: how a new docket pre-fills the input.</extracomment>
+        <translation>Nilai Bawaan</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <extracomment>Button on a completed docket card; also the start of the message shown after deleting one.</extracomment>
+        <translation>Hapus</translation>
+    </message>
+    <message id="deleteCompletedDocketMessage">
+        <source>This will permanently delete &quot;%1&quot;. This action cannot be undone.</source>
+        <extracomment>%1: the docket name (image file name). Confirmation text before a completed docket is deleted.</extracomment>
+        <translation>Tindakan ini akan menghapus “%1” secara permanen dan tidak dapat dibatalkan.</translation>
+    </message>
+    <message id="deleteCompletedDocketTitle">
+        <source>Delete completed docket?</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>Hapus dokumen selesai?</translation>
+    </message>
+    <message id="deleteDraftDocketMessage">
+        <source>This will delete the draft docket &quot;%1&quot; and all its files. This action cannot be undone.</source>
+        <extracomment>%1: the draft name. Confirmation text before a draft docket is deleted.</extracomment>
+        <translation>Tindakan ini akan menghapus draf dokumen “%1” beserta semua filenya dan tidak dapat dibatalkan.</translation>
+    </message>
+    <message id="deleteDraftDocketTitle">
+        <source>Delete Draft Docket</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>Hapus Draf Dokumen</translation>
+    </message>
+    <message id="deleteTemplateMessage">
+        <source>This will delete the form &quot;%1&quot; and all its files. This action cannot be undone.</source>
+        <extracomment>%1: the template name. Confirmation text before a template is deleted.</extracomment>
+        <translation>Tindakan ini akan menghapus formulir “%1” beserta semua filenya dan tidak dapat dibatalkan.</translation>
+    </message>
+    <message id="deleteTemplateTitle">
+        <source>Delete Template</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>Hapus Templat</translation>
+    </message>
+    <message id="deleteWidget">
+        <source>Delete Widget</source>
+        <extracomment>Widget menu entry, title of the confirmation dialog and its confirming button.</extracomment>
+        <translation>Hapus Widget</translation>
+    </message>
+    <message id="deleteWidgetMessage">
+        <source>This will delete the selected widget. This action cannot be undone.</source>
+        <extracomment>Confirmation text before a widget is removed from the template.</extracomment>
+        <translation>Tindakan ini akan menghapus widget yang dipilih dan tidak dapat dibatalkan.</translation>
+    </message>
+    <message id="discardChangesTitle">
+        <source>Discard changes?</source>
+        <extracomment>Title of the question asked when leaving the designer or the docket fill page.</extracomment>
+        <translation>Buang perubahan?</translation>
+    </message>
+    <message id="discardDocketChangesMessage">
+        <source>Any unsaved inputs and signatures will be lost.</source>
+        <extracomment>Question text when leaving the docket fill page.</extracomment>
+        <translation>Semua isian dan tanda tangan yang belum disimpan akan hilang.</translation>
+    </message>
+    <message id="discardTemplateChangesMessage">
+        <source>Any unsaved work will be lost. Any images loaded into the temporary folder and not saved will be deleted.</source>
+        <extracomment>Question text when leaving the template designer.</extracomment>
+        <translation>Semua pekerjaan yang belum disimpan akan hilang. Gambar yang dimuat ke folder sementara dan belum disimpan akan dihapus.</translation>
+    </message>
+    <message id="docketName">
+        <source>Docket name</source>
+        <extracomment>Field label in the dialog that names a docket when it is submitted.</extracomment>
+        <translation>Nama dokumen</translation>
+    </message>
+    <message id="dockets">
+        <source>Dockets</source>
+        <extracomment>Title of the Dockets Menu page. A docket is a filled-in business form (delivery docket, invoice, receipt...).</extracomment>
+        <translation>Dokumen</translation>
+    </message>
+    <message id="docketsMenu">
+        <source>Dockets Menu</source>
+        <extracomment>Big button on the home page.</extracomment>
+        <translation>Menu Dokumen</translation>
+    </message>
+    <message id="dontShowAgain">
+        <source>Do not show again</source>
+        <extracomment>Check box on a first-use tip.</extracomment>
+        <translation>Jangan tampilkan lagi</translation>
+    </message>
+    <message id="draftDocketsTitle">
+        <source>Draft Dockets</source>
+        <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
+        <translation>Draf Dokumen</translation>
+    </message>
+    <message id="draftName">
+        <source>Draft name</source>
+        <extracomment>Field label in the save-draft dialog.</extracomment>
+        <translation>Nama draf</translation>
+    </message>
+    <message id="draftSavedMessage">
+        <source>Draft saved.</source>
+        <extracomment>Message shown after a draft docket was saved.</extracomment>
+        <translation>Draf disimpan.</translation>
+    </message>
+    <message id="duplicateWidget">
+        <source>Duplicate Widget</source>
+        <extracomment>Widget menu entry: adds a copy of the widget.</extracomment>
+        <translation>Duplikat Widget</translation>
+    </message>
+    <message id="editContent">
+        <source>Edit Content</source>
+        <extracomment>Widget menu entry: opens the editor for the widget's content (text, image, input or signature).</extracomment>
+        <translation>Edit Konten</translation>
+    </message>
+    <message id="editDraftDocket">
+        <source>Edit Draft Docket</source>
+        <extracomment>Button in the Dockets Menu: continue a saved draft.</extracomment>
+        <translation>Edit Draf Dokumen</translation>
+    </message>
+    <message id="editForm">
+        <source>Edit Form</source>
+        <extracomment>Title of the template designer page.</extracomment>
+        <translation>Edit Formulir</translation>
+    </message>
+    <message id="editImageWidget">
+        <source>Edit Image Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>Edit Widget Gambar</translation>
+    </message>
+    <message id="editInputWidget">
+        <source>Edit Input Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>Edit Widget Isian</translation>
+    </message>
+    <message id="editSignatureWidget">
+        <source>Edit Signature Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>Edit Widget Tanda Tangan</translation>
+    </message>
+    <message id="editTemplate">
+        <source>Edit Template</source>
+        <extracomment>Button in the Template Menu: list of templates to open or delete.</extracomment>
+        <translation>Edit Templat</translation>
+    </message>
+    <message id="editTextWidget">
+        <source>Edit Text Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>Edit Widget Teks</translation>
+    </message>
+    <message id="editWidget">
+        <source>Edit Widget</source>
+        <extracomment>Widget menu entry and dialog title: the widget's frame, background and stacking priority.</extracomment>
+        <translation>Edit Widget</translation>
+    </message>
+    <message id="exitHelp">
+        <source>Exit Help</source>
+        <extracomment>Entry at the end of the help index that leaves the help page.</extracomment>
+        <translation>Keluar dari Bantuan</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <extracomment>Button on each card of the export pages.</extracomment>
+        <translation>Ekspor</translation>
+    </message>
+    <message id="exportDraftDocket">
+        <source>Export Draft Docket</source>
+        <extracomment>Button in the Dockets Menu.</extracomment>
+        <translation>Ekspor Draf Dokumen</translation>
+    </message>
+    <message id="exportDraftDocketsTitle">
+        <source>Export Draft Dockets</source>
+        <extracomment>Page title.</extracomment>
+        <translation>Ekspor Draf Dokumen</translation>
+    </message>
+    <message id="exportTemplate">
+        <source>Export Template</source>
+        <extracomment>Button in the Template Menu.</extracomment>
+        <translation>Ekspor Templat</translation>
+    </message>
+    <message id="exportTemplatesTitle">
+        <source>Export Templates</source>
+        <extracomment>Page title.</extracomment>
+        <translation>Ekspor Templat</translation>
+    </message>
+    <message id="feedback">
+        <source>Feedback</source>
+        <extracomment>Entry of the top-right menu that opens the feedback web page.</extracomment>
+        <translation>Masukan</translation>
+    </message>
+    <message id="filenameFieldLabel">
+        <source>Filename</source>
+        <extracomment>Field label in the Save Form and Rename dialogs.</extracomment>
+        <translation>Nama file</translation>
+    </message>
+    <message id="fontSize">
+        <source>Font Size</source>
+        <extracomment>Slider label in the text widget editor.</extracomment>
+        <translation>Ukuran Font</translation>
+    </message>
+    <message id="formPreview">
+        <source>Form Preview</source>
+        <extracomment>Title of the template preview page.</extracomment>
+        <translation>Pratinjau Formulir</translation>
+    </message>
+    <message id="formSavedMessage">
+        <source>Form saved.</source>
+        <extracomment>Message shown after a template was saved.</extracomment>
+        <translation>Formulir disimpan.</translation>
+    </message>
+    <message id="formTemplatesTitle">
+        <source>Form Templates</source>
+        <extracomment>Title of the page that lists templates for editing.</extracomment>
+        <translation>Templat Formulir</translation>
+    </message>
+    <message id="general">
+        <source>General</source>
+        <extracomment>Used twice: keyboard choice in the input editor (ordinary text, as opposed to Numeric) and title of the first help section.</extracomment>
+        <translation>Umum</translation>
+    </message>
+    <message id="gotIt">
+        <source>Got it</source>
+        <extracomment>Button that closes a first-use tip.</extracomment>
+        <translation>Mengerti</translation>
+    </message>
+    <message id="heightLabel">
+        <source>Height</source>
+        <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
+        <translation>Tinggi</translation>
+    </message>
+    <message id="help">
+        <source>Help</source>
+        <extracomment>Entry of the top-right menu.</extracomment>
+        <translation>Bantuan</translation>
+    </message>
+    <message id="helpDirectPageTip">
+        <source>Tip: You can open a specific page directly from the top menu bar.</source>
+        <extracomment>Footer line at the bottom of every help topic.</extracomment>
+        <translation>Tips: Anda dapat membuka halaman tertentu langsung dari bilah menu atas.</translation>
+    </message>
+    <message id="helpDocumentationLink">
+        <source>HERE</source>
+        <extracomment>Clickable link word inside the sentence made of helpDocumentationPrefix + this + helpDocumentationSuffix.</extracomment>
+        <translation>DI SINI</translation>
+    </message>
+    <message id="helpDocumentationPrefix">
+        <source>Need more detailed assistance, please click </source>
+        <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
+        <translation>Perlu bantuan yang lebih mendetail? Silakan klik </translation>
+    </message>
+    <message id="helpDocumentationSuffix">
+        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
+        <translation> untuk mengunjungi halaman Dokumentasi di situs web kami. Perlu diketahui bahwa tautan ini mengarah ke situs eksternal</translation>
+    </message>
+    <message id="helpIndex">
+        <source>Help Index</source>
+        <extracomment>Heading of the help topic list, and button that opens it.</extracomment>
+        <translation>Indeks Bantuan</translation>
+    </message>
+    <message id="helpPageTitle">
+        <source>Help &amp; Documentation</source>
+        <extracomment>Title of the help page.</extracomment>
+        <translation>Bantuan &amp; Dokumentasi</translation>
+    </message>
+    <message id="helpSearchHint">
+        <source>Type to search help topics...</source>
+        <extracomment>Placeholder text of the help search field.</extracomment>
+        <translation>Ketik untuk mencari topik bantuan...</translation>
+    </message>
+    <message id="helpSearchTitle">
+        <source>Search Help</source>
+        <extracomment>Title of the help search dialog.</extracomment>
+        <translation>Cari Bantuan</translation>
+    </message>
+    <message id="helpSectionDockets">
+        <source>Using Dockets</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Menggunakan Dokumen</translation>
+    </message>
+    <message id="helpSectionDocumentation">
+        <source>Documentation</source>
+        <extracomment>Help section title and topic title; the topic shows a link to the online documentation.</extracomment>
+        <translation>Dokumentasi</translation>
+    </message>
+    <message id="helpSectionImportExport">
+        <source>Importing &amp; Exporting</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Impor &amp; Ekspor</translation>
+    </message>
+    <message id="helpSectionPlatformsWorkflow">
+        <source>Platforms: Windows, Android, and iOS</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Platform: Windows, Android, dan iOS</translation>
+    </message>
+    <message id="helpSectionTemplates">
+        <source>Creating &amp; Editing Templates</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Membuat &amp; Mengedit Templat</translation>
+    </message>
+    <message id="helpTopicDraftDocketsBody">
+        <source>## Exporting Draft Dockets
+- Draft dockets can be exported in the same way as templates
+1. Open Dockets Menu &gt; Export Draft Docket.
+2. Click Export on the card of the draft you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+The ZIP file holds the draft's typed values and the images it shows. Signatures are never part of a draft, so they are not exported.
+- Click Refresh to list drafts that were saved after the page was opened
+---
+## Importing Draft Dockets
+1. Open Dockets Menu &gt; Import Draft Docket.
+2. Choose the ZIP file in the open dialog.
+The draft then appears under Edit Draft Docket with its original name. If a draft of that name already exists, the import merges into it: files with the same name are replaced.
+- Open the imported draft, check the values, sign and submit it</source>
+        <extracomment>Help topic &quot;Exporting and importing draft dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Mengekspor Draf Dokumen
+- Draf dokumen dapat diekspor dengan cara yang sama seperti templat
+1. Buka Menu Dokumen &gt; Ekspor Draf Dokumen.
+2. Klik Ekspor pada kartu draf yang diinginkan.
+3. Pilih folder dan nama file di dialog simpan, lalu klik Simpan.
+File ZIP berisi nilai yang diketik pada draf dan gambar yang ditampilkannya. Tanda tangan tidak pernah menjadi bagian dari draf, sehingga tidak ikut diekspor.
+- Klik Muat Ulang untuk menampilkan draf yang disimpan setelah halaman dibuka
+---
+## Mengimpor Draf Dokumen
+1. Buka Menu Dokumen &gt; Impor Draf Dokumen.
+2. Pilih file ZIP di dialog buka.
+Draf kemudian muncul di Edit Draf Dokumen dengan nama aslinya. Jika draf dengan nama tersebut sudah ada, hasil impor digabungkan ke dalamnya: file dengan nama yang sama akan diganti.
+- Buka draf yang diimpor, periksa nilainya, lalu tanda tangani dan kirim</translation>
+    </message>
+    <message id="helpTopicDraftDocketsSubtitle">
+        <source>Move unfinished work between devices.</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>Pindahkan pekerjaan yang belum selesai antarperangkat.</translation>
+    </message>
+    <message id="helpTopicDraftDocketsTitle">
+        <source>Exporting and importing draft dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Mengekspor dan mengimpor draf dokumen</translation>
+    </message>
+    <message id="helpTopicDuplicatingDeletingBody">
+        <source>## Duplicating and Deleting Widgets
+The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+---
+## Duplicate Widget
+- Adds a copy of the widget a little below and to the right of the original
+- The copy keeps the content, style and priority of the original
+- A copied image gets its own copy of the picture file
+- A copied input or signature is added at the end of the input order
+---
+## Delete Widget
+1. Double click the widget and choose Delete Widget.
+2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
+Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+        <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Menduplikat dan Menghapus Widget
+Opsi untuk menduplikat dan menghapus widget dapat diakses dengan mengetuk dua kali atau mengeklik dua kali di dalam widget.
+---
+## Duplikat Widget
+- Menambahkan salinan widget sedikit di bawah dan di sebelah kanan widget aslinya
+- Salinan mempertahankan konten, gaya, dan prioritas widget aslinya
+- Gambar yang disalin mendapatkan salinan file gambarnya sendiri
+- Isian atau tanda tangan yang disalin ditambahkan di akhir urutan isian
+---
+## Hapus Widget
+1. Klik dua kali widget, lalu pilih Hapus Widget.
+2. Klik Hapus Widget pada pertanyaan konfirmasi, atau Batal untuk mempertahankan widget.
+Penghapusan tidak dapat dibatalkan. Jika Anda tidak sengaja menghapus widget, Anda dapat keluar dari editor tanpa menyimpan, sehingga semua perubahan sejak penyimpanan terakhir dibuang.</translation>
+    </message>
+    <message id="helpTopicDuplicatingDeletingTitle">
+        <source>Duplicating and Deleting Widgets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Menduplikat dan Menghapus Widget</translation>
+    </message>
+    <message id="helpTopicEditingWidgetsBody">
+        <source>## Editing Widgets
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
+- Edit Widget: border width, border colour, background colour, priority and Resize Widget
+- Edit Content: the editor for the kind of widget
+- Duplicate Widget and Delete Widget
+---
+## Edit Content
+- Text: the wording, alignment, bold, italic, underline, font size and text colour
+- Image: Add Image or Change Image to pick a picture file, and the opacity
+- Input: the label shown on the form and its style, the keyboard, the default value, the currency and the style of the typed value
+- Signature: the label and the pen colour
+Click Save to keep your changes, or Cancel to leave the widget as it was.
+---
+## Input Settings
+- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
+- Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
+- Inputs with a Date or Time default show no currency</source>
+        <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Mengedit Widget
+Untuk membuka editor widget, ketuk dua kali atau klik dua kali di dalam widget.
+Menu Widget kemudian menawarkan:
+- Edit Widget: ketebalan bingkai, warna bingkai, warna latar, prioritas, dan Ubah Ukuran Widget
+- Edit Konten: editor sesuai jenis widget
+- Duplikat Widget dan Hapus Widget
+---
+## Edit Konten
+- Teks: isi teks, perataan, tebal, miring, garis bawah, ukuran font, dan warna teks
+- Gambar: Tambah Gambar atau Ganti Gambar untuk memilih file gambar, serta opasitas
+- Isian: label yang tampil di formulir beserta gayanya, keyboard, nilai bawaan, mata uang, dan gaya nilai yang diketik
+- Tanda Tangan: label dan warna pena
+Klik Simpan untuk menyimpan perubahan, atau Batal untuk membiarkan widget seperti semula.
+---
+## Pengaturan Isian
+- Keyboard: Umum menerima teks apa pun; Angka hanya menerima angka dan tanda desimal
+- Nilai Bawaan: Tidak Ada, Tanggal (tanggal hari ini), Waktu (waktu saat ini), atau Kustom (teks pilihan Anda), diisi saat dokumen dimulai
+- Mata Uang: Tidak Ada, mata uang bahasa / wilayah Anda, atau simbol tetap, ditampilkan sebelum nilai pada dokumen yang sudah jadi
+- Isian dengan nilai bawaan Tanggal atau Waktu tidak menampilkan mata uang</translation>
+    </message>
+    <message id="helpTopicEditingWidgetsTitle">
+        <source>Editing Widgets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Mengedit Widget</translation>
+    </message>
+    <message id="helpTopicExportTemplatesBody">
+        <source>## Exporting Templates
+- Templates are exported as a ZIP file
+- The ZIP file holds the template's definition (a JSON file) and the images it uses
+## How to Export
+1. Open Template Menu &gt; Export Template.
+2. Click Export on the card of the template you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+A message at the bottom of the window shows where the file was saved. The file name always ends in .zip: if you leave it out, it is added for you.
+---
+## Passing the File On
+- Send the ZIP file as an e-mail attachment, or copy it to a shared folder, cloud storage or a USB drive
+- Send it as it is: there is no need to unpack it
+- The name of the ZIP file does not matter: the template keeps its own name when it is imported
+- The receiver imports it with Template Menu &gt; Import Template</source>
+        <extracomment>Help topic &quot;Exporting templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Mengekspor Templat
+- Templat diekspor sebagai file ZIP
+- File ZIP berisi definisi templat (file JSON) dan gambar yang digunakannya
+## Cara Mengekspor
+1. Buka Menu Templat &gt; Ekspor Templat.
+2. Klik Ekspor pada kartu templat yang diinginkan.
+3. Pilih folder dan nama file di dialog simpan, lalu klik Simpan.
+Pesan di bagian bawah jendela menunjukkan lokasi file disimpan. Nama file selalu berakhiran .zip: jika Anda tidak menuliskannya, akhiran itu ditambahkan secara otomatis.
+---
+## Meneruskan File
+- Kirim file ZIP sebagai lampiran email, atau salin ke folder bersama, penyimpanan cloud, atau flashdisk USB
+- Kirim apa adanya: file tidak perlu diekstrak
+- Nama file ZIP tidak berpengaruh: templat tetap memakai namanya sendiri saat diimpor
+- Penerima mengimpornya melalui Menu Templat &gt; Impor Templat</translation>
+    </message>
+    <message id="helpTopicExportTemplatesTitle">
+        <source>Exporting templates</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Mengekspor templat</translation>
+    </message>
+    <message id="helpTopicFillingInputsBody">
+        <source>## Entering Inputs
+- Inputs appear when a docket is used
+- Some inputs support multiple lines
+- Numeric inputs also support multi-line entry if enabled
+---
+## The Fill Page
+Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
+- Numeric inputs accept digits and at most one decimal point per line
+- Date and time inputs: click the field to pick a date or a time
+- Some inputs are filled in for you with today's date, the current time or a default text
+- Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Once a signature is saved, the inputs are locked; clear the signatures to change them again
+---
+## Buttons
+- Eye icon (Preview): see the docket as it will be submitted
+- Disk icon: save the docket as a draft to finish it later
+- Clear Form: resets every input and clears all signatures, without asking
+- Submit: finishes the docket
+Which of the buttons below the cards appear depends on the template.</source>
+        <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Mengisi Kolom Isian
+- Isian muncul saat dokumen digunakan
+- Beberapa isian mendukung banyak baris
+- Isian angka juga mendukung entri banyak baris jika diaktifkan
+---
+## Halaman Pengisian
+Setiap isian dan tanda tangan memiliki kartunya sendiri, sesuai urutan yang diatur di templat. Klik kolom lalu ketik; yang Anda ketik langsung tersimpan.
+- Isian angka menerima angka dan paling banyak satu tanda desimal per baris
+- Isian tanggal dan waktu: klik kolom untuk memilih tanggal atau waktu
+- Beberapa isian sudah terisi otomatis dengan tanggal hari ini, waktu saat ini, atau teks bawaan
+- Simbol mata uang tidak ditampilkan saat mengetik; simbol muncul di pratinjau dan pada dokumen yang dikirim
+- Setelah tanda tangan disimpan, isian dikunci; bersihkan tanda tangan untuk mengubahnya lagi
+---
+## Tombol
+- Ikon mata (Pratinjau): lihat dokumen seperti saat akan dikirim
+- Ikon disk: simpan dokumen sebagai draf untuk diselesaikan nanti
+- Bersihkan Formulir: mengosongkan semua isian dan menghapus semua tanda tangan, tanpa konfirmasi
+- Kirim: menyelesaikan dokumen
+Tombol yang muncul di bawah kartu bergantung pada templat.</translation>
+    </message>
+    <message id="helpTopicFillingInputsTitle">
+        <source>Filling in inputs</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Mengisi kolom isian</translation>
+    </message>
+    <message id="helpTopicImportTemplatesBody">
+        <source>## Importing Templates
+- Import a ZIP file created by Quillbox
+1. Open Template Menu &gt; Import Template.
+2. Choose the ZIP file in the open dialog.
+3. A message at the bottom of the window tells you the name under which the template was imported.
+The template then appears under Edit Template and can be used with Create New Docket.
+---
+## Good to Know
+- The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
+- The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
+- If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+        <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Mengimpor Templat
+- Impor file ZIP yang dibuat dengan Quillbox
+1. Buka Menu Templat &gt; Impor Templat.
+2. Pilih file ZIP di dialog buka.
+3. Pesan di bagian bawah jendela memberi tahu nama yang digunakan untuk templat yang diimpor.
+Templat kemudian muncul di Edit Templat dan dapat digunakan melalui Buat Dokumen Baru.
+---
+## Perlu Diketahui
+- Templat dinamai sesuai file JSON di dalam file ZIP, apa pun nama file ZIP itu sendiri
+- Nama dirapikan: spasi berlebih dan nomor salinan di akhir, seperti (2), dihapus, sehingga Faktur (2) diimpor sebagai Faktur
+- Jika templat dengan nama tersebut sudah ada, hasil impor digabungkan ke dalamnya tanpa konfirmasi: file dengan nama yang sama diganti, file lain tetap ada
+- File ZIP yang lebih besar dari 50 MB, berisi terlalu banyak file atau file yang terlalu besar, atau berisi file yang akan berada di luar folder templat akan ditolak</translation>
+    </message>
+    <message id="helpTopicImportTemplatesTitle">
+        <source>Importing templates</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Mengimpor templat</translation>
+    </message>
+    <message id="helpTopicMultilineInputsBody">
+        <source>## Using Multi-line Inputs
+- Some inputs support multiple lines for longer responses
+- Multi-line can also be enabled for numeric fields if required
+---
+## Text Inputs
+- Press Enter to start a new line
+- The field grows up to ten lines and scrolls beyond that
+## Numeric Inputs
+- Press Enter, or click the Insert new line button (the return arrow below the field), to start a new line
+- The Insert new line button adds lines up to ten in all
+- Each line accepts digits and at most one decimal point, so you can list several quantities or prices
+On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
+        <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Menggunakan Isian Banyak Baris
+- Beberapa isian mendukung banyak baris untuk jawaban yang lebih panjang
+- Banyak baris juga dapat diaktifkan untuk kolom angka jika diperlukan
+---
+## Isian Teks
+- Tekan Enter untuk memulai baris baru
+- Kolom bertambah tinggi hingga sepuluh baris dan dapat digulir jika lebih dari itu
+## Isian Angka
+- Tekan Enter, atau klik tombol Sisipkan baris baru (panah enter di bawah kolom), untuk memulai baris baru
+- Tombol Sisipkan baris baru menambahkan baris hingga total sepuluh baris
+- Setiap baris menerima angka dan paling banyak satu tanda desimal, sehingga Anda dapat mencantumkan beberapa jumlah atau harga
+Pada dokumen yang sudah jadi, baris-baris ditampilkan persis seperti yang Anda ketik; jika isian menampilkan mata uang, simbolnya ditempatkan di depan setiap baris yang berisi nilai.</translation>
+    </message>
+    <message id="helpTopicMultilineInputsTitle">
+        <source>Using multi-line inputs</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Menggunakan isian banyak baris</translation>
+    </message>
+    <message id="helpTopicNavigatingCanvasBody">
+        <source>## Navigating the Template Canvas
+- Scroll / Pan: drag the background
+- Zoom in / out: roll the mouse wheel over the canvas
+- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+---
+## Guides
+- The faint grid has a line every 40 pixels to help you line widgets up
+- The two red lines cross at the centre of the page
+- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+---
+## Title Bar
+- Eye icon (Preview): shows the template as it will look, with sample values
+- Disk icon (Save): saves the template under a name
+- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Controls shows the list of designer controls again at any time</source>
+        <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Menjelajahi Kanvas Templat
+- Gulir / Geser: seret latar belakang
+- Perbesar / perkecil: putar roda mouse di atas kanvas
+- Latar belakang adalah bagian kosong mana pun pada halaman atau area di sekitarnya; menyeret widget akan memindahkan widget tersebut
+---
+## Panduan
+- Kisi samar memiliki garis setiap 40 piksel untuk membantu Anda menyejajarkan widget
+- Dua garis merah berpotongan di tengah halaman
+- Kisi dan garis merah hanya sebagai panduan: widget tidak menempel padanya, dan keduanya tidak muncul di pratinjau maupun pada dokumen
+---
+## Bilah Judul
+- Ikon mata (Pratinjau): menampilkan tampilan akhir templat, dengan nilai contoh
+- Ikon disk (Simpan): menyimpan templat dengan sebuah nama
+- Tombol menu (⋮): Urutan Isian, Kontrol, Bahasa / Wilayah, Bantuan, dan Masukan
+- Kontrol menampilkan kembali daftar kontrol editor kapan saja</translation>
+    </message>
+    <message id="helpTopicNavigatingCanvasTitle">
+        <source>Navigating the canvas</source>
+        <extracomment>Help topic title. The canvas is the template page in the designer.</extracomment>
+        <translation>Menjelajahi kanvas</translation>
+    </message>
+    <message id="helpTopicOrderingInputsBody">
+        <source>## Ordering Inputs
+When filling a docket, inputs are shown using each input widget's order value.
+Signatures share the same order, so inputs and signatures appear in one sequence. New inputs and signatures are added at the end.
+---
+## Changing the Order
+1. In the designer, open the menu (⋮) at the top right and choose Order Inputs.
+2. Drag a row by the handle on its right to its new place in the list.
+3. Click Save to keep the new order, or Cancel to keep the old one.
+4. Save the template with the disk icon so that the new order is stored with it.
+- Each row shows the input's label (or its name) or the signature's label
+- The order only sets the sequence on the fill page; it does not move anything on the page</source>
+        <extracomment>Help topic &quot;Order Inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Mengurutkan Isian
+Saat mengisi dokumen, isian ditampilkan berdasarkan nilai urutan setiap widget isian.
+Tanda tangan menggunakan urutan yang sama, sehingga isian dan tanda tangan muncul dalam satu rangkaian. Isian dan tanda tangan baru ditambahkan di akhir.
+---
+## Mengubah Urutan
+1. Di editor, buka menu (⋮) di kanan atas dan pilih Urutan Isian.
+2. Seret baris melalui pegangan di sebelah kanannya ke posisi baru dalam daftar.
+3. Klik Simpan untuk menyimpan urutan baru, atau Batal untuk mempertahankan urutan lama.
+4. Simpan templat dengan ikon disk agar urutan baru ikut tersimpan.
+- Setiap baris menampilkan label isian (atau namanya) atau label tanda tangan
+- Urutan hanya mengatur rangkaian di halaman pengisian; tidak ada yang berpindah tempat di halaman</translation>
+    </message>
+    <message id="helpTopicOrderingInputsSubtitle">
+        <source>Set input order so fields appear in a clear sequence while filling a docket.</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>Atur urutan isian agar kolom muncul dalam urutan yang jelas saat mengisi dokumen.</translation>
+    </message>
+    <message id="helpTopicPlatformsWorkflowBody">
+        <source>## Windows
+- Best platform for:
+
+  - Designing and editing templates on a large screen
+  - Placing widgets precisely with the mouse and typing exact sizes
+  - Previewing, exporting and keeping copies of your templates
+---
+## Android and iOS
+- Best platform for:
+
+  - Filling in dockets on site
+  - Signing with a finger or a stylus
+  - Submitting and sharing completed dockets straight away
+---
+## Recommended Workflow
+1. Design your templates on Windows.
+2. Export each template as a ZIP file (Template Menu &gt; Export Template).
+3. Pass the ZIP file to the phone or tablet, for example by e-mail or cloud storage, and import it there (Template Menu &gt; Import Template).
+4. Fill in, sign and submit dockets on the phone or tablet.
+Unfinished dockets can travel the same way with Export Draft Docket and Import Draft Docket in the Dockets Menu.</source>
+        <extracomment>Help topic &quot;Recommended Workflow&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Windows
+- Platform terbaik untuk:
+
+  - Mendesain dan mengedit templat di layar besar
+  - Menempatkan widget secara presisi dengan mouse dan mengetik ukuran yang tepat
+  - Melihat pratinjau, mengekspor, dan menyimpan salinan templat Anda
+---
+## Android dan iOS
+- Platform terbaik untuk:
+
+  - Mengisi dokumen di lokasi
+  - Menandatangani dengan jari atau stylus
+  - Langsung mengirim dan membagikan dokumen yang sudah selesai
+---
+## Alur Kerja yang Disarankan
+1. Desain templat Anda di Windows.
+2. Ekspor setiap templat sebagai file ZIP (Menu Templat &gt; Ekspor Templat).
+3. Pindahkan file ZIP ke ponsel atau tablet, misalnya melalui email atau penyimpanan cloud, lalu impor di sana (Menu Templat &gt; Impor Templat).
+4. Isi, tanda tangani, dan kirim dokumen di ponsel atau tablet.
+Dokumen yang belum selesai dapat dipindahkan dengan cara yang sama melalui Ekspor Draf Dokumen dan Impor Draf Dokumen di Menu Dokumen.</translation>
+    </message>
+    <message id="helpTopicPlatformsWorkflowTitle">
+        <source>Recommended Workflow</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Alur Kerja yang Disarankan</translation>
+    </message>
+    <message id="helpTopicSavingLockingSignaturesBody">
+        <source>## Saving / Locking Signatures
+- Save the signature after signing
+- Click Save/Lock under the signature box
+- Only the saved signature appears in the preview and on the submitted docket: strokes added after saving count only once you click Save/Lock again
+---
+## What Locking Does
+- As soon as one signature is saved, every input of the docket is locked, so the values cannot change after signing
+- Locked appears in red on every signature card
+- The signature boxes stay usable: you can still clear a box and sign again
+---
+## Unlocking
+- Clear on a card removes that signature; when no saved signature is left, the inputs are unlocked
+- Clear Signatures and Clear Form remove all signatures and unlock the inputs
+Submit checks the signatures first and tells you when one still has to be signed or saved.</source>
+        <extracomment>Help topic &quot;Saving / locking signatures&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Menyimpan / Mengunci Tanda Tangan
+- Simpan tanda tangan setelah menandatangani
+- Klik Simpan/Kunci di bawah kotak tanda tangan
+- Hanya tanda tangan yang disimpan yang muncul di pratinjau dan pada dokumen yang dikirim: goresan yang ditambahkan setelah disimpan baru berlaku setelah Anda mengeklik Simpan/Kunci lagi
+---
+## Fungsi Penguncian
+- Begitu satu tanda tangan disimpan, semua isian dokumen dikunci sehingga nilainya tidak dapat berubah setelah ditandatangani
+- Tulisan Terkunci berwarna merah muncul di setiap kartu tanda tangan
+- Kotak tanda tangan tetap dapat digunakan: Anda masih dapat membersihkan kotak dan menandatangani lagi
+---
+## Membuka Kunci
+- Bersihkan pada kartu menghapus tanda tangan tersebut; jika tidak ada lagi tanda tangan yang tersimpan, kunci isian dibuka
+- Bersihkan Tanda Tangan dan Bersihkan Formulir menghapus semua tanda tangan dan membuka kunci isian
+Kirim memeriksa tanda tangan terlebih dahulu dan memberi tahu Anda jika masih ada yang harus ditandatangani atau disimpan.</translation>
+    </message>
+    <message id="helpTopicSavingLockingSignaturesTitle">
+        <source>Saving / locking signatures</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Menyimpan / mengunci tanda tangan</translation>
+    </message>
+    <message id="helpTopicSignaturesBody">
+        <source>## Signatures
+- Signatures must be saved and locked
+- Locking prevents accidental modification
+- A docket cannot be submitted if a required signature is empty
+---
+## Signing
+1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
+2. Click Save/Lock under the box.
+3. A short message confirms it, and Locked appears in red on the signature cards.
+- Clear empties one signature box so that you can sign again
+- Clear Signatures, when the template offers it, empties every signature box
+- Every signature box of the template must be signed before the docket can be submitted
+- Signatures are not kept in drafts: sign again after reopening a draft</source>
+        <extracomment>Help topic &quot;Signatures&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Tanda Tangan
+- Tanda tangan harus disimpan dan dikunci
+- Penguncian mencegah perubahan yang tidak disengaja
+- Dokumen tidak dapat dikirim jika tanda tangan yang wajib masih kosong
+---
+## Menandatangani
+1. Tanda tangani di kotak tanda tangan: tahan tombol kiri mouse sambil menulis, atau gunakan pena.
+2. Klik Simpan/Kunci di bawah kotak.
+3. Pesan singkat muncul sebagai konfirmasi, dan tulisan Terkunci berwarna merah muncul di kartu tanda tangan.
+- Bersihkan mengosongkan satu kotak tanda tangan agar Anda dapat menandatangani lagi
+- Bersihkan Tanda Tangan, jika disediakan oleh templat, mengosongkan semua kotak tanda tangan
+- Setiap kotak tanda tangan di templat harus ditandatangani sebelum dokumen dapat dikirim
+- Tanda tangan tidak disimpan dalam draf: tanda tangani lagi setelah membuka kembali draf</translation>
+    </message>
+    <message id="helpTopicSignaturesTitle">
+        <source>Signatures</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Tanda Tangan</translation>
+    </message>
+    <message id="helpTopicSubmittingSharingBody">
+        <source>## Submit and Sharing
+When submitting:
+1. If the docket has signatures, they are checked: each one must be signed and saved.
+2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
+3. The docket is turned into a PNG image, exactly as the preview shows it.
+4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
+6. You return to the home page.
+Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
+---
+## Completed Dockets
+Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
+- View: see the image full size; zoom with the mouse wheel and drag to move around
+- Share: send the image again
+- Rename: give the image a new name
+- Delete: remove it for good
+- Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+        <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Mengirim dan Membagikan
+Saat mengirim:
+1. Jika dokumen memiliki tanda tangan, tanda tangan diperiksa: setiap tanda tangan harus sudah dibubuhkan dan disimpan.
+2. Anda diminta memberi nama dokumen; nama seperti docket_ yang diikuti angka akan disarankan.
+3. Dokumen diubah menjadi gambar PNG, persis seperti yang ditampilkan di pratinjau.
+4. Gambar disimpan di Dokumen Selesai; jika nama sudah dipakai, Anda akan ditanya sebelum file ditimpa.
+5. Jendela berbagi Windows terbuka agar Anda dapat mengirim gambar; jika Anda menutupnya, dokumen tetap tersimpan.
+6. Anda kembali ke halaman beranda.
+Karakter yang tidak boleh ada dalam nama file, seperti / \ : * ? &quot; &lt; &gt; |, diganti dengan _ pada nama.
+---
+## Dokumen Selesai
+Buka Menu Dokumen &gt; Lihat Dokumen Selesai untuk melihat setiap dokumen yang telah dikirim beserta tanggal dan waktu penyimpanannya.
+- Lihat: melihat gambar dalam ukuran penuh; perbesar dengan roda mouse dan seret untuk bergeser
+- Bagikan: mengirim gambar lagi
+- Ganti Nama: memberi nama baru pada gambar
+- Hapus: menghapusnya secara permanen
+- Urutkan: terbaru, terlama, A-Z, atau Z-A; Muat Ulang membaca ulang daftar
+Dokumen yang sudah selesai tidak dapat diedit. Drafnya, jika Anda menyimpannya, tetap ada, sehingga Anda dapat membukanya lagi dan mengirim dokumen yang sudah diperbaiki.</translation>
+    </message>
+    <message id="helpTopicSubmittingSharingTitle">
+        <source>Submitting and sharing dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Mengirim dan membagikan dokumen</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsBody">
+        <source>## What is a Template?
+A template defines the structure and layout of a docket.
+It is a page of fixed size on which you place text, images, input fields and signature boxes. It holds no filled-in values of its own: it is the blank form that you use again and again.
+- Create a template with Template Menu &gt; Create Template
+- Change a template with Template Menu &gt; Edit Template
+- Built-in precedent templates (their names begin with z, such as zInvoice) are ready to use, or to adapt and save under a new name
+---
+## What is a Docket?
+A docket is a template filled in: its inputs hold your values and its signature boxes hold saved signatures.
+- Start one with Dockets Menu &gt; Create New Docket and choose a template
+- Save it as a draft to finish it later (Dockets Menu &gt; Edit Draft Docket)
+- Submit it to keep it as a finished image under Dockets Menu &gt; View Completed Dockets
+Filling in a docket never changes its template, so one template can give you any number of dockets.</source>
+        <extracomment>Help topic &quot;What are Templates and Dockets?&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Apa itu Templat?
+Templat menentukan struktur dan tata letak dokumen.
+Templat adalah halaman berukuran tetap tempat Anda meletakkan teks, gambar, kolom isian, dan kotak tanda tangan. Templat tidak berisi nilai isian sendiri: templat adalah formulir kosong yang Anda gunakan berulang kali.
+- Buat templat melalui Menu Templat &gt; Buat Templat
+- Ubah templat melalui Menu Templat &gt; Edit Templat
+- Templat contoh bawaan (namanya diawali z, seperti zInvoice) siap digunakan, atau dapat disesuaikan lalu disimpan dengan nama baru
+---
+## Apa itu Dokumen?
+Dokumen adalah templat yang sudah diisi: isiannya memuat nilai Anda dan kotak tanda tangannya memuat tanda tangan yang disimpan.
+- Mulai dokumen melalui Menu Dokumen &gt; Buat Dokumen Baru, lalu pilih templat
+- Simpan sebagai draf untuk diselesaikan nanti (Menu Dokumen &gt; Edit Draf Dokumen)
+- Kirim untuk menyimpannya sebagai gambar jadi di Menu Dokumen &gt; Lihat Dokumen Selesai
+Mengisi dokumen tidak pernah mengubah templatnya, sehingga satu templat dapat menghasilkan dokumen sebanyak apa pun.</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsSubtitle">
+        <source>Understand the difference between templates (structure) and submitted dockets (completed records).</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>Pahami perbedaan antara templat (struktur) dan dokumen yang telah dikirim (catatan yang sudah selesai).</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsTitle">
+        <source>What are Templates and Dockets?</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Apa itu Templat dan Dokumen?</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedBody">
+        <source>## Lifecycle Overview
+1. Create or edit a template (layout + static content).
+2. Save the template under a name with the disk icon.
+3. Start a docket from it: Dockets Menu &gt; Create New Docket, then Use.
+4. Fill in the inputs and sign.
+5. Optionally save the docket as a draft and continue later from Edit Draft Docket.
+6. Submit: the docket is named, saved as a PNG image and offered for sharing.
+---
+## Rules to Remember
+- A docket is a copy: changing the template later does not change dockets that were already started
+- Drafts keep the typed values and the images, but not the signatures: sign again after reopening a draft
+- Once a signature is saved, the inputs are locked until the signatures are cleared
+- Every signature box must be signed before the docket can be submitted
+- A submitted docket is a finished image: it can be viewed, shared, renamed or deleted, but not edited
+- Submitting does not remove the draft it came from</source>
+        <extracomment>Help topic &quot;How templates become submitted dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Gambaran Siklus
+1. Buat atau edit templat (tata letak + konten tetap).
+2. Simpan templat dengan sebuah nama melalui ikon disk.
+3. Mulai dokumen dari templat tersebut: Menu Dokumen &gt; Buat Dokumen Baru, lalu Gunakan.
+4. Isi kolom isian dan bubuhkan tanda tangan.
+5. Jika perlu, simpan dokumen sebagai draf dan lanjutkan nanti dari Edit Draf Dokumen.
+6. Kirim: dokumen diberi nama, disimpan sebagai gambar PNG, dan siap dibagikan.
+---
+## Aturan yang Perlu Diingat
+- Dokumen adalah salinan: mengubah templat kemudian tidak mengubah dokumen yang sudah dimulai
+- Draf menyimpan nilai yang diketik dan gambar, tetapi tidak menyimpan tanda tangan: tanda tangani lagi setelah membuka kembali draf
+- Setelah tanda tangan disimpan, isian dikunci hingga tanda tangan dibersihkan
+- Setiap kotak tanda tangan harus ditandatangani sebelum dokumen dapat dikirim
+- Dokumen yang sudah dikirim adalah gambar jadi: dapat dilihat, dibagikan, diganti namanya, atau dihapus, tetapi tidak dapat diedit
+- Mengirim dokumen tidak menghapus draf asalnya</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedSubtitle">
+        <source>A quick lifecycle view: Template -&gt; Draft (optional) -&gt; Submitted docket.</source>
+        <extracomment>Help topic subtitle. Keep the arrows (-&gt;).</extracomment>
+        <translation>Gambaran singkat siklus: Templat -&gt; Draf (opsional) -&gt; Dokumen terkirim.</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedTitle">
+        <source>How templates become submitted dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Bagaimana templat menjadi dokumen terkirim</translation>
+    </message>
+    <message id="helpTopicTemplateSizeBody">
+        <source>## Selecting and Changing Template Size
+When creating a new template, you can choose:
+- Portrait
+- Landscape
+- Square
+---
+## Sizes
+Width x height, in pixels:
+  - Portrait: 640 x 1180
+  - Landscape: 1180 x 640
+  - Square small: 640 x 640
+  - Square large: 1180 x 1180
+The Select form size dialog opens when you click Template Menu &gt; Create Template. Click a size, then click Select. If you click Cancel, the template is Portrait.
+
+The size cannot be changed later in the designer. To use another size, create a new template and choose that size.
+- An existing template always opens with its own size
+- Click the eye icon (Preview) to see the whole page as it will look</source>
+        <extracomment>Help topic &quot;Template size &amp; orientation&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Memilih dan Mengubah Ukuran Templat
+Saat membuat templat baru, Anda dapat memilih:
+- Potret
+- Lanskap
+- Persegi
+---
+## Ukuran
+Lebar x tinggi, dalam piksel:
+  - Potret: 640 x 1180
+  - Lanskap: 1180 x 640
+  - Persegi kecil: 640 x 640
+  - Persegi besar: 1180 x 1180
+Dialog Pilih ukuran formulir terbuka saat Anda mengeklik Menu Templat &gt; Buat Templat. Klik salah satu ukuran, lalu klik Pilih. Jika Anda mengeklik Batal, templat dibuat dengan orientasi Potret.
+
+Ukuran tidak dapat diubah nanti di editor. Untuk menggunakan ukuran lain, buat templat baru dan pilih ukuran tersebut.
+- Templat yang sudah ada selalu terbuka dengan ukurannya sendiri
+- Klik ikon mata (Pratinjau) untuk melihat tampilan akhir seluruh halaman</translation>
+    </message>
+    <message id="helpTopicTemplateSizeTitle">
+        <source>Template size &amp; orientation</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Ukuran &amp; orientasi templat</translation>
+    </message>
+    <message id="helpTopicWidgetPositioningBody">
+        <source>## Positioning Widgets
+- Drag widgets freely on the canvas
+- Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
+- A widget stops at the edges of the page and never leaves it
+- Positions do not snap to the grid: use the grid and the red centre lines as guides
+---
+## Priority
+When widgets overlap, the priority decides which one lies on top.
+- Priority runs from 0 to 9: a higher number lies on top
+- New widgets start at priority 4
+- Of two widgets with the same priority, the one added later lies on top
+To change the priority:
+1. Double click the widget and choose Edit Widget.
+2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
+3. Click Save.</source>
+        <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Memosisikan Widget
+- Seret widget dengan bebas di kanvas
+- Tekan bagian dalam widget, jauh dari tepinya, lalu seret ke tempat baru; menekan di dekat tepi justru mengubah ukurannya
+- Widget berhenti di tepi halaman dan tidak pernah keluar dari halaman
+- Posisi tidak menempel ke kisi: gunakan kisi dan garis tengah merah sebagai panduan
+---
+## Prioritas
+Jika widget saling bertumpuk, prioritas menentukan widget mana yang berada di atas.
+- Prioritas berkisar dari 0 hingga 9: angka yang lebih tinggi berada di atas
+- Widget baru dimulai dengan prioritas 4
+- Dari dua widget dengan prioritas yang sama, widget yang ditambahkan belakangan berada di atas
+Untuk mengubah prioritas:
+1. Klik dua kali widget, lalu pilih Edit Widget.
+2. Di bawah Prioritas, klik panah atas (Pindah ke Depan) atau panah bawah (Pindah ke Belakang).
+3. Klik Simpan.</translation>
+    </message>
+    <message id="helpTopicWidgetPositioningTitle">
+        <source>Widget positioning &amp; priority</source>
+        <extracomment>Help topic title. Priority decides which widget lies on top.</extracomment>
+        <translation>Posisi &amp; prioritas widget</translation>
+    </message>
+    <message id="helpTopicWidgetResizingBody">
+        <source>## Resizing Widgets
+Widgets can be resized in two ways:
+1. By dragging an edge or a corner with the mouse.
+2. By typing an exact width and height.
+---
+## Dragging an Edge
+- Press near an edge of the widget and drag; near a corner you change the width and the height together
+- The opposite edge stays where it is
+- A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
+- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+---
+## Typing an Exact Size
+1. Double click the widget and choose Edit Widget.
+2. Click Resize Widget.
+3. Type the Width and the Height in pixels; the canvas follows as you type.
+4. Click OK.
+- Any size from 0 up to the size of the page is accepted; the widget keeps its centre
+- The size changes as you type, so Cancel only closes the dialog
+- Drag the dialog aside to see the widget while you type
+- Other changes made in Edit Widget are not kept when you click Resize Widget: save them first</source>
+        <extracomment>Help topic &quot;Widget resizing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Mengubah Ukuran Widget
+Ukuran widget dapat diubah dengan dua cara:
+1. Dengan menyeret tepi atau sudut menggunakan mouse.
+2. Dengan mengetik lebar dan tinggi yang tepat.
+---
+## Menyeret Tepi
+- Tekan di dekat tepi widget lalu seret; di dekat sudut, lebar dan tinggi berubah bersamaan
+- Tepi di seberangnya tetap di tempatnya
+- Widget tidak dapat dibuat lebih kecil dari 40 x 40 piksel atau diseret melewati tepi halaman
+- Mengeklik di dekat tepi akan memilih widget dan menampilkan bingkai biru di sekelilingnya; klik di dalam widget atau di bagian kosong halaman untuk menghilangkan bingkai
+---
+## Mengetik Ukuran yang Tepat
+1. Klik dua kali widget, lalu pilih Edit Widget.
+2. Klik Ubah Ukuran Widget.
+3. Ketik Lebar dan Tinggi dalam piksel; kanvas langsung menyesuaikan saat Anda mengetik.
+4. Klik OK.
+- Ukuran berapa pun dari 0 hingga ukuran halaman diterima; titik tengah widget tetap di tempatnya
+- Ukuran berubah saat Anda mengetik, jadi Batal hanya menutup dialog
+- Seret dialog ke samping untuk melihat widget sambil mengetik
+- Perubahan lain yang dibuat di Edit Widget tidak disimpan saat Anda mengeklik Ubah Ukuran Widget: simpan terlebih dahulu</translation>
+    </message>
+    <message id="helpTopicWidgetResizingTitle">
+        <source>Widget resizing</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Mengubah ukuran widget</translation>
+    </message>
+    <message id="helpTopicWidgetsOverviewBody">
+        <source>## Widgets Overview
+Available widgets:
+- Text
+- Image
+- Input
+- Signature
+Widgets define what appears on the final docket.
+---
+## What Each Widget Is For
+- Text: fixed wording, such as a heading, your business details or your terms
+- Image: a picture, such as your logo, from a BMP, GIF, JPEG, PNG or WebP file
+- Input: a field that is filled in each time a docket is used, such as a name, a date, a time or an amount
+- Signature: a box in which the docket is signed
+---
+## Adding a Widget
+1. Click Add Widget (+) at the bottom right of the designer.
+2. Choose Text, Image, Input or Signature.
+3. The new widget appears in the centre of the page, ready to be moved, resized and edited.</source>
+        <extracomment>Help topic &quot;Widgets overview&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Ikhtisar Widget
+Widget yang tersedia:
+- Teks
+- Gambar
+- Isian
+- Tanda Tangan
+Widget menentukan apa yang muncul pada dokumen akhir.
+---
+## Kegunaan Setiap Widget
+- Teks: tulisan tetap, seperti judul, detail usaha Anda, atau syarat dan ketentuan
+- Gambar: gambar, seperti logo Anda, dari file BMP, GIF, JPEG, PNG, atau WebP
+- Isian: kolom yang diisi setiap kali dokumen digunakan, seperti nama, tanggal, waktu, atau jumlah
+- Tanda Tangan: kotak tempat dokumen ditandatangani
+---
+## Menambahkan Widget
+1. Klik Tambah Widget (+) di kanan bawah editor.
+2. Pilih Teks, Gambar, Isian, atau Tanda Tangan.
+3. Widget baru muncul di tengah halaman, siap dipindahkan, diubah ukurannya, dan diedit.</translation>
+    </message>
+    <message id="helpTopicWidgetsOverviewTitle">
+        <source>Widgets overview</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Ikhtisar widget</translation>
+    </message>
+    <message id="homeMenuTipBody">
+        <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
+
+To adapt a precedent, open it, make your changes and save it under a new name: the precedents themselves cannot be overwritten or deleted.
+
+When your template is ready, open the Dockets Menu and choose Create New Docket to fill it in, sign it and submit it. Unfinished dockets can be saved as drafts and continued under Edit Draft Docket; submitted dockets are kept under View Completed Dockets.
+
+The menu button (⋮) at the top right of every page lets you change the language, open Help or send us feedback.</source>
+        <extracomment>Body of the first-use tip on the home page. Plain text (no markup); keep the blank lines between paragraphs. Button names should match their own translations.</extracomment>
+        <translation>Untuk memulai, gunakan Menu Templat untuk membuat templat baru yang sesuai dengan usaha Anda, atau buat templat dari salah satu templat contoh yang tersedia di Edit Templat.
+
+Untuk menyesuaikan templat contoh, buka templat tersebut, lakukan perubahan, lalu simpan dengan nama baru: templat contoh itu sendiri tidak dapat ditimpa atau dihapus.
+
+Setelah templat siap, buka Menu Dokumen dan pilih Buat Dokumen Baru untuk mengisi, menandatangani, dan mengirimnya. Dokumen yang belum selesai dapat disimpan sebagai draf dan dilanjutkan di Edit Draf Dokumen; dokumen yang sudah dikirim tersimpan di Lihat Dokumen Selesai.
+
+Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahasa, membuka Bantuan, atau mengirim masukan kepada kami.</translation>
+    </message>
+    <message id="homeMenuTipTitle">
+        <source>Tip:</source>
+        <extracomment>Heading of the first-use tip on the home page.</extracomment>
+        <translation>Tips:</translation>
+    </message>
+    <message id="imageWidgetType">
+        <source>Image</source>
+        <extracomment>Widget type name (Add Widget dialog; also the initial caption of a new widget).</extracomment>
+        <translation>Gambar</translation>
+    </message>
+    <message id="importDraftDocket">
+        <source>Import Draft Docket</source>
+        <extracomment>Button in the Dockets Menu: pick a ZIP file to import.</extracomment>
+        <translation>Impor Draf Dokumen</translation>
+    </message>
+    <message id="importTemplate">
+        <source>Import Template</source>
+        <extracomment>Button in the Template Menu: pick a ZIP file to import.</extracomment>
+        <translation>Impor Templat</translation>
+    </message>
+    <message id="inputFontSize">
+        <source>Input Font Size</source>
+        <extracomment>Input widget editor: font size of the value typed into the input.</extracomment>
+        <translation>Ukuran Font Isian</translation>
+    </message>
+    <message id="inputInsertNewLine">
+        <source>Insert new line</source>
+        <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
+        <translation>Sisipkan baris baru</translation>
+    </message>
+    <message id="inputsAndSignatures">
+        <source>Inputs and Signatures</source>
+        <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>
+        <translation>Isian dan Tanda Tangan</translation>
+    </message>
+    <message id="inputTextAlignment">
+        <source>Input Text Alignment</source>
+        <extracomment>Input widget editor: alignment of the value typed into the input.</extracomment>
+        <translation>Perataan Teks Isian</translation>
+    </message>
+    <message id="inputTextColour">
+        <source>Input Text Colour</source>
+        <extracomment>Input widget editor: colour of the value typed into the input.</extracomment>
+        <translation>Warna Teks Isian</translation>
+    </message>
+    <message id="inputTextStyle">
+        <source>Input Text Style</source>
+        <extracomment>Input widget editor: bold/italic/underline of the value typed into the input.</extracomment>
+        <translation>Gaya Teks Isian</translation>
+    </message>
+    <message id="inputWidgetType">
+        <source>Input</source>
+        <extracomment>Widget type name (Add Widget dialog); also the fallback caption of an input without a label.</extracomment>
+        <translation>Isian</translation>
+    </message>
+    <message id="keyboard">
+        <source>Keyboard</source>
+        <extracomment>Input widget editor: kind of entry offered when filling in (General or Numeric).</extracomment>
+        <translation>Keyboard</translation>
+    </message>
+    <message id="label">
+        <source>Label</source>
+        <extracomment>Field label in the signature widget editor: the caption shown on the signature box.</extracomment>
+        <translation>Label</translation>
+    </message>
+    <message id="labelAlignment">
+        <source>Label Alignment</source>
+        <extracomment>Text and input widget editors: alignment of the caption.</extracomment>
+        <translation>Perataan Label</translation>
+    </message>
+    <message id="labelFontSize">
+        <source>Label Font Size</source>
+        <extracomment>Input widget editor: font size of the caption.</extracomment>
+        <translation>Ukuran Font Label</translation>
+    </message>
+    <message id="labelShownOnForm">
+        <source>Label (shown on form)</source>
+        <extracomment>Input widget editor: field for the caption printed on the page.</extracomment>
+        <translation>Label (tampil di formulir)</translation>
+    </message>
+    <message id="labelTextColour">
+        <source>Label Text Colour</source>
+        <extracomment>Input widget editor: colour of the caption.</extracomment>
+        <translation>Warna Teks Label</translation>
+    </message>
+    <message id="labelTextStyle">
+        <source>Label Text Style</source>
+        <extracomment>Input widget editor: bold/italic/underline of the caption.</extracomment>
+        <translation>Gaya Teks Label</translation>
+    </message>
+    <message id="landscape">
+        <source>Landscape</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Lanskap</translation>
+    </message>
+    <message id="languageLocale">
+        <source>Language / Locale</source>
+        <extracomment>Entry of the top-right menu that opens the language picker.</extracomment>
+        <translation>Bahasa / Wilayah</translation>
+    </message>
+    <message id="leave">
+        <source>Leave</source>
+        <extracomment>Button in the 'Discard changes?' question: leave the page without saving.</extracomment>
+        <translation>Keluar</translation>
+    </message>
+    <message id="localeCurrencyOption">
+        <source>%1</source>
+        <extracomment>%1: the currency symbol of the chosen language / locale (e.g. $ or €). Entry of the currency drop-down. Normally just %1.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message id="localeDialogFieldLabel">
+        <source>Language / locale</source>
+        <extracomment>Drop-down label in the language picker dialog.</extracomment>
+        <translation>Bahasa / wilayah</translation>
+    </message>
+    <message id="localeDialogTitle">
+        <source>Choose language / locale</source>
+        <extracomment>Title of the language picker dialog.</extracomment>
+        <translation>Pilih bahasa / wilayah</translation>
+    </message>
+    <message id="locked">
+        <source>Locked</source>
+        <extracomment>Red marker on the signature cards once a signature has been saved (the inputs can no longer be edited).</extracomment>
+        <translation>Terkunci</translation>
+    </message>
+    <message id="moveBehind">
+        <source>Move Behind</source>
+        <extracomment>Tooltip of the down-arrow button that lowers a widget's priority.</extracomment>
+        <translation>Pindah ke Belakang</translation>
+    </message>
+    <message id="moveForward">
+        <source>Move Forward</source>
+        <extracomment>Tooltip of the up-arrow button that raises a widget's priority.</extracomment>
+        <translation>Pindah ke Depan</translation>
+    </message>
+    <message id="nameThisDocket">
+        <source>Name this docket</source>
+        <extracomment>Title of the dialog that names a docket when it is submitted.</extracomment>
+        <translation>Beri nama dokumen ini</translation>
+    </message>
+    <message id="noCompletedDocketsAvailable">
+        <source>No completed dockets available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Belum ada dokumen selesai</translation>
+    </message>
+    <message id="noDraftDocketsAvailable">
+        <source>No draft dockets available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Belum ada draf dokumen</translation>
+    </message>
+    <message id="noDraftDocketsToExport">
+        <source>No draft dockets to export</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Tidak ada draf dokumen untuk diekspor</translation>
+    </message>
+    <message id="noInputsOrSignaturesTemplate">
+        <source>No inputs or signatures in this template.</source>
+        <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
+        <translation>Templat ini tidak memiliki isian atau tanda tangan.</translation>
+    </message>
+    <message id="none">
+        <source>None</source>
+        <extracomment>Choice meaning 'no default value' or 'no currency'.</extracomment>
+        <translation>Tidak Ada</translation>
+    </message>
+    <message id="noSignatureDetected">
+        <source>No signature detected.</source>
+        <extracomment>Message when Save/Lock is pressed on an empty signature pad.</extracomment>
+        <translation>Tanda tangan tidak terdeteksi.</translation>
+    </message>
+    <message id="noTemplatesAvailable">
+        <source>No templates available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Tidak ada templat yang tersedia</translation>
+    </message>
+    <message id="noTemplatesToExport">
+        <source>No templates to export</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Tidak ada templat untuk diekspor</translation>
+    </message>
+    <message id="noTemplatesYet">
+        <source>No templates yet</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Belum ada templat</translation>
+    </message>
+    <message id="numeric">
+        <source>Numeric</source>
+        <extracomment>Keyboard choice in the input widget editor: numbers only.</extracomment>
+        <translation>Angka</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="opacity">
+        <source>Opacity</source>
+        <extracomment>Slider label in the image widget editor.</extracomment>
+        <translation>Opasitas</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <extracomment>Button: open a template or a draft; also confirms opening the feedback web page.</extracomment>
+        <translation>Buka</translation>
+    </message>
+    <message id="openFeedbackPageMessage">
+        <source>This will open https://quillbox.example.com/feedback in your browser.</source>
+        <extracomment>Text of the question before the feedback web page opens in the browser. Keep the web address unchanged.</extracomment>
+        <translation>Tindakan ini akan membuka https://quillbox.example.com/feedback di browser Anda.</translation>
+    </message>
+    <message id="openFeedbackPageTitle">
+        <source>Open Feedback Page?</source>
+        <extracomment>Title of the question before the feedback web page opens.</extracomment>
+        <translation>Buka Halaman Masukan?</translation>
+    </message>
+    <message id="orderInputs">
+        <source>Order Inputs</source>
+        <extracomment>Designer menu entry, page title and help topic title: the order in which inputs and signatures are filled in.</extracomment>
+        <translation>Urutan Isian</translation>
+    </message>
+    <message id="penColour">
+        <source>Pen Colour</source>
+        <extracomment>Signature widget editor: colour of the signature strokes.</extracomment>
+        <translation>Warna Pena</translation>
+    </message>
+    <message id="portrait">
+        <source>Portrait</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Potret</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <extracomment>Tooltip of the eye icon button.</extracomment>
+        <translation>Pratinjau</translation>
+    </message>
+    <message id="previewTitle">
+        <source>Preview: %1</source>
+        <extracomment>%1: the name of the docket (template or draft name). Title of the docket preview page.</extracomment>
+        <translation>Pratinjau: %1</translation>
+    </message>
+    <message id="priorityLabel">
+        <source>Priority (0-9, higher on top)</source>
+        <extracomment>Widget style dialog: stacking priority from 0 to 9; a higher number is drawn on top.</extracomment>
+        <translation>Prioritas (0-9, makin tinggi makin di atas)</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <extracomment>Tooltip of the refresh button.</extracomment>
+        <translation>Muat Ulang</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <extracomment>Button on a completed docket card and title of the rename dialog.</extracomment>
+        <translation>Ganti Nama</translation>
+    </message>
+    <message id="resizeWidget">
+        <source>Resize Widget</source>
+        <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
+        <translation>Ubah Ukuran Widget</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <extracomment>Dialog button and tooltip of the disk icon in the designer.</extracomment>
+        <translation>Simpan</translation>
+    </message>
+    <message id="savedOn">
+        <source>Saved: %1</source>
+        <extracomment>%1: a date and time (2025-01-31 14:05:09.000) under a completed docket, or the file path after a rename.</extracomment>
+        <translation>Disimpan: %1</translation>
+    </message>
+    <message id="saveDraftDocketTitle">
+        <source>Save Draft Docket</source>
+        <extracomment>Tooltip of the disk icon on the fill page and title of the save-draft dialog.</extracomment>
+        <translation>Simpan Draf Dokumen</translation>
+    </message>
+    <message id="saveFormTitle">
+        <source>Save Form</source>
+        <extracomment>Title of the dialog that names a template when it is saved.</extracomment>
+        <translation>Simpan Formulir</translation>
+    </message>
+    <message id="saveLock">
+        <source>Save/Lock</source>
+        <extracomment>Button under a signature pad: saves the signature and locks the docket's inputs.</extracomment>
+        <translation>Simpan/Kunci</translation>
+    </message>
+    <message id="saveLockBeforeSubmitMessage">
+        <source>Please Save/Lock the signature(s) before submitting.</source>
+        <extracomment>Message when Submit is pressed before the signatures were saved.</extracomment>
+        <translation>Simpan/Kunci tanda tangan terlebih dahulu sebelum mengirim.</translation>
+    </message>
+    <message id="saveSignature">
+        <source>Save Signature</source>
+        <extracomment>Name of a template action button type (save all signatures).</extracomment>
+        <translation>Simpan Tanda Tangan</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <extracomment>Tooltip of the search button on the help page.</extracomment>
+        <translation>Cari</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <extracomment>Button that confirms the page size choice.</extracomment>
+        <translation>Pilih</translation>
+    </message>
+    <message id="selectFormSize">
+        <source>Select form size</source>
+        <extracomment>Title of the page size dialog for a new template.</extracomment>
+        <translation>Pilih ukuran formulir</translation>
+    </message>
+    <message id="selectWidgetAction">
+        <source>Select widget / action</source>
+        <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
+        <translation>Pilih widget / tindakan</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <extracomment>Button on a completed docket card: opens the system share window.</extracomment>
+        <translation>Bagikan</translation>
+    </message>
+    <message id="signatureEmptyBeforeSubmitMessage">
+        <source>Signature(s) cannot be empty. Please sign and Save/Lock before submitting.</source>
+        <extracomment>Message when Submit is pressed while a signature box is empty.</extracomment>
+        <translation>Tanda tangan tidak boleh kosong. Bubuhkan tanda tangan lalu Simpan/Kunci sebelum mengirim.</translation>
+    </message>
+    <message id="signatureLockHint">
+        <source>Once signed, please save/lock signature to prevent further alterations to the docket.</source>
+        <extracomment>Small hint under each signature pad on the fill page.</extracomment>
+        <translation>Setelah menandatangani, Simpan/Kunci tanda tangan agar dokumen tidak dapat diubah lagi.</translation>
+    </message>
+    <message id="signatureSavedLockedMessage">
+        <source>Signature saved/locked.</source>
+        <extracomment>Message after Save/Lock on one signature.</extracomment>
+        <translation>Tanda tangan disimpan/dikunci.</translation>
+    </message>
+    <message id="signaturesSavedMessage">
+        <source>Signatures saved.</source>
+        <extracomment>Message after all signatures were saved at once.</extracomment>
+        <translation>Tanda tangan disimpan.</translation>
+    </message>
+    <message id="signatureWidgetType">
+        <source>Signature</source>
+        <extracomment>Widget type name (Add Widget dialog); also the fallback caption of a signature box.</extracomment>
+        <translation>Tanda Tangan</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <extracomment>Tooltip of the sort menu on the completed dockets page.</extracomment>
+        <translation>Urutkan</translation>
+    </message>
+    <message id="sortAToZ">
+        <source>Alphabetical (A-Z)</source>
+        <extracomment>Sort order of completed dockets: by name.</extracomment>
+        <translation>Abjad (A-Z)</translation>
+    </message>
+    <message id="sortNewest">
+        <source>Chronological (newest)</source>
+        <extracomment>Sort order of completed dockets: by date, newest first.</extracomment>
+        <translation>Kronologis (terbaru)</translation>
+    </message>
+    <message id="sortOldest">
+        <source>Chronological (oldest)</source>
+        <extracomment>Sort order of completed dockets: by date, oldest first.</extracomment>
+        <translation>Kronologis (terlama)</translation>
+    </message>
+    <message id="sortZToA">
+        <source>Alphabetical (Z-A)</source>
+        <extracomment>Sort order of completed dockets: by name, reversed.</extracomment>
+        <translation>Abjad (Z-A)</translation>
+    </message>
+    <message id="squareLarge">
+        <source>Square large</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Persegi besar</translation>
+    </message>
+    <message id="squareSmall">
+        <source>Square small</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Persegi kecil</translation>
+    </message>
+    <message id="submit">
+        <source>Submit</source>
+        <extracomment>Button on the fill page that finishes the docket and saves it as an image.</extracomment>
+        <translation>Kirim</translation>
+    </message>
+    <message id="templateEditorControlsBody">
+        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
+• Drag the background to move around the page
+• Drag the inside of a widget to move it
+• Press near an edge or a corner of a widget and drag to resize it
+• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
+• Eye icon: preview the template; disk icon: save it
+• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+        <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
+        <translation>• Cubit/Rentangkan (ponsel) atau roda mouse (Windows) untuk memperbesar/memperkecil kanvas
+• Seret latar belakang untuk bergerak di sekitar halaman
+• Seret bagian dalam widget untuk memindahkannya
+• Tekan di dekat tepi atau sudut widget lalu seret untuk mengubah ukurannya
+• Klik di dekat tepi untuk memilih widget (bingkai biru); klik di dalam widget atau di bagian kosong halaman untuk membatalkan pilihan
+• Klik dua kali widget untuk membuka Menu Widget: Edit Widget, Edit Konten, Duplikat Widget, dan Hapus Widget
+• Tambah Widget (+), kanan bawah: tambahkan widget Teks, Gambar, Isian, atau Tanda Tangan
+• Ikon mata: pratinjau templat; ikon disk: simpan templat
+• Menu (⋮), kanan atas: Urutan Isian, Kontrol (daftar ini), Bahasa / Wilayah, Bantuan, dan Masukan</translation>
+    </message>
+    <message id="templateEditorControlsTitle">
+        <source>Template Editor Controls:</source>
+        <extracomment>Heading of the first-use tip in the template designer.</extracomment>
+        <translation>Kontrol Editor Templat:</translation>
+    </message>
+    <message id="templateMenu">
+        <source>Template Menu</source>
+        <extracomment>Big button on the home page.</extracomment>
+        <translation>Menu Templat</translation>
+    </message>
+    <message id="templates">
+        <source>Templates</source>
+        <extracomment>Title of the Template Menu page. A template is a reusable blank business form.</extracomment>
+        <translation>Templat</translation>
+    </message>
+    <message id="textColour">
+        <source>Text Colour</source>
+        <extracomment>Text widget editor: colour of the text.</extracomment>
+        <translation>Warna Teks</translation>
+    </message>
+    <message id="textStyle">
+        <source>Text Style</source>
+        <extracomment>Text widget editor: bold/italic/underline buttons.</extracomment>
+        <translation>Gaya Teks</translation>
+    </message>
+    <message id="textWidgetType">
+        <source>Text</source>
+        <extracomment>Widget type name (Add Widget dialog); also the initial wording of a new text widget.</extracomment>
+        <translation>Teks</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <extracomment>Default value choice for an input: the current time.</extracomment>
+        <translation>Waktu</translation>
+    </message>
+    <message id="use">
+        <source>Use</source>
+        <extracomment>Button on a template card: start a new docket from this template.</extracomment>
+        <translation>Gunakan</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <extracomment>Button on a completed docket card: shows the image full size.</extracomment>
+        <translation>Lihat</translation>
+    </message>
+    <message id="viewCompletedDockets">
+        <source>View Completed Dockets</source>
+        <extracomment>Button in the Dockets Menu.</extracomment>
+        <translation>Lihat Dokumen Selesai</translation>
+    </message>
+    <message id="widgetMenuTitle">
+        <source>Widget Menu</source>
+        <extracomment>Title of the menu opened by double clicking a widget in the designer.</extracomment>
+        <translation>Menu Widget</translation>
+    </message>
+    <message id="widthLabel">
+        <source>Width</source>
+        <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
+        <translation>Lebar</translation>
+    </message>
+</context>
+</TS>

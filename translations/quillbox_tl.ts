@@ -1,0 +1,1694 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tl_PH">
+<context>
+    <name>AppLocalizations</name>
+    <message id="addImage">
+        <source>Add Image</source>
+        <extracomment>Button in the image widget editor when no image has been chosen yet.</extracomment>
+        <translation>Magdagdag ng Larawan</translation>
+    </message>
+    <message id="addWidget">
+        <source>Add Widget</source>
+        <extracomment>Floating button in the template designer that adds a widget to the page.</extracomment>
+        <translation>Magdagdag ng Widget</translation>
+    </message>
+    <message id="alignmentCenter">
+        <source>Center</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>Gitna</translation>
+    </message>
+    <message id="alignmentLeft">
+        <source>Left</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>Kaliwa</translation>
+    </message>
+    <message id="alignmentRight">
+        <source>Right</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>Kanan</translation>
+    </message>
+    <message id="appTitle">
+        <source>Quillbox</source>
+        <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
+        <translation>Quillbox</translation>
+    </message>
+    <message id="backgroundColour">
+        <source>Background Colour</source>
+        <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
+        <translation>Kulay ng Background</translation>
+    </message>
+    <message id="borderColour">
+        <source>Border Colour</source>
+        <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
+        <translation>Kulay ng Border</translation>
+    </message>
+    <message id="borderWidth">
+        <source>Border Width</source>
+        <extracomment>Slider label in the widget style dialog (Edit Widget); width of the widget's frame.</extracomment>
+        <translation>Kapal ng Border</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>Kanselahin</translation>
+    </message>
+    <message id="cannotOverwritePrecedentMessage">
+        <source>&quot;%1&quot; is a built-in precedent template. Please save your changes under a different name.</source>
+        <extracomment>%1: the template name typed by the user. Dialog text when a template is saved under the name of a built-in (precedent) template.</extracomment>
+        <translation>Ang &quot;%1&quot; ay isang built-in na halimbawang template. Paki-save ang iyong mga pagbabago sa ibang pangalan.</translation>
+    </message>
+    <message id="cannotOverwritePrecedentTitle">
+        <source>Cannot overwrite a precedent template</source>
+        <extracomment>Dialog title. A precedent template is one of the built-in sample templates that cannot be overwritten.</extracomment>
+        <translation>Hindi ma-overwrite ang halimbawang template</translation>
+    </message>
+    <message id="changeImage">
+        <source>Change Image</source>
+        <extracomment>Button in the image widget editor when an image has already been chosen.</extracomment>
+        <translation>Palitan ang Larawan</translation>
+    </message>
+    <message id="chooseTemplate">
+        <source>Choose Template</source>
+        <extracomment>Title of the page that lists templates to start a new docket from.</extracomment>
+        <translation>Pumili ng Template</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <extracomment>Button under a signature pad: erases that one signature.</extracomment>
+        <translation>I-clear</translation>
+    </message>
+    <message id="clearForm">
+        <source>Clear Form</source>
+        <extracomment>Button on the docket fill page: resets all inputs and signatures.</extracomment>
+        <translation>I-clear ang Form</translation>
+    </message>
+    <message id="clearSignatures">
+        <source>Clear Signatures</source>
+        <extracomment>Button on the docket fill page: erases all signatures.</extracomment>
+        <translation>I-clear ang mga Lagda</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>Isara</translation>
+    </message>
+    <message id="completedDocketsTitle">
+        <source>Completed Dockets</source>
+        <extracomment>Page title: list of submitted (finished) dockets.</extracomment>
+        <translation>Mga Nakumpletong Docket</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <extracomment>Label of the text field holding a text widget's wording (text widget editor).</extracomment>
+        <translation>Nilalaman</translation>
+    </message>
+    <message id="controls">
+        <source>Controls</source>
+        <extracomment>Menu item in the template designer that shows the list of designer controls again.</extracomment>
+        <translation>Mga Kontrol</translation>
+    </message>
+    <message id="controlsAccessTip">
+        <source>Template Editor controls can be accessed from the top right menu when needed</source>
+        <extracomment>Message shown at the bottom of the designer after the controls tip was closed with 'Do not show again' ticked.</extracomment>
+        <translation>Mabubuksan ang mga kontrol ng Template Editor mula sa menu sa kanang itaas kapag kailangan</translation>
+    </message>
+    <message id="couldNotOpenDocumentationPage">
+        <source>Could not open documentation page.</source>
+        <extracomment>Error message when the web browser could not open the online documentation.</extracomment>
+        <translation>Hindi mabuksan ang page ng dokumentasyon.</translation>
+    </message>
+    <message id="couldNotOpenFeedbackPage">
+        <source>Could not open feedback page.</source>
+        <extracomment>Error message when the web browser could not open the feedback web page.</extracomment>
+        <translation>Hindi mabuksan ang page ng feedback.</translation>
+    </message>
+    <message id="createNewDocket">
+        <source>Create New Docket</source>
+        <extracomment>Button in the Dockets Menu: start a new docket from a template.</extracomment>
+        <translation>Gumawa ng Bagong Docket</translation>
+    </message>
+    <message id="createTemplate">
+        <source>Create Template</source>
+        <extracomment>Button in the Template Menu: design a new template.</extracomment>
+        <translation>Gumawa ng Template</translation>
+    </message>
+    <message id="currency">
+        <source>Currency</source>
+        <extracomment>Label and drop-down in the input widget editor: the currency symbol shown with the value.</extracomment>
+        <translation>Currency</translation>
+    </message>
+    <message id="currentImage">
+        <source>Current image:</source>
+        <extracomment>Image widget editor; followed by the image's file name.</extracomment>
+        <translation>Kasalukuyang larawan:</translation>
+    </message>
+    <message id="currentPriority">
+        <source>Current: %1</source>
+        <extracomment>%1: a whole number from 0 to 9, the widget's stacking priority. Shown in the widget style dialog.</extracomment>
+        <translation>Kasalukuyan: %1</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <extracomment>Default value choice for an input: a fixed text chosen by the template designer.</extracomment>
+        <translation>Custom</translation>
+    </message>
+    <message id="customDefaultText">
+        <source>Custom default text</source>
+        <extracomment>Label of the text field for the custom default value of an input.</extracomment>
+        <translation>Custom na default na teksto</translation>
+    </message>
+    <message id="date">
+        <source>Date</source>
+        <extracomment>Default value choice for an input: today's date.</extracomment>
+        <translation>Petsa</translation>
+    </message>
+    <message id="defaultValue">
+        <source>Default Value</source>
+        <extracomment>Drop-down label in the input widget editor: how a new docket pre-fills the input.</extracomment>
+        <translation>Default na Value</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <extracomment>Button on a completed docket card; also the start of the message shown after deleting one.</extracomment>
+        <translation>I-delete</translation>
+    </message>
+    <message id="deleteCompletedDocketMessage">
+        <source>This will permanently delete &quot;%1&quot;. This action cannot be undone.</source>
+        <extracomment>%1: the docket name (image file name). Confirmation text before a completed docket is deleted.</extracomment>
+        <translation>Permanenteng ide-delete nito ang &quot;%1&quot;. Hindi na ito maa-undo.</translation>
+    </message>
+    <message id="deleteCompletedDocketTitle">
+        <source>Delete completed docket?</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>I-delete ang nakumpletong docket?</translation>
+    </message>
+    <message id="deleteDraftDocketMessage">
+        <source>This will delete the draft docket &quot;%1&quot; and all its files. This action cannot be undone.</source>
+        <extracomment>%1: the draft name. Confirmation text before a draft docket is deleted.</extracomment>
+        <translation>Ide-delete nito ang draft na docket na &quot;%1&quot; at ang lahat ng file nito. Hindi na ito maa-undo.</translation>
+    </message>
+    <message id="deleteDraftDocketTitle">
+        <source>Delete Draft Docket</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>I-delete ang Draft na Docket</translation>
+    </message>
+    <message id="deleteTemplateMessage">
+        <source>This will delete the form &quot;%1&quot; and all its files. This action cannot be undone.</source>
+        <extracomment>%1: the template name. Confirmation text before a template is deleted.</extracomment>
+        <translation>Ide-delete nito ang form na &quot;%1&quot; at ang lahat ng file nito. Hindi na ito maa-undo.</translation>
+    </message>
+    <message id="deleteTemplateTitle">
+        <source>Delete Template</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>I-delete ang Template</translation>
+    </message>
+    <message id="deleteWidget">
+        <source>Delete Widget</source>
+        <extracomment>Widget menu entry, title of the confirmation dialog and its confirming button.</extracomment>
+        <translation>I-delete ang Widget</translation>
+    </message>
+    <message id="deleteWidgetMessage">
+        <source>This will delete the selected widget. This action cannot be undone.</source>
+        <extracomment>Confirmation text before a widget is removed from the template.</extracomment>
+        <translation>Ide-delete nito ang napiling widget. Hindi na ito maa-undo.</translation>
+    </message>
+    <message id="discardChangesTitle">
+        <source>Discard changes?</source>
+        <extracomment>Title of the question asked when leaving the designer or the docket fill page.</extracomment>
+        <translation>I-discard ang mga pagbabago?</translation>
+    </message>
+    <message id="discardDocketChangesMessage">
+        <source>Any unsaved inputs and signatures will be lost.</source>
+        <extracomment>Question text when leaving the docket fill page.</extracomment>
+        <translation>Mawawala ang lahat ng input at lagda na hindi pa na-save.</translation>
+    </message>
+    <message id="discardTemplateChangesMessage">
+        <source>Any unsaved work will be lost. Any images loaded into the temporary folder and not saved will be deleted.</source>
+        <extracomment>Question text when leaving the template designer.</extracomment>
+        <translation>Mawawala ang lahat ng trabahong hindi pa na-save. Ide-delete ang mga larawang na-load sa pansamantalang folder na hindi na-save.</translation>
+    </message>
+    <message id="docketName">
+        <source>Docket name</source>
+        <extracomment>Field label in the dialog that names a docket when it is submitted.</extracomment>
+        <translation>Pangalan ng docket</translation>
+    </message>
+    <message id="dockets">
+        <source>Dockets</source>
+        <extracomment>Title of the Dockets Menu page. A docket is a filled-in business form (delivery docket, invoice, receipt...).</extracomment>
+        <translation>Mga Docket</translation>
+    </message>
+    <message id="docketsMenu">
+        <source>Dockets Menu</source>
+        <extracomment>Big button on the home page.</extracomment>
+        <translation>Menu ng Docket</translation>
+    </message>
+    <message id="dontShowAgain">
+        <source>Do not show again</source>
+        <extracomment>Check box on a first-use tip.</extracomment>
+        <translation>Huwag nang ipakita ulit</translation>
+    </message>
+    <message id="draftDocketsTitle">
+        <source>Draft Dockets</source>
+        <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
+        <translation>Mga Draft na Docket</translation>
+    </message>
+    <message id="draftName">
+        <source>Draft name</source>
+        <extracomment>Field label in the save-draft dialog.</extracomment>
+        <translation>Pangalan ng draft</translation>
+    </message>
+    <message id="draftSavedMessage">
+        <source>Draft saved.</source>
+        <extracomment>Message shown after a draft docket was saved.</extracomment>
+        <translation>Na-save ang draft.</translation>
+    </message>
+    <message id="duplicateWidget">
+        <source>Duplicate Widget</source>
+        <extracomment>Widget menu entry: adds a copy of the widget.</extracomment>
+        <translation>I-duplicate ang Widget</translation>
+    </message>
+    <message id="editContent">
+        <source>Edit Content</source>
+        <extracomment>Widget menu entry: opens the editor for the widget's content (text, image, input or signature).</extracomment>
+        <translation>I-edit ang Nilalaman</translation>
+    </message>
+    <message id="editDraftDocket">
+        <source>Edit Draft Docket</source>
+        <extracomment>Button in the Dockets Menu: continue a saved draft.</extracomment>
+        <translation>I-edit ang Draft na Docket</translation>
+    </message>
+    <message id="editForm">
+        <source>Edit Form</source>
+        <extracomment>Title of the template designer page.</extracomment>
+        <translation>I-edit ang Form</translation>
+    </message>
+    <message id="editImageWidget">
+        <source>Edit Image Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>I-edit ang Widget ng Larawan</translation>
+    </message>
+    <message id="editInputWidget">
+        <source>Edit Input Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>I-edit ang Widget ng Input</translation>
+    </message>
+    <message id="editSignatureWidget">
+        <source>Edit Signature Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>I-edit ang Widget ng Lagda</translation>
+    </message>
+    <message id="editTemplate">
+        <source>Edit Template</source>
+        <extracomment>Button in the Template Menu: list of templates to open or delete.</extracomment>
+        <translation>I-edit ang Template</translation>
+    </message>
+    <message id="editTextWidget">
+        <source>Edit Text Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>I-edit ang Widget ng Teksto</translation>
+    </message>
+    <message id="editWidget">
+        <source>Edit Widget</source>
+        <extracomment>Widget menu entry and dialog title: the widget's frame, background and stacking priority.</extracomment>
+        <translation>I-edit ang Widget</translation>
+    </message>
+    <message id="exitHelp">
+        <source>Exit Help</source>
+        <extracomment>Entry at the end of the help index that leaves the help page.</extracomment>
+        <translation>Lumabas sa Tulong</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <extracomment>Button on each card of the export pages.</extracomment>
+        <translation>I-export</translation>
+    </message>
+    <message id="exportDraftDocket">
+        <source>Export Draft Docket</source>
+        <extracomment>Button in the Dockets Menu.</extracomment>
+        <translation>I-export ang Draft na Docket</translation>
+    </message>
+    <message id="exportDraftDocketsTitle">
+        <source>Export Draft Dockets</source>
+        <extracomment>Page title.</extracomment>
+        <translation>I-export ang mga Draft na Docket</translation>
+    </message>
+    <message id="exportTemplate">
+        <source>Export Template</source>
+        <extracomment>Button in the Template Menu.</extracomment>
+        <translation>I-export ang Template</translation>
+    </message>
+    <message id="exportTemplatesTitle">
+        <source>Export Templates</source>
+        <extracomment>Page title.</extracomment>
+        <translation>I-export ang mga Template</translation>
+    </message>
+    <message id="feedback">
+        <source>Feedback</source>
+        <extracomment>Entry of the top-right menu that opens the feedback web page.</extracomment>
+        <translation>Feedback</translation>
+    </message>
+    <message id="filenameFieldLabel">
+        <source>Filename</source>
+        <extracomment>Field label in the Save Form and Rename dialogs.</extracomment>
+        <translation>Pangalan ng file</translation>
+    </message>
+    <message id="fontSize">
+        <source>Font Size</source>
+        <extracomment>Slider label in the text widget editor.</extracomment>
+        <translation>Laki ng Font</translation>
+    </message>
+    <message id="formPreview">
+        <source>Form Preview</source>
+        <extracomment>Title of the template preview page.</extracomment>
+        <translation>Preview ng Form</translation>
+    </message>
+    <message id="formSavedMessage">
+        <source>Form saved.</source>
+        <extracomment>Message shown after a template was saved.</extracomment>
+        <translation>Na-save ang form.</translation>
+    </message>
+    <message id="formTemplatesTitle">
+        <source>Form Templates</source>
+        <extracomment>Title of the page that lists templates for editing.</extracomment>
+        <translation>Mga Template ng Form</translation>
+    </message>
+    <message id="general">
+        <source>General</source>
+        <extracomment>Used twice: keyboard choice in the input editor (ordinary text, as opposed to Numeric) and title of the first help section.</extracomment>
+        <translation>Pangkalahatan</translation>
+    </message>
+    <message id="gotIt">
+        <source>Got it</source>
+        <extracomment>Button that closes a first-use tip.</extracomment>
+        <translation>Sige</translation>
+    </message>
+    <message id="heightLabel">
+        <source>Height</source>
+        <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
+        <translation>Taas</translation>
+    </message>
+    <message id="help">
+        <source>Help</source>
+        <extracomment>Entry of the top-right menu.</extracomment>
+        <translation>Tulong</translation>
+    </message>
+    <message id="helpDirectPageTip">
+        <source>Tip: You can open a specific page directly from the top menu bar.</source>
+        <extracomment>Footer line at the bottom of every help topic.</extracomment>
+        <translation>Tip: Puwede mong buksan nang direkta ang isang partikular na page mula sa menu bar sa itaas.</translation>
+    </message>
+    <message id="helpDocumentationLink">
+        <source>HERE</source>
+        <extracomment>Clickable link word inside the sentence made of helpDocumentationPrefix + this + helpDocumentationSuffix.</extracomment>
+        <translation>DITO</translation>
+    </message>
+    <message id="helpDocumentationPrefix">
+        <source>Need more detailed assistance, please click </source>
+        <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
+        <translation>Kung kailangan mo ng mas detalyadong tulong, i-click </translation>
+    </message>
+    <message id="helpDocumentationSuffix">
+        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
+        <translation> para bisitahin ang mga page ng Dokumentasyon sa aming website. Tandaan na dadalhin ka ng link na ito sa isang external na site</translation>
+    </message>
+    <message id="helpIndex">
+        <source>Help Index</source>
+        <extracomment>Heading of the help topic list, and button that opens it.</extracomment>
+        <translation>Index ng Tulong</translation>
+    </message>
+    <message id="helpPageTitle">
+        <source>Help &amp; Documentation</source>
+        <extracomment>Title of the help page.</extracomment>
+        <translation>Tulong at Dokumentasyon</translation>
+    </message>
+    <message id="helpSearchHint">
+        <source>Type to search help topics...</source>
+        <extracomment>Placeholder text of the help search field.</extracomment>
+        <translation>Mag-type para maghanap ng mga paksa ng tulong...</translation>
+    </message>
+    <message id="helpSearchTitle">
+        <source>Search Help</source>
+        <extracomment>Title of the help search dialog.</extracomment>
+        <translation>Maghanap sa Tulong</translation>
+    </message>
+    <message id="helpSectionDockets">
+        <source>Using Dockets</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Paggamit ng mga Docket</translation>
+    </message>
+    <message id="helpSectionDocumentation">
+        <source>Documentation</source>
+        <extracomment>Help section title and topic title; the topic shows a link to the online documentation.</extracomment>
+        <translation>Dokumentasyon</translation>
+    </message>
+    <message id="helpSectionImportExport">
+        <source>Importing &amp; Exporting</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Pag-import at Pag-export</translation>
+    </message>
+    <message id="helpSectionPlatformsWorkflow">
+        <source>Platforms: Windows, Android, and iOS</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Mga Platform: Windows, Android, at iOS</translation>
+    </message>
+    <message id="helpSectionTemplates">
+        <source>Creating &amp; Editing Templates</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>Paggawa at Pag-edit ng mga Template</translation>
+    </message>
+    <message id="helpTopicDraftDocketsBody">
+        <source>## Exporting Draft Dockets
+- Draft dockets can be exported in the same way as templates
+1. Open Dockets Menu &gt; Export Draft Docket.
+2. Click Export on the card of the draft you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+The ZIP file holds the draft's typed values and the images it shows. Signatures are never part of a draft, so they are not exported.
+- Click Refresh to list drafts that were saved after the page was opened
+---
+## Importing Draft Dockets
+1. Open Dockets Menu &gt; Import Draft Docket.
+2. Choose the ZIP file in the open dialog.
+The draft then appears under Edit Draft Docket with its original name. If a draft of that name already exists, the import merges into it: files with the same name are replaced.
+- Open the imported draft, check the values, sign and submit it</source>
+        <extracomment>Help topic &quot;Exporting and importing draft dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pag-export ng mga Draft na Docket
+- Puwedeng i-export ang mga draft na docket sa parehong paraan ng mga template
+1. Buksan ang Menu ng Docket &gt; I-export ang Draft na Docket.
+2. I-click ang I-export sa card ng draft na gusto mo.
+3. Pumili ng folder at pangalan ng file sa save dialog at i-click ang I-save.
+Nasa ZIP file ang mga na-type na value ng draft at ang mga larawang ipinapakita nito. Hindi kailanman kasama sa draft ang mga lagda, kaya hindi ito nae-export.
+- I-click ang I-refresh para makita ang mga draft na na-save pagkatapos mabuksan ang page
+---
+## Pag-import ng mga Draft na Docket
+1. Buksan ang Menu ng Docket &gt; I-import ang Draft na Docket.
+2. Piliin ang ZIP file sa open dialog.
+Lalabas ang draft sa ilalim ng I-edit ang Draft na Docket gamit ang orihinal nitong pangalan. Kung mayroon nang draft na ganoon ang pangalan, isasama rito ang import: papalitan ang mga file na may parehong pangalan.
+- Buksan ang na-import na draft, tingnan ang mga value, lagdaan at isumite ito</translation>
+    </message>
+    <message id="helpTopicDraftDocketsSubtitle">
+        <source>Move unfinished work between devices.</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>Ilipat ang hindi pa tapos na trabaho mula sa isang device papunta sa iba.</translation>
+    </message>
+    <message id="helpTopicDraftDocketsTitle">
+        <source>Exporting and importing draft dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Pag-export at pag-import ng mga draft na docket</translation>
+    </message>
+    <message id="helpTopicDuplicatingDeletingBody">
+        <source>## Duplicating and Deleting Widgets
+The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+---
+## Duplicate Widget
+- Adds a copy of the widget a little below and to the right of the original
+- The copy keeps the content, style and priority of the original
+- A copied image gets its own copy of the picture file
+- A copied input or signature is added at the end of the input order
+---
+## Delete Widget
+1. Double click the widget and choose Delete Widget.
+2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
+Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+        <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pag-duplicate at Pag-delete ng mga Widget
+Mabubuksan ang mga opsyon para i-duplicate at i-delete ang isang widget sa pamamagitan ng pag-double tap o pag-double click sa loob ng widget.
+---
+## I-duplicate ang Widget
+- Nagdadagdag ng kopya ng widget nang bahagyang nasa ibaba at nasa kanan ng orihinal
+- Pareho ang nilalaman, istilo at priyoridad ng kopya at ng orihinal
+- May sariling kopya ng picture file ang kinopyang larawan
+- Idinadagdag ang kinopyang input o lagda sa dulo ng pagkakasunod-sunod ng mga input
+---
+## I-delete ang Widget
+1. I-double click ang widget at piliin ang I-delete ang Widget.
+2. Sa tanong, i-click ang I-delete ang Widget para kumpirmahin, o ang Kanselahin para panatilihin ang widget.
+Hindi na maa-undo ang pag-delete. Kung may na-delete kang widget nang hindi sinasadya, puwede kang umalis sa designer nang hindi nagse-save, para ma-discard ang lahat ng pagbabagong ginawa mula noong huling pag-save.</translation>
+    </message>
+    <message id="helpTopicDuplicatingDeletingTitle">
+        <source>Duplicating and Deleting Widgets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Pag-duplicate at Pag-delete ng mga Widget</translation>
+    </message>
+    <message id="helpTopicEditingWidgetsBody">
+        <source>## Editing Widgets
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
+- Edit Widget: border width, border colour, background colour, priority and Resize Widget
+- Edit Content: the editor for the kind of widget
+- Duplicate Widget and Delete Widget
+---
+## Edit Content
+- Text: the wording, alignment, bold, italic, underline, font size and text colour
+- Image: Add Image or Change Image to pick a picture file, and the opacity
+- Input: the label shown on the form and its style, the keyboard, the default value, the currency and the style of the typed value
+- Signature: the label and the pen colour
+Click Save to keep your changes, or Cancel to leave the widget as it was.
+---
+## Input Settings
+- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
+- Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
+- Inputs with a Date or Time default show no currency</source>
+        <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pag-edit ng mga Widget
+Para buksan ang editor ng isang widget, i-double tap o i-double click sa loob ng widget.
+Pagkatapos, makikita sa Menu ng Widget ang:
+- I-edit ang Widget: kapal ng border, kulay ng border, kulay ng background, priyoridad at I-resize ang Widget
+- I-edit ang Nilalaman: ang editor para sa uri ng widget
+- I-duplicate ang Widget at I-delete ang Widget
+---
+## I-edit ang Nilalaman
+- Teksto: ang nakasulat, pagkakahanay, bold, italic, underline, laki ng font at kulay ng teksto
+- Larawan: Magdagdag ng Larawan o Palitan ang Larawan para pumili ng picture file, at ang opacity
+- Input: ang label na ipinapakita sa form at ang istilo nito, ang keyboard, ang default na value, ang currency at ang istilo ng na-type na value
+- Lagda: ang label at ang kulay ng panulat
+I-click ang I-save para panatilihin ang mga pagbabago, o ang Kanselahin para iwan ang widget gaya ng dati.
+---
+## Mga Setting ng Input
+- Keyboard: tumatanggap ang Pangkalahatan ng anumang teksto; digit at decimal point lang ang tinatanggap ng Numero
+- Default na Value: Wala, Petsa (petsa ngayon), Oras (kasalukuyang oras) o Custom (tekstong gusto mo), na inilalagay kapag sinimulan ang isang docket
+- Currency: Wala, ang currency ng iyong wika / locale, o isang nakapirming simbolo, na ipinapakita bago ang value sa natapos na docket
+- Walang currency na ipinapakita sa mga input na may default na Petsa o Oras</translation>
+    </message>
+    <message id="helpTopicEditingWidgetsTitle">
+        <source>Editing Widgets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Pag-edit ng mga Widget</translation>
+    </message>
+    <message id="helpTopicExportTemplatesBody">
+        <source>## Exporting Templates
+- Templates are exported as a ZIP file
+- The ZIP file holds the template's definition (a JSON file) and the images it uses
+## How to Export
+1. Open Template Menu &gt; Export Template.
+2. Click Export on the card of the template you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+A message at the bottom of the window shows where the file was saved. The file name always ends in .zip: if you leave it out, it is added for you.
+---
+## Passing the File On
+- Send the ZIP file as an e-mail attachment, or copy it to a shared folder, cloud storage or a USB drive
+- Send it as it is: there is no need to unpack it
+- The name of the ZIP file does not matter: the template keeps its own name when it is imported
+- The receiver imports it with Template Menu &gt; Import Template</source>
+        <extracomment>Help topic &quot;Exporting templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pag-export ng mga Template
+- Ine-export ang mga template bilang ZIP file
+- Nasa ZIP file ang definition ng template (isang JSON file) at ang mga larawang ginagamit nito
+## Paano Mag-export
+1. Buksan ang Menu ng Template &gt; I-export ang Template.
+2. I-click ang I-export sa card ng template na gusto mo.
+3. Pumili ng folder at pangalan ng file sa save dialog at i-click ang I-save.
+May mensahe sa ibaba ng window na nagsasabi kung saan na-save ang file. Laging nagtatapos sa .zip ang pangalan ng file: kung hindi mo ito ilalagay, awtomatiko itong idadagdag.
+---
+## Pagpapasa ng File
+- Ipadala ang ZIP file bilang attachment sa e-mail, o kopyahin ito sa isang shared folder, cloud storage o USB drive
+- Ipadala ito nang ganoon lang: hindi na kailangang i-unzip ito
+- Hindi mahalaga ang pangalan ng ZIP file: pinapanatili ng template ang sarili nitong pangalan kapag na-import
+- Ini-import ito ng tatanggap gamit ang Menu ng Template &gt; I-import ang Template</translation>
+    </message>
+    <message id="helpTopicExportTemplatesTitle">
+        <source>Exporting templates</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Pag-export ng mga template</translation>
+    </message>
+    <message id="helpTopicFillingInputsBody">
+        <source>## Entering Inputs
+- Inputs appear when a docket is used
+- Some inputs support multiple lines
+- Numeric inputs also support multi-line entry if enabled
+---
+## The Fill Page
+Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
+- Numeric inputs accept digits and at most one decimal point per line
+- Date and time inputs: click the field to pick a date or a time
+- Some inputs are filled in for you with today's date, the current time or a default text
+- Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Once a signature is saved, the inputs are locked; clear the signatures to change them again
+---
+## Buttons
+- Eye icon (Preview): see the docket as it will be submitted
+- Disk icon: save the docket as a draft to finish it later
+- Clear Form: resets every input and clears all signatures, without asking
+- Submit: finishes the docket
+Which of the buttons below the cards appear depends on the template.</source>
+        <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Paglalagay ng mga Input
+- Lumalabas ang mga input kapag ginamit ang isang docket
+- May mga input na puwedeng lagyan ng maraming linya
+- Puwede ring maraming linya ang mga numeric na input kung naka-enable ito
+---
+## Ang Page ng Pagpuno
+May sariling card ang bawat input at bawat lagda, ayon sa pagkakasunod-sunod na itinakda sa template. Mag-click ng field at mag-type; agad na naitatala ang tina-type mo.
+- Digit at hanggang isang decimal point lang bawat linya ang tinatanggap ng mga numeric na input
+- Mga input ng petsa at oras: i-click ang field para pumili ng petsa o oras
+- May mga input na awtomatikong napupunan ng petsa ngayon, kasalukuyang oras o isang default na teksto
+- Hindi ipinapakita ang simbolo ng currency habang nagta-type; lumalabas ito sa preview at sa naisumiteng docket
+- Kapag na-save na ang isang lagda, naka-lock na ang mga input; i-clear ang mga lagda para mabago ulit ang mga ito
+---
+## Mga Button
+- Icon ng mata (Preview): tingnan ang docket gaya ng magiging hitsura nito kapag isinumite
+- Icon ng disk: i-save ang docket bilang draft para tapusin ito mamaya
+- I-clear ang Form: nire-reset ang lahat ng input at binubura ang lahat ng lagda, nang hindi nagtatanong
+- Isumite: tinatapos ang docket
+Nakadepende sa template kung aling mga button ang lalabas sa ibaba ng mga card.</translation>
+    </message>
+    <message id="helpTopicFillingInputsTitle">
+        <source>Filling in inputs</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Pagpuno ng mga input</translation>
+    </message>
+    <message id="helpTopicImportTemplatesBody">
+        <source>## Importing Templates
+- Import a ZIP file created by Quillbox
+1. Open Template Menu &gt; Import Template.
+2. Choose the ZIP file in the open dialog.
+3. A message at the bottom of the window tells you the name under which the template was imported.
+The template then appears under Edit Template and can be used with Create New Docket.
+---
+## Good to Know
+- The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
+- The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
+- If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+        <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pag-import ng mga Template
+- Mag-import ng ZIP file na ginawa ng Quillbox
+1. Buksan ang Menu ng Template &gt; I-import ang Template.
+2. Piliin ang ZIP file sa open dialog.
+3. Sasabihin ng mensahe sa ibaba ng window kung anong pangalan ang ginamit sa pag-import ng template.
+Lalabas ang template sa ilalim ng I-edit ang Template at magagamit ito sa Gumawa ng Bagong Docket.
+---
+## Dapat Malaman
+- Ipapangalan ang template ayon sa JSON file sa loob ng ZIP file, anuman ang pangalan ng ZIP file mismo
+- Inaayos ang pangalan: tinatanggal ang sobrang espasyo at ang numero ng kopya sa dulo, gaya ng (2), kaya ang Invoice (2) ay ini-import bilang Invoice
+- Kung mayroon nang template na ganoon ang pangalan, isasama rito ang import nang hindi nagtatanong: papalitan ang mga file na may parehong pangalan, at mananatili ang iba pang file
+- Tinatanggihan ang mga ZIP file na mas malaki sa 50 MB, may sobrang dami o sobrang laking file, o may mga file na mapupunta sa labas ng folder ng template</translation>
+    </message>
+    <message id="helpTopicImportTemplatesTitle">
+        <source>Importing templates</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Pag-import ng mga template</translation>
+    </message>
+    <message id="helpTopicMultilineInputsBody">
+        <source>## Using Multi-line Inputs
+- Some inputs support multiple lines for longer responses
+- Multi-line can also be enabled for numeric fields if required
+---
+## Text Inputs
+- Press Enter to start a new line
+- The field grows up to ten lines and scrolls beyond that
+## Numeric Inputs
+- Press Enter, or click the Insert new line button (the return arrow below the field), to start a new line
+- The Insert new line button adds lines up to ten in all
+- Each line accepts digits and at most one decimal point, so you can list several quantities or prices
+On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
+        <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Paggamit ng mga Multi-line na Input
+- May mga input na puwedeng lagyan ng maraming linya para sa mas mahahabang sagot
+- Puwede ring i-enable ang multi-line sa mga numeric na field kung kailangan
+---
+## Mga Input na Teksto
+- Pindutin ang Enter para magsimula ng bagong linya
+- Lumalaki ang field hanggang sampung linya at nag-i-scroll na kapag lumampas doon
+## Mga Numeric na Input
+- Pindutin ang Enter, o i-click ang button na Magsingit ng bagong linya (ang return arrow sa ibaba ng field), para magsimula ng bagong linya
+- Nagdadagdag ang button na Magsingit ng bagong linya ng mga linya hanggang sampu sa kabuuan
+- Digit at hanggang isang decimal point ang tinatanggap ng bawat linya, kaya puwede kang maglista ng ilang dami o presyo
+Sa natapos na docket, lumalabas ang mga linya gaya ng pagkaka-type mo; kapag may currency ang input, inilalagay ang simbolo bago ang bawat linyang may value.</translation>
+    </message>
+    <message id="helpTopicMultilineInputsTitle">
+        <source>Using multi-line inputs</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Paggamit ng mga multi-line na input</translation>
+    </message>
+    <message id="helpTopicNavigatingCanvasBody">
+        <source>## Navigating the Template Canvas
+- Scroll / Pan: drag the background
+- Zoom in / out: roll the mouse wheel over the canvas
+- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+---
+## Guides
+- The faint grid has a line every 40 pixels to help you line widgets up
+- The two red lines cross at the centre of the page
+- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+---
+## Title Bar
+- Eye icon (Preview): shows the template as it will look, with sample values
+- Disk icon (Save): saves the template under a name
+- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Controls shows the list of designer controls again at any time</source>
+        <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pag-navigate sa Canvas ng Template
+- Mag-scroll / Mag-pan: i-drag ang background
+- Mag-zoom in / out: i-roll ang mouse wheel sa ibabaw ng canvas
+- Ang background ay anumang bakanteng bahagi ng page o ang paligid nito; kapag nag-drag ka ng widget, ang widget ang gagalaw
+---
+## Mga Gabay
+- May linya ang malabong grid kada 40 pixel para matulungan kang ihanay ang mga widget
+- Nagkukrus ang dalawang pulang linya sa gitna ng page
+- Mga gabay lang ang grid at ang mga pulang linya: hindi kumakapit sa mga ito ang mga widget, at hindi lumalabas ang mga ito sa preview o sa docket
+---
+## Title Bar
+- Icon ng mata (Preview): ipinapakita ang magiging hitsura ng template, kasama ang mga sample na value
+- Icon ng disk (I-save): sine-save ang template sa isang pangalan
+- Menu button (⋮): Ayusin ang mga Input, Mga Kontrol, Wika / Locale, Tulong at Feedback
+- Ipinapakitang muli ng Mga Kontrol ang listahan ng mga kontrol ng designer anumang oras</translation>
+    </message>
+    <message id="helpTopicNavigatingCanvasTitle">
+        <source>Navigating the canvas</source>
+        <extracomment>Help topic title. The canvas is the template page in the designer.</extracomment>
+        <translation>Pag-navigate sa canvas</translation>
+    </message>
+    <message id="helpTopicOrderingInputsBody">
+        <source>## Ordering Inputs
+When filling a docket, inputs are shown using each input widget's order value.
+Signatures share the same order, so inputs and signatures appear in one sequence. New inputs and signatures are added at the end.
+---
+## Changing the Order
+1. In the designer, open the menu (⋮) at the top right and choose Order Inputs.
+2. Drag a row by the handle on its right to its new place in the list.
+3. Click Save to keep the new order, or Cancel to keep the old one.
+4. Save the template with the disk icon so that the new order is stored with it.
+- Each row shows the input's label (or its name) or the signature's label
+- The order only sets the sequence on the fill page; it does not move anything on the page</source>
+        <extracomment>Help topic &quot;Order Inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pag-aayos ng mga Input
+Kapag pinupunan ang isang docket, ipinapakita ang mga input ayon sa order value ng bawat input widget.
+Kasama rin ang mga lagda sa parehong pagkakasunod-sunod, kaya lumalabas ang mga input at lagda sa iisang sequence. Idinadagdag sa dulo ang mga bagong input at lagda.
+---
+## Pagpapalit ng Pagkakasunod-sunod
+1. Sa designer, buksan ang menu (⋮) sa kanang itaas at piliin ang Ayusin ang mga Input.
+2. I-drag ang isang row gamit ang handle sa kanan nito papunta sa bagong puwesto nito sa listahan.
+3. I-click ang I-save para panatilihin ang bagong pagkakasunod-sunod, o ang Kanselahin para panatilihin ang dati.
+4. I-save ang template gamit ang icon ng disk para maitabi kasama nito ang bagong pagkakasunod-sunod.
+- Ipinapakita ng bawat row ang label ng input (o ang pangalan nito) o ang label ng lagda
+- Ang pagkakasunod-sunod lang sa page ng pagpuno ang itinatakda nito; wala itong ginagalaw sa page</translation>
+    </message>
+    <message id="helpTopicOrderingInputsSubtitle">
+        <source>Set input order so fields appear in a clear sequence while filling a docket.</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>Itakda ang pagkakasunod-sunod ng mga input para malinaw ang pagkakasunod ng mga field habang pinupunan ang isang docket.</translation>
+    </message>
+    <message id="helpTopicPlatformsWorkflowBody">
+        <source>## Windows
+- Best platform for:
+
+  - Designing and editing templates on a large screen
+  - Placing widgets precisely with the mouse and typing exact sizes
+  - Previewing, exporting and keeping copies of your templates
+---
+## Android and iOS
+- Best platform for:
+
+  - Filling in dockets on site
+  - Signing with a finger or a stylus
+  - Submitting and sharing completed dockets straight away
+---
+## Recommended Workflow
+1. Design your templates on Windows.
+2. Export each template as a ZIP file (Template Menu &gt; Export Template).
+3. Pass the ZIP file to the phone or tablet, for example by e-mail or cloud storage, and import it there (Template Menu &gt; Import Template).
+4. Fill in, sign and submit dockets on the phone or tablet.
+Unfinished dockets can travel the same way with Export Draft Docket and Import Draft Docket in the Dockets Menu.</source>
+        <extracomment>Help topic &quot;Recommended Workflow&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Windows
+- Pinakamainam na platform para sa:
+
+  - Pagdidisenyo at pag-edit ng mga template sa malaking screen
+  - Eksaktong paglalagay ng mga widget gamit ang mouse at pag-type ng eksaktong laki
+  - Pag-preview, pag-export at pagtatabi ng mga kopya ng iyong mga template
+---
+## Android at iOS
+- Pinakamainam na platform para sa:
+
+  - Pagpuno ng mga docket sa mismong lugar
+  - Paglagda gamit ang daliri o stylus
+  - Agarang pagsumite at pagbabahagi ng mga nakumpletong docket
+---
+## Inirerekomendang Workflow
+1. Idisenyo ang iyong mga template sa Windows.
+2. I-export ang bawat template bilang ZIP file (Menu ng Template &gt; I-export ang Template).
+3. Ipasa ang ZIP file sa phone o tablet, halimbawa sa pamamagitan ng e-mail o cloud storage, at i-import ito roon (Menu ng Template &gt; I-import ang Template).
+4. Punan, lagdaan at isumite ang mga docket sa phone o tablet.
+Puwedeng ilipat sa parehong paraan ang mga hindi pa tapos na docket gamit ang I-export ang Draft na Docket at I-import ang Draft na Docket sa Menu ng Docket.</translation>
+    </message>
+    <message id="helpTopicPlatformsWorkflowTitle">
+        <source>Recommended Workflow</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Inirerekomendang Workflow</translation>
+    </message>
+    <message id="helpTopicSavingLockingSignaturesBody">
+        <source>## Saving / Locking Signatures
+- Save the signature after signing
+- Click Save/Lock under the signature box
+- Only the saved signature appears in the preview and on the submitted docket: strokes added after saving count only once you click Save/Lock again
+---
+## What Locking Does
+- As soon as one signature is saved, every input of the docket is locked, so the values cannot change after signing
+- Locked appears in red on every signature card
+- The signature boxes stay usable: you can still clear a box and sign again
+---
+## Unlocking
+- Clear on a card removes that signature; when no saved signature is left, the inputs are unlocked
+- Clear Signatures and Clear Form remove all signatures and unlock the inputs
+Submit checks the signatures first and tells you when one still has to be signed or saved.</source>
+        <extracomment>Help topic &quot;Saving / locking signatures&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pag-save / Pag-lock ng mga Lagda
+- I-save ang lagda pagkatapos lumagda
+- I-click ang I-save/I-lock sa ibaba ng kahon ng lagda
+- Ang na-save na lagda lang ang lumalabas sa preview at sa naisumiteng docket: mabibilang lang ang mga guhit na idinagdag pagkatapos mag-save kapag na-click mo ulit ang I-save/I-lock
+---
+## Ano ang Ginagawa ng Pag-lock
+- Kapag na-save na ang kahit isang lagda, nala-lock ang bawat input ng docket, kaya hindi na mababago ang mga value pagkatapos lumagda
+- Lumalabas ang Naka-lock na kulay pula sa bawat card ng lagda
+- Magagamit pa rin ang mga kahon ng lagda: puwede mo pa ring i-clear ang isang kahon at lumagda ulit
+---
+## Pag-unlock
+- Tinatanggal ng I-clear sa isang card ang lagdang iyon; kapag wala nang natitirang na-save na lagda, naa-unlock ang mga input
+- Tinatanggal ng I-clear ang mga Lagda at ng I-clear ang Form ang lahat ng lagda at ina-unlock ng mga ito ang mga input
+Sinusuri muna ng Isumite ang mga lagda at sinasabi nito sa iyo kung may kailangan pang lagdaan o i-save.</translation>
+    </message>
+    <message id="helpTopicSavingLockingSignaturesTitle">
+        <source>Saving / locking signatures</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Pag-save / pag-lock ng mga lagda</translation>
+    </message>
+    <message id="helpTopicSignaturesBody">
+        <source>## Signatures
+- Signatures must be saved and locked
+- Locking prevents accidental modification
+- A docket cannot be submitted if a required signature is empty
+---
+## Signing
+1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
+2. Click Save/Lock under the box.
+3. A short message confirms it, and Locked appears in red on the signature cards.
+- Clear empties one signature box so that you can sign again
+- Clear Signatures, when the template offers it, empties every signature box
+- Every signature box of the template must be signed before the docket can be submitted
+- Signatures are not kept in drafts: sign again after reopening a draft</source>
+        <extracomment>Help topic &quot;Signatures&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Mga Lagda
+- Kailangang i-save at i-lock ang mga lagda
+- Pinipigilan ng pag-lock ang hindi sinasadyang pagbabago
+- Hindi maisusumite ang docket kung walang laman ang isang kinakailangang lagda
+---
+## Paglagda
+1. Lumagda sa kahon ng lagda: pindutin nang matagal ang kaliwang button ng mouse at sumulat, o gumamit ng pen.
+2. I-click ang I-save/I-lock sa ibaba ng kahon.
+3. May maikling mensaheng magkukumpirma nito, at lalabas ang Naka-lock na kulay pula sa mga card ng lagda.
+- Binubura ng I-clear ang laman ng isang kahon ng lagda para makalagda ka ulit
+- Binubura ng I-clear ang mga Lagda, kung mayroon nito ang template, ang laman ng lahat ng kahon ng lagda
+- Kailangang malagdaan ang bawat kahon ng lagda ng template bago maisumite ang docket
+- Hindi itinatabi sa mga draft ang mga lagda: lumagda ulit pagkatapos buksang muli ang isang draft</translation>
+    </message>
+    <message id="helpTopicSignaturesTitle">
+        <source>Signatures</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Mga Lagda</translation>
+    </message>
+    <message id="helpTopicSubmittingSharingBody">
+        <source>## Submit and Sharing
+When submitting:
+1. If the docket has signatures, they are checked: each one must be signed and saved.
+2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
+3. The docket is turned into a PNG image, exactly as the preview shows it.
+4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
+6. You return to the home page.
+Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
+---
+## Completed Dockets
+Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
+- View: see the image full size; zoom with the mouse wheel and drag to move around
+- Share: send the image again
+- Rename: give the image a new name
+- Delete: remove it for good
+- Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+        <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pagsumite at Pagbabahagi
+Kapag nagsusumite:
+1. Kung may mga lagda ang docket, susuriin ang mga ito: dapat nalagdaan at na-save ang bawat isa.
+2. Hihingan ka ng pangalan para sa docket; imumungkahi ang pangalang gaya ng docket_ na sinusundan ng numero.
+3. Gagawing PNG na larawan ang docket, eksaktong gaya ng ipinapakita sa preview.
+4. Ise-save ang larawan sa Mga Nakumpletong Docket; kung may gumagamit na ng pangalan, tatanungin ka muna bago ito i-overwrite.
+5. Magbubukas ang share window ng Windows para maipadala mo ang larawan; kung isasara mo ito, mase-save pa rin ang docket.
+6. Babalik ka sa home page.
+Ang mga character na hindi puwede sa pangalan ng file, gaya ng / \ : * ? &quot; &lt; &gt; |, ay papalitan ng _ sa pangalan.
+---
+## Mga Nakumpletong Docket
+Buksan ang Menu ng Docket &gt; Tingnan ang mga Nakumpletong Docket para makita ang bawat naisumiteng docket kasama ang petsa at oras kung kailan ito na-save.
+- Tingnan: makita ang larawan sa buong laki; mag-zoom gamit ang mouse wheel at i-drag para gumalaw
+- Ibahagi: ipadala ulit ang larawan
+- Palitan ang pangalan: bigyan ng bagong pangalan ang larawan
+- I-delete: permanenteng tanggalin ito
+- I-sort: pinakabago, pinakaluma, A-Z o Z-A; binabasa ulit ng I-refresh ang listahan
+Hindi na mae-edit ang nakumpletong docket. Pinapanatili ang draft nito, kung nag-save ka nito, kaya puwede mo itong buksan ulit at magsumite ng naitamang docket.</translation>
+    </message>
+    <message id="helpTopicSubmittingSharingTitle">
+        <source>Submitting and sharing dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Pagsumite at pagbabahagi ng mga docket</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsBody">
+        <source>## What is a Template?
+A template defines the structure and layout of a docket.
+It is a page of fixed size on which you place text, images, input fields and signature boxes. It holds no filled-in values of its own: it is the blank form that you use again and again.
+- Create a template with Template Menu &gt; Create Template
+- Change a template with Template Menu &gt; Edit Template
+- Built-in precedent templates (their names begin with z, such as zInvoice) are ready to use, or to adapt and save under a new name
+---
+## What is a Docket?
+A docket is a template filled in: its inputs hold your values and its signature boxes hold saved signatures.
+- Start one with Dockets Menu &gt; Create New Docket and choose a template
+- Save it as a draft to finish it later (Dockets Menu &gt; Edit Draft Docket)
+- Submit it to keep it as a finished image under Dockets Menu &gt; View Completed Dockets
+Filling in a docket never changes its template, so one template can give you any number of dockets.</source>
+        <extracomment>Help topic &quot;What are Templates and Dockets?&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Ano ang Template?
+Itinatakda ng template ang istruktura at layout ng isang docket.
+Isa itong page na may nakapirming laki kung saan ka naglalagay ng teksto, mga larawan, mga input field at mga kahon ng lagda. Wala itong sariling mga napunang value: ito ang blangkong form na paulit-ulit mong ginagamit.
+- Gumawa ng template gamit ang Menu ng Template &gt; Gumawa ng Template
+- Baguhin ang isang template gamit ang Menu ng Template &gt; I-edit ang Template
+- Handa nang gamitin ang mga built-in na halimbawang template (nagsisimula sa z ang pangalan nila, gaya ng zInvoice), o puwede itong iangkop at i-save sa bagong pangalan
+---
+## Ano ang Docket?
+Ang docket ay isang napunang template: nasa mga input nito ang iyong mga value at nasa mga kahon ng lagda nito ang mga na-save na lagda.
+- Magsimula ng isa gamit ang Menu ng Docket &gt; Gumawa ng Bagong Docket at pumili ng template
+- I-save ito bilang draft para tapusin mamaya (Menu ng Docket &gt; I-edit ang Draft na Docket)
+- Isumite ito para maitabi bilang tapos na larawan sa ilalim ng Menu ng Docket &gt; Tingnan ang mga Nakumpletong Docket
+Hindi kailanman binabago ng pagpuno ng docket ang template nito, kaya puwedeng pagmulan ng kahit ilang docket ang iisang template.</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsSubtitle">
+        <source>Understand the difference between templates (structure) and submitted dockets (completed records).</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>Unawain ang pagkakaiba ng mga template (istruktura) at ng mga naisumiteng docket (mga kumpletong rekord).</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsTitle">
+        <source>What are Templates and Dockets?</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Ano ang mga Template at Docket?</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedBody">
+        <source>## Lifecycle Overview
+1. Create or edit a template (layout + static content).
+2. Save the template under a name with the disk icon.
+3. Start a docket from it: Dockets Menu &gt; Create New Docket, then Use.
+4. Fill in the inputs and sign.
+5. Optionally save the docket as a draft and continue later from Edit Draft Docket.
+6. Submit: the docket is named, saved as a PNG image and offered for sharing.
+---
+## Rules to Remember
+- A docket is a copy: changing the template later does not change dockets that were already started
+- Drafts keep the typed values and the images, but not the signatures: sign again after reopening a draft
+- Once a signature is saved, the inputs are locked until the signatures are cleared
+- Every signature box must be signed before the docket can be submitted
+- A submitted docket is a finished image: it can be viewed, shared, renamed or deleted, but not edited
+- Submitting does not remove the draft it came from</source>
+        <extracomment>Help topic &quot;How templates become submitted dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pangkalahatang-ideya ng Lifecycle
+1. Gumawa o mag-edit ng template (layout + nakapirming nilalaman).
+2. I-save ang template sa isang pangalan gamit ang icon ng disk.
+3. Magsimula ng docket mula rito: Menu ng Docket &gt; Gumawa ng Bagong Docket, tapos Gamitin.
+4. Punan ang mga input at lumagda.
+5. Kung gusto mo, i-save ang docket bilang draft at ituloy ito mamaya mula sa I-edit ang Draft na Docket.
+6. Isumite: papangalanan ang docket, ise-save bilang PNG na larawan at iaalok para ibahagi.
+---
+## Mga Patakarang Dapat Tandaan
+- Kopya ang docket: hindi nababago ang mga nasimulan nang docket kapag binago mo ang template pagkatapos
+- Pinapanatili ng mga draft ang mga na-type na value at ang mga larawan, pero hindi ang mga lagda: lumagda ulit pagkatapos buksang muli ang isang draft
+- Kapag na-save na ang isang lagda, naka-lock ang mga input hanggang ma-clear ang mga lagda
+- Kailangang malagdaan ang bawat kahon ng lagda bago maisumite ang docket
+- Tapos na larawan ang naisumiteng docket: puwede itong tingnan, ibahagi, palitan ng pangalan o i-delete, pero hindi i-edit
+- Hindi tinatanggal ng pagsumite ang draft na pinagmulan nito</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedSubtitle">
+        <source>A quick lifecycle view: Template -&gt; Draft (optional) -&gt; Submitted docket.</source>
+        <extracomment>Help topic subtitle. Keep the arrows (-&gt;).</extracomment>
+        <translation>Mabilis na tingin sa lifecycle: Template -&gt; Draft (opsyonal) -&gt; Naisumiteng docket.</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedTitle">
+        <source>How templates become submitted dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Paano nagiging naisumiteng docket ang mga template</translation>
+    </message>
+    <message id="helpTopicTemplateSizeBody">
+        <source>## Selecting and Changing Template Size
+When creating a new template, you can choose:
+- Portrait
+- Landscape
+- Square
+---
+## Sizes
+Width x height, in pixels:
+  - Portrait: 640 x 1180
+  - Landscape: 1180 x 640
+  - Square small: 640 x 640
+  - Square large: 1180 x 1180
+The Select form size dialog opens when you click Template Menu &gt; Create Template. Click a size, then click Select. If you click Cancel, the template is Portrait.
+
+The size cannot be changed later in the designer. To use another size, create a new template and choose that size.
+- An existing template always opens with its own size
+- Click the eye icon (Preview) to see the whole page as it will look</source>
+        <extracomment>Help topic &quot;Template size &amp; orientation&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pagpili at Pagpapalit ng Laki ng Template
+Kapag gumagawa ng bagong template, puwede kang pumili ng:
+- Portrait
+- Landscape
+- Square
+---
+## Mga Laki
+Lapad x taas, sa pixel:
+  - Portrait: 640 x 1180
+  - Landscape: 1180 x 640
+  - Maliit na square: 640 x 640
+  - Malaking square: 1180 x 1180
+Bubukas ang dialog na Piliin ang laki ng form kapag na-click mo ang Menu ng Template &gt; Gumawa ng Template. Mag-click ng laki, tapos i-click ang Piliin. Kung i-click mo ang Kanselahin, magiging Portrait ang template.
+
+Hindi na mapapalitan ang laki sa designer pagkatapos. Para gumamit ng ibang laki, gumawa ng bagong template at piliin ang sukat na iyon.
+- Laging bumubukas ang isang umiiral na template sa sarili nitong laki
+- I-click ang icon ng mata (Preview) para makita ang buong page gaya ng magiging hitsura nito</translation>
+    </message>
+    <message id="helpTopicTemplateSizeTitle">
+        <source>Template size &amp; orientation</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Laki at oryentasyon ng template</translation>
+    </message>
+    <message id="helpTopicWidgetPositioningBody">
+        <source>## Positioning Widgets
+- Drag widgets freely on the canvas
+- Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
+- A widget stops at the edges of the page and never leaves it
+- Positions do not snap to the grid: use the grid and the red centre lines as guides
+---
+## Priority
+When widgets overlap, the priority decides which one lies on top.
+- Priority runs from 0 to 9: a higher number lies on top
+- New widgets start at priority 4
+- Of two widgets with the same priority, the one added later lies on top
+To change the priority:
+1. Double click the widget and choose Edit Widget.
+2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
+3. Click Save.</source>
+        <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pagpoposisyon ng mga Widget
+- Malayang i-drag ang mga widget sa canvas
+- Pindutin ang loob ng widget, malayo sa mga gilid nito, at i-drag ito sa bagong puwesto; kapag pinindot malapit sa gilid, mare-resize ito sa halip
+- Humihinto ang widget sa mga gilid ng page at hindi kailanman lumalabas dito
+- Hindi kumakapit sa grid ang mga posisyon: gamitin ang grid at ang mga pulang linya sa gitna bilang gabay
+---
+## Priyoridad
+Kapag nagpapatong-patong ang mga widget, ang priyoridad ang nagpapasya kung alin ang nasa ibabaw.
+- Mula 0 hanggang 9 ang priyoridad: nasa ibabaw ang mas mataas na numero
+- Nagsisimula sa priyoridad 4 ang mga bagong widget
+- Sa dalawang widget na may parehong priyoridad, nasa ibabaw ang huling idinagdag
+Para palitan ang priyoridad:
+1. I-double click ang widget at piliin ang I-edit ang Widget.
+2. Sa ilalim ng Priyoridad, i-click ang pataas na arrow (Ilipat sa Harap) o ang pababang arrow (Ilipat sa Likod).
+3. I-click ang I-save.</translation>
+    </message>
+    <message id="helpTopicWidgetPositioningTitle">
+        <source>Widget positioning &amp; priority</source>
+        <extracomment>Help topic title. Priority decides which widget lies on top.</extracomment>
+        <translation>Posisyon at priyoridad ng widget</translation>
+    </message>
+    <message id="helpTopicWidgetResizingBody">
+        <source>## Resizing Widgets
+Widgets can be resized in two ways:
+1. By dragging an edge or a corner with the mouse.
+2. By typing an exact width and height.
+---
+## Dragging an Edge
+- Press near an edge of the widget and drag; near a corner you change the width and the height together
+- The opposite edge stays where it is
+- A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
+- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+---
+## Typing an Exact Size
+1. Double click the widget and choose Edit Widget.
+2. Click Resize Widget.
+3. Type the Width and the Height in pixels; the canvas follows as you type.
+4. Click OK.
+- Any size from 0 up to the size of the page is accepted; the widget keeps its centre
+- The size changes as you type, so Cancel only closes the dialog
+- Drag the dialog aside to see the widget while you type
+- Other changes made in Edit Widget are not kept when you click Resize Widget: save them first</source>
+        <extracomment>Help topic &quot;Widget resizing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pag-resize ng mga Widget
+May dalawang paraan para i-resize ang mga widget:
+1. Sa pag-drag ng gilid o sulok gamit ang mouse.
+2. Sa pag-type ng eksaktong lapad at taas.
+---
+## Pag-drag ng Gilid
+- Pindutin malapit sa gilid ng widget at i-drag; kapag malapit sa sulok, sabay mong mapapalitan ang lapad at taas
+- Hindi gumagalaw ang kabilang gilid
+- Hindi puwedeng gawing mas maliit sa 40 x 40 pixel ang widget o i-drag ito lampas sa gilid ng page
+- Kapag nag-click malapit sa gilid, napipili ang widget at may lalabas na asul na frame sa paligid nito; mag-click sa loob ng widget o sa bakanteng bahagi ng page para alisin ang frame
+---
+## Pag-type ng Eksaktong Laki
+1. I-double click ang widget at piliin ang I-edit ang Widget.
+2. I-click ang I-resize ang Widget.
+3. I-type ang Lapad at Taas sa pixel; sumasabay ang canvas habang nagta-type ka.
+4. I-click ang OK.
+- Tinatanggap ang anumang laki mula 0 hanggang sa laki ng page; nananatili sa dating puwesto ang gitna ng widget
+- Nagbabago ang laki habang nagta-type ka, kaya isinasara lang ng Kanselahin ang dialog
+- I-drag sa gilid ang dialog para makita ang widget habang nagta-type
+- Hindi napapanatili ang ibang pagbabagong ginawa sa I-edit ang Widget kapag na-click mo ang I-resize ang Widget: i-save muna ang mga ito</translation>
+    </message>
+    <message id="helpTopicWidgetResizingTitle">
+        <source>Widget resizing</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Pag-resize ng widget</translation>
+    </message>
+    <message id="helpTopicWidgetsOverviewBody">
+        <source>## Widgets Overview
+Available widgets:
+- Text
+- Image
+- Input
+- Signature
+Widgets define what appears on the final docket.
+---
+## What Each Widget Is For
+- Text: fixed wording, such as a heading, your business details or your terms
+- Image: a picture, such as your logo, from a BMP, GIF, JPEG, PNG or WebP file
+- Input: a field that is filled in each time a docket is used, such as a name, a date, a time or an amount
+- Signature: a box in which the docket is signed
+---
+## Adding a Widget
+1. Click Add Widget (+) at the bottom right of the designer.
+2. Choose Text, Image, Input or Signature.
+3. The new widget appears in the centre of the page, ready to be moved, resized and edited.</source>
+        <extracomment>Help topic &quot;Widgets overview&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Pangkalahatang-ideya ng mga Widget
+Mga available na widget:
+- Teksto
+- Larawan
+- Input
+- Lagda
+Itinatakda ng mga widget kung ano ang lalabas sa huling docket.
+---
+## Para Saan ang Bawat Widget
+- Teksto: nakapirming nakasulat, gaya ng heading, mga detalye ng iyong negosyo o ang iyong mga tuntunin
+- Larawan: isang larawan, gaya ng iyong logo, mula sa BMP, GIF, JPEG, PNG o WebP na file
+- Input: field na pinupunan tuwing ginagamit ang isang docket, gaya ng pangalan, petsa, oras o halaga
+- Lagda: kahon kung saan nilalagdaan ang docket
+---
+## Pagdaragdag ng Widget
+1. I-click ang Magdagdag ng Widget (+) sa kanang ibaba ng designer.
+2. Piliin ang Teksto, Larawan, Input o Lagda.
+3. Lalabas ang bagong widget sa gitna ng page, handa nang ilipat, i-resize at i-edit.</translation>
+    </message>
+    <message id="helpTopicWidgetsOverviewTitle">
+        <source>Widgets overview</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>Pangkalahatang-ideya ng mga widget</translation>
+    </message>
+    <message id="homeMenuTipBody">
+        <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
+
+To adapt a precedent, open it, make your changes and save it under a new name: the precedents themselves cannot be overwritten or deleted.
+
+When your template is ready, open the Dockets Menu and choose Create New Docket to fill it in, sign it and submit it. Unfinished dockets can be saved as drafts and continued under Edit Draft Docket; submitted dockets are kept under View Completed Dockets.
+
+The menu button (⋮) at the top right of every page lets you change the language, open Help or send us feedback.</source>
+        <extracomment>Body of the first-use tip on the home page. Plain text (no markup); keep the blank lines between paragraphs. Button names should match their own translations.</extracomment>
+        <translation>Para magsimula, gamitin ang Menu ng Template para gumawa ng bagong template na angkop sa iyong negosyo, o bumuo ng isa mula sa mga available na halimbawang template sa ilalim ng I-edit ang Template.
+
+Para iangkop ang isang halimbawang template, buksan ito, gawin ang mga pagbabago at i-save ito sa bagong pangalan: hindi puwedeng i-overwrite o i-delete ang mga halimbawang template mismo.
+
+Kapag handa na ang iyong template, buksan ang Menu ng Docket at piliin ang Gumawa ng Bagong Docket para punan, lagdaan at isumite ito. Puwedeng i-save bilang draft ang mga hindi pa tapos na docket at ituloy sa I-edit ang Draft na Docket; nakatabi ang mga naisumiteng docket sa Tingnan ang mga Nakumpletong Docket.
+
+Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika, buksan ang Tulong o padalhan kami ng feedback.</translation>
+    </message>
+    <message id="homeMenuTipTitle">
+        <source>Tip:</source>
+        <extracomment>Heading of the first-use tip on the home page.</extracomment>
+        <translation>Tip:</translation>
+    </message>
+    <message id="imageWidgetType">
+        <source>Image</source>
+        <extracomment>Widget type name (Add Widget dialog; also the initial caption of a new widget).</extracomment>
+        <translation>Larawan</translation>
+    </message>
+    <message id="importDraftDocket">
+        <source>Import Draft Docket</source>
+        <extracomment>Button in the Dockets Menu: pick a ZIP file to import.</extracomment>
+        <translation>I-import ang Draft na Docket</translation>
+    </message>
+    <message id="importTemplate">
+        <source>Import Template</source>
+        <extracomment>Button in the Template Menu: pick a ZIP file to import.</extracomment>
+        <translation>I-import ang Template</translation>
+    </message>
+    <message id="inputFontSize">
+        <source>Input Font Size</source>
+        <extracomment>Input widget editor: font size of the value typed into the input.</extracomment>
+        <translation>Laki ng Font ng Input</translation>
+    </message>
+    <message id="inputInsertNewLine">
+        <source>Insert new line</source>
+        <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
+        <translation>Magsingit ng bagong linya</translation>
+    </message>
+    <message id="inputsAndSignatures">
+        <source>Inputs and Signatures</source>
+        <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>
+        <translation>Mga Input at Lagda</translation>
+    </message>
+    <message id="inputTextAlignment">
+        <source>Input Text Alignment</source>
+        <extracomment>Input widget editor: alignment of the value typed into the input.</extracomment>
+        <translation>Pagkakahanay ng Teksto ng Input</translation>
+    </message>
+    <message id="inputTextColour">
+        <source>Input Text Colour</source>
+        <extracomment>Input widget editor: colour of the value typed into the input.</extracomment>
+        <translation>Kulay ng Teksto ng Input</translation>
+    </message>
+    <message id="inputTextStyle">
+        <source>Input Text Style</source>
+        <extracomment>Input widget editor: bold/italic/underline of the value typed into the input.</extracomment>
+        <translation>Istilo ng Teksto ng Input</translation>
+    </message>
+    <message id="inputWidgetType">
+        <source>Input</source>
+        <extracomment>Widget type name (Add Widget dialog); also the fallback caption of an input without a label.</extracomment>
+        <translation>Input</translation>
+    </message>
+    <message id="keyboard">
+        <source>Keyboard</source>
+        <extracomment>Input widget editor: kind of entry offered when filling in (General or Numeric).</extracomment>
+        <translation>Keyboard</translation>
+    </message>
+    <message id="label">
+        <source>Label</source>
+        <extracomment>Field label in the signature widget editor: the caption shown on the signature box.</extracomment>
+        <translation>Label</translation>
+    </message>
+    <message id="labelAlignment">
+        <source>Label Alignment</source>
+        <extracomment>Text and input widget editors: alignment of the caption.</extracomment>
+        <translation>Pagkakahanay ng Label</translation>
+    </message>
+    <message id="labelFontSize">
+        <source>Label Font Size</source>
+        <extracomment>Input widget editor: font size of the caption.</extracomment>
+        <translation>Laki ng Font ng Label</translation>
+    </message>
+    <message id="labelShownOnForm">
+        <source>Label (shown on form)</source>
+        <extracomment>Input widget editor: field for the caption printed on the page.</extracomment>
+        <translation>Label (ipinapakita sa form)</translation>
+    </message>
+    <message id="labelTextColour">
+        <source>Label Text Colour</source>
+        <extracomment>Input widget editor: colour of the caption.</extracomment>
+        <translation>Kulay ng Teksto ng Label</translation>
+    </message>
+    <message id="labelTextStyle">
+        <source>Label Text Style</source>
+        <extracomment>Input widget editor: bold/italic/underline of the caption.</extracomment>
+        <translation>Istilo ng Teksto ng Label</translation>
+    </message>
+    <message id="landscape">
+        <source>Landscape</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Landscape</translation>
+    </message>
+    <message id="languageLocale">
+        <source>Language / Locale</source>
+        <extracomment>Entry of the top-right menu that opens the language picker.</extracomment>
+        <translation>Wika / Locale</translation>
+    </message>
+    <message id="leave">
+        <source>Leave</source>
+        <extracomment>Button in the 'Discard changes?' question: leave the page without saving.</extracomment>
+        <translation>Umalis</translation>
+    </message>
+    <message id="localeCurrencyOption">
+        <source>%1</source>
+        <extracomment>%1: the currency symbol of the chosen language / locale (e.g. $ or €). Entry of the currency drop-down. Normally just %1.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message id="localeDialogFieldLabel">
+        <source>Language / locale</source>
+        <extracomment>Drop-down label in the language picker dialog.</extracomment>
+        <translation>Wika / locale</translation>
+    </message>
+    <message id="localeDialogTitle">
+        <source>Choose language / locale</source>
+        <extracomment>Title of the language picker dialog.</extracomment>
+        <translation>Pumili ng wika / locale</translation>
+    </message>
+    <message id="locked">
+        <source>Locked</source>
+        <extracomment>Red marker on the signature cards once a signature has been saved (the inputs can no longer be edited).</extracomment>
+        <translation>Naka-lock</translation>
+    </message>
+    <message id="moveBehind">
+        <source>Move Behind</source>
+        <extracomment>Tooltip of the down-arrow button that lowers a widget's priority.</extracomment>
+        <translation>Ilipat sa Likod</translation>
+    </message>
+    <message id="moveForward">
+        <source>Move Forward</source>
+        <extracomment>Tooltip of the up-arrow button that raises a widget's priority.</extracomment>
+        <translation>Ilipat sa Harap</translation>
+    </message>
+    <message id="nameThisDocket">
+        <source>Name this docket</source>
+        <extracomment>Title of the dialog that names a docket when it is submitted.</extracomment>
+        <translation>Pangalanan ang docket na ito</translation>
+    </message>
+    <message id="noCompletedDocketsAvailable">
+        <source>No completed dockets available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Walang available na nakumpletong docket</translation>
+    </message>
+    <message id="noDraftDocketsAvailable">
+        <source>No draft dockets available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Walang available na draft na docket</translation>
+    </message>
+    <message id="noDraftDocketsToExport">
+        <source>No draft dockets to export</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Walang draft na docket na mae-export</translation>
+    </message>
+    <message id="noInputsOrSignaturesTemplate">
+        <source>No inputs or signatures in this template.</source>
+        <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
+        <translation>Walang input o lagda sa template na ito.</translation>
+    </message>
+    <message id="none">
+        <source>None</source>
+        <extracomment>Choice meaning 'no default value' or 'no currency'.</extracomment>
+        <translation>Wala</translation>
+    </message>
+    <message id="noSignatureDetected">
+        <source>No signature detected.</source>
+        <extracomment>Message when Save/Lock is pressed on an empty signature pad.</extracomment>
+        <translation>Walang nakitang lagda.</translation>
+    </message>
+    <message id="noTemplatesAvailable">
+        <source>No templates available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Walang available na template</translation>
+    </message>
+    <message id="noTemplatesToExport">
+        <source>No templates to export</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Walang template na mae-export</translation>
+    </message>
+    <message id="noTemplatesYet">
+        <source>No templates yet</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>Wala pang template</translation>
+    </message>
+    <message id="numeric">
+        <source>Numeric</source>
+        <extracomment>Keyboard choice in the input widget editor: numbers only.</extracomment>
+        <translation>Numero</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="opacity">
+        <source>Opacity</source>
+        <extracomment>Slider label in the image widget editor.</extracomment>
+        <translation>Opacity</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <extracomment>Button: open a template or a draft; also confirms opening the feedback web page.</extracomment>
+        <translation>Buksan</translation>
+    </message>
+    <message id="openFeedbackPageMessage">
+        <source>This will open https://quillbox.example.com/feedback in your browser.</source>
+        <extracomment>Text of the question before the feedback web page opens in the browser. Keep the web address unchanged.</extracomment>
+        <translation>Bubuksan nito ang https://quillbox.example.com/feedback sa iyong browser.</translation>
+    </message>
+    <message id="openFeedbackPageTitle">
+        <source>Open Feedback Page?</source>
+        <extracomment>Title of the question before the feedback web page opens.</extracomment>
+        <translation>Buksan ang Page ng Feedback?</translation>
+    </message>
+    <message id="orderInputs">
+        <source>Order Inputs</source>
+        <extracomment>Designer menu entry, page title and help topic title: the order in which inputs and signatures are filled in.</extracomment>
+        <translation>Ayusin ang mga Input</translation>
+    </message>
+    <message id="penColour">
+        <source>Pen Colour</source>
+        <extracomment>Signature widget editor: colour of the signature strokes.</extracomment>
+        <translation>Kulay ng Panulat</translation>
+    </message>
+    <message id="portrait">
+        <source>Portrait</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Portrait</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <extracomment>Tooltip of the eye icon button.</extracomment>
+        <translation>Preview</translation>
+    </message>
+    <message id="previewTitle">
+        <source>Preview: %1</source>
+        <extracomment>%1: the name of the docket (template or draft name). Title of the docket preview page.</extracomment>
+        <translation>Preview: %1</translation>
+    </message>
+    <message id="priorityLabel">
+        <source>Priority (0-9, higher on top)</source>
+        <extracomment>Widget style dialog: stacking priority from 0 to 9; a higher number is drawn on top.</extracomment>
+        <translation>Priyoridad (0-9, nasa ibabaw ang mas mataas)</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <extracomment>Tooltip of the refresh button.</extracomment>
+        <translation>I-refresh</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <extracomment>Button on a completed docket card and title of the rename dialog.</extracomment>
+        <translation>Palitan ang pangalan</translation>
+    </message>
+    <message id="resizeWidget">
+        <source>Resize Widget</source>
+        <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
+        <translation>I-resize ang Widget</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <extracomment>Dialog button and tooltip of the disk icon in the designer.</extracomment>
+        <translation>I-save</translation>
+    </message>
+    <message id="savedOn">
+        <source>Saved: %1</source>
+        <extracomment>%1: a date and time (2025-01-31 14:05:09.000) under a completed docket, or the file path after a rename.</extracomment>
+        <translation>Na-save: %1</translation>
+    </message>
+    <message id="saveDraftDocketTitle">
+        <source>Save Draft Docket</source>
+        <extracomment>Tooltip of the disk icon on the fill page and title of the save-draft dialog.</extracomment>
+        <translation>I-save ang Draft na Docket</translation>
+    </message>
+    <message id="saveFormTitle">
+        <source>Save Form</source>
+        <extracomment>Title of the dialog that names a template when it is saved.</extracomment>
+        <translation>I-save ang Form</translation>
+    </message>
+    <message id="saveLock">
+        <source>Save/Lock</source>
+        <extracomment>Button under a signature pad: saves the signature and locks the docket's inputs.</extracomment>
+        <translation>I-save/I-lock</translation>
+    </message>
+    <message id="saveLockBeforeSubmitMessage">
+        <source>Please Save/Lock the signature(s) before submitting.</source>
+        <extracomment>Message when Submit is pressed before the signatures were saved.</extracomment>
+        <translation>Pakigamit ang I-save/I-lock sa (mga) lagda bago magsumite.</translation>
+    </message>
+    <message id="saveSignature">
+        <source>Save Signature</source>
+        <extracomment>Name of a template action button type (save all signatures).</extracomment>
+        <translation>I-save ang Lagda</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <extracomment>Tooltip of the search button on the help page.</extracomment>
+        <translation>Maghanap</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <extracomment>Button that confirms the page size choice.</extracomment>
+        <translation>Piliin</translation>
+    </message>
+    <message id="selectFormSize">
+        <source>Select form size</source>
+        <extracomment>Title of the page size dialog for a new template.</extracomment>
+        <translation>Piliin ang laki ng form</translation>
+    </message>
+    <message id="selectWidgetAction">
+        <source>Select widget / action</source>
+        <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
+        <translation>Pumili ng widget / aksyon</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <extracomment>Button on a completed docket card: opens the system share window.</extracomment>
+        <translation>Ibahagi</translation>
+    </message>
+    <message id="signatureEmptyBeforeSubmitMessage">
+        <source>Signature(s) cannot be empty. Please sign and Save/Lock before submitting.</source>
+        <extracomment>Message when Submit is pressed while a signature box is empty.</extracomment>
+        <translation>Hindi puwedeng walang laman ang (mga) lagda. Lumagda at gamitin ang I-save/I-lock bago magsumite.</translation>
+    </message>
+    <message id="signatureLockHint">
+        <source>Once signed, please save/lock signature to prevent further alterations to the docket.</source>
+        <extracomment>Small hint under each signature pad on the fill page.</extracomment>
+        <translation>Kapag nakalagda na, paki-save/lock ang lagda para hindi na mabago ang docket.</translation>
+    </message>
+    <message id="signatureSavedLockedMessage">
+        <source>Signature saved/locked.</source>
+        <extracomment>Message after Save/Lock on one signature.</extracomment>
+        <translation>Na-save/na-lock ang lagda.</translation>
+    </message>
+    <message id="signaturesSavedMessage">
+        <source>Signatures saved.</source>
+        <extracomment>Message after all signatures were saved at once.</extracomment>
+        <translation>Na-save ang mga lagda.</translation>
+    </message>
+    <message id="signatureWidgetType">
+        <source>Signature</source>
+        <extracomment>Widget type name (Add Widget dialog); also the fallback caption of a signature box.</extracomment>
+        <translation>Lagda</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <extracomment>Tooltip of the sort menu on the completed dockets page.</extracomment>
+        <translation>I-sort</translation>
+    </message>
+    <message id="sortAToZ">
+        <source>Alphabetical (A-Z)</source>
+        <extracomment>Sort order of completed dockets: by name.</extracomment>
+        <translation>Alpabetikal (A-Z)</translation>
+    </message>
+    <message id="sortNewest">
+        <source>Chronological (newest)</source>
+        <extracomment>Sort order of completed dockets: by date, newest first.</extracomment>
+        <translation>Ayon sa petsa (pinakabago)</translation>
+    </message>
+    <message id="sortOldest">
+        <source>Chronological (oldest)</source>
+        <extracomment>Sort order of completed dockets: by date, oldest first.</extracomment>
+        <translation>Ayon sa petsa (pinakaluma)</translation>
+    </message>
+    <message id="sortZToA">
+        <source>Alphabetical (Z-A)</source>
+        <extracomment>Sort order of completed dockets: by name, reversed.</extracomment>
+        <translation>Alpabetikal (Z-A)</translation>
+    </message>
+    <message id="squareLarge">
+        <source>Square large</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Malaking square</translation>
+    </message>
+    <message id="squareSmall">
+        <source>Square small</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>Maliit na square</translation>
+    </message>
+    <message id="submit">
+        <source>Submit</source>
+        <extracomment>Button on the fill page that finishes the docket and saves it as an image.</extracomment>
+        <translation>Isumite</translation>
+    </message>
+    <message id="templateEditorControlsBody">
+        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
+• Drag the background to move around the page
+• Drag the inside of a widget to move it
+• Press near an edge or a corner of a widget and drag to resize it
+• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
+• Eye icon: preview the template; disk icon: save it
+• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+        <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
+        <translation>• I-pinch/i-expand (phone) o gamitin ang mouse wheel (Windows) para mag-zoom in/out sa canvas
+• I-drag ang background para gumalaw sa page
+• I-drag ang loob ng widget para ilipat ito
+• Pindutin malapit sa gilid o sulok ng widget at i-drag para i-resize ito
+• Mag-click malapit sa gilid para piliin ang widget (asul na frame); mag-click sa loob ng widget o sa bakanteng bahagi ng page para alisin ang pagpili
+• I-double click ang widget para buksan ang Menu ng Widget: I-edit ang Widget, I-edit ang Nilalaman, I-duplicate ang Widget at I-delete ang Widget
+• Magdagdag ng Widget (+), kanang ibaba: magdagdag ng widget na Teksto, Larawan, Input o Lagda
+• Icon ng mata: i-preview ang template; icon ng disk: i-save ito
+• Menu (⋮), kanang itaas: Ayusin ang mga Input, Mga Kontrol (ang listahang ito), Wika / Locale, Tulong at Feedback</translation>
+    </message>
+    <message id="templateEditorControlsTitle">
+        <source>Template Editor Controls:</source>
+        <extracomment>Heading of the first-use tip in the template designer.</extracomment>
+        <translation>Mga Kontrol ng Template Editor:</translation>
+    </message>
+    <message id="templateMenu">
+        <source>Template Menu</source>
+        <extracomment>Big button on the home page.</extracomment>
+        <translation>Menu ng Template</translation>
+    </message>
+    <message id="templates">
+        <source>Templates</source>
+        <extracomment>Title of the Template Menu page. A template is a reusable blank business form.</extracomment>
+        <translation>Mga Template</translation>
+    </message>
+    <message id="textColour">
+        <source>Text Colour</source>
+        <extracomment>Text widget editor: colour of the text.</extracomment>
+        <translation>Kulay ng Teksto</translation>
+    </message>
+    <message id="textStyle">
+        <source>Text Style</source>
+        <extracomment>Text widget editor: bold/italic/underline buttons.</extracomment>
+        <translation>Istilo ng Teksto</translation>
+    </message>
+    <message id="textWidgetType">
+        <source>Text</source>
+        <extracomment>Widget type name (Add Widget dialog); also the initial wording of a new text widget.</extracomment>
+        <translation>Teksto</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <extracomment>Default value choice for an input: the current time.</extracomment>
+        <translation>Oras</translation>
+    </message>
+    <message id="use">
+        <source>Use</source>
+        <extracomment>Button on a template card: start a new docket from this template.</extracomment>
+        <translation>Gamitin</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <extracomment>Button on a completed docket card: shows the image full size.</extracomment>
+        <translation>Tingnan</translation>
+    </message>
+    <message id="viewCompletedDockets">
+        <source>View Completed Dockets</source>
+        <extracomment>Button in the Dockets Menu.</extracomment>
+        <translation>Tingnan ang mga Nakumpletong Docket</translation>
+    </message>
+    <message id="widgetMenuTitle">
+        <source>Widget Menu</source>
+        <extracomment>Title of the menu opened by double clicking a widget in the designer.</extracomment>
+        <translation>Menu ng Widget</translation>
+    </message>
+    <message id="widthLabel">
+        <source>Width</source>
+        <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
+        <translation>Lapad</translation>
+    </message>
+</context>
+</TS>

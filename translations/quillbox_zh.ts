@@ -1,0 +1,1694 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AppLocalizations</name>
+    <message id="addImage">
+        <source>Add Image</source>
+        <extracomment>Button in the image widget editor when no image has been chosen yet.</extracomment>
+        <translation>添加图片</translation>
+    </message>
+    <message id="addWidget">
+        <source>Add Widget</source>
+        <extracomment>Floating button in the template designer that adds a widget to the page.</extracomment>
+        <translation>添加控件</translation>
+    </message>
+    <message id="alignmentCenter">
+        <source>Center</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>居中</translation>
+    </message>
+    <message id="alignmentLeft">
+        <source>Left</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>左对齐</translation>
+    </message>
+    <message id="alignmentRight">
+        <source>Right</source>
+        <extracomment>Text alignment choice in the widget editors.</extracomment>
+        <translation>右对齐</translation>
+    </message>
+    <message id="appTitle">
+        <source>Quillbox</source>
+        <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
+        <translation>Quillbox</translation>
+    </message>
+    <message id="backgroundColour">
+        <source>Background Colour</source>
+        <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
+        <translation>背景颜色</translation>
+    </message>
+    <message id="borderColour">
+        <source>Border Colour</source>
+        <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
+        <translation>边框颜色</translation>
+    </message>
+    <message id="borderWidth">
+        <source>Border Width</source>
+        <extracomment>Slider label in the widget style dialog (Edit Widget); width of the widget's frame.</extracomment>
+        <translation>边框宽度</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>取消</translation>
+    </message>
+    <message id="cannotOverwritePrecedentMessage">
+        <source>&quot;%1&quot; is a built-in precedent template. Please save your changes under a different name.</source>
+        <extracomment>%1: the template name typed by the user. Dialog text when a template is saved under the name of a built-in (precedent) template.</extracomment>
+        <translation>“%1”是内置范例模板。请以其他名称保存您的更改。</translation>
+    </message>
+    <message id="cannotOverwritePrecedentTitle">
+        <source>Cannot overwrite a precedent template</source>
+        <extracomment>Dialog title. A precedent template is one of the built-in sample templates that cannot be overwritten.</extracomment>
+        <translation>无法覆盖范例模板</translation>
+    </message>
+    <message id="changeImage">
+        <source>Change Image</source>
+        <extracomment>Button in the image widget editor when an image has already been chosen.</extracomment>
+        <translation>更换图片</translation>
+    </message>
+    <message id="chooseTemplate">
+        <source>Choose Template</source>
+        <extracomment>Title of the page that lists templates to start a new docket from.</extracomment>
+        <translation>选择模板</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <extracomment>Button under a signature pad: erases that one signature.</extracomment>
+        <translation>清除</translation>
+    </message>
+    <message id="clearForm">
+        <source>Clear Form</source>
+        <extracomment>Button on the docket fill page: resets all inputs and signatures.</extracomment>
+        <translation>清空表单</translation>
+    </message>
+    <message id="clearSignatures">
+        <source>Clear Signatures</source>
+        <extracomment>Button on the docket fill page: erases all signatures.</extracomment>
+        <translation>清除签名</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message id="completedDocketsTitle">
+        <source>Completed Dockets</source>
+        <extracomment>Page title: list of submitted (finished) dockets.</extracomment>
+        <translation>已完成单据</translation>
+    </message>
+    <message id="content">
+        <source>Content</source>
+        <extracomment>Label of the text field holding a text widget's wording (text widget editor).</extracomment>
+        <translation>内容</translation>
+    </message>
+    <message id="controls">
+        <source>Controls</source>
+        <extracomment>Menu item in the template designer that shows the list of designer controls again.</extracomment>
+        <translation>操作说明</translation>
+    </message>
+    <message id="controlsAccessTip">
+        <source>Template Editor controls can be accessed from the top right menu when needed</source>
+        <extracomment>Message shown at the bottom of the designer after the controls tip was closed with 'Do not show again' ticked.</extracomment>
+        <translation>如有需要，可随时通过右上角的菜单查看模板编辑器操作说明</translation>
+    </message>
+    <message id="couldNotOpenDocumentationPage">
+        <source>Could not open documentation page.</source>
+        <extracomment>Error message when the web browser could not open the online documentation.</extracomment>
+        <translation>无法打开文档页面。</translation>
+    </message>
+    <message id="couldNotOpenFeedbackPage">
+        <source>Could not open feedback page.</source>
+        <extracomment>Error message when the web browser could not open the feedback web page.</extracomment>
+        <translation>无法打开反馈页面。</translation>
+    </message>
+    <message id="createNewDocket">
+        <source>Create New Docket</source>
+        <extracomment>Button in the Dockets Menu: start a new docket from a template.</extracomment>
+        <translation>新建单据</translation>
+    </message>
+    <message id="createTemplate">
+        <source>Create Template</source>
+        <extracomment>Button in the Template Menu: design a new template.</extracomment>
+        <translation>创建模板</translation>
+    </message>
+    <message id="currency">
+        <source>Currency</source>
+        <extracomment>Label and drop-down in the input widget editor: the currency symbol shown with the value.</extracomment>
+        <translation>货币</translation>
+    </message>
+    <message id="currentImage">
+        <source>Current image:</source>
+        <extracomment>Image widget editor; followed by the image's file name.</extracomment>
+        <translation>当前图片：</translation>
+    </message>
+    <message id="currentPriority">
+        <source>Current: %1</source>
+        <extracomment>%1: a whole number from 0 to 9, the widget's stacking priority. Shown in the widget style dialog.</extracomment>
+        <translation>当前：%1</translation>
+    </message>
+    <message id="custom">
+        <source>Custom</source>
+        <extracomment>Default value choice for an input: a fixed text chosen by the template designer.</extracomment>
+        <translation>自定义</translation>
+    </message>
+    <message id="customDefaultText">
+        <source>Custom default text</source>
+        <extracomment>Label of the text field for the custom default value of an input.</extracomment>
+        <translation>自定义默认文本</translation>
+    </message>
+    <message id="date">
+        <source>Date</source>
+        <extracomment>Default value choice for an input: today's date.</extracomment>
+        <translation>日期</translation>
+    </message>
+    <message id="defaultValue">
+        <source>Default Value</source>
+        <extracomment>Drop-down label in the input widget editor: how a new docket pre-fills the input.</extracomment>
+        <translation>默认值</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <extracomment>Button on a completed docket card; also the start of the message shown after deleting one.</extracomment>
+        <translation>删除</translation>
+    </message>
+    <message id="deleteCompletedDocketMessage">
+        <source>This will permanently delete &quot;%1&quot;. This action cannot be undone.</source>
+        <extracomment>%1: the docket name (image file name). Confirmation text before a completed docket is deleted.</extracomment>
+        <translation>这将永久删除“%1”。此操作无法撤销。</translation>
+    </message>
+    <message id="deleteCompletedDocketTitle">
+        <source>Delete completed docket?</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>删除已完成单据？</translation>
+    </message>
+    <message id="deleteDraftDocketMessage">
+        <source>This will delete the draft docket &quot;%1&quot; and all its files. This action cannot be undone.</source>
+        <extracomment>%1: the draft name. Confirmation text before a draft docket is deleted.</extracomment>
+        <translation>这将删除单据草稿“%1”及其所有文件。此操作无法撤销。</translation>
+    </message>
+    <message id="deleteDraftDocketTitle">
+        <source>Delete Draft Docket</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>删除单据草稿</translation>
+    </message>
+    <message id="deleteTemplateMessage">
+        <source>This will delete the form &quot;%1&quot; and all its files. This action cannot be undone.</source>
+        <extracomment>%1: the template name. Confirmation text before a template is deleted.</extracomment>
+        <translation>这将删除模板“%1”及其所有文件。此操作无法撤销。</translation>
+    </message>
+    <message id="deleteTemplateTitle">
+        <source>Delete Template</source>
+        <extracomment>Confirmation dialog title.</extracomment>
+        <translation>删除模板</translation>
+    </message>
+    <message id="deleteWidget">
+        <source>Delete Widget</source>
+        <extracomment>Widget menu entry, title of the confirmation dialog and its confirming button.</extracomment>
+        <translation>删除控件</translation>
+    </message>
+    <message id="deleteWidgetMessage">
+        <source>This will delete the selected widget. This action cannot be undone.</source>
+        <extracomment>Confirmation text before a widget is removed from the template.</extracomment>
+        <translation>这将删除所选控件。此操作无法撤销。</translation>
+    </message>
+    <message id="discardChangesTitle">
+        <source>Discard changes?</source>
+        <extracomment>Title of the question asked when leaving the designer or the docket fill page.</extracomment>
+        <translation>放弃更改？</translation>
+    </message>
+    <message id="discardDocketChangesMessage">
+        <source>Any unsaved inputs and signatures will be lost.</source>
+        <extracomment>Question text when leaving the docket fill page.</extracomment>
+        <translation>所有未保存的输入内容和签名都将丢失。</translation>
+    </message>
+    <message id="discardTemplateChangesMessage">
+        <source>Any unsaved work will be lost. Any images loaded into the temporary folder and not saved will be deleted.</source>
+        <extracomment>Question text when leaving the template designer.</extracomment>
+        <translation>所有未保存的工作都将丢失。已载入临时文件夹但未保存的图片将被删除。</translation>
+    </message>
+    <message id="docketName">
+        <source>Docket name</source>
+        <extracomment>Field label in the dialog that names a docket when it is submitted.</extracomment>
+        <translation>单据名称</translation>
+    </message>
+    <message id="dockets">
+        <source>Dockets</source>
+        <extracomment>Title of the Dockets Menu page. A docket is a filled-in business form (delivery docket, invoice, receipt...).</extracomment>
+        <translation>单据</translation>
+    </message>
+    <message id="docketsMenu">
+        <source>Dockets Menu</source>
+        <extracomment>Big button on the home page.</extracomment>
+        <translation>单据菜单</translation>
+    </message>
+    <message id="dontShowAgain">
+        <source>Do not show again</source>
+        <extracomment>Check box on a first-use tip.</extracomment>
+        <translation>不再显示</translation>
+    </message>
+    <message id="draftDocketsTitle">
+        <source>Draft Dockets</source>
+        <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
+        <translation>单据草稿</translation>
+    </message>
+    <message id="draftName">
+        <source>Draft name</source>
+        <extracomment>Field label in the save-draft dialog.</extracomment>
+        <translation>草稿名称</translation>
+    </message>
+    <message id="draftSavedMessage">
+        <source>Draft saved.</source>
+        <extracomment>Message shown after a draft docket was saved.</extracomment>
+        <translation>草稿已保存。</translation>
+    </message>
+    <message id="duplicateWidget">
+        <source>Duplicate Widget</source>
+        <extracomment>Widget menu entry: adds a copy of the widget.</extracomment>
+        <translation>复制控件</translation>
+    </message>
+    <message id="editContent">
+        <source>Edit Content</source>
+        <extracomment>Widget menu entry: opens the editor for the widget's content (text, image, input or signature).</extracomment>
+        <translation>编辑内容</translation>
+    </message>
+    <message id="editDraftDocket">
+        <source>Edit Draft Docket</source>
+        <extracomment>Button in the Dockets Menu: continue a saved draft.</extracomment>
+        <translation>编辑单据草稿</translation>
+    </message>
+    <message id="editForm">
+        <source>Edit Form</source>
+        <extracomment>Title of the template designer page.</extracomment>
+        <translation>编辑表单</translation>
+    </message>
+    <message id="editImageWidget">
+        <source>Edit Image Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>编辑图片控件</translation>
+    </message>
+    <message id="editInputWidget">
+        <source>Edit Input Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>编辑输入框控件</translation>
+    </message>
+    <message id="editSignatureWidget">
+        <source>Edit Signature Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>编辑签名控件</translation>
+    </message>
+    <message id="editTemplate">
+        <source>Edit Template</source>
+        <extracomment>Button in the Template Menu: list of templates to open or delete.</extracomment>
+        <translation>编辑模板</translation>
+    </message>
+    <message id="editTextWidget">
+        <source>Edit Text Widget</source>
+        <extracomment>Dialog title.</extracomment>
+        <translation>编辑文本控件</translation>
+    </message>
+    <message id="editWidget">
+        <source>Edit Widget</source>
+        <extracomment>Widget menu entry and dialog title: the widget's frame, background and stacking priority.</extracomment>
+        <translation>编辑控件</translation>
+    </message>
+    <message id="exitHelp">
+        <source>Exit Help</source>
+        <extracomment>Entry at the end of the help index that leaves the help page.</extracomment>
+        <translation>退出帮助</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <extracomment>Button on each card of the export pages.</extracomment>
+        <translation>导出</translation>
+    </message>
+    <message id="exportDraftDocket">
+        <source>Export Draft Docket</source>
+        <extracomment>Button in the Dockets Menu.</extracomment>
+        <translation>导出单据草稿</translation>
+    </message>
+    <message id="exportDraftDocketsTitle">
+        <source>Export Draft Dockets</source>
+        <extracomment>Page title.</extracomment>
+        <translation>导出单据草稿</translation>
+    </message>
+    <message id="exportTemplate">
+        <source>Export Template</source>
+        <extracomment>Button in the Template Menu.</extracomment>
+        <translation>导出模板</translation>
+    </message>
+    <message id="exportTemplatesTitle">
+        <source>Export Templates</source>
+        <extracomment>Page title.</extracomment>
+        <translation>导出模板</translation>
+    </message>
+    <message id="feedback">
+        <source>Feedback</source>
+        <extracomment>Entry of the top-right menu that opens the feedback web page.</extracomment>
+        <translation>反馈</translation>
+    </message>
+    <message id="filenameFieldLabel">
+        <source>Filename</source>
+        <extracomment>Field label in the Save Form and Rename dialogs.</extracomment>
+        <translation>文件名</translation>
+    </message>
+    <message id="fontSize">
+        <source>Font Size</source>
+        <extracomment>Slider label in the text widget editor.</extracomment>
+        <translation>字号</translation>
+    </message>
+    <message id="formPreview">
+        <source>Form Preview</source>
+        <extracomment>Title of the template preview page.</extracomment>
+        <translation>表单预览</translation>
+    </message>
+    <message id="formSavedMessage">
+        <source>Form saved.</source>
+        <extracomment>Message shown after a template was saved.</extracomment>
+        <translation>表单已保存。</translation>
+    </message>
+    <message id="formTemplatesTitle">
+        <source>Form Templates</source>
+        <extracomment>Title of the page that lists templates for editing.</extracomment>
+        <translation>表单模板</translation>
+    </message>
+    <message id="general">
+        <source>General</source>
+        <extracomment>Used twice: keyboard choice in the input editor (ordinary text, as opposed to Numeric) and title of the first help section.</extracomment>
+        <translation>常规</translation>
+    </message>
+    <message id="gotIt">
+        <source>Got it</source>
+        <extracomment>Button that closes a first-use tip.</extracomment>
+        <translation>知道了</translation>
+    </message>
+    <message id="heightLabel">
+        <source>Height</source>
+        <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
+        <translation>高度</translation>
+    </message>
+    <message id="help">
+        <source>Help</source>
+        <extracomment>Entry of the top-right menu.</extracomment>
+        <translation>帮助</translation>
+    </message>
+    <message id="helpDirectPageTip">
+        <source>Tip: You can open a specific page directly from the top menu bar.</source>
+        <extracomment>Footer line at the bottom of every help topic.</extracomment>
+        <translation>提示：您可以通过顶部菜单栏直接打开特定页面。</translation>
+    </message>
+    <message id="helpDocumentationLink">
+        <source>HERE</source>
+        <extracomment>Clickable link word inside the sentence made of helpDocumentationPrefix + this + helpDocumentationSuffix.</extracomment>
+        <translation>此处</translation>
+    </message>
+    <message id="helpDocumentationPrefix">
+        <source>Need more detailed assistance, please click </source>
+        <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
+        <translation>如需更详细的帮助，请点击</translation>
+    </message>
+    <message id="helpDocumentationSuffix">
+        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
+        <translation>访问我们网站上的文档页面。请注意，此链接将打开外部网站。</translation>
+    </message>
+    <message id="helpIndex">
+        <source>Help Index</source>
+        <extracomment>Heading of the help topic list, and button that opens it.</extracomment>
+        <translation>帮助索引</translation>
+    </message>
+    <message id="helpPageTitle">
+        <source>Help &amp; Documentation</source>
+        <extracomment>Title of the help page.</extracomment>
+        <translation>帮助与文档</translation>
+    </message>
+    <message id="helpSearchHint">
+        <source>Type to search help topics...</source>
+        <extracomment>Placeholder text of the help search field.</extracomment>
+        <translation>输入关键词搜索帮助主题…</translation>
+    </message>
+    <message id="helpSearchTitle">
+        <source>Search Help</source>
+        <extracomment>Title of the help search dialog.</extracomment>
+        <translation>搜索帮助</translation>
+    </message>
+    <message id="helpSectionDockets">
+        <source>Using Dockets</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>使用单据</translation>
+    </message>
+    <message id="helpSectionDocumentation">
+        <source>Documentation</source>
+        <extracomment>Help section title and topic title; the topic shows a link to the online documentation.</extracomment>
+        <translation>文档</translation>
+    </message>
+    <message id="helpSectionImportExport">
+        <source>Importing &amp; Exporting</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>导入与导出</translation>
+    </message>
+    <message id="helpSectionPlatformsWorkflow">
+        <source>Platforms: Windows, Android, and iOS</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>平台：Windows、Android 和 iOS</translation>
+    </message>
+    <message id="helpSectionTemplates">
+        <source>Creating &amp; Editing Templates</source>
+        <extracomment>Help section title.</extracomment>
+        <translation>创建与编辑模板</translation>
+    </message>
+    <message id="helpTopicDraftDocketsBody">
+        <source>## Exporting Draft Dockets
+- Draft dockets can be exported in the same way as templates
+1. Open Dockets Menu &gt; Export Draft Docket.
+2. Click Export on the card of the draft you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+The ZIP file holds the draft's typed values and the images it shows. Signatures are never part of a draft, so they are not exported.
+- Click Refresh to list drafts that were saved after the page was opened
+---
+## Importing Draft Dockets
+1. Open Dockets Menu &gt; Import Draft Docket.
+2. Choose the ZIP file in the open dialog.
+The draft then appears under Edit Draft Docket with its original name. If a draft of that name already exists, the import merges into it: files with the same name are replaced.
+- Open the imported draft, check the values, sign and submit it</source>
+        <extracomment>Help topic &quot;Exporting and importing draft dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 导出单据草稿
+- 单据草稿的导出方式与模板相同
+1. 打开“单据菜单”&gt;“导出单据草稿”。
+2. 在要导出的草稿卡片上点击“导出”。
+3. 在保存对话框中选择文件夹和文件名，然后点击“保存”。
+ZIP 文件包含草稿中已填写的值及其显示的图片。草稿从不包含签名，因此签名不会被导出。
+- 点击“刷新”可列出在打开此页面之后保存的草稿
+---
+## 导入单据草稿
+1. 打开“单据菜单”&gt;“导入单据草稿”。
+2. 在打开对话框中选择 ZIP 文件。
+随后，该草稿会以原名称出现在“编辑单据草稿”中。如果已存在同名草稿，导入内容将合并到该草稿中：同名文件会被替换。
+- 打开导入的草稿，检查各项值，然后签名并提交</translation>
+    </message>
+    <message id="helpTopicDraftDocketsSubtitle">
+        <source>Move unfinished work between devices.</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>在设备之间转移未完成的工作。</translation>
+    </message>
+    <message id="helpTopicDraftDocketsTitle">
+        <source>Exporting and importing draft dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>导出和导入单据草稿</translation>
+    </message>
+    <message id="helpTopicDuplicatingDeletingBody">
+        <source>## Duplicating and Deleting Widgets
+The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+---
+## Duplicate Widget
+- Adds a copy of the widget a little below and to the right of the original
+- The copy keeps the content, style and priority of the original
+- A copied image gets its own copy of the picture file
+- A copied input or signature is added at the end of the input order
+---
+## Delete Widget
+1. Double click the widget and choose Delete Widget.
+2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
+Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+        <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 复制和删除控件
+在控件内部双击（触屏上为轻点两下），即可使用复制和删除控件的选项。
+---
+## 复制控件
+- 在原控件稍靠右下方的位置添加一个副本
+- 副本保留原控件的内容、样式和优先级
+- 复制的图片控件会拥有一份独立的图片文件副本
+- 复制的输入框或签名会添加到填写顺序的末尾
+---
+## 删除控件
+1. 双击控件，然后选择“删除控件”。
+2. 在确认提示中点击“删除控件”进行确认，或点击“取消”保留该控件。
+删除操作无法撤销。如果误删了控件，可以不保存直接离开模板编辑器，这样会放弃自上次保存以来的所有更改。</translation>
+    </message>
+    <message id="helpTopicDuplicatingDeletingTitle">
+        <source>Duplicating and Deleting Widgets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>复制和删除控件</translation>
+    </message>
+    <message id="helpTopicEditingWidgetsBody">
+        <source>## Editing Widgets
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
+- Edit Widget: border width, border colour, background colour, priority and Resize Widget
+- Edit Content: the editor for the kind of widget
+- Duplicate Widget and Delete Widget
+---
+## Edit Content
+- Text: the wording, alignment, bold, italic, underline, font size and text colour
+- Image: Add Image or Change Image to pick a picture file, and the opacity
+- Input: the label shown on the form and its style, the keyboard, the default value, the currency and the style of the typed value
+- Signature: the label and the pen colour
+Click Save to keep your changes, or Cancel to leave the widget as it was.
+---
+## Input Settings
+- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
+- Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
+- Inputs with a Date or Time default show no currency</source>
+        <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 编辑控件
+要打开控件编辑器，请在控件内部双击（触屏上为轻点两下）。
+随后“控件菜单”会提供以下选项：
+- 编辑控件：边框宽度、边框颜色、背景颜色、优先级和“调整控件大小”
+- 编辑内容：对应控件类型的编辑器
+- 复制控件和删除控件
+---
+## 编辑内容
+- 文本：文字内容、对齐方式、粗体、斜体、下划线、字号和文字颜色
+- 图片：通过“添加图片”或“更换图片”选择图片文件，以及设置不透明度
+- 输入框：显示在表单上的标签及其样式、键盘、默认值、货币，以及输入内容的样式
+- 签名：标签和笔迹颜色
+点击“保存”保留更改，或点击“取消”使控件保持原样。
+---
+## 输入框设置
+- 键盘：“常规”接受任意文本；“数字”仅接受数字和小数点
+- 默认值：“无”、“日期”（今天的日期）、“时间”（当前时间）或“自定义”（您指定的文本），在开始填写单据时自动填入
+- 货币：“无”、您的语言/地区对应的货币，或固定的货币符号，显示在已完成单据中数值的前面
+- 默认值为“日期”或“时间”的输入框不显示货币</translation>
+    </message>
+    <message id="helpTopicEditingWidgetsTitle">
+        <source>Editing Widgets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>编辑控件</translation>
+    </message>
+    <message id="helpTopicExportTemplatesBody">
+        <source>## Exporting Templates
+- Templates are exported as a ZIP file
+- The ZIP file holds the template's definition (a JSON file) and the images it uses
+## How to Export
+1. Open Template Menu &gt; Export Template.
+2. Click Export on the card of the template you want.
+3. Choose a folder and a file name in the save dialog and click Save.
+A message at the bottom of the window shows where the file was saved. The file name always ends in .zip: if you leave it out, it is added for you.
+---
+## Passing the File On
+- Send the ZIP file as an e-mail attachment, or copy it to a shared folder, cloud storage or a USB drive
+- Send it as it is: there is no need to unpack it
+- The name of the ZIP file does not matter: the template keeps its own name when it is imported
+- The receiver imports it with Template Menu &gt; Import Template</source>
+        <extracomment>Help topic &quot;Exporting templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 导出模板
+- 模板以 ZIP 文件的形式导出
+- ZIP 文件包含模板定义（一个 JSON 文件）及其使用的图片
+## 如何导出
+1. 打开“模板菜单”&gt;“导出模板”。
+2. 在要导出的模板卡片上点击“导出”。
+3. 在保存对话框中选择文件夹和文件名，然后点击“保存”。
+窗口底部会显示一条消息，说明文件的保存位置。文件名始终以 .zip 结尾：如果省略扩展名，系统会自动添加。
+---
+## 传递文件
+- 将 ZIP 文件作为电子邮件附件发送，或复制到共享文件夹、云存储或 U 盘
+- 直接发送即可，无需解压
+- ZIP 文件的名称无关紧要：模板导入后会保留自己的名称
+- 接收方通过“模板菜单”&gt;“导入模板”进行导入</translation>
+    </message>
+    <message id="helpTopicExportTemplatesTitle">
+        <source>Exporting templates</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>导出模板</translation>
+    </message>
+    <message id="helpTopicFillingInputsBody">
+        <source>## Entering Inputs
+- Inputs appear when a docket is used
+- Some inputs support multiple lines
+- Numeric inputs also support multi-line entry if enabled
+---
+## The Fill Page
+Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
+- Numeric inputs accept digits and at most one decimal point per line
+- Date and time inputs: click the field to pick a date or a time
+- Some inputs are filled in for you with today's date, the current time or a default text
+- Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Once a signature is saved, the inputs are locked; clear the signatures to change them again
+---
+## Buttons
+- Eye icon (Preview): see the docket as it will be submitted
+- Disk icon: save the docket as a draft to finish it later
+- Clear Form: resets every input and clears all signatures, without asking
+- Submit: finishes the docket
+Which of the buttons below the cards appear depends on the template.</source>
+        <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 填写输入框
+- 使用单据时会显示输入框
+- 部分输入框支持多行
+- 如已启用，数字输入框也支持多行输入
+---
+## 填写页面
+每个输入框和每个签名都有各自的卡片，按模板中设置的顺序排列。点击输入框即可输入；输入的内容会立即保留。
+- 数字输入框每行只接受数字和最多一个小数点
+- 日期和时间输入框：点击输入框即可选择日期或时间
+- 部分输入框会自动填入今天的日期、当前时间或默认文本
+- 输入时不显示货币符号；货币符号会显示在预览和已提交的单据上
+- 签名一经保存，输入框即被锁定；清除签名后才能再次修改
+---
+## 按钮
+- 眼睛图标（预览）：查看单据提交后的样子
+- 磁盘图标：将单据保存为草稿，以便稍后完成
+- 清空表单：重置所有输入框并清除所有签名，不会询问确认
+- 提交：完成单据
+卡片下方显示哪些按钮取决于模板。</translation>
+    </message>
+    <message id="helpTopicFillingInputsTitle">
+        <source>Filling in inputs</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>填写输入框</translation>
+    </message>
+    <message id="helpTopicImportTemplatesBody">
+        <source>## Importing Templates
+- Import a ZIP file created by Quillbox
+1. Open Template Menu &gt; Import Template.
+2. Choose the ZIP file in the open dialog.
+3. A message at the bottom of the window tells you the name under which the template was imported.
+The template then appears under Edit Template and can be used with Create New Docket.
+---
+## Good to Know
+- The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
+- The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
+- If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+        <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 导入模板
+- 导入由 Quillbox 创建的 ZIP 文件
+1. 打开“模板菜单”&gt;“导入模板”。
+2. 在打开对话框中选择 ZIP 文件。
+3. 窗口底部会显示一条消息，告诉您模板导入后使用的名称。
+随后，该模板会出现在“编辑模板”中，并可通过“新建单据”使用。
+---
+## 须知
+- 无论 ZIP 文件本身叫什么名字，模板都以其中的 JSON 文件命名
+- 名称会经过整理：去除多余的空格和末尾的副本编号（如 (2)），因此 Invoice (2) 会以 Invoice 的名称导入
+- 如果已存在同名模板，导入内容会直接合并到该模板中，不会询问：同名文件会被替换，其他文件保留不变
+- 大于 50 MB、包含过多或过大的文件，或其中的文件会被解压到模板文件夹之外的 ZIP 文件将被拒绝</translation>
+    </message>
+    <message id="helpTopicImportTemplatesTitle">
+        <source>Importing templates</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>导入模板</translation>
+    </message>
+    <message id="helpTopicMultilineInputsBody">
+        <source>## Using Multi-line Inputs
+- Some inputs support multiple lines for longer responses
+- Multi-line can also be enabled for numeric fields if required
+---
+## Text Inputs
+- Press Enter to start a new line
+- The field grows up to ten lines and scrolls beyond that
+## Numeric Inputs
+- Press Enter, or click the Insert new line button (the return arrow below the field), to start a new line
+- The Insert new line button adds lines up to ten in all
+- Each line accepts digits and at most one decimal point, so you can list several quantities or prices
+On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
+        <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 使用多行输入框
+- 部分输入框支持多行，便于输入较长的内容
+- 如有需要，也可以为数字输入框启用多行
+---
+## 文本输入框
+- 按 Enter 键换行
+- 输入框最多可扩展到十行，超出后可滚动查看
+## 数字输入框
+- 按 Enter 键，或点击“插入新行”按钮（输入框下方的回车箭头）换行
+- 使用“插入新行”按钮最多可添加到共十行
+- 每行只接受数字和最多一个小数点，因此可以逐行列出多个数量或价格
+在已完成的单据上，各行会按您输入的样子显示；如果输入框显示货币，货币符号会放在每个有值的行前面。</translation>
+    </message>
+    <message id="helpTopicMultilineInputsTitle">
+        <source>Using multi-line inputs</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>使用多行输入框</translation>
+    </message>
+    <message id="helpTopicNavigatingCanvasBody">
+        <source>## Navigating the Template Canvas
+- Scroll / Pan: drag the background
+- Zoom in / out: roll the mouse wheel over the canvas
+- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+---
+## Guides
+- The faint grid has a line every 40 pixels to help you line widgets up
+- The two red lines cross at the centre of the page
+- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+---
+## Title Bar
+- Eye icon (Preview): shows the template as it will look, with sample values
+- Disk icon (Save): saves the template under a name
+- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Controls shows the list of designer controls again at any time</source>
+        <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 浏览模板画布
+- 滚动/平移：拖动背景
+- 放大/缩小：在画布上滚动鼠标滚轮
+- 背景是指页面上的任何空白部分或页面周围的区域；拖动控件则会移动该控件
+---
+## 参考线
+- 浅色网格每隔 40 像素有一条线，帮助您对齐控件
+- 两条红线在页面中心相交
+- 网格和红线仅作参考：控件不会自动吸附到它们上面，它们也不会出现在预览或单据上
+---
+## 标题栏
+- 眼睛图标（预览）：以示例值显示模板的最终效果
+- 磁盘图标（保存）：以指定名称保存模板
+- 菜单按钮（⋮）：填写顺序、操作说明、语言/地区、帮助和反馈
+- 通过“操作说明”可随时再次查看编辑器操作列表</translation>
+    </message>
+    <message id="helpTopicNavigatingCanvasTitle">
+        <source>Navigating the canvas</source>
+        <extracomment>Help topic title. The canvas is the template page in the designer.</extracomment>
+        <translation>浏览画布</translation>
+    </message>
+    <message id="helpTopicOrderingInputsBody">
+        <source>## Ordering Inputs
+When filling a docket, inputs are shown using each input widget's order value.
+Signatures share the same order, so inputs and signatures appear in one sequence. New inputs and signatures are added at the end.
+---
+## Changing the Order
+1. In the designer, open the menu (⋮) at the top right and choose Order Inputs.
+2. Drag a row by the handle on its right to its new place in the list.
+3. Click Save to keep the new order, or Cancel to keep the old one.
+4. Save the template with the disk icon so that the new order is stored with it.
+- Each row shows the input's label (or its name) or the signature's label
+- The order only sets the sequence on the fill page; it does not move anything on the page</source>
+        <extracomment>Help topic &quot;Order Inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 调整填写顺序
+填写单据时，输入框按照每个输入框控件的顺序值显示。
+签名共用同一顺序，因此输入框和签名会排成一个序列。新添加的输入框和签名会排在末尾。
+---
+## 更改顺序
+1. 在模板编辑器中，打开右上角的菜单（⋮），然后选择“填写顺序”。
+2. 按住某一行右侧的拖动手柄，将该行拖到列表中的新位置。
+3. 点击“保存”保留新顺序，或点击“取消”保留原顺序。
+4. 点击磁盘图标保存模板，新顺序才会随模板一起保存。
+- 每行显示输入框的标签（或其名称）或签名的标签
+- 顺序只决定填写页面上的先后次序，不会移动页面上的任何内容</translation>
+    </message>
+    <message id="helpTopicOrderingInputsSubtitle">
+        <source>Set input order so fields appear in a clear sequence while filling a docket.</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>设置填写顺序，使填写单据时各字段按清晰的次序出现。</translation>
+    </message>
+    <message id="helpTopicPlatformsWorkflowBody">
+        <source>## Windows
+- Best platform for:
+
+  - Designing and editing templates on a large screen
+  - Placing widgets precisely with the mouse and typing exact sizes
+  - Previewing, exporting and keeping copies of your templates
+---
+## Android and iOS
+- Best platform for:
+
+  - Filling in dockets on site
+  - Signing with a finger or a stylus
+  - Submitting and sharing completed dockets straight away
+---
+## Recommended Workflow
+1. Design your templates on Windows.
+2. Export each template as a ZIP file (Template Menu &gt; Export Template).
+3. Pass the ZIP file to the phone or tablet, for example by e-mail or cloud storage, and import it there (Template Menu &gt; Import Template).
+4. Fill in, sign and submit dockets on the phone or tablet.
+Unfinished dockets can travel the same way with Export Draft Docket and Import Draft Docket in the Dockets Menu.</source>
+        <extracomment>Help topic &quot;Recommended Workflow&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## Windows
+- 最适合：
+
+  - 在大屏幕上设计和编辑模板
+  - 用鼠标精确放置控件并输入精确尺寸
+  - 预览、导出和保留模板副本
+---
+## Android 和 iOS
+- 最适合：
+
+  - 在现场填写单据
+  - 用手指或触控笔签名
+  - 立即提交和分享已完成的单据
+---
+## 推荐工作流程
+1. 在 Windows 上设计模板。
+2. 将每个模板导出为 ZIP 文件（“模板菜单”&gt;“导出模板”）。
+3. 将 ZIP 文件传到手机或平板电脑上（例如通过电子邮件或云存储），然后在该设备上导入（“模板菜单”&gt;“导入模板”）。
+4. 在手机或平板电脑上填写、签署并提交单据。
+未完成的单据也可以用同样的方式传递：使用“单据菜单”中的“导出单据草稿”和“导入单据草稿”。</translation>
+    </message>
+    <message id="helpTopicPlatformsWorkflowTitle">
+        <source>Recommended Workflow</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>推荐工作流程</translation>
+    </message>
+    <message id="helpTopicSavingLockingSignaturesBody">
+        <source>## Saving / Locking Signatures
+- Save the signature after signing
+- Click Save/Lock under the signature box
+- Only the saved signature appears in the preview and on the submitted docket: strokes added after saving count only once you click Save/Lock again
+---
+## What Locking Does
+- As soon as one signature is saved, every input of the docket is locked, so the values cannot change after signing
+- Locked appears in red on every signature card
+- The signature boxes stay usable: you can still clear a box and sign again
+---
+## Unlocking
+- Clear on a card removes that signature; when no saved signature is left, the inputs are unlocked
+- Clear Signatures and Clear Form remove all signatures and unlock the inputs
+Submit checks the signatures first and tells you when one still has to be signed or saved.</source>
+        <extracomment>Help topic &quot;Saving / locking signatures&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 保存/锁定签名
+- 签名后请保存签名
+- 点击签名框下方的“保存/锁定”
+- 只有已保存的签名才会出现在预览和已提交的单据上：保存后再添加的笔画，需要再次点击“保存/锁定”才会生效
+---
+## 锁定的作用
+- 只要保存了一个签名，单据的所有输入框就会被锁定，签名后数值便无法再更改
+- 每张签名卡片上都会显示红色的“已锁定”
+- 签名框仍可使用：您仍然可以清除签名框并重新签名
+---
+## 解锁
+- 点击卡片上的“清除”会删除该签名；当没有任何已保存的签名时，输入框即会解锁
+- “清除签名”和“清空表单”会删除所有签名并解锁输入框
+点击“提交”时会先检查签名，如有签名尚未签署或保存，会提示您。</translation>
+    </message>
+    <message id="helpTopicSavingLockingSignaturesTitle">
+        <source>Saving / locking signatures</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>保存/锁定签名</translation>
+    </message>
+    <message id="helpTopicSignaturesBody">
+        <source>## Signatures
+- Signatures must be saved and locked
+- Locking prevents accidental modification
+- A docket cannot be submitted if a required signature is empty
+---
+## Signing
+1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
+2. Click Save/Lock under the box.
+3. A short message confirms it, and Locked appears in red on the signature cards.
+- Clear empties one signature box so that you can sign again
+- Clear Signatures, when the template offers it, empties every signature box
+- Every signature box of the template must be signed before the docket can be submitted
+- Signatures are not kept in drafts: sign again after reopening a draft</source>
+        <extracomment>Help topic &quot;Signatures&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 签名
+- 签名必须保存并锁定
+- 锁定可防止意外修改
+- 如果必需的签名为空，则无法提交单据
+---
+## 签名方法
+1. 在签名框中签名：按住鼠标左键书写，或使用手写笔。
+2. 点击签名框下方的“保存/锁定”。
+3. 随后会显示一条简短消息进行确认，签名卡片上会显示红色的“已锁定”。
+- “清除”会清空一个签名框，以便重新签名
+- “清除签名”（如果模板提供此按钮）会清空所有签名框
+- 必须签署模板中的每个签名框，才能提交单据
+- 草稿不保存签名：重新打开草稿后需再次签名</translation>
+    </message>
+    <message id="helpTopicSignaturesTitle">
+        <source>Signatures</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>签名</translation>
+    </message>
+    <message id="helpTopicSubmittingSharingBody">
+        <source>## Submit and Sharing
+When submitting:
+1. If the docket has signatures, they are checked: each one must be signed and saved.
+2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
+3. The docket is turned into a PNG image, exactly as the preview shows it.
+4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
+6. You return to the home page.
+Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
+---
+## Completed Dockets
+Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
+- View: see the image full size; zoom with the mouse wheel and drag to move around
+- Share: send the image again
+- Rename: give the image a new name
+- Delete: remove it for good
+- Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+        <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 提交和分享
+提交时：
+1. 如果单据包含签名，会先检查签名：每个签名都必须已签署并保存。
+2. 系统会要求您为单据命名，并建议一个类似 docket_ 加数字的名称。
+3. 单据会转换为 PNG 图片，与预览中显示的完全一致。
+4. 图片保存在“已完成单据”中；如果名称已被占用，覆盖前会先询问您。
+5. 随后会打开 Windows 共享窗口，方便您发送图片；即使关闭该窗口，单据也照样会保存。
+6. 返回主页。
+名称中文件名不允许使用的字符（如 / \ : * ? &quot; &lt; &gt; |）会被替换为 _。
+---
+## 已完成单据
+打开“单据菜单”&gt;“查看已完成单据”，即可查看所有已提交的单据及其保存日期和时间。
+- 查看：以原始大小查看图片；用鼠标滚轮缩放，拖动可移动图片
+- 分享：再次发送图片
+- 重命名：为图片指定新名称
+- 删除：永久删除
+- 排序：最新、最早、A-Z 或 Z-A；“刷新”会重新读取列表
+已完成的单据无法编辑。如果您保存过它的草稿，该草稿会保留，因此可以重新打开草稿并提交更正后的单据。</translation>
+    </message>
+    <message id="helpTopicSubmittingSharingTitle">
+        <source>Submitting and sharing dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>提交和分享单据</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsBody">
+        <source>## What is a Template?
+A template defines the structure and layout of a docket.
+It is a page of fixed size on which you place text, images, input fields and signature boxes. It holds no filled-in values of its own: it is the blank form that you use again and again.
+- Create a template with Template Menu &gt; Create Template
+- Change a template with Template Menu &gt; Edit Template
+- Built-in precedent templates (their names begin with z, such as zInvoice) are ready to use, or to adapt and save under a new name
+---
+## What is a Docket?
+A docket is a template filled in: its inputs hold your values and its signature boxes hold saved signatures.
+- Start one with Dockets Menu &gt; Create New Docket and choose a template
+- Save it as a draft to finish it later (Dockets Menu &gt; Edit Draft Docket)
+- Submit it to keep it as a finished image under Dockets Menu &gt; View Completed Dockets
+Filling in a docket never changes its template, so one template can give you any number of dockets.</source>
+        <extracomment>Help topic &quot;What are Templates and Dockets?&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 什么是模板？
+模板定义了单据的结构和布局。
+模板是一个固定尺寸的页面，您可以在上面放置文本、图片、输入框和签名框。模板本身不包含任何填写的值：它是一张可以反复使用的空白表单。
+- 通过“模板菜单”&gt;“创建模板”创建模板
+- 通过“模板菜单”&gt;“编辑模板”修改模板
+- 内置范例模板（名称以 z 开头，例如 zInvoice）可以直接使用，也可以修改后以新名称保存
+---
+## 什么是单据？
+单据就是填写好的模板：其输入框包含您填写的值，签名框包含已保存的签名。
+- 通过“单据菜单”&gt;“新建单据”并选择一个模板，即可开始填写单据
+- 将单据保存为草稿，以便稍后完成（“单据菜单”&gt;“编辑单据草稿”）
+- 提交单据，将其作为完成的图片保存，可在“单据菜单”&gt;“查看已完成单据”中找到
+填写单据绝不会更改其模板，因此一个模板可以生成任意数量的单据。</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsSubtitle">
+        <source>Understand the difference between templates (structure) and submitted dockets (completed records).</source>
+        <extracomment>Help topic subtitle.</extracomment>
+        <translation>了解模板（结构）与已提交单据（完成的记录）之间的区别。</translation>
+    </message>
+    <message id="helpTopicTemplatesAndDocketsTitle">
+        <source>What are Templates and Dockets?</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>什么是模板和单据？</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedBody">
+        <source>## Lifecycle Overview
+1. Create or edit a template (layout + static content).
+2. Save the template under a name with the disk icon.
+3. Start a docket from it: Dockets Menu &gt; Create New Docket, then Use.
+4. Fill in the inputs and sign.
+5. Optionally save the docket as a draft and continue later from Edit Draft Docket.
+6. Submit: the docket is named, saved as a PNG image and offered for sharing.
+---
+## Rules to Remember
+- A docket is a copy: changing the template later does not change dockets that were already started
+- Drafts keep the typed values and the images, but not the signatures: sign again after reopening a draft
+- Once a signature is saved, the inputs are locked until the signatures are cleared
+- Every signature box must be signed before the docket can be submitted
+- A submitted docket is a finished image: it can be viewed, shared, renamed or deleted, but not edited
+- Submitting does not remove the draft it came from</source>
+        <extracomment>Help topic &quot;How templates become submitted dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 生命周期概览
+1. 创建或编辑模板（布局 + 静态内容）。
+2. 点击磁盘图标，以指定名称保存模板。
+3. 基于模板开始填写单据：“单据菜单”&gt;“新建单据”，然后点击“使用”。
+4. 填写输入框并签名。
+5. 可选：将单据保存为草稿，稍后从“编辑单据草稿”继续。
+6. 提交：为单据命名，将其保存为 PNG 图片，并提供分享选项。
+---
+## 注意事项
+- 单据是一份副本：之后修改模板，不会影响已开始填写的单据
+- 草稿会保留已填写的值和图片，但不保留签名：重新打开草稿后需再次签名
+- 签名一经保存，输入框即被锁定，直到清除签名为止
+- 必须签署每个签名框，才能提交单据
+- 已提交的单据是一张完成的图片：可以查看、分享、重命名或删除，但不能编辑
+- 提交不会删除其来源草稿</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedSubtitle">
+        <source>A quick lifecycle view: Template -&gt; Draft (optional) -&gt; Submitted docket.</source>
+        <extracomment>Help topic subtitle. Keep the arrows (-&gt;).</extracomment>
+        <translation>生命周期速览：模板 -&gt; 草稿（可选）-&gt; 已提交单据。</translation>
+    </message>
+    <message id="helpTopicTemplatesBecomeSubmittedTitle">
+        <source>How templates become submitted dockets</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>模板如何变成已提交的单据</translation>
+    </message>
+    <message id="helpTopicTemplateSizeBody">
+        <source>## Selecting and Changing Template Size
+When creating a new template, you can choose:
+- Portrait
+- Landscape
+- Square
+---
+## Sizes
+Width x height, in pixels:
+  - Portrait: 640 x 1180
+  - Landscape: 1180 x 640
+  - Square small: 640 x 640
+  - Square large: 1180 x 1180
+The Select form size dialog opens when you click Template Menu &gt; Create Template. Click a size, then click Select. If you click Cancel, the template is Portrait.
+
+The size cannot be changed later in the designer. To use another size, create a new template and choose that size.
+- An existing template always opens with its own size
+- Click the eye icon (Preview) to see the whole page as it will look</source>
+        <extracomment>Help topic &quot;Template size &amp; orientation&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 选择和更改模板尺寸
+创建新模板时，可以选择：
+- 纵向
+- 横向
+- 正方形
+---
+## 尺寸
+宽 x 高，单位为像素：
+  - 纵向：640 x 1180
+  - 横向：1180 x 640
+  - 小正方形：640 x 640
+  - 大正方形：1180 x 1180
+点击“模板菜单”&gt;“创建模板”时，会打开“选择表单尺寸”对话框。点击一个尺寸，然后点击“选择”。如果点击“取消”，模板将使用纵向。
+
+之后无法在模板编辑器中更改尺寸。如需使用其他尺寸，请新建模板并选择该尺寸。
+- 现有模板始终以其自身的尺寸打开
+- 点击眼睛图标（预览）可查看整个页面的最终效果</translation>
+    </message>
+    <message id="helpTopicTemplateSizeTitle">
+        <source>Template size &amp; orientation</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>模板尺寸和方向</translation>
+    </message>
+    <message id="helpTopicWidgetPositioningBody">
+        <source>## Positioning Widgets
+- Drag widgets freely on the canvas
+- Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
+- A widget stops at the edges of the page and never leaves it
+- Positions do not snap to the grid: use the grid and the red centre lines as guides
+---
+## Priority
+When widgets overlap, the priority decides which one lies on top.
+- Priority runs from 0 to 9: a higher number lies on top
+- New widgets start at priority 4
+- Of two widgets with the same priority, the one added later lies on top
+To change the priority:
+1. Double click the widget and choose Edit Widget.
+2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
+3. Click Save.</source>
+        <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 放置控件
+- 在画布上自由拖动控件
+- 在控件内部远离边缘处按住并拖动，即可将其移到新位置；在边缘附近按住则会调整其大小
+- 控件会停在页面边缘，绝不会移出页面
+- 位置不会吸附到网格：请将网格和红色中心线用作参考
+---
+## 优先级
+当控件重叠时，由优先级决定哪个控件位于上层。
+- 优先级范围为 0 到 9：数值越大越靠上层
+- 新控件的初始优先级为 4
+- 两个优先级相同的控件，后添加的位于上层
+更改优先级的方法：
+1. 双击控件，然后选择“编辑控件”。
+2. 在“优先级”下，点击向上箭头（上移一层）或向下箭头（下移一层）。
+3. 点击“保存”。</translation>
+    </message>
+    <message id="helpTopicWidgetPositioningTitle">
+        <source>Widget positioning &amp; priority</source>
+        <extracomment>Help topic title. Priority decides which widget lies on top.</extracomment>
+        <translation>控件位置和优先级</translation>
+    </message>
+    <message id="helpTopicWidgetResizingBody">
+        <source>## Resizing Widgets
+Widgets can be resized in two ways:
+1. By dragging an edge or a corner with the mouse.
+2. By typing an exact width and height.
+---
+## Dragging an Edge
+- Press near an edge of the widget and drag; near a corner you change the width and the height together
+- The opposite edge stays where it is
+- A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
+- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+---
+## Typing an Exact Size
+1. Double click the widget and choose Edit Widget.
+2. Click Resize Widget.
+3. Type the Width and the Height in pixels; the canvas follows as you type.
+4. Click OK.
+- Any size from 0 up to the size of the page is accepted; the widget keeps its centre
+- The size changes as you type, so Cancel only closes the dialog
+- Drag the dialog aside to see the widget while you type
+- Other changes made in Edit Widget are not kept when you click Resize Widget: save them first</source>
+        <extracomment>Help topic &quot;Widget resizing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 调整控件大小
+可以通过两种方式调整控件大小：
+1. 用鼠标拖动边缘或角。
+2. 输入精确的宽度和高度。
+---
+## 拖动边缘
+- 在控件边缘附近按住并拖动；在角附近拖动可同时更改宽度和高度
+- 对侧边缘保持不动
+- 控件不能小于 40 x 40 像素，也不能拖出页面边缘
+- 在边缘附近点击会选中控件，并在其周围显示蓝色边框；点击控件内部或页面空白处即可取消边框
+---
+## 输入精确尺寸
+1. 双击控件，然后选择“编辑控件”。
+2. 点击“调整控件大小”。
+3. 以像素为单位输入宽度和高度；画布会随输入实时更新。
+4. 点击“确定”。
+- 可接受从 0 到页面尺寸之间的任意大小；控件的中心位置保持不变
+- 尺寸会随输入即时改变，因此“取消”只会关闭对话框
+- 可将对话框拖到一旁，以便在输入时查看控件
+- 点击“调整控件大小”时，在“编辑控件”中所做的其他更改不会保留：请先保存这些更改</translation>
+    </message>
+    <message id="helpTopicWidgetResizingTitle">
+        <source>Widget resizing</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>调整控件大小</translation>
+    </message>
+    <message id="helpTopicWidgetsOverviewBody">
+        <source>## Widgets Overview
+Available widgets:
+- Text
+- Image
+- Input
+- Signature
+Widgets define what appears on the final docket.
+---
+## What Each Widget Is For
+- Text: fixed wording, such as a heading, your business details or your terms
+- Image: a picture, such as your logo, from a BMP, GIF, JPEG, PNG or WebP file
+- Input: a field that is filled in each time a docket is used, such as a name, a date, a time or an amount
+- Signature: a box in which the docket is signed
+---
+## Adding a Widget
+1. Click Add Widget (+) at the bottom right of the designer.
+2. Choose Text, Image, Input or Signature.
+3. The new widget appears in the centre of the page, ready to be moved, resized and edited.</source>
+        <extracomment>Help topic &quot;Widgets overview&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
+        <translation>## 控件概览
+可用的控件：
+- 文本
+- 图片
+- 输入框
+- 签名
+控件决定了最终单据上显示的内容。
+---
+## 各控件的用途
+- 文本：固定文字，例如标题、您的公司信息或条款
+- 图片：一张图片（例如您的徽标），支持 BMP、GIF、JPEG、PNG 或 WebP 文件
+- 输入框：每次使用单据时都要填写的字段，例如姓名、日期、时间或金额
+- 签名：用于签署单据的方框
+---
+## 添加控件
+1. 点击模板编辑器右下角的“添加控件”（+）。
+2. 选择“文本”、“图片”、“输入框”或“签名”。
+3. 新控件会出现在页面中央，随后即可移动、调整大小和编辑。</translation>
+    </message>
+    <message id="helpTopicWidgetsOverviewTitle">
+        <source>Widgets overview</source>
+        <extracomment>Help topic title.</extracomment>
+        <translation>控件概览</translation>
+    </message>
+    <message id="homeMenuTipBody">
+        <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
+
+To adapt a precedent, open it, make your changes and save it under a new name: the precedents themselves cannot be overwritten or deleted.
+
+When your template is ready, open the Dockets Menu and choose Create New Docket to fill it in, sign it and submit it. Unfinished dockets can be saved as drafts and continued under Edit Draft Docket; submitted dockets are kept under View Completed Dockets.
+
+The menu button (⋮) at the top right of every page lets you change the language, open Help or send us feedback.</source>
+        <extracomment>Body of the first-use tip on the home page. Plain text (no markup); keep the blank lines between paragraphs. Button names should match their own translations.</extracomment>
+        <translation>首先，请使用“模板菜单”创建一个适合您业务的新模板，或者在“编辑模板”中选择一个现有的范例模板作为基础。
+
+要修改范例模板，请打开它、进行更改，然后以新名称保存：范例模板本身无法被覆盖或删除。
+
+模板准备就绪后，打开“单据菜单”并选择“新建单据”，即可填写、签名并提交。未完成的单据可以保存为草稿，稍后在“编辑单据草稿”中继续；已提交的单据保存在“查看已完成单据”中。
+
+通过每个页面右上角的菜单按钮（⋮），您可以更改语言、打开帮助或向我们发送反馈。</translation>
+    </message>
+    <message id="homeMenuTipTitle">
+        <source>Tip:</source>
+        <extracomment>Heading of the first-use tip on the home page.</extracomment>
+        <translation>提示：</translation>
+    </message>
+    <message id="imageWidgetType">
+        <source>Image</source>
+        <extracomment>Widget type name (Add Widget dialog; also the initial caption of a new widget).</extracomment>
+        <translation>图片</translation>
+    </message>
+    <message id="importDraftDocket">
+        <source>Import Draft Docket</source>
+        <extracomment>Button in the Dockets Menu: pick a ZIP file to import.</extracomment>
+        <translation>导入单据草稿</translation>
+    </message>
+    <message id="importTemplate">
+        <source>Import Template</source>
+        <extracomment>Button in the Template Menu: pick a ZIP file to import.</extracomment>
+        <translation>导入模板</translation>
+    </message>
+    <message id="inputFontSize">
+        <source>Input Font Size</source>
+        <extracomment>Input widget editor: font size of the value typed into the input.</extracomment>
+        <translation>输入内容字号</translation>
+    </message>
+    <message id="inputInsertNewLine">
+        <source>Insert new line</source>
+        <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
+        <translation>插入新行</translation>
+    </message>
+    <message id="inputsAndSignatures">
+        <source>Inputs and Signatures</source>
+        <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>
+        <translation>输入框和签名</translation>
+    </message>
+    <message id="inputTextAlignment">
+        <source>Input Text Alignment</source>
+        <extracomment>Input widget editor: alignment of the value typed into the input.</extracomment>
+        <translation>输入内容对齐方式</translation>
+    </message>
+    <message id="inputTextColour">
+        <source>Input Text Colour</source>
+        <extracomment>Input widget editor: colour of the value typed into the input.</extracomment>
+        <translation>输入内容颜色</translation>
+    </message>
+    <message id="inputTextStyle">
+        <source>Input Text Style</source>
+        <extracomment>Input widget editor: bold/italic/underline of the value typed into the input.</extracomment>
+        <translation>输入内容样式</translation>
+    </message>
+    <message id="inputWidgetType">
+        <source>Input</source>
+        <extracomment>Widget type name (Add Widget dialog); also the fallback caption of an input without a label.</extracomment>
+        <translation>输入框</translation>
+    </message>
+    <message id="keyboard">
+        <source>Keyboard</source>
+        <extracomment>Input widget editor: kind of entry offered when filling in (General or Numeric).</extracomment>
+        <translation>键盘</translation>
+    </message>
+    <message id="label">
+        <source>Label</source>
+        <extracomment>Field label in the signature widget editor: the caption shown on the signature box.</extracomment>
+        <translation>标签</translation>
+    </message>
+    <message id="labelAlignment">
+        <source>Label Alignment</source>
+        <extracomment>Text and input widget editors: alignment of the caption.</extracomment>
+        <translation>标签对齐方式</translation>
+    </message>
+    <message id="labelFontSize">
+        <source>Label Font Size</source>
+        <extracomment>Input widget editor: font size of the caption.</extracomment>
+        <translation>标签字号</translation>
+    </message>
+    <message id="labelShownOnForm">
+        <source>Label (shown on form)</source>
+        <extracomment>Input widget editor: field for the caption printed on the page.</extracomment>
+        <translation>标签（显示在表单上）</translation>
+    </message>
+    <message id="labelTextColour">
+        <source>Label Text Colour</source>
+        <extracomment>Input widget editor: colour of the caption.</extracomment>
+        <translation>标签文字颜色</translation>
+    </message>
+    <message id="labelTextStyle">
+        <source>Label Text Style</source>
+        <extracomment>Input widget editor: bold/italic/underline of the caption.</extracomment>
+        <translation>标签文字样式</translation>
+    </message>
+    <message id="landscape">
+        <source>Landscape</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>横向</translation>
+    </message>
+    <message id="languageLocale">
+        <source>Language / Locale</source>
+        <extracomment>Entry of the top-right menu that opens the language picker.</extracomment>
+        <translation>语言/地区</translation>
+    </message>
+    <message id="leave">
+        <source>Leave</source>
+        <extracomment>Button in the 'Discard changes?' question: leave the page without saving.</extracomment>
+        <translation>离开</translation>
+    </message>
+    <message id="localeCurrencyOption">
+        <source>%1</source>
+        <extracomment>%1: the currency symbol of the chosen language / locale (e.g. $ or €). Entry of the currency drop-down. Normally just %1.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message id="localeDialogFieldLabel">
+        <source>Language / locale</source>
+        <extracomment>Drop-down label in the language picker dialog.</extracomment>
+        <translation>语言/地区</translation>
+    </message>
+    <message id="localeDialogTitle">
+        <source>Choose language / locale</source>
+        <extracomment>Title of the language picker dialog.</extracomment>
+        <translation>选择语言/地区</translation>
+    </message>
+    <message id="locked">
+        <source>Locked</source>
+        <extracomment>Red marker on the signature cards once a signature has been saved (the inputs can no longer be edited).</extracomment>
+        <translation>已锁定</translation>
+    </message>
+    <message id="moveBehind">
+        <source>Move Behind</source>
+        <extracomment>Tooltip of the down-arrow button that lowers a widget's priority.</extracomment>
+        <translation>下移一层</translation>
+    </message>
+    <message id="moveForward">
+        <source>Move Forward</source>
+        <extracomment>Tooltip of the up-arrow button that raises a widget's priority.</extracomment>
+        <translation>上移一层</translation>
+    </message>
+    <message id="nameThisDocket">
+        <source>Name this docket</source>
+        <extracomment>Title of the dialog that names a docket when it is submitted.</extracomment>
+        <translation>为单据命名</translation>
+    </message>
+    <message id="noCompletedDocketsAvailable">
+        <source>No completed dockets available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>暂无已完成的单据</translation>
+    </message>
+    <message id="noDraftDocketsAvailable">
+        <source>No draft dockets available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>暂无单据草稿</translation>
+    </message>
+    <message id="noDraftDocketsToExport">
+        <source>No draft dockets to export</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>没有可导出的单据草稿</translation>
+    </message>
+    <message id="noInputsOrSignaturesTemplate">
+        <source>No inputs or signatures in this template.</source>
+        <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
+        <translation>此模板中没有输入框或签名。</translation>
+    </message>
+    <message id="none">
+        <source>None</source>
+        <extracomment>Choice meaning 'no default value' or 'no currency'.</extracomment>
+        <translation>无</translation>
+    </message>
+    <message id="noSignatureDetected">
+        <source>No signature detected.</source>
+        <extracomment>Message when Save/Lock is pressed on an empty signature pad.</extracomment>
+        <translation>未检测到签名。</translation>
+    </message>
+    <message id="noTemplatesAvailable">
+        <source>No templates available</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>没有可用的模板</translation>
+    </message>
+    <message id="noTemplatesToExport">
+        <source>No templates to export</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>没有可导出的模板</translation>
+    </message>
+    <message id="noTemplatesYet">
+        <source>No templates yet</source>
+        <extracomment>Empty list text.</extracomment>
+        <translation>暂无模板</translation>
+    </message>
+    <message id="numeric">
+        <source>Numeric</source>
+        <extracomment>Keyboard choice in the input widget editor: numbers only.</extracomment>
+        <translation>数字</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <extracomment>Dialog button.</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message id="opacity">
+        <source>Opacity</source>
+        <extracomment>Slider label in the image widget editor.</extracomment>
+        <translation>不透明度</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <extracomment>Button: open a template or a draft; also confirms opening the feedback web page.</extracomment>
+        <translation>打开</translation>
+    </message>
+    <message id="openFeedbackPageMessage">
+        <source>This will open https://quillbox.example.com/feedback in your browser.</source>
+        <extracomment>Text of the question before the feedback web page opens in the browser. Keep the web address unchanged.</extracomment>
+        <translation>将在浏览器中打开以下网址：https://quillbox.example.com/feedback</translation>
+    </message>
+    <message id="openFeedbackPageTitle">
+        <source>Open Feedback Page?</source>
+        <extracomment>Title of the question before the feedback web page opens.</extracomment>
+        <translation>打开反馈页面？</translation>
+    </message>
+    <message id="orderInputs">
+        <source>Order Inputs</source>
+        <extracomment>Designer menu entry, page title and help topic title: the order in which inputs and signatures are filled in.</extracomment>
+        <translation>填写顺序</translation>
+    </message>
+    <message id="penColour">
+        <source>Pen Colour</source>
+        <extracomment>Signature widget editor: colour of the signature strokes.</extracomment>
+        <translation>笔迹颜色</translation>
+    </message>
+    <message id="portrait">
+        <source>Portrait</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>纵向</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <extracomment>Tooltip of the eye icon button.</extracomment>
+        <translation>预览</translation>
+    </message>
+    <message id="previewTitle">
+        <source>Preview: %1</source>
+        <extracomment>%1: the name of the docket (template or draft name). Title of the docket preview page.</extracomment>
+        <translation>预览：%1</translation>
+    </message>
+    <message id="priorityLabel">
+        <source>Priority (0-9, higher on top)</source>
+        <extracomment>Widget style dialog: stacking priority from 0 to 9; a higher number is drawn on top.</extracomment>
+        <translation>优先级（0-9，数值越大越靠上层）</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <extracomment>Tooltip of the refresh button.</extracomment>
+        <translation>刷新</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <extracomment>Button on a completed docket card and title of the rename dialog.</extracomment>
+        <translation>重命名</translation>
+    </message>
+    <message id="resizeWidget">
+        <source>Resize Widget</source>
+        <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
+        <translation>调整控件大小</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <extracomment>Dialog button and tooltip of the disk icon in the designer.</extracomment>
+        <translation>保存</translation>
+    </message>
+    <message id="savedOn">
+        <source>Saved: %1</source>
+        <extracomment>%1: a date and time (2025-01-31 14:05:09.000) under a completed docket, or the file path after a rename.</extracomment>
+        <translation>已保存：%1</translation>
+    </message>
+    <message id="saveDraftDocketTitle">
+        <source>Save Draft Docket</source>
+        <extracomment>Tooltip of the disk icon on the fill page and title of the save-draft dialog.</extracomment>
+        <translation>保存单据草稿</translation>
+    </message>
+    <message id="saveFormTitle">
+        <source>Save Form</source>
+        <extracomment>Title of the dialog that names a template when it is saved.</extracomment>
+        <translation>保存表单</translation>
+    </message>
+    <message id="saveLock">
+        <source>Save/Lock</source>
+        <extracomment>Button under a signature pad: saves the signature and locks the docket's inputs.</extracomment>
+        <translation>保存/锁定</translation>
+    </message>
+    <message id="saveLockBeforeSubmitMessage">
+        <source>Please Save/Lock the signature(s) before submitting.</source>
+        <extracomment>Message when Submit is pressed before the signatures were saved.</extracomment>
+        <translation>提交前请先保存/锁定签名。</translation>
+    </message>
+    <message id="saveSignature">
+        <source>Save Signature</source>
+        <extracomment>Name of a template action button type (save all signatures).</extracomment>
+        <translation>保存签名</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <extracomment>Tooltip of the search button on the help page.</extracomment>
+        <translation>搜索</translation>
+    </message>
+    <message id="select">
+        <source>Select</source>
+        <extracomment>Button that confirms the page size choice.</extracomment>
+        <translation>选择</translation>
+    </message>
+    <message id="selectFormSize">
+        <source>Select form size</source>
+        <extracomment>Title of the page size dialog for a new template.</extracomment>
+        <translation>选择表单尺寸</translation>
+    </message>
+    <message id="selectWidgetAction">
+        <source>Select widget / action</source>
+        <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
+        <translation>选择控件/操作</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <extracomment>Button on a completed docket card: opens the system share window.</extracomment>
+        <translation>分享</translation>
+    </message>
+    <message id="signatureEmptyBeforeSubmitMessage">
+        <source>Signature(s) cannot be empty. Please sign and Save/Lock before submitting.</source>
+        <extracomment>Message when Submit is pressed while a signature box is empty.</extracomment>
+        <translation>签名不能为空。请先签名并保存/锁定，然后再提交。</translation>
+    </message>
+    <message id="signatureLockHint">
+        <source>Once signed, please save/lock signature to prevent further alterations to the docket.</source>
+        <extracomment>Small hint under each signature pad on the fill page.</extracomment>
+        <translation>签名后，请保存/锁定签名，以防单据被再次修改。</translation>
+    </message>
+    <message id="signatureSavedLockedMessage">
+        <source>Signature saved/locked.</source>
+        <extracomment>Message after Save/Lock on one signature.</extracomment>
+        <translation>签名已保存/锁定。</translation>
+    </message>
+    <message id="signaturesSavedMessage">
+        <source>Signatures saved.</source>
+        <extracomment>Message after all signatures were saved at once.</extracomment>
+        <translation>签名已保存。</translation>
+    </message>
+    <message id="signatureWidgetType">
+        <source>Signature</source>
+        <extracomment>Widget type name (Add Widget dialog); also the fallback caption of a signature box.</extracomment>
+        <translation>签名</translation>
+    </message>
+    <message id="sort">
+        <source>Sort</source>
+        <extracomment>Tooltip of the sort menu on the completed dockets page.</extracomment>
+        <translation>排序</translation>
+    </message>
+    <message id="sortAToZ">
+        <source>Alphabetical (A-Z)</source>
+        <extracomment>Sort order of completed dockets: by name.</extracomment>
+        <translation>按字母顺序（A-Z）</translation>
+    </message>
+    <message id="sortNewest">
+        <source>Chronological (newest)</source>
+        <extracomment>Sort order of completed dockets: by date, newest first.</extracomment>
+        <translation>按时间（最新在前）</translation>
+    </message>
+    <message id="sortOldest">
+        <source>Chronological (oldest)</source>
+        <extracomment>Sort order of completed dockets: by date, oldest first.</extracomment>
+        <translation>按时间（最早在前）</translation>
+    </message>
+    <message id="sortZToA">
+        <source>Alphabetical (Z-A)</source>
+        <extracomment>Sort order of completed dockets: by name, reversed.</extracomment>
+        <translation>按字母顺序（Z-A）</translation>
+    </message>
+    <message id="squareLarge">
+        <source>Square large</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>大正方形</translation>
+    </message>
+    <message id="squareSmall">
+        <source>Square small</source>
+        <extracomment>Page size choice for a new template.</extracomment>
+        <translation>小正方形</translation>
+    </message>
+    <message id="submit">
+        <source>Submit</source>
+        <extracomment>Button on the fill page that finishes the docket and saves it as an image.</extracomment>
+        <translation>提交</translation>
+    </message>
+    <message id="templateEditorControlsBody">
+        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
+• Drag the background to move around the page
+• Drag the inside of a widget to move it
+• Press near an edge or a corner of a widget and drag to resize it
+• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
+• Eye icon: preview the template; disk icon: save it
+• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+        <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
+        <translation>• 双指捏合/张开（手机）或滚动鼠标滚轮（Windows）可缩放画布
+• 拖动背景可在页面上四处移动
+• 拖动控件内部可移动该控件
+• 在控件的边缘或角附近按住并拖动可调整其大小
+• 在边缘附近点击可选中控件（蓝色边框）；点击控件内部或页面空白处可取消选择
+• 双击控件可打开控件菜单：编辑控件、编辑内容、复制控件和删除控件
+• 右下角的“添加控件”（+）：添加文本、图片、输入框或签名控件
+• 眼睛图标：预览模板；磁盘图标：保存模板
+• 右上角的菜单（⋮）：填写顺序、操作说明（即此列表）、语言/地区、帮助和反馈</translation>
+    </message>
+    <message id="templateEditorControlsTitle">
+        <source>Template Editor Controls:</source>
+        <extracomment>Heading of the first-use tip in the template designer.</extracomment>
+        <translation>模板编辑器操作说明：</translation>
+    </message>
+    <message id="templateMenu">
+        <source>Template Menu</source>
+        <extracomment>Big button on the home page.</extracomment>
+        <translation>模板菜单</translation>
+    </message>
+    <message id="templates">
+        <source>Templates</source>
+        <extracomment>Title of the Template Menu page. A template is a reusable blank business form.</extracomment>
+        <translation>模板</translation>
+    </message>
+    <message id="textColour">
+        <source>Text Colour</source>
+        <extracomment>Text widget editor: colour of the text.</extracomment>
+        <translation>文字颜色</translation>
+    </message>
+    <message id="textStyle">
+        <source>Text Style</source>
+        <extracomment>Text widget editor: bold/italic/underline buttons.</extracomment>
+        <translation>文字样式</translation>
+    </message>
+    <message id="textWidgetType">
+        <source>Text</source>
+        <extracomment>Widget type name (Add Widget dialog); also the initial wording of a new text widget.</extracomment>
+        <translation>文本</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <extracomment>Default value choice for an input: the current time.</extracomment>
+        <translation>时间</translation>
+    </message>
+    <message id="use">
+        <source>Use</source>
+        <extracomment>Button on a template card: start a new docket from this template.</extracomment>
+        <translation>使用</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <extracomment>Button on a completed docket card: shows the image full size.</extracomment>
+        <translation>查看</translation>
+    </message>
+    <message id="viewCompletedDockets">
+        <source>View Completed Dockets</source>
+        <extracomment>Button in the Dockets Menu.</extracomment>
+        <translation>查看已完成单据</translation>
+    </message>
+    <message id="widgetMenuTitle">
+        <source>Widget Menu</source>
+        <extracomment>Title of the menu opened by double clicking a widget in the designer.</extracomment>
+        <translation>控件菜单</translation>
+    </message>
+    <message id="widthLabel">
+        <source>Width</source>
+        <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
+        <translation>宽度</translation>
+    </message>
+</context>
+</TS>
