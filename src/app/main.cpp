@@ -1,34 +1,78 @@
-// Start-up of the desktop program: folder tree, then the main window.
+// The desktop program: prepares the folder tree, the settings and the window, then runs
+// the interface until the window is closed.
 
+#include "core/locale/app_settings.h"
 #include "core/storage/storage_layout.h"
-#include "core/storage/template_listing.h"
+#include "ui/home/home_page_menu.h"
+#include "ui/shell/app_analytics.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/qt_platform_services.h"
+#include "ui/shell/quillbox_app.h"
+#include "ui/shell/theme.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
+
+#ifdef Q_OS_WIN
+#include "app/win/win_host.h"
+#endif
 
 using namespace quillbox;
 
+namespace {
+
+int startupFailed(const QString &cause)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quillbox"),
+                    QStringLiteral("Quillbox could not start."), QMessageBox::Close);
+    box.setInformativeText(cause);
+    box.exec();
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    win::attachParentConsole();
+    const win::ComApartment com;
+#endif
+    // Arguments are accepted and ignored: Quillbox has no command-line options.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillbox"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillbox"));
+    QApplication::setOrganizationName(QStringLiteral("Quillbox"));
+    applyTheme();
 
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const Result<StorageLayout> layout = initAppDirectories(documents);
-    if (!layout) {
-        QMessageBox::critical(nullptr, QStringLiteral("Quillbox"),
-                              QStringLiteral("Quillbox could not start.\n\n") + layout.error());
-        return 1;
-    }
+    if (documents.isEmpty())
+        return startupFailed(QStringLiteral("The documents folder could not be found."));
+    const Result<StorageLayout> storage = initAppDirectories(documents);
+    if (!storage)
+        return startupFailed(storage.error());
 
-    const Result<QStringList> templates = listValidTemplateNames(layout->formTemplatesDir);
-    QLabel window(QStringLiteral("Templates:\n") +
-                  (templates ? templates->join(QLatin1Char('\n')) : templates.error()));
+    QtPlatformServices platform;
+    AppSettings settings(platform.preferences());
+    if (const Result<void> loaded = settings.load(); !loaded)
+        return startupFailed(loaded.error());
+    AppAnalytics::initialize();
+
+    QuillboxApp window(*storage, settings, platform,
+                       [](AppContext &context) { return new HomePageMenu(context); });
     window.setWindowTitle(QStringLiteral("Quillbox"));
-    window.setAlignment(Qt::AlignCenter);
     window.setGeometry(10, 10, 1280, 720);
     window.show();
+#ifdef Q_OS_WIN
+    win::applyTitleBarTheme(window.winId());
+#endif
+
+    // Start-up measurements: quit as soon as the home page has been drawn once.
+    if (qEnvironmentVariableIsSet("QUILLBOX_QUIT_AFTER_HOME_PAGE")) {
+        QObject::connect(window.pages(), &PageStack::currentPageChanged, &app,
+                         [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
+    }
     return app.exec();
 }

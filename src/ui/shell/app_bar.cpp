@@ -1,0 +1,152 @@
+#include "app_bar.h"
+
+#include "ui/shell/feedback.h"
+#include "ui/shell/locale_picker.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QStyle>
+#include <QToolButton>
+
+namespace quillbox {
+
+QToolButton *buildAppTopMenu(Page *page, const std::optional<QString> &helpTopicId,
+                             const QList<AppTopMenuItem> &leadingItems, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("appTopMenuButton"));
+    button->setText(QStringLiteral("⋮"));
+    button->setToolTip(QApplication::translate("QShortcut", "Menu"));
+    button->setAutoRaise(true);
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("appTopMenu"));
+    button->setMenu(menu);
+
+    // Built when opened, so the entries are always in the current language.
+    QObject::connect(menu, &QMenu::aboutToShow, menu,
+                     [menu, page = QPointer<Page>(page), helpTopicId, leadingItems] {
+                         menu->clear();
+                         if (!page)
+                             return;
+                         const AppLocalizations texts = page->texts();
+                         for (const AppTopMenuItem &item : leadingItems) {
+                             QAction *action = menu->addAction(item.label);
+                             action->setObjectName(item.objectName);
+                             QObject::connect(action, &QAction::triggered, page, item.onSelected);
+                         }
+                         QAction *locale = menu->addAction(texts.languageLocale());
+                         locale->setObjectName(QStringLiteral("menuLanguageLocale"));
+                         QObject::connect(locale, &QAction::triggered, page, [page] {
+                             showLocalePickerDialog(page->context(), page);
+                         });
+                         QAction *help = menu->addAction(texts.help());
+                         help->setObjectName(QStringLiteral("menuHelp"));
+                         QObject::connect(help, &QAction::triggered, page, [page, helpTopicId] {
+                             if (page->isVisible() && page->context().openHelp)
+                                 page->context().openHelp(helpTopicId);
+                         });
+                         QAction *feedback = menu->addAction(texts.feedback());
+                         feedback->setObjectName(QStringLiteral("menuFeedback"));
+                         QObject::connect(feedback, &QAction::triggered, page,
+                                          [page] { openFeedbackPage(page->context(), page); });
+                     });
+    return button;
+}
+
+AppBar::AppBar(QWidget *parent)
+    : QWidget(parent)
+    , m_back(new QToolButton(this))
+    , m_title(new QLabel(this))
+    , m_trailing(new QWidget(this))
+    , m_trailingLayout(new QHBoxLayout(m_trailing))
+{
+    setObjectName(QStringLiteral("appBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedHeight(56);
+    m_back->setObjectName(QStringLiteral("backButton"));
+    m_back->setAutoRaise(true);
+    m_back->setText(QStringLiteral("←"));
+    m_back->setShortcut(QKeySequence::Back);
+    // Reached by Alt+Left and the mouse's back button; a focus ring would look like a hover.
+    m_back->setFocusPolicy(Qt::NoFocus);
+    connect(m_back, &QToolButton::clicked, this, &AppBar::backRequested);
+    m_title->setObjectName(QStringLiteral("appBarTitle"));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_trailingLayout->setContentsMargins(0, 0, 0, 0);
+    m_trailingLayout->setSpacing(4);
+}
+
+void AppBar::showPage(Page *page, bool canGoBack)
+{
+    m_page = page;
+    m_canGoBack = canGoBack;
+    refresh();
+}
+
+void AppBar::refresh()
+{
+    while (QLayoutItem *item = m_trailingLayout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            // Detached at once so the bar never shows or finds the old buttons.
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    m_back->setVisible(m_canGoBack);
+    m_back->setText(layoutDirection() == Qt::RightToLeft ? QStringLiteral("→")
+                                                         : QStringLiteral("←"));
+    m_back->setToolTip(QApplication::translate("QFileDialog", "Back"));
+    if (!m_page) {
+        m_title->clear();
+        return;
+    }
+    m_title->setText(m_page->title());
+    for (QAction *action : m_page->appBarActions()) {
+        auto *button = new QToolButton(m_trailing);
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        m_trailingLayout->addWidget(button);
+    }
+    m_trailingLayout->addWidget(
+        buildAppTopMenu(m_page, m_page->helpTopicId(), m_page->leadingMenuItems(), m_trailing));
+    for (QWidget *button : m_trailing->findChildren<QToolButton *>())
+        button->show();
+    m_trailing->show();
+    placeTitle();
+}
+
+void AppBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeTitle();
+}
+
+void AppBar::placeTitle()
+{
+    const int margin = 8;
+    const QSize backSize = m_back->sizeHint();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const int y = (height() - backSize.height()) / 2;
+    m_back->setGeometry(rtl ? width() - margin - backSize.width() : margin, y, backSize.width(),
+                        backSize.height());
+    m_trailing->adjustSize();
+    const QSize trailing = m_trailing->sizeHint();
+    m_trailing->setGeometry(rtl ? margin : width() - margin - trailing.width(),
+                            (height() - trailing.height()) / 2, trailing.width(),
+                            trailing.height());
+    // Centred on the bar, kept clear of the buttons on both sides.
+    const int side = std::max(backSize.width(), trailing.width()) + 2 * margin;
+    const int titleWidth = std::max(0, width() - 2 * side);
+    m_title->setGeometry(side, 0, titleWidth, height());
+    const QString full = m_page ? m_page->title() : QString();
+    m_title->setText(m_title->fontMetrics().elidedText(full, Qt::ElideRight, titleWidth));
+}
+
+} // namespace quillbox

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/l10n/app_localizations.h"
+#include "core/locale/app_settings.h"
+#include "core/storage/storage_layout.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace quillbox {
+
+class Page;
+class PageStack;
+class PlatformServices;
+
+// The few application-wide values every page needs, handed to each page at creation.
+struct AppContext
+{
+    StorageLayout storage;
+    AppSettings *settings = nullptr;
+    PlatformServices *platform = nullptr;
+    PageStack *pages = nullptr;
+    // Opens the help page at a topic; empty until the help page is part of the build.
+    std::function<void(const std::optional<QString> &topicId)> openHelp;
+
+    // The texts of the current locale (English if the locale has no table).
+    AppLocalizations texts() const;
+};
+
+} // namespace quillbox

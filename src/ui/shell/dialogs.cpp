@@ -1,0 +1,98 @@
+#include "dialogs.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quillbox {
+
+bool askQuestion(QWidget *parent, const Question &question)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("questionDialog"));
+    dialog.setWindowTitle(question.title);
+    dialog.setMinimumWidth(420);
+
+    auto *title = new QLabel(question.title, &dialog);
+    title->setObjectName(QStringLiteral("questionTitle"));
+    title->setWordWrap(true);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+
+    auto *message = new QLabel(question.message, &dialog);
+    message->setObjectName(QStringLiteral("questionMessage"));
+    message->setWordWrap(true);
+
+    auto *buttons = new QDialogButtonBox(&dialog);
+    auto *cancel = buttons->addButton(question.cancelLabel, QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setFlat(true);
+    auto *confirm = buttons->addButton(question.confirmLabel, QDialogButtonBox::AcceptRole);
+    confirm->setObjectName(QStringLiteral("confirmButton"));
+    confirm->setProperty("role", question.destructive ? "destructive" : "primary");
+    confirm->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(16);
+    layout->addWidget(title);
+    layout->addWidget(message);
+    layout->addWidget(buttons);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool confirmOverwriteIfExists(QWidget *page, bool exists, const QString &message,
+                              const QString &title)
+{
+    if (!exists)
+        return true;
+    return askQuestion(
+        page, {title, message, QStringLiteral("Cancel"), QStringLiteral("Overwrite"), false});
+}
+
+bool confirmOverwriteDirectoryIfExists(QWidget *page, const QString &folderPath,
+                                       const QString &kindLabel)
+{
+    QPointer<QWidget> guard(page);
+    const QFileInfo info(folderPath);
+    // A folder that cannot be listed counts as taken: ask rather than replace silently.
+    bool taken = false;
+    if (info.exists()) {
+        const QDir folder(folderPath);
+        taken =
+            !info.isDir() || !info.isReadable() ||
+            !folder.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    if (!guard || !guard->isVisible())
+        return false;
+    return confirmOverwriteIfExists(
+        page, taken,
+        QStringLiteral("A %1 with this name already exists. Saving will overwrite the existing "
+                       "folder contents.")
+            .arg(kindLabel),
+        QStringLiteral("Overwrite existing %1?").arg(kindLabel));
+}
+
+bool confirmOverwriteFileIfExists(QWidget *page, const QString &filePath)
+{
+    QPointer<QWidget> guard(page);
+    const bool exists = QFileInfo::exists(filePath);
+    if (!guard || !guard->isVisible())
+        return false;
+    return confirmOverwriteIfExists(
+        page, exists,
+        QStringLiteral("A completed docket with this name already exists. Saving will "
+                       "overwrite the existing file."),
+        QStringLiteral("Overwrite existing completed docket?"));
+}
+
+} // namespace quillbox

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/shell/app_context.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+
+namespace quillbox {
+
+// An extra entry a page puts in front of the standard entries of its overflow menu.
+struct AppTopMenuItem
+{
+    QString label;
+    std::function<void()> onSelected;
+    QString objectName;
+};
+
+// One screen of the application. The shell shows its title and actions in the app bar,
+// asks canLeave() before going back, and calls retranslate() when the language changes.
+class Page : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Page(AppContext &context, QWidget *parent = nullptr);
+
+    virtual QString title() const = 0;
+    // The help topic the overflow menu's Help entry opens; none opens the help start.
+    virtual std::optional<QString> helpTopicId() const { return std::nullopt; }
+    virtual QList<AppTopMenuItem> leadingMenuItems() const { return {}; }
+    // Buttons shown in the app bar before the overflow menu.
+    virtual QList<QAction *> appBarActions() const { return {}; }
+    // False keeps the page open (e.g. after a "discard changes?" question was declined).
+    virtual bool canLeave() { return true; }
+    // Rebuilds every visible text from the current language.
+    virtual void retranslate() {}
+
+    AppContext &context() const { return m_context; }
+    AppLocalizations texts() const { return m_context.texts(); }
+
+signals:
+    // The title or the app-bar actions changed.
+    void chromeChanged();
+
+private:
+    AppContext &m_context;
+};
+
+} // namespace quillbox

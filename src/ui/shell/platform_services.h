@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/locale/preferences_store.h"
+#include "core/result.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+class QWidget;
+
+namespace quillbox {
+
+// A file handed to the share sheet with its MIME type.
+struct SharedFile
+{
+    QString path;
+    QString mimeType;
+};
+
+// Everything the pages need from the desktop: file dialogs, sharing, the browser and the
+// preferences store. The product uses QtPlatformServices; tests script the answers.
+class PlatformServices
+{
+public:
+    virtual ~PlatformServices() = default;
+
+    // Returns the chosen path, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> openFile(QWidget *parent, const QString &title,
+                                            const QStringList &nameFilters) = 0;
+    virtual std::optional<QString> saveFile(QWidget *parent, const QString &title,
+                                            const QString &suggestedPath,
+                                            const QStringList &nameFilters) = 0;
+    virtual Result<void> share(QWidget *parent, const QList<SharedFile> &files,
+                               const QString &text) = 0;
+    // True when the platform reports that the address was opened.
+    virtual bool openUrl(const QUrl &url) = 0;
+    virtual PreferencesStore &preferences() = 0;
+};
+
+} // namespace quillbox

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/shell/platform_services.h"
+
+#include <QSettings>
+
+#include <memory>
+
+namespace quillbox {
+
+// The preferences in the platform's settings store (the registry on Windows, an INI file
+// under ~/.config on Linux).
+class QSettingsPreferencesStore : public PreferencesStore
+{
+public:
+    QSettingsPreferencesStore();
+
+    Result<void> checkReadable() const override;
+    std::optional<QString> string(const QString &key) const override;
+    std::optional<bool> boolean(const QString &key) const override;
+    Result<void> setString(const QString &key, const QString &value) override;
+    Result<void> setBoolean(const QString &key, bool value) override;
+
+private:
+    Result<void> sync();
+    std::unique_ptr<QSettings> m_settings;
+};
+
+// The desktop implementation: native file dialogs, the share window, the default browser.
+class QtPlatformServices : public PlatformServices
+{
+public:
+    std::optional<QString> openFile(QWidget *parent, const QString &title,
+                                    const QStringList &nameFilters) override;
+    std::optional<QString> saveFile(QWidget *parent, const QString &title,
+                                    const QString &suggestedPath,
+                                    const QStringList &nameFilters) override;
+    Result<void> share(QWidget *parent, const QList<SharedFile> &files,
+                       const QString &text) override;
+    bool openUrl(const QUrl &url) override;
+    PreferencesStore &preferences() override { return m_preferences; }
+
+private:
+    QSettingsPreferencesStore m_preferences;
+};
+
+} // namespace quillbox

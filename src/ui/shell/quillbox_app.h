@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/shell/app_context.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace quillbox {
+
+class AppBar;
+class InterfaceLanguage;
+class Page;
+class PageStack;
+
+// The root of the interface: the title bar over the page stack. It starts on the start-up
+// gate, then shows the home page, and re-translates every open page when the locale changes.
+class QuillboxApp : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using PageFactory = std::function<Page *(AppContext &)>;
+
+    QuillboxApp(const StorageLayout &storage, AppSettings &settings, PlatformServices &platform,
+                PageFactory homePage, QWidget *parent = nullptr);
+    ~QuillboxApp() override;
+
+    AppContext &context() { return m_context; }
+    PageStack *pages() const { return m_pages; }
+    AppBar *appBar() const { return m_appBar; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void retranslateAll();
+
+    AppContext m_context;
+    AppBar *m_appBar;
+    PageStack *m_pages;
+    InterfaceLanguage *m_language;
+};
+
+} // namespace quillbox

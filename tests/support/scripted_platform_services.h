@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/shell/platform_services.h"
+
+#include <QList>
+#include <QQueue>
+#include <QUrl>
+
+// Platform services with scripted answers and a record of what the pages asked for.
+class ScriptedPlatformServices : public quillbox::PlatformServices
+{
+public:
+    std::optional<QString> openFile(QWidget *, const QString &title, const QStringList &) override
+    {
+        dialogTitles.append(title);
+        return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
+    }
+    std::optional<QString> saveFile(QWidget *, const QString &title, const QString &suggested,
+                                    const QStringList &) override
+    {
+        dialogTitles.append(title);
+        suggestedPaths.append(suggested);
+        return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
+    }
+    quillbox::Result<void> share(QWidget *, const QList<quillbox::SharedFile> &files,
+                                 const QString &text) override
+    {
+        shared.append({files, text});
+        return {};
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        openedUrls.append(url);
+        return openUrlSucceeds;
+    }
+    quillbox::PreferencesStore &preferences() override { return store; }
+
+    quillbox::InMemoryPreferencesStore store;
+    QQueue<std::optional<QString>> fileAnswers;
+    QStringList dialogTitles;
+    QStringList suggestedPaths;
+    QList<std::pair<QList<quillbox::SharedFile>, QString>> shared;
+    QList<QUrl> openedUrls;
+    bool openUrlSucceeds = true;
+};

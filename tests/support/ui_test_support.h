@@ -1,0 +1,58 @@
+#pragma once
+
+#include "support/qt_printers.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// Runs `answer` on the next modal dialog once it is shown; use before the action that
+// opens it. The dialog is found the way a user sees it: the active modal window.
+inline void whenDialogShows(std::function<void(QDialog *)> answer)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setObjectName(QStringLiteral("dialogAnswer"));
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, answer = std::move(answer)] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(dialog);
+    });
+    poll->start();
+}
+
+// Drops answers whose dialog never came, so they cannot answer a later test's dialog.
+inline void cancelDialogAnswers()
+{
+    const auto polls = qApp->findChildren<QTimer *>(QStringLiteral("dialogAnswer"));
+    for (QTimer *poll : polls)
+        delete poll;
+}
+
+// Presses the button with `objectName` inside `dialog`.
+inline void pressButton(QWidget *dialog, const char *objectName)
+{
+    auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(objectName));
+    if (button)
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Saves a picture of `widget` when QUILLBOX_SCREENSHOT_DIR is set, so people can look at
+// the pages a test drove.
+inline void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QUILLBOX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QTest::qWait(30); // let pending layouts settle, as they would before a person looks
+    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}

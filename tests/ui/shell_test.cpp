@@ -1,0 +1,362 @@
+#include "support/scripted_platform_services.h"
+#include "support/temp_dir.h"
+#include "support/ui_test_support.h"
+#include "ui/home/dockets_menu_page.h"
+#include "ui/home/home_page_menu.h"
+#include "ui/home/template_menu_page.h"
+#include "ui/shell/app_bar.h"
+#include "ui/shell/dialogs.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/quillbox_app.h"
+#include "ui/shell/snack_bar.h"
+#include "ui/shell/tip_overlay.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace quillbox;
+
+namespace {
+
+// The real application root on a temporary documents folder with scripted platform services.
+class ShellTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        storage = initAppDirectories(documents.path()).value();
+        startApp();
+    }
+
+    void TearDown() override { cancelDialogAnswers(); }
+
+    void startApp()
+    {
+        app.reset();
+        settings = std::make_unique<AppSettings>(platform.store);
+        ASSERT_TRUE(settings->load().ok());
+        app = std::make_unique<QuillboxApp>(storage, *settings, platform, [](AppContext &context) {
+            return new HomePageMenu(context);
+        });
+        app->resize(1280, 720);
+        app->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return home() != nullptr; }));
+    }
+
+    HomePageMenu *home() const { return qobject_cast<HomePageMenu *>(app->pages()->currentPage()); }
+    Page *current() const { return app->pages()->currentPage(); }
+
+    TipOverlay *tip() const { return home() ? home()->findChild<TipOverlay *>() : nullptr; }
+
+    void dismissTip(bool tick)
+    {
+        TipOverlay *overlay = tip();
+        ASSERT_NE(overlay, nullptr);
+        if (tick)
+            overlay->findChild<QCheckBox *>("dontShowAgainCheckBox")->setChecked(true);
+        QTest::mouseClick(overlay->findChild<QPushButton *>("tipDismissButton"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tip() == nullptr; }));
+    }
+
+    QStringList menuEntries()
+    {
+        auto *button = app->appBar()->findChild<QToolButton *>("appTopMenuButton");
+        EXPECT_NE(button, nullptr);
+        QMenu *menu = button->menu();
+        emit menu->aboutToShow();
+        QStringList labels;
+        for (QAction *action : menu->actions())
+            labels.append(action->text());
+        return labels;
+    }
+
+    QAction *menuAction(const char *objectName)
+    {
+        auto *button = app->appBar()->findChild<QToolButton *>("appTopMenuButton");
+        emit button->menu()->aboutToShow();
+        return button->menu()->findChild<QAction *>(objectName);
+    }
+
+    void clickButton(const char *objectName)
+    {
+        auto *button = current()->findChild<QPushButton *>(objectName);
+        ASSERT_NE(button, nullptr) << objectName;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QString buttonLabel(const char *objectName) const
+    {
+        auto *button = current()->findChild<MenuButton *>(objectName);
+        return button ? button->label() : QString();
+    }
+
+    QString appBarTitle() const
+    {
+        return app->appBar()->findChild<QLabel *>("appBarTitle")->text();
+    }
+
+    void chooseLocale(const QString &label)
+    {
+        whenDialogShows([label](QDialog *dialog) {
+            auto *combo = dialog->findChild<QComboBox *>("localeComboBox");
+            combo->setCurrentIndex(combo->findText(label));
+            pressButton(dialog, "saveButton");
+        });
+        menuAction("menuLanguageLocale")->trigger();
+    }
+
+    TempDir documents;
+    StorageLayout storage;
+    ScriptedPlatformServices platform;
+    std::unique_ptr<AppSettings> settings;
+    std::unique_ptr<QuillboxApp> app;
+};
+
+} // namespace
+
+TEST_F(ShellTest, HomeTipComesBackUntilDontShowAgainIsTicked)
+{
+    ASSERT_NE(tip(), nullptr) << "first start shows the tip";
+    EXPECT_EQ(tip()->findChild<QLabel *>("tipTitle")->text(), "Tip:");
+    saveScreenshot(app.get(), "home_tip_en");
+    dismissTip(false);
+    EXPECT_FALSE(platform.store.contains(HomePageMenu::tipDismissedKey));
+
+    startApp();
+    ASSERT_NE(tip(), nullptr) << "without the tick the tip comes back";
+    dismissTip(true);
+    EXPECT_EQ(platform.store.boolean(HomePageMenu::tipDismissedKey), true);
+
+    startApp();
+    EXPECT_EQ(tip(), nullptr);
+}
+
+TEST_F(ShellTest, MenusOpenInOrderAndBackReturns)
+{
+    dismissTip(false);
+    EXPECT_EQ(appBarTitle(), "Quillbox");
+    EXPECT_EQ(buttonLabel("templateMenuButton"), "Template Menu");
+    EXPECT_EQ(buttonLabel("docketsMenuButton"), "Dockets Menu");
+    EXPECT_FALSE(app->appBar()->findChild<QToolButton *>("backButton")->isVisible());
+    saveScreenshot(app.get(), "home_en");
+
+    clickButton("templateMenuButton");
+    ASSERT_NE(qobject_cast<TemplateMenuPage *>(current()), nullptr);
+    EXPECT_EQ(appBarTitle(), "Templates");
+    QStringList labels;
+    for (const char *name : {"createTemplateButton", "editTemplateButton", "exportTemplateButton",
+                             "importTemplateButton"})
+        labels.append(buttonLabel(name));
+    EXPECT_EQ(labels, (QStringList{"Create Template", "Edit Template", "Export Template",
+                                   "Import Template"}));
+    saveScreenshot(app.get(), "template_menu_en");
+
+    QTest::mouseClick(app->appBar()->findChild<QToolButton *>("backButton"), Qt::LeftButton);
+    ASSERT_NE(home(), nullptr);
+
+    clickButton("docketsMenuButton");
+    ASSERT_NE(qobject_cast<DocketsMenuPage *>(current()), nullptr);
+    EXPECT_EQ(appBarTitle(), "Dockets");
+    EXPECT_EQ(buttonLabel("viewCompletedDocketsButton"), "View Completed Dockets");
+    saveScreenshot(app.get(), "dockets_menu_en");
+    app->pages()->requestPop();
+    EXPECT_NE(home(), nullptr);
+}
+
+TEST_F(ShellTest, OverflowMenuHasTheStandardEntries)
+{
+    EXPECT_EQ(menuEntries(), (QStringList{"Language / Locale", "Help", "Feedback"}));
+
+    bool selected = false;
+    struct LeadingPage : TemplateMenuPage
+    {
+        using TemplateMenuPage::TemplateMenuPage;
+        std::function<void()> action;
+        QList<AppTopMenuItem> leadingMenuItems() const override
+        {
+            return {{"Order Inputs", action, "orderInputs"}};
+        }
+    };
+    auto *page = new LeadingPage(app->context());
+    page->action = [&] { selected = true; };
+    app->pages()->push(page);
+    EXPECT_EQ(menuEntries(),
+              (QStringList{"Order Inputs", "Language / Locale", "Help", "Feedback"}));
+    menuAction("orderInputs")->trigger();
+    EXPECT_TRUE(selected);
+}
+
+TEST_F(ShellTest, FeedbackAsksFirstAndReportsAFailedLaunch)
+{
+    dismissTip(false);
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "cancelButton"); });
+    menuAction("menuFeedback")->trigger();
+    EXPECT_TRUE(platform.openedUrls.isEmpty());
+
+    whenDialogShows([](QDialog *dialog) {
+        EXPECT_EQ(dialog->findChild<QLabel *>("questionTitle")->text(), "Open Feedback Page?");
+        pressButton(dialog, "confirmButton");
+    });
+    menuAction("menuFeedback")->trigger();
+    ASSERT_EQ(platform.openedUrls.size(), 1);
+    EXPECT_EQ(platform.openedUrls[0].path(), "/feedback");
+    EXPECT_EQ(SnackBar::of(app.get()), nullptr);
+
+    platform.openUrlSucceeds = false;
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
+    menuAction("menuFeedback")->trigger();
+    ASSERT_NE(SnackBar::of(app.get()), nullptr);
+    EXPECT_EQ(SnackBar::of(app.get())->text(), "Could not open feedback page.");
+}
+
+TEST_F(ShellTest, LanguageSwitchRetranslatesOpenPagesAndMirrorsForUrdu)
+{
+    dismissTip(false);
+    clickButton("templateMenuButton");
+    chooseLocale("Deutsch (Deutschland)");
+    EXPECT_EQ(platform.store.string(AppSettings::languageKey), "de");
+    EXPECT_EQ(platform.store.string(AppSettings::countryKey), "DE");
+    const AppLocalizations german = lookupAppLocalizations({"de", "", "DE"}).value();
+    EXPECT_EQ(appBarTitle(), german.templates());
+    EXPECT_EQ(buttonLabel("createTemplateButton"), german.createTemplate());
+    saveScreenshot(app.get(), "template_menu_de");
+    app->pages()->requestPop();
+    EXPECT_EQ(buttonLabel("templateMenuButton"), german.templateMenu())
+        << "the page below was re-translated too";
+    saveScreenshot(app.get(), "home_de");
+
+    chooseLocale(QStringLiteral("اردو (پاکستان)"));
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(buttonLabel("docketsMenuButton"),
+              lookupAppLocalizations({"ur", "", "PK"}).value().docketsMenu());
+    saveScreenshot(app.get(), "home_ur");
+    clickButton("docketsMenuButton");
+    saveScreenshot(app.get(), "dockets_menu_ur");
+    app->pages()->requestPop();
+
+    chooseLocale(QStringLiteral("日本語 (日本)"));
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+    saveScreenshot(app.get(), "home_ja");
+    clickButton("templateMenuButton");
+    saveScreenshot(app.get(), "template_menu_ja");
+
+    chooseLocale("English (United States)");
+}
+
+TEST_F(ShellTest, LocalePickerCancelChangesNothing)
+{
+    dismissTip(false);
+    whenDialogShows([](QDialog *dialog) {
+        auto *combo = dialog->findChild<QComboBox *>("localeComboBox");
+        EXPECT_EQ(combo->currentText(), "English (United States)");
+        EXPECT_EQ(combo->count(), 19);
+        combo->setCurrentIndex(3);
+        pressButton(dialog, "cancelButton");
+    });
+    menuAction("menuLanguageLocale")->trigger();
+    EXPECT_EQ(settings->locale(), (AppLocale{"en", "", "US"}));
+    EXPECT_EQ(platform.store.writeCount(), 0);
+}
+
+TEST_F(ShellTest, SnackBarShowsTheNewestTextForFourSeconds)
+{
+    dismissTip(false);
+    SnackBar::show(current(), "first");
+    SnackBar::show(current(), "second");
+    SnackBar *bar = SnackBar::of(app.get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->text(), "second");
+    EXPECT_EQ(bar->timer()->interval(), 4000);
+    EXPECT_TRUE(bar->timer()->isActive());
+    EXPECT_GT(bar->y(), app->height() / 2) << "at the bottom of the window";
+    bar->timer()->start(0); // let the four seconds pass at once
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }));
+}
+
+struct OverwriteCase
+{
+    const char *what;
+    bool folder;        // a folder (draft docket) or a file (completed docket)
+    bool occupied;      // something is already there
+    const char *answer; // button to press, "escape", or nullptr when no question is expected
+    bool expected;
+};
+
+void PrintTo(const OverwriteCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class OverwriteTest : public ShellTest, public testing::WithParamInterface<OverwriteCase>
+{};
+
+TEST_P(OverwriteTest, AsksOnlyWhenSomethingWouldBeReplaced)
+{
+    const OverwriteCase &c = GetParam();
+    const QString target = documents.filePath(c.folder ? "drafts/D" : "done/D.png");
+    if (c.folder) {
+        QDir().mkpath(target);
+        if (c.occupied)
+            documents.write("drafts/D/D.json", "{}");
+    } else if (c.occupied) {
+        documents.write("done/D.png", "png");
+    }
+    bool asked = false;
+    QString title;
+    QString message;
+    whenDialogShows([&](QDialog *dialog) {
+        asked = true;
+        title = dialog->findChild<QLabel *>("questionTitle")->text();
+        message = dialog->findChild<QLabel *>("questionMessage")->text();
+        if (QString(c.answer) == "escape")
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            pressButton(dialog, c.answer);
+    });
+    const bool answer = c.folder
+                            ? confirmOverwriteDirectoryIfExists(current(), target, "draft docket")
+                            : confirmOverwriteFileIfExists(current(), target);
+    EXPECT_EQ(answer, c.expected);
+    EXPECT_EQ(asked, c.answer != nullptr);
+    if (asked && c.folder) {
+        EXPECT_EQ(title, "Overwrite existing draft docket?");
+        EXPECT_EQ(message, "A draft docket with this name already exists. Saving will overwrite "
+                           "the existing folder contents.");
+    } else if (asked) {
+        EXPECT_EQ(title, "Overwrite existing completed docket?");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, OverwriteTest,
+    testing::Values(OverwriteCase{"empty folder", true, false, nullptr, true},
+                    OverwriteCase{"folder overwrite", true, true, "confirmButton", true},
+                    OverwriteCase{"folder cancel", true, true, "cancelButton", false},
+                    OverwriteCase{"folder escape", true, true, "escape", false},
+                    OverwriteCase{"no file", false, false, nullptr, true},
+                    OverwriteCase{"file overwrite", false, true, "confirmButton", true},
+                    OverwriteCase{"file escape", false, true, "escape", false}),
+    [](const auto &info) {
+        std::string name = info.param.what;
+        for (char &ch : name)
+            if (ch == ' ')
+                ch = '_';
+        return name;
+    });
+
+TEST_F(ShellTest, OverwriteQuestionIsNotAskedForAPageNoLongerShown)
+{
+    documents.write("drafts/D/D.json", "{}");
+    QWidget hidden;
+    EXPECT_FALSE(
+        confirmOverwriteDirectoryIfExists(&hidden, documents.filePath("drafts/D"), "draft docket"));
+}
