@@ -11,12 +11,13 @@
 #include "ui/shell/theme.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
 
 #ifdef Q_OS_WIN
-#include "app/win/win_host.h"
+#include "app/win/title_bar_theme_filter.h"
 #endif
 
 using namespace quillbox;
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quillbox"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillbox"));
     QApplication::setOrganizationName(QStringLiteral("Quillbox"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillbox.png")));
     applyTheme();
 
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -66,7 +68,9 @@ int main(int argc, char *argv[])
     window.setGeometry(10, 10, 1280, 720);
     window.show();
 #ifdef Q_OS_WIN
-    win::applyTitleBarTheme(window.winId());
+    win::applyTitleBarTheme(reinterpret_cast<void *>(window.winId()));
+    win::TitleBarThemeFilter themeFilter(&window);
+    app.installNativeEventFilter(&themeFilter);
 #endif
 
     // Start-up measurements: quit as soon as the home page has been drawn once.

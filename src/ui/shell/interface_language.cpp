@@ -31,16 +31,17 @@ InterfaceLanguage::InterfaceLanguage(QObject *parent)
 
 QStringList InterfaceLanguage::fontFamiliesFor(const QString &tableName)
 {
+    // Debian's Noto faces first, then the Windows interface faces for the same script.
     static const QHash<QString, QStringList> families{
-        {"hi", {"Noto Sans Devanagari", "Noto Sans"}},
-        {"th", {"Noto Sans Thai", "Noto Sans"}},
-        {"ur", {"Noto Nastaliq Urdu", "Noto Naskh Arabic", "Noto Sans"}},
-        {"ja", {"Noto Sans CJK JP", "Noto Sans"}},
-        {"ko", {"Noto Sans CJK KR", "Noto Sans"}},
-        {"zh", {"Noto Sans CJK SC", "Noto Sans"}},
-        {"zh_Hant", {"Noto Sans CJK TC", "Noto Sans"}},
+        {"hi", {"Noto Sans Devanagari", "Nirmala UI"}},
+        {"th", {"Noto Sans Thai", "Leelawadee UI"}},
+        {"ur", {"Noto Nastaliq Urdu", "Noto Naskh Arabic", "Segoe UI"}},
+        {"ja", {"Noto Sans CJK JP", "Yu Gothic UI"}},
+        {"ko", {"Noto Sans CJK KR", "Malgun Gothic"}},
+        {"zh", {"Noto Sans CJK SC", "Microsoft YaHei UI"}},
+        {"zh_Hant", {"Noto Sans CJK TC", "Microsoft JhengHei UI"}},
     };
-    return families.value(tableName, {"Noto Sans", "DejaVu Sans"});
+    return families.value(tableName, {"Noto Sans", "Segoe UI"});
 }
 
 void InterfaceLanguage::apply(const AppLocale &locale)
@@ -50,7 +51,8 @@ void InterfaceLanguage::apply(const AppLocale &locale)
 
     QFont font = QApplication::font();
     font.setFamilies(fontFamiliesFor(tableName));
-    QApplication::setFont(font);
+    if (font != QApplication::font())
+        QApplication::setFont(font);
     // Widgets styled by the style sheet took their font when first polished: polish again.
     qApp->setStyleSheet(qApp->styleSheet());
     QApplication::setLayoutDirection(tableName == QStringLiteral("ur") ? Qt::RightToLeft

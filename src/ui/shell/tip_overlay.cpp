@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -24,13 +23,10 @@ TipOverlay::TipOverlay(QWidget *page, const Texts &texts, bool showDontShowAgain
     auto *card = new QWidget;
     card->setObjectName(QStringLiteral("tipCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#tipCard { background: white; border-radius: 8px; }"));
+    // A border rather than a blurred shadow: a shadow effect re-blurs on every repaint.
+    card->setStyleSheet(QStringLiteral(
+        "#tipCard { background: white; border-radius: 8px; border: 1px solid #3A3A3A; }"));
     card->setMaximumWidth(720);
-    auto *shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setBlurRadius(24);
-    shadow->setOffset(0, 4);
-    shadow->setColor(QColor(0, 0, 0, 110));
-    card->setGraphicsEffect(shadow);
 
     m_title->setObjectName(QStringLiteral("tipTitle"));
     QFont titleFont = m_title->font();
