@@ -360,3 +360,33 @@ TEST_F(ShellTest, OverwriteQuestionIsNotAskedForAPageNoLongerShown)
     EXPECT_FALSE(
         confirmOverwriteDirectoryIfExists(&hidden, documents.filePath("drafts/D"), "draft docket"));
 }
+
+TEST_F(ShellTest, EveryScriptGetsAFontThatDrawsIt)
+{
+    struct ScriptCase
+    {
+        AppLocale locale;
+        const char *family; // the face Debian's fallback would not pick on its own
+        const char *shot;
+    };
+    const ScriptCase cases[] = {
+        {{"hi", "", "IN"}, "Noto Sans Devanagari", "home_tip_hi"},
+        {{"th", "", "TH"}, "Noto Sans Thai", "home_tip_th"},
+        {{"ur", "", "PK"}, "Noto Naskh Arabic", "home_tip_ur"},
+        {{"ja", "", "JP"}, "Noto Sans CJK JP", "home_tip_ja"},
+        {{"ko", "", "KR"}, "Noto Sans CJK KR", "home_tip_ko"},
+        {{"zh", "Hans", "CN"}, "Noto Sans CJK SC", "home_tip_zh_Hans"},
+        {{"zh", "Hant", "TW"}, "Noto Sans CJK TC", "home_tip_zh_Hant"},
+    };
+    for (const ScriptCase &c : cases) {
+        ASSERT_TRUE(settings->setLocale(c.locale).ok());
+        startApp();
+        ASSERT_NE(tip(), nullptr);
+        auto *body = tip()->findChild<QLabel *>("tipBody");
+        EXPECT_EQ(QFontInfo(body->font()).family(), c.family) << c.shot;
+        EXPECT_EQ(body->layoutDirection(),
+                  c.locale.language == "ur" ? Qt::RightToLeft : Qt::LeftToRight);
+        saveScreenshot(app.get(), c.shot);
+    }
+    ASSERT_TRUE(settings->setLocale({"en", "", "US"}).ok());
+}

@@ -32,10 +32,11 @@ InterfaceLanguage::InterfaceLanguage(QObject *parent)
 QStringList InterfaceLanguage::fontFamiliesFor(const QString &tableName)
 {
     // Debian's Noto faces first, then the Windows interface faces for the same script.
+    // Urdu uses Naskh: Nastaliq's tall stacked forms collide between lines of interface text.
     static const QHash<QString, QStringList> families{
         {"hi", {"Noto Sans Devanagari", "Nirmala UI"}},
         {"th", {"Noto Sans Thai", "Leelawadee UI"}},
-        {"ur", {"Noto Nastaliq Urdu", "Noto Naskh Arabic", "Segoe UI"}},
+        {"ur", {"Noto Naskh Arabic", "Noto Nastaliq Urdu", "Segoe UI"}},
         {"ja", {"Noto Sans CJK JP", "Yu Gothic UI"}},
         {"ko", {"Noto Sans CJK KR", "Malgun Gothic"}},
         {"zh", {"Noto Sans CJK SC", "Microsoft YaHei UI"}},
