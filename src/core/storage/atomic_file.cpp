@@ -29,3 +29,33 @@ Result<QByteArray> readWholeFile(const QString &path)
 }
 
 } // namespace quillbox
+
+namespace quillbox {
+
+Result<void> copyFileAtomically(const QString &source, const QString &target)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Cannot read %1: %2").arg(source, input.errorString()));
+    QSaveFile output(target);
+    if (!output.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("Cannot write %1: %2").arg(target, output.errorString()));
+    // Streamed: an image may be large.
+    QByteArray chunk;
+    while (!(chunk = input.read(1 << 20)).isEmpty()) {
+        if (output.write(chunk) != chunk.size()) {
+            const QString reason = output.errorString();
+            output.cancelWriting();
+            return fail(QStringLiteral("Cannot write %1: %2").arg(target, reason));
+        }
+    }
+    if (input.error() != QFileDevice::NoError) {
+        output.cancelWriting();
+        return fail(QStringLiteral("Cannot read %1: %2").arg(source, input.errorString()));
+    }
+    if (!output.commit())
+        return fail(QStringLiteral("Cannot write %1: %2").arg(target, output.errorString()));
+    return {};
+}
+
+} // namespace quillbox

@@ -15,3 +15,10 @@ Result<void> writeFileAtomically(const QString &path, const QByteArray &bytes);
 Result<QByteArray> readWholeFile(const QString &path);
 
 } // namespace quillbox
+
+namespace quillbox {
+
+// Copies a file so that the target is either the old file or the whole new one.
+Result<void> copyFileAtomically(const QString &source, const QString &target);
+
+} // namespace quillbox

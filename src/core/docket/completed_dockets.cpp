@@ -1,0 +1,89 @@
+#include "completed_dockets.h"
+
+#include "core/docket/docket_model.h"
+#include "core/storage/template_listing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace quillbox {
+
+Result<std::vector<CompletedItem>> listCompletedDockets(const QString &folder)
+{
+    std::vector<CompletedItem> items;
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return items;
+    if (!info.isDir() || !info.isReadable())
+        return fail(QStringLiteral("Cannot list %1").arg(folder));
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(
+             QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (lowerCaseExtension(entry.fileName()) == QStringLiteral(".png"))
+            items.push_back({entry.filePath(), entry.fileName(), entry.lastModified()});
+    }
+    return items;
+}
+
+void sortCompletedDockets(std::vector<CompletedItem> &items, CompletedSort order)
+{
+    const auto byName = [](const CompletedItem &a, const CompletedItem &b) {
+        return a.name.toLower() < b.name.toLower();
+    };
+    switch (order) {
+    case CompletedSort::newestFirst:
+        std::sort(items.begin(), items.end(),
+                  [](const auto &a, const auto &b) { return a.modified > b.modified; });
+        break;
+    case CompletedSort::oldestFirst:
+        std::sort(items.begin(), items.end(),
+                  [](const auto &a, const auto &b) { return a.modified < b.modified; });
+        break;
+    case CompletedSort::aToZ:
+        std::sort(items.begin(), items.end(), byName);
+        break;
+    case CompletedSort::zToA:
+        std::sort(items.begin(), items.end(),
+                  [&](const auto &a, const auto &b) { return byName(b, a); });
+        break;
+    }
+}
+
+QString formatSavedTime(const QDateTime &time)
+{
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
+std::optional<QString> completedRenameTarget(const QString &currentPath, const QString &typed)
+{
+    QString name = baseNameOfPath(typed.trimmed());
+    if (const qsizetype dot = name.lastIndexOf(QLatin1Char('.')); dot > 0)
+        name = name.left(dot);
+    if (name.isEmpty())
+        return std::nullopt;
+    const QString target =
+        QFileInfo(currentPath).dir().filePath(name + QStringLiteral(".png"));
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity sameFile = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity sameFile = Qt::CaseSensitive;
+#endif
+    if (QFileInfo(target).absoluteFilePath().compare(QFileInfo(currentPath).absoluteFilePath(),
+                                                     sameFile) == 0)
+        return std::nullopt;
+    return target;
+}
+
+Result<void> renameCompletedDocket(const QString &from, const QString &to)
+{
+    if (QFileInfo::exists(to) && !QFile::remove(to))
+        return fail(QStringLiteral("Cannot replace %1").arg(to));
+    QFile file(from);
+    if (!file.rename(to))
+        return fail(file.errorString());
+    return {};
+}
+
+} // namespace quillbox

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace quillbox {
+
+enum class CompletedSort { newestFirst, oldestFirst, aToZ, zToA };
+
+// One submitted docket image in the completed-dockets folder.
+struct CompletedItem
+{
+    QString path;
+    QString name; // file name with its extension, e.g. "Job 7.png"
+    QDateTime modified;
+};
+
+// The ".png" files (any letter case) directly in the folder; sub-folders are ignored.
+Result<std::vector<CompletedItem>> listCompletedDockets(const QString &folder);
+void sortCompletedDockets(std::vector<CompletedItem> &items, CompletedSort order);
+// Local time as yyyy-MM-dd HH:mm:ss.zzz.
+QString formatSavedTime(const QDateTime &time);
+
+// The path a completed docket is renamed to from the typed text: its folder part and last
+// extension dropped, ".png" added. Nothing when no name is left or it names the same file
+// (on Windows without regard to letter case).
+std::optional<QString> completedRenameTarget(const QString &currentPath, const QString &typed);
+// Replaces an existing target.
+Result<void> renameCompletedDocket(const QString &from, const QString &to);
+
+} // namespace quillbox

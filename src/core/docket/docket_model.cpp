@@ -1,0 +1,124 @@
+#include "docket_model.h"
+
+#include "core/storage/atomic_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace quillbox {
+
+QString defaultValueForInput(const FormInputProps &input, const QDateTime &now)
+{
+    switch (input.defaultMode) {
+    case DefaultTextMode::none:
+        return {};
+    case DefaultTextMode::date:
+        return now.toString(QStringLiteral("yyyy-MM-dd"));
+    case DefaultTextMode::time:
+        return now.toString(QStringLiteral("HH:mm"));
+    case DefaultTextMode::custom:
+        return input.defaultCustomText;
+    }
+    return {};
+}
+
+void applyDateTimeDefaults(FormModel2 &model, const QDateTime &now)
+{
+    for (FormWidgetModel &widget : model.widgets) {
+        if (widget.type != FormWidgetType::input || !widget.input)
+            continue;
+        FormInputProps &input = *widget.input;
+        if (input.defaultMode == DefaultTextMode::date ||
+            input.defaultMode == DefaultTextMode::time) {
+            input.editableValue = defaultValueForInput(input, now);
+        } else if (input.editableValue.isEmpty() && input.defaultMode == DefaultTextMode::custom &&
+                   !input.defaultCustomText.isEmpty()) {
+            input.editableValue = input.defaultCustomText;
+        }
+    }
+}
+
+FormModel2 cloneModelWithoutSignatures(FormModel2 &model)
+{
+    // Our own writer's output always reads back.
+    return FormModel2::fromJson(nlohmann::json::parse(model.toJsonString().toStdString())).value();
+}
+
+FormModel2 createDraftFromTemplate(FormModel2 &templateModel, const QDateTime &now)
+{
+    FormModel2 docket = cloneModelWithoutSignatures(templateModel);
+    applyDateTimeDefaults(docket, now);
+    for (FormWidgetModel &widget : docket.widgets) {
+        if (widget.type == FormWidgetType::input && widget.input &&
+            widget.input->editableValue.isEmpty())
+            widget.input->editableValue = defaultValueForInput(*widget.input, now);
+    }
+    return docket;
+}
+
+QString baseNameOfPath(const QString &path)
+{
+    const qsizetype slash =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(slash + 1);
+}
+
+QString resolveDocketImageFile(const StorageLayout &storage, const QString &assetPath,
+                               const std::optional<QString> &draftName, const FormModel2 &model)
+{
+    const QString base = baseNameOfPath(assetPath);
+    if (draftName && !draftName->isEmpty()) {
+        const QString inDraft = QDir(QDir(storage.usedFormsDir).filePath(*draftName)).filePath(base);
+        if (QFileInfo::exists(inDraft))
+            return inDraft;
+    }
+    return QDir(templateAssetDirectory(storage.formTemplatesDir, model)).filePath(base);
+}
+
+Result<QStringList> listNamedFolders(const QString &parent)
+{
+    const QFileInfo info(parent);
+    if (!info.exists())
+        return QStringList{};
+    if (!info.isDir())
+        return fail(QStringLiteral("%1 is not a folder").arg(parent));
+    QStringList names;
+    const QDir dir(parent);
+    for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (QFileInfo(dir.filePath(name + QLatin1Char('/') + name + QStringLiteral(".json")))
+                .isFile())
+            names.append(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+Result<FormModel2> readNamedFolderModel(const QString &parent, const QString &name)
+{
+    const QString path = QDir(QDir(parent).filePath(name)).filePath(name + QStringLiteral(".json"));
+    QByteArray bytes;
+    QB_TRY_ASSIGN(bytes, readWholeFile(path));
+    return FormModel2::fromJsonBytes(bytes);
+}
+
+Result<void> deleteFilesThenFolder(const QString &folder)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    if (!QFileInfo(folder).isReadable())
+        return fail(QStringLiteral("Cannot list %1").arg(folder));
+    for (const QFileInfo &entry :
+         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QFile::remove(entry.filePath());
+    }
+    QDir().rmdir(folder);
+    return {};
+}
+
+} // namespace quillbox

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace quillbox {
+
+// A typed docket name made safe as a file name: forbidden characters and control
+// characters become "_", runs of white space one space, ends trimmed; an empty result
+// becomes "docket_" and the milliseconds since 1970.
+QString sanitizeDocketName(const QString &typed, qint64 nowMs);
+
+// "docket_1700000000000", "draft_1700000000000": default names with the time in ms.
+QString timestampedName(const QString &prefix, qint64 nowMs);
+
+// The number keyboard's filter: keeps digits, full stops and line breaks; refuses the edit
+// (nothing) when a line would hold two full stops.
+std::optional<QString> filterNumericInput(const QString &edited);
+
+} // namespace quillbox

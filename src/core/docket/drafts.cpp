@@ -1,0 +1,74 @@
+#include "drafts.h"
+
+#include "core/docket/docket_model.h"
+#include "core/storage/atomic_file.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace quillbox {
+
+QString draftFolderPath(const StorageLayout &storage, const QString &name)
+{
+    return QDir(storage.usedFormsDir).filePath(name);
+}
+
+Result<void> copyReferencedDocketImagesToDraftDir(const StorageLayout &storage, FormModel2 &model,
+                                                  const std::optional<QString> &sourceDraftName,
+                                                  const QString &draftFolder)
+{
+    for (FormWidgetModel &widget : model.widgets) {
+        if (!widget.image || widget.image->assetPath.isEmpty())
+            continue;
+        const QString base = baseNameOfPath(widget.image->assetPath);
+        const QString source = resolveDocketImageFile(storage, base, sourceDraftName, model);
+        const QString target = QDir(draftFolder).filePath(base);
+        widget.image->assetPath = base;
+        if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
+            continue;
+        if (QFileInfo::exists(source))
+            QB_TRY(copyFileAtomically(source, target));
+    }
+    return {};
+}
+
+void cleanupDraftFolder(const QString &draftFolder, const QString &jsonName)
+{
+    QSet<QString> keep{jsonName};
+    const QString jsonPath = QDir(draftFolder).filePath(jsonName);
+    if (const Result<QByteArray> bytes = readWholeFile(jsonPath); bytes.ok()) {
+        if (const Result<FormModel2> saved = FormModel2::fromJsonBytes(*bytes); saved.ok()) {
+            for (const FormWidgetModel &widget : saved->widgets) {
+                if (widget.image && !widget.image->assetPath.isEmpty())
+                    keep.insert(baseNameOfPath(widget.image->assetPath));
+            }
+        }
+    }
+    const QDir dir(draftFolder);
+    for (const QFileInfo &entry :
+         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!keep.contains(entry.fileName()) && !QFile::remove(entry.filePath()))
+            qDebug().noquote() << "Could not remove stale draft file" << entry.filePath();
+    }
+}
+
+Result<FormModel2> writeDraft(const StorageLayout &storage, FormModel2 &model, const QString &name,
+                              const std::optional<QString> &sourceDraftName)
+{
+    if (!QDir().mkpath(storage.usedFormsDir))
+        return fail(QStringLiteral("Cannot create folder %1").arg(storage.usedFormsDir));
+    const QString folder = draftFolderPath(storage, name);
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("Cannot create folder %1").arg(folder));
+    FormModel2 clone = cloneModelWithoutSignatures(model);
+    QB_TRY(copyReferencedDocketImagesToDraftDir(storage, clone, sourceDraftName, folder));
+    const QString jsonName = name + QStringLiteral(".json");
+    QB_TRY(writeFileAtomically(QDir(folder).filePath(jsonName), clone.toJsonString().toUtf8()));
+    cleanupDraftFolder(folder, jsonName);
+    return clone;
+}
+
+} // namespace quillbox

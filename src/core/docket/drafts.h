@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/model/form_model.h"
+#include "core/result.h"
+#include "core/storage/storage_layout.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace quillbox {
+
+// inuseforms/NAME: the folder of the draft named NAME.
+QString draftFolderPath(const StorageLayout &storage, const QString &name);
+
+// Writes the draft NAME from a copy of `model`: images copied beside it with bare file
+// names, the JSON file written atomically, stale files removed. Returns the copy as saved,
+// which becomes the fill page's model. The name must already have passed the folder-name
+// check and the overwrite question.
+Result<FormModel2> writeDraft(const StorageLayout &storage, FormModel2 &model, const QString &name,
+                              const std::optional<QString> &sourceDraftName);
+
+// Copies every referenced image into `draftFolder` and reduces `assetPath` to the bare name.
+Result<void> copyReferencedDocketImagesToDraftDir(const StorageLayout &storage, FormModel2 &model,
+                                                  const std::optional<QString> &sourceDraftName,
+                                                  const QString &draftFolder);
+
+// Deletes every file of the folder that the saved draft `jsonName` does not reference.
+void cleanupDraftFolder(const QString &draftFolder, const QString &jsonName);
+
+} // namespace quillbox

@@ -1,0 +1,224 @@
+#include "core/docket/completed_dockets.h"
+#include "core/docket/docket_model.h"
+#include "core/docket/docket_names.h"
+#include "core/docket/drafts.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillbox;
+
+namespace {
+
+const QDateTime now(QDate(2026, 12, 15), QTime(7, 5));
+
+FormWidgetModel inputWidget(const QString &id, DefaultTextMode mode, const QString &value,
+                            const QString &custom = {})
+{
+    FormWidgetModel widget;
+    widget.id = id;
+    widget.type = FormWidgetType::input;
+    widget.input = FormInputProps{.defaultMode = mode, .defaultCustomText = custom,
+                                  .editableValue = value};
+    return widget;
+}
+
+FormWidgetModel imageWidget(const QString &assetPath)
+{
+    FormWidgetModel widget;
+    widget.id = "img";
+    widget.type = FormWidgetType::image;
+    widget.image = FormImageProps{.assetPath = assetPath};
+    return widget;
+}
+
+QString valueOf(const FormModel2 &model, const QString &id)
+{
+    return model.findWidget(id)->input->editableValue;
+}
+
+} // namespace
+
+TEST(DocketModelTest, DefaultsRefreshDatesAndFillEmptyCustomInputs)
+{
+    FormModel2 templ = FormModel2::defaultForm(QStringLiteral("T"));
+    templ.widgets = {inputWidget("date", DefaultTextMode::date, "1999-01-01"),
+                     inputWidget("time", DefaultTextMode::time, ""),
+                     inputWidget("custom", DefaultTextMode::custom, "", "14 days"),
+                     inputWidget("kept", DefaultTextMode::custom, "30 days", "14 days"),
+                     inputWidget("plain", DefaultTextMode::none, "")};
+    const FormModel2 docket = createDraftFromTemplate(templ, now);
+    EXPECT_EQ(valueOf(docket, "date"), "2026-12-15");
+    EXPECT_EQ(valueOf(docket, "time"), "07:05");
+    EXPECT_EQ(valueOf(docket, "custom"), "14 days");
+    EXPECT_EQ(valueOf(docket, "kept"), "30 days");
+    EXPECT_EQ(valueOf(docket, "plain"), "");
+    EXPECT_EQ(valueOf(templ, "date"), "1999-01-01") << "the template itself is untouched";
+
+    FormModel2 draft = docket;
+    draft.findWidget("date")->input->editableValue = "2001-02-03";
+    applyDateTimeDefaults(draft, now.addDays(1));
+    EXPECT_EQ(valueOf(draft, "date"), "2026-12-16") << "a reopened draft shows today";
+}
+
+TEST(DocketModelTest, ImagesComeFromTheDraftFirstThenTheTemplateFolder)
+{
+    TempDir documents;
+    const StorageLayout storage = initAppDirectories(documents.path()).value();
+    FormModel2 model = FormModel2::defaultForm(QStringLiteral(" Invoice "));
+    documents.write("quillbox/inuseforms/J/logo.png", "draft copy");
+    EXPECT_EQ(resolveDocketImageFile(storage, "any/folder/logo.png", QStringLiteral("J"), model),
+              storage.usedFormsDir + "/J/logo.png");
+    EXPECT_EQ(resolveDocketImageFile(storage, "stamp.png", QStringLiteral("J"), model),
+              storage.formTemplatesDir + "/Invoice/stamp.png");
+    model.name = "  ";
+    EXPECT_EQ(resolveDocketImageFile(storage, "logo.png", std::nullopt, model),
+              storage.formTemplatesDir + "/logo.png");
+}
+
+TEST(DocketModelTest, NamedFoldersAreThoseWithTheirOwnJson)
+{
+    TempDir parent;
+    parent.write("A/A.json", "{}");
+    parent.write("B/other.json", "{}");
+    parent.write("loose.json", "{}");
+    parent.write("zInvoice/zInvoice.json", "{}");
+    parent.write("Beta/Beta.json", "{}");
+    parent.write("alpha/alpha.json", "{}");
+    EXPECT_EQ(listNamedFolders(parent.path()).value(),
+              (QStringList{"A", "Beta", "alpha", "zInvoice"}));
+    EXPECT_TRUE(listNamedFolders(parent.filePath("missing")).value().isEmpty());
+}
+
+TEST(DocketModelTest, DeletingADraftKeepsAFolderThatHoldsSubFolders)
+{
+    TempDir parent;
+    parent.write("D/D.json", "{}");
+    parent.write("D/logo.png", "x");
+    parent.write("D/keep/inner.txt", "x");
+    parent.write("E/E.json", "{}");
+    ASSERT_TRUE(deleteFilesThenFolder(parent.filePath("D")).ok());
+    ASSERT_TRUE(deleteFilesThenFolder(parent.filePath("E")).ok());
+    EXPECT_FALSE(parent.exists("D/D.json"));
+    EXPECT_TRUE(parent.exists("D/keep/inner.txt"));
+    EXPECT_FALSE(parent.exists("E"));
+    EXPECT_EQ(listNamedFolders(parent.path()).value(), QStringList{});
+}
+
+TEST(DraftsTest, SaveCopiesImagesAndRemovesStaleFiles)
+{
+    TempDir documents;
+    const StorageLayout storage = initAppDirectories(documents.path()).value();
+    documents.write("quillbox/templates/Invoice/logo.png", "logo");
+    FormModel2 model = FormModel2::defaultForm(QStringLiteral("Invoice"));
+    model.widgets = {imageWidget("sub/logo.png"), imageWidget("gone.png"),
+                     inputWidget("amount", DefaultTextMode::none, "12.50")};
+
+    const Result<FormModel2> saved = writeDraft(storage, model, "D1", std::nullopt);
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    EXPECT_EQ(saved->widgets[0].image->assetPath, "logo.png");
+    EXPECT_EQ(documents.read("quillbox/inuseforms/D1/logo.png"), "logo");
+    EXPECT_FALSE(documents.exists("quillbox/inuseforms/D1/gone.png"));
+    EXPECT_EQ(model.widgets[0].image->assetPath, "sub/logo.png") << "the page's model is a copy";
+    const QByteArray json = documents.read("quillbox/inuseforms/D1/D1.json");
+    EXPECT_FALSE(json.endsWith('\n'));
+    EXPECT_TRUE(json.contains("\"name\": \"Invoice\"")) << "the template's name, not the draft's";
+    EXPECT_TRUE(json.contains("\"editableValue\": \"12.50\""));
+
+    // Re-saved under its own name: no copy, and files it no longer uses are removed.
+    documents.write("quillbox/inuseforms/D1/stale.txt", "old");
+    documents.write("quillbox/templates/Invoice/logo.png", "changed in the template");
+    FormModel2 reopened = *saved;
+    ASSERT_TRUE(writeDraft(storage, reopened, "D1", QStringLiteral("D1")).ok());
+    EXPECT_EQ(documents.read("quillbox/inuseforms/D1/logo.png"), "logo");
+    EXPECT_FALSE(documents.exists("quillbox/inuseforms/D1/stale.txt"));
+
+    // Saved under another name: the images come from the old draft, which stays.
+    ASSERT_TRUE(writeDraft(storage, reopened, "D2", QStringLiteral("D1")).ok());
+    EXPECT_EQ(documents.read("quillbox/inuseforms/D2/logo.png"), "logo");
+    EXPECT_TRUE(documents.exists("quillbox/inuseforms/D1/D1.json"));
+}
+
+struct NumericCase
+{
+    const char *typed;
+    const char *kept; // nullptr: the edit is refused
+};
+
+class NumericFilterTest : public testing::TestWithParam<NumericCase>
+{};
+
+TEST_P(NumericFilterTest, KeepsDigitsPointsAndLineBreaks)
+{
+    const std::optional<QString> kept = filterNumericInput(QString::fromUtf8(GetParam().typed));
+    if (!GetParam().kept) {
+        EXPECT_FALSE(kept.has_value()) << GetParam().typed;
+    } else {
+        ASSERT_TRUE(kept.has_value()) << GetParam().typed;
+        EXPECT_EQ(kept->toStdString(), GetParam().kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Docket, NumericFilterTest,
+                         testing::Values(NumericCase{"12.50", "12.50"}, NumericCase{"1.2.3", nullptr},
+                                         NumericCase{"1.5\n2.5", "1.5\n2.5"},
+                                         NumericCase{"abc12", "12"}, NumericCase{"-3,5 €", "35"},
+                                         NumericCase{"1.a.2", nullptr}, NumericCase{"", ""},
+                                         NumericCase{"٣", ""}, NumericCase{"\n\n.", "\n\n."}),
+                         [](const auto &info) { return "case" + std::to_string(info.index); });
+
+TEST(DocketNamesTest, SanitizingMakesOneSafeFileName)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Job: 7/\"A\"", "Job_ 7__A_"}, {"?*", "__"},        {"  a \t\t b  ", "a b"},
+        {"line\nbreak", "line break"}, {"bell\a", "bell_"},  {"   ", "docket_42"}, {"Ünïcode ok", "Ünïcode ok"},
+    };
+    for (const auto &[typed, expected] : cases)
+        EXPECT_EQ(sanitizeDocketName(QString::fromUtf8(typed), 42), QString::fromUtf8(expected))
+            << typed;
+}
+
+TEST(CompletedDocketsTest, ListsPngFilesAndSortsFourWays)
+{
+    TempDir folder;
+    folder.write("b.png", "x");
+    folder.write("A.PNG", "x");
+    folder.write("c.png", "x");
+    folder.write("notes.txt", "x");
+    folder.write("sent/old.png", "x");
+    const QDateTime base(QDate(2026, 1, 1), QTime(12, 0));
+    QFile(folder.filePath("b.png")).open(QIODevice::Append);
+    for (const auto &[name, minutes] : {std::pair{"b.png", 1}, {"A.PNG", 3}, {"c.png", 2}}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(base.addSecs(60 * minutes), QFileDevice::FileModificationTime));
+    }
+    std::vector<CompletedItem> items = listCompletedDockets(folder.path()).value();
+    const auto names = [&] {
+        QStringList result;
+        for (const CompletedItem &item : items)
+            result.append(item.name);
+        return result;
+    };
+    ASSERT_EQ(items.size(), 3u);
+    sortCompletedDockets(items, CompletedSort::newestFirst);
+    EXPECT_EQ(names(), (QStringList{"A.PNG", "c.png", "b.png"}));
+    sortCompletedDockets(items, CompletedSort::oldestFirst);
+    EXPECT_EQ(names(), (QStringList{"b.png", "c.png", "A.PNG"}));
+    sortCompletedDockets(items, CompletedSort::aToZ);
+    EXPECT_EQ(names(), (QStringList{"A.PNG", "b.png", "c.png"}));
+    sortCompletedDockets(items, CompletedSort::zToA);
+    EXPECT_EQ(names(), (QStringList{"c.png", "b.png", "A.PNG"}));
+    EXPECT_EQ(formatSavedTime(QDateTime(QDate(2025, 1, 31), QTime(14, 5, 9, 7))),
+              "2025-01-31 14:05:09.007");
+}
+
+TEST(CompletedDocketsTest, RenameTargetsDropFoldersAndTheExtension)
+{
+    EXPECT_EQ(completedRenameTarget("/c/Job 7.png", "Job 8.png"), "/c/Job 8.png");
+    EXPECT_EQ(completedRenameTarget("/c/Job 7.png", " x/y/New "), "/c/New.png");
+    EXPECT_EQ(completedRenameTarget("/c/Job 7.png", "Job 7"), std::nullopt);
+    EXPECT_EQ(completedRenameTarget("/c/Job 7.png", ".png"), "/c/.png.png")
+        << "a name that is only an extension keeps it as the name";
+    EXPECT_EQ(completedRenameTarget("/c/Job 7.png", "  "), std::nullopt);
+}
