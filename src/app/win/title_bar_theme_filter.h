@@ -12,7 +12,9 @@ namespace quillbox::win {
 class TitleBarThemeFilter : public QAbstractNativeEventFilter
 {
 public:
-    explicit TitleBarThemeFilter(QWidget *window) : m_window(window) {}
+    explicit TitleBarThemeFilter(QWidget *window)
+        : m_window(window)
+    {}
 
     bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
     {

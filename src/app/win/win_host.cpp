@@ -37,8 +37,7 @@ void attachParentConsole()
 
 ComApartment::ComApartment()
     : m_initialized(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
-{
-}
+{}
 
 ComApartment::~ComApartment()
 {
@@ -65,8 +64,8 @@ bool isColorSchemeChange(const void *nativeMessage)
     const MSG *message = static_cast<const MSG *>(nativeMessage);
     if (!message || message->message != WM_SETTINGCHANGE || message->lParam == 0)
         return false;
-    return std::wcscmp(reinterpret_cast<const wchar_t *>(message->lParam),
-                       L"ImmersiveColorSet") == 0;
+    return std::wcscmp(reinterpret_cast<const wchar_t *>(message->lParam), L"ImmersiveColorSet") ==
+           0;
 }
 
 } // namespace quillbox::win
