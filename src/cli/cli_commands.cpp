@@ -1,6 +1,8 @@
 #include "cli_commands.h"
 
+#include "cli/exchange_commands.h"
 #include "cli/locale_commands.h"
+#include "cli/render_commands.h"
 #include "cli/template_commands.h"
 
 namespace quillbox::cli {
@@ -33,6 +35,42 @@ std::span<const CliCommand> cliCommands()
          .minPositional = 0,
          .maxPositional = 0,
          .run = runTemplates},
+        {.name = "export-template",
+         .synopsis = "NAME --documents DIR --out ZIP",
+         .summary = "Pack the template NAME of DIR/quillbox into a ZIP archive; \".zip\" is "
+                    "appended to ZIP unless it ends so in any letter case.",
+         .valueOptions = {"--documents", "--out"},
+         .requiredOptions = {"--documents", "--out"},
+         .minPositional = 1,
+         .maxPositional = 1,
+         .run = runExportTemplate},
+        {.name = "import-template",
+         .synopsis = "ZIP --documents DIR",
+         .summary = "Unpack a template archive into DIR/quillbox/templates, merging into an "
+                    "existing template of the same name.",
+         .valueOptions = {"--documents"},
+         .requiredOptions = {"--documents"},
+         .minPositional = 1,
+         .maxPositional = 1,
+         .run = runImportTemplate},
+        {.name = "export-draft",
+         .synopsis = "NAME --documents DIR --out ZIP",
+         .summary = "Pack the draft docket NAME of DIR/quillbox, with the images it shows, into a "
+                    "ZIP archive; \".zip\" is appended as for export-template.",
+         .valueOptions = {"--documents", "--out"},
+         .requiredOptions = {"--documents", "--out"},
+         .minPositional = 1,
+         .maxPositional = 1,
+         .run = runExportDraft},
+        {.name = "import-draft",
+         .synopsis = "ZIP --documents DIR",
+         .summary = "Unpack a draft docket archive into DIR/quillbox/inuseforms, merging into an "
+                    "existing draft of the same name.",
+         .valueOptions = {"--documents"},
+         .requiredOptions = {"--documents"},
+         .minPositional = 1,
+         .maxPositional = 1,
+         .run = runImportDraft},
         {.name = "text",
          .synopsis = "KEY [--locale LOCALE] [--arg VALUE]",
          .summary = "Print the interface text of KEY in LOCALE (language[_Script][_REGION], "
@@ -51,6 +89,26 @@ std::span<const CliCommand> cliCommands()
          .minPositional = 1,
          .maxPositional = 1,
          .run = runCurrency},
+        {.name = "render",
+         .synopsis = "FILE --out OUT.png [--documents DIR] [--draft NAME] [--locale LOCALE] "
+                     "[--scale S] [--signature WIDGET_ID=PNG]...",
+         .summary = "Render a docket (template or draft JSON) to PNG as the submission stores "
+                    "it; images come from the draft folder NAME, then the template's folder "
+                    "under DIR; S defaults to 2.",
+         .valueOptions = {"--out", "--documents", "--draft", "--locale", "--scale", "--signature"},
+         .requiredOptions = {"--out"},
+         .minPositional = 1,
+         .maxPositional = 1,
+         .run = runRender},
+        {.name = "render-template",
+         .synopsis = "FILE --out OUT.png [--documents DIR] [--locale LOCALE] [--scale S]",
+         .summary = "Render the template preview of a template JSON to PNG, with sample values; "
+                    "S defaults to 2.",
+         .valueOptions = {"--out", "--documents", "--locale", "--scale"},
+         .requiredOptions = {"--out"},
+         .minPositional = 1,
+         .maxPositional = 1,
+         .run = runRenderTemplate},
     };
     return commands;
 }

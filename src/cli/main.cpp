@@ -2,6 +2,7 @@
 
 #include "cli/cli_commands.h"
 #include "cli/cli_io.h"
+#include "cli/render_commands.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -42,7 +43,7 @@ int usageError(const CliCommand &command, const QString &reason)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const auto app = makeCliApplication(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
         writeErrLine(generalUsage());

@@ -1,5 +1,11 @@
 #include "dockets_menu_page.h"
 
+#include "ui/completed/completed_dockets_page.h"
+#include "ui/docket/docket_list_pages.h"
+#include "ui/exchange/exchange_actions.h"
+#include "ui/exchange/export_pages.h"
+#include "ui/shell/page_stack.h"
+
 namespace quillbox {
 
 DocketsMenuPage::DocketsMenuPage(AppContext &context, QWidget *parent)
@@ -7,12 +13,19 @@ DocketsMenuPage::DocketsMenuPage(AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("docketsMenuPage"));
     addGap(12);
-    // The docket, exchange and completed-docket pages are not part of the build yet.
-    m_create = addMenuButton(QStringLiteral("createNewDocketButton"), 72, 18, nullptr);
-    m_editDraft = addMenuButton(QStringLiteral("editDraftDocketButton"), 72, 18, nullptr);
-    m_export = addMenuButton(QStringLiteral("exportDraftDocketButton"), 72, 18, nullptr);
-    m_import = addMenuButton(QStringLiteral("importDraftDocketButton"), 72, 18, nullptr);
-    m_completed = addMenuButton(QStringLiteral("viewCompletedDocketsButton"), 72, 18, nullptr);
+    const auto open = [this](auto makePage) {
+        return [this, makePage] { this->context().pages->push(makePage(this->context())); };
+    };
+    m_create = addMenuButton(QStringLiteral("createNewDocketButton"), 72, 18,
+                             open([](AppContext &c) { return new CreateNewDocketPage(c); }));
+    m_editDraft = addMenuButton(QStringLiteral("editDraftDocketButton"), 72, 18,
+                                open([](AppContext &c) { return new EditDraftDocketPage(c); }));
+    m_export = addMenuButton(QStringLiteral("exportDraftDocketButton"), 72, 18,
+                             open([](AppContext &c) { return new ExportDraftDocketsPage(c); }));
+    m_import = addMenuButton(QStringLiteral("importDraftDocketButton"), 72, 18,
+                             [this] { importDraftDocketFromZipFile(this->context(), this); });
+    m_completed = addMenuButton(QStringLiteral("viewCompletedDocketsButton"), 72, 18,
+                                open([](AppContext &c) { return new CompletedDocketsPage(c); }));
     retranslate();
 }
 

@@ -1,5 +1,9 @@
 #include "template_menu_page.h"
 
+#include "ui/exchange/exchange_actions.h"
+#include "ui/exchange/export_pages.h"
+#include "ui/shell/page_stack.h"
+
 namespace quillbox {
 
 TemplateMenuPage::TemplateMenuPage(AppContext &context, QWidget *parent)
@@ -7,11 +11,14 @@ TemplateMenuPage::TemplateMenuPage(AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("templateMenuPage"));
     addGap(12);
-    // The designer, template list and exchange pages are not part of the build yet.
+    // The designer and the template list are not part of the build yet.
     m_create = addMenuButton(QStringLiteral("createTemplateButton"), 72, 18, nullptr);
     m_edit = addMenuButton(QStringLiteral("editTemplateButton"), 72, 18, nullptr);
-    m_export = addMenuButton(QStringLiteral("exportTemplateButton"), 72, 18, nullptr);
-    m_import = addMenuButton(QStringLiteral("importTemplateButton"), 72, 18, nullptr);
+    m_export = addMenuButton(QStringLiteral("exportTemplateButton"), 72, 18, [this] {
+        this->context().pages->push(new ExportTemplatesPage(this->context()));
+    });
+    m_import = addMenuButton(QStringLiteral("importTemplateButton"), 72, 18,
+                             [this] { importTemplateFromZipFile(this->context(), this); });
     retranslate();
 }
 

@@ -112,6 +112,9 @@ void AppBar::refresh()
         auto *button = new QToolButton(m_trailing);
         button->setDefaultAction(action);
         button->setAutoRaise(true);
+        button->setObjectName(action->objectName() + QStringLiteral("Button"));
+        if (action->menu())
+            button->setPopupMode(QToolButton::InstantPopup);
         m_trailingLayout->addWidget(button);
     }
     m_trailingLayout->addWidget(

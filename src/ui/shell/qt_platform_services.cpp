@@ -1,5 +1,7 @@
 #include "qt_platform_services.h"
 
+#include "ui/shell/share_window.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 
@@ -80,13 +82,11 @@ std::optional<QString> QtPlatformServices::saveFile(QWidget *parent, const QStri
     return path;
 }
 
-Result<void> QtPlatformServices::share(QWidget *, const QList<SharedFile> &files, const QString &)
+Result<void> QtPlatformServices::share(QWidget *parent, const QList<SharedFile> &files,
+                                       const QString &text)
 {
-    // The share window comes with the docket pages; until then show the file itself.
-    for (const SharedFile &file : files) {
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file.path)))
-            return fail(QStringLiteral("Could not open ") + file.path);
-    }
+    ShareWindow window(files, text, parent);
+    window.exec();
     return {};
 }
 

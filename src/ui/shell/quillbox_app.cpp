@@ -1,5 +1,6 @@
 #include "quillbox_app.h"
 
+#include "ui/help/help_page.h"
 #include "ui/shell/app_analytics.h"
 #include "ui/shell/app_bar.h"
 #include "ui/shell/interface_language.h"
@@ -23,6 +24,13 @@ QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
     m_context.settings = &settings;
     m_context.platform = &platform;
     m_context.pages = m_pages;
+    m_context.openHelp = [this](const std::optional<QString> &topicId) {
+        // Help's own Help entry moves within the open page instead of stacking another.
+        if (auto *help = qobject_cast<HelpPage *>(m_pages->currentPage()))
+            help->showTopicOrStart(topicId);
+        else
+            m_pages->push(new HelpPage(m_context, topicId));
+    };
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -37,8 +45,10 @@ QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
     });
     connect(m_pages, &PageStack::currentPageChanged, this, [this](Page *page) {
         m_appBar->showPage(page, m_pages->depth() > 1);
-        if (page)
+        if (page) {
+            connect(page, &Page::chromeChanged, m_appBar, &AppBar::refresh, Qt::UniqueConnection);
             AppAnalytics::screenViewed(page->metaObject()->className());
+        }
     });
     connect(m_appBar, &AppBar::backRequested, m_pages, &PageStack::requestPop);
 

@@ -35,6 +35,7 @@ void applyTheme()
 #appBar QToolButton:pressed { background: rgba(255, 255, 255, 0.28); }
 #appBar QToolButton::menu-indicator { image: none; width: 0; }
 #appBar QToolButton#appTopMenuButton { font-size: 24px; font-weight: 700; }
+#appBar QToolButton#sortActionButton { font-size: 12px; border-radius: 6px; }
 QPushButton[role="primary"] { background: #1976D2; color: white; border: none;
                               border-radius: 6px; padding: 8px 18px; font-weight: 600; }
 QPushButton[role="primary"]:hover { background: #1E88E5; }

@@ -1,0 +1,135 @@
+#include "render_commands.h"
+
+#include "cli/cli_io.h"
+#include "core/locale/app_locale.h"
+#include "core/storage/atomic_file.h"
+#include "core/storage/storage_layout.h"
+#include "render/docket_preview_canvas.h"
+#include "render/page_capture.h"
+#include "render/template_preview_canvas.h"
+
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace quillbox::cli {
+namespace {
+
+constexpr int usageExitCode = 2;
+
+int usageError(const QString &reason)
+{
+    writeErrLine(QStringLiteral("error: ") + reason);
+    return usageExitCode;
+}
+
+Result<FormModel2> readModel(const QString &path)
+{
+    QByteArray bytes;
+    QString error;
+    if (!readInput(path, bytes, error))
+        return fail(error);
+    Result<FormModel2> model = FormModel2::fromJsonBytes(bytes);
+    if (!model)
+        return fail(QStringLiteral("cannot read %1: %2").arg(path, model.error()));
+    return model;
+}
+
+std::optional<qreal> scaleOption(const CliArgs &args)
+{
+    bool ok = false;
+    const qreal scale = args.option("--scale", QStringLiteral("2")).toDouble(&ok);
+    if (!ok || !std::isfinite(scale) || scale <= 0)
+        return std::nullopt;
+    return scale;
+}
+
+StorageLayout layoutOption(const CliArgs &args)
+{
+    // Like the application, default to the user's documents folder.
+    return StorageLayout::forDocumentsDir(args.option(
+        "--documents", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+}
+
+AppLocale localeOption(const CliArgs &args)
+{
+    return parseLocaleName(args.option("--locale", QStringLiteral("en_US")));
+}
+
+int writePng(const PageCanvas &canvas, qreal scale, const QString &out)
+{
+    const Result<QByteArray> png = capturePagePng(canvas, scale);
+    if (!png)
+        return reportError(png.error());
+    if (out == QStringLiteral("-")) {
+        writeOut(*png);
+        return 0;
+    }
+    const Result<void> written = writeFileAtomically(out, *png);
+    if (!written)
+        return reportError(written.error());
+    return 0;
+}
+
+} // namespace
+
+int runRender(const CliArgs &args)
+{
+    const std::optional<qreal> scale = scaleOption(args);
+    if (!scale)
+        return usageError(QStringLiteral("--scale needs a positive number"));
+    Result<FormModel2> model = readModel(args.positional.value(0));
+    if (!model)
+        return reportError(model.error());
+
+    SignaturePngs signatures;
+    for (const QString &entry : args.options.value(QStringLiteral("--signature"))) {
+        const qsizetype equals = entry.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            return usageError(QStringLiteral("--signature needs WIDGET_ID=PNG, not ") + entry);
+        const QString id = entry.left(equals);
+        const FormWidgetModel *widget = model->findWidget(id);
+        if (!widget || widget->type != FormWidgetType::signature)
+            return usageError(QStringLiteral("no signature widget with id ") + id);
+        const Result<QByteArray> png = readWholeFile(entry.mid(equals + 1));
+        if (!png)
+            return reportError(png.error());
+        signatures.insert(id, *png);
+    }
+
+    std::optional<QString> draftName;
+    if (args.has(QStringLiteral("--draft")))
+        draftName = args.option("--draft");
+    const DocketPreviewCanvas canvas(std::move(model).value(), signatures, draftName,
+                                     localeOption(args), layoutOption(args));
+    return writePng(canvas, *scale, args.option("--out"));
+}
+
+int runRenderTemplate(const CliArgs &args)
+{
+    const std::optional<qreal> scale = scaleOption(args);
+    if (!scale)
+        return usageError(QStringLiteral("--scale needs a positive number"));
+    Result<FormModel2> model = readModel(args.positional.value(0));
+    if (!model)
+        return reportError(model.error());
+    const TemplatePreviewCanvas canvas(std::move(model).value(), localeOption(args),
+                                       layoutOption(args).formTemplatesDir);
+    return writePng(canvas, *scale, args.option("--out"));
+}
+
+std::unique_ptr<QCoreApplication> makeCliApplication(int &argc, char **argv)
+{
+    const bool paints = argc > 1 && (std::strcmp(argv[1], "render") == 0 ||
+                                     std::strcmp(argv[1], "render-template") == 0);
+    if (!paints)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace quillbox::cli

@@ -1,0 +1,272 @@
+#include "archive_import.h"
+
+#include "core/exchange/archive_safety.h"
+#include "core/exchange/import_names.h"
+#include "core/exchange/zip_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <zlib.h>
+
+#include <numeric>
+#include <vector>
+
+namespace quillbox {
+namespace {
+
+// The texts that differ between a template and a draft import.
+struct ImportKind
+{
+    QString parentFolder;
+    QString notFoundPrefix;
+    QString successPrefix;
+    QString failure;
+};
+
+Error refused(const char *message)
+{
+    return fail(QString::fromLatin1(message));
+}
+
+Error tooLarge()
+{
+    return refused("ZIP file is too large to import.");
+}
+
+Error unsafeLimits()
+{
+    return refused("ZIP failed safety checks.");
+}
+
+Error invalidPaths()
+{
+    return refused("ZIP contains invalid paths. Import blocked.");
+}
+
+Error importFailed(const ImportKind &kind, const QString &reason)
+{
+    qCDebug(lcExchange) << "import failed:" << reason;
+    return fail(kind.failure);
+}
+
+struct ArchiveEntry
+{
+    QString name;
+    quint64 size = 0; // declared, uncompressed
+    std::optional<quint32> crc;
+    bool isLink = false;
+    QString target; // where it is written, once checked
+};
+
+bool isDirectoryEntry(const ArchiveEntry &entry)
+{
+    return entry.name.endsWith(QLatin1Char('/'));
+}
+
+Result<std::vector<ArchiveEntry>> readEntries(zip_t *archive)
+{
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    std::vector<ArchiveEntry> entries;
+    entries.reserve(size_t(std::max<zip_int64_t>(count, 0)));
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 ||
+            (stat.valid & (ZIP_STAT_NAME | ZIP_STAT_SIZE)) != (ZIP_STAT_NAME | ZIP_STAT_SIZE))
+            return fail(zipErrorText(archive));
+        ArchiveEntry entry;
+        entry.name = QString::fromUtf8(stat.name);
+        entry.size = stat.size;
+        if (stat.valid & ZIP_STAT_CRC)
+            entry.crc = stat.crc;
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(archive, zip_uint64_t(index), 0, &system,
+                                             &attributes) != 0)
+            return fail(zipErrorText(archive));
+        // Unix modes sit in the upper half; S_IFLNK marks a symbolic link.
+        entry.isLink = ((attributes >> 16) & 0170000u) == 0120000u;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// True when no folder from `destination` down to `target` (both included) is a link, so writing
+// `target` stays inside the destination even where folders exist already.
+bool staysInside(const QString &destination, const QString &target)
+{
+    QString path = destination;
+    const QStringList components =
+        target.mid(destination.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = -1; i < components.size(); ++i) {
+        if (i >= 0)
+            path += QLatin1Char('/') + components[i];
+        const QFileInfo info(path);
+        if (info.isSymbolicLink() || info.isJunction())
+            return false;
+        if (!info.exists())
+            return true;
+    }
+    return true;
+}
+
+Result<void> ensureFolder(const QString &path)
+{
+    if (QFileInfo(path).isDir() || QDir().mkpath(path))
+        return {};
+    return fail(QStringLiteral("cannot create folder ") + path);
+}
+
+// Streams one entry into a temporary file beside `entry.target` and keeps it only when it holds
+// exactly the declared bytes with the declared CRC. The decoder hands out whatever an entry
+// really holds, however much that is, so the count is kept here.
+Result<void> extractFile(zip_t *archive, zip_uint64_t index, const ArchiveEntry &entry,
+                         std::vector<char> &buffer, ByteProgress &progress)
+{
+    QB_TRY(ensureFolder(QFileInfo(entry.target).path()));
+    const ZipFileHandle data(zip_fopen_index(archive, index, 0));
+    if (!data)
+        return fail(entry.name + QStringLiteral(": ") + zipErrorText(archive));
+    QSaveFile file(entry.target);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(entry.target + QStringLiteral(": ") + file.errorString());
+
+    quint64 written = 0;
+    uLong crc = crc32(0, nullptr, 0);
+    for (;;) {
+        // One byte more than is left shows data beyond the declared size at once.
+        const quint64 wanted = std::min<quint64>(buffer.size(), entry.size - written + 1);
+        const zip_int64_t read = zip_fread(data.get(), buffer.data(), wanted);
+        if (read < 0)
+            return fail(entry.name + QStringLiteral(": ") +
+                        QString::fromUtf8(zip_file_strerror(data.get())));
+        if (read == 0)
+            break;
+        written += quint64(read);
+        if (written > entry.size)
+            return fail(entry.name + QStringLiteral(": more data than declared"));
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(buffer.data()), uInt(read));
+        if (file.write(buffer.data(), read) != read)
+            return fail(entry.target + QStringLiteral(": ") + file.errorString());
+        progress.advance(read);
+    }
+    if (written != entry.size)
+        return fail(entry.name + QStringLiteral(": less data than declared"));
+    if (entry.crc && quint32(crc) != *entry.crc)
+        return fail(entry.name + QStringLiteral(": CRC mismatch"));
+    if (!file.commit())
+        return fail(entry.target + QStringLiteral(": ") + file.errorString());
+    return {};
+}
+
+// The archive decoded and its entries listed, or the user's message for why not.
+struct DecodedArchive
+{
+    ZipHandle archive;
+    std::vector<ArchiveEntry> entries;
+    bool nameWithNul = false;
+};
+
+Result<DecodedArchive> decodeArchive(const ImportKind &kind, const QString &zipPath)
+{
+    if (!QFileInfo(zipPath).isFile())
+        return fail(kind.notFoundPrefix + zipPath);
+    auto file = std::make_unique<QFile>(zipPath);
+    if (!file->open(QIODevice::ReadOnly))
+        return importFailed(kind, zipPath + QStringLiteral(": ") + file->errorString());
+    // Measured on the open file, and nothing past this size is read, even if the file grows.
+    const qint64 size = file->size();
+    if (size > maxImportFileBytes)
+        return tooLarge();
+
+    const std::optional<CentralDirectoryScan> scan =
+        scanCentralDirectory(*file, size, maxImportEntries);
+    if (!scan)
+        return importFailed(kind, zipPath + QStringLiteral(": no readable central directory"));
+    if (scan->entries > maxImportEntries)
+        return unsafeLimits();
+    Result<ZipHandle> opened = openArchiveForReading(std::move(file), size);
+    if (!opened)
+        return importFailed(kind, zipPath + QStringLiteral(": ") + opened.error());
+    DecodedArchive decoded{std::move(opened).value(), {}, scan->nameWithNul};
+    Result<std::vector<ArchiveEntry>> entries = readEntries(decoded.archive.get());
+    if (!entries)
+        return importFailed(kind, entries.error());
+    decoded.entries = std::move(entries).value();
+    return decoded;
+}
+
+Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPath,
+                                   const ExchangeProgress &progress)
+{
+    DecodedArchive decoded;
+    QB_TRY_ASSIGN(decoded, decodeArchive(kind, zipPath));
+    std::vector<ArchiveEntry> &entries = decoded.entries;
+    std::vector<quint64> declaredSizes;
+    QStringList names;
+    for (const ArchiveEntry &entry : entries) {
+        declaredSizes.push_back(entry.size);
+        names.append(entry.name);
+    }
+    if (!validateArchiveSafety(declaredSizes))
+        return unsafeLimits();
+
+    // Everything that decides where bytes go is settled before the first folder is made, so a
+    // refused archive leaves nothing behind.
+    const std::optional<QString> baseName = resolveImportBaseName(names, zipPath);
+    if (!baseName || decoded.nameWithNul)
+        return invalidPaths();
+    const QString destination = QDir::cleanPath(kind.parentFolder + QLatin1Char('/') + *baseName);
+    for (ArchiveEntry &entry : entries) {
+        const std::optional<QString> target = safeExtractPath(entry.name, destination);
+        if (!target || entry.isLink || !staysInside(destination, *target))
+            return invalidPaths();
+        entry.target = *target;
+    }
+
+    if (const Result<void> made = ensureFolder(destination); !made)
+        return importFailed(kind, made.error());
+    ByteProgress counter(
+        progress, qint64(std::accumulate(declaredSizes.begin(), declaredSizes.end(), quint64(0))));
+    std::vector<char> buffer(64 * 1024);
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const ArchiveEntry &entry = entries[index];
+        // Checked again right before writing, in case the folder changed since.
+        if (!staysInside(destination, entry.target))
+            return invalidPaths();
+        const Result<void> written =
+            isDirectoryEntry(entry)
+                ? ensureFolder(entry.target)
+                : extractFile(decoded.archive.get(), zip_uint64_t(index), entry, buffer, counter);
+        if (!written)
+            return importFailed(kind, written.error());
+    }
+    counter.finish();
+    return ImportReport{*baseName, destination,
+                        kind.successPrefix + *baseName + QStringLiteral("\".")};
+}
+
+} // namespace
+
+Result<ImportReport> importTemplateFromZip(const StorageLayout &layout, const QString &zipPath,
+                                           const ExchangeProgress &progress)
+{
+    const ImportKind kind{layout.formTemplatesDir, QStringLiteral("ZIP file not found: "),
+                          QStringLiteral("Imported template into \""),
+                          QStringLiteral("Error importing template.")};
+    return importArchive(kind, zipPath, progress);
+}
+
+Result<ImportReport> importDraftDocketFromZip(const StorageLayout &layout, const QString &zipPath,
+                                              const ExchangeProgress &progress)
+{
+    const ImportKind kind{layout.usedFormsDir, QStringLiteral("ZIP not found: "),
+                          QStringLiteral("Imported draft docket into \""),
+                          QStringLiteral("Import failed.")};
+    return importArchive(kind, zipPath, progress);
+}
+
+} // namespace quillbox

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/exchange/exchange_progress.h"
+#include "core/result.h"
+#include "core/storage/storage_layout.h"
+
+#include <QString>
+
+namespace quillbox {
+
+struct ImportReport
+{
+    QString folderName; // the resolved name B
+    QString folderPath; // the folder the archive was unpacked into
+    QString message;    // "Imported template into \"B\"." or "Imported draft docket into \"B\"."
+};
+
+// Unpacks the template archive at `zipPath` into templates/B, merging into an existing folder.
+// The archive is untrusted: its size, entry count, declared sizes and every entry's path are
+// checked before anything is written, each entry is held to its declared size and CRC while it
+// streams to a temporary file, and only a complete entry replaces a file. The error is the
+// user's message: "ZIP file not found: " + zipPath, "ZIP file is too large to import.",
+// "ZIP failed safety checks.", "ZIP contains invalid paths. Import blocked." or
+// "Error importing template."; entries written before a failure stay. No UI and no shared
+// state: safe to run on a worker thread.
+Result<ImportReport> importTemplateFromZip(const StorageLayout &layout, const QString &zipPath,
+                                           const ExchangeProgress &progress = {});
+
+// The same for a draft archive, into inuseforms/B, with two messages of its own:
+// "ZIP not found: " + zipPath and "Import failed." for any other failure.
+Result<ImportReport> importDraftDocketFromZip(const StorageLayout &layout, const QString &zipPath,
+                                              const ExchangeProgress &progress = {});
+
+} // namespace quillbox

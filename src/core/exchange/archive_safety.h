@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+class QIODevice;
+
+namespace quillbox {
+
+// The import limits. Archives come from other machines; these bound the memory, time and disk
+// that one import may take.
+inline constexpr qint64 maxImportFileBytes = 52'428'800;    // the ZIP file, checked before reading
+inline constexpr qint64 maxImportEntries = 2'000;           // entries of the decoded archive
+inline constexpr quint64 maxImportEntryBytes = 26'214'400;  // one entry's declared size
+inline constexpr quint64 maxImportTotalBytes = 209'715'200; // the sum of the declared sizes
+
+// True when an archive with these declared uncompressed entry sizes (in archive order) is within
+// the entry limits. Only declared sizes count; the importer holds every entry to its declared size
+// while it unpacks.
+bool validateArchiveSafety(const std::vector<quint64> &declaredSizes);
+
+// What a raw walk over the central directory finds before the archive is decoded.
+struct CentralDirectoryScan
+{
+    qint64 entries = 0;       // counted up to one past the walk's limit
+    bool nameWithNul = false; // a raw entry name holds a NUL byte, which decoders hide
+};
+
+// Walks the central directory of the ZIP in the first `size` bytes of `archive` (random access,
+// open for reading) header by header, reading nothing but the headers and names, and stops after
+// `stopAfter` + 1 entries. A decoder allocates memory for every entry an archive claims, and
+// replaces NUL bytes in names, so both are looked at here first. Nothing when no central
+// directory can be found or it is damaged.
+std::optional<CentralDirectoryScan> scanCentralDirectory(QIODevice &archive, qint64 size,
+                                                         qint64 stopAfter);
+
+} // namespace quillbox

@@ -1,0 +1,52 @@
+#include "folder_names.h"
+
+#include <QStringList>
+
+namespace quillbox {
+namespace {
+
+// Linux allows 255 bytes per name, Windows 255 UTF-16 units; UTF-8 never needs fewer bytes
+// than UTF-16 needs units, so the byte count decides for both.
+constexpr qsizetype maxNameBytes = 255;
+
+bool isWindowsDeviceName(const QString &name)
+{
+    // Windows maps these to devices whatever the extension, and ignores spaces before the dot.
+    static const QStringList devices{
+        "CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "COM1", "COM2", "COM3", "COM4", "COM5",
+        "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7",
+        "LPT8", "LPT9",
+        // Windows also treats the superscript digits as device numbers.
+        QStringLiteral("COM\u00B9"), QStringLiteral("COM\u00B2"), QStringLiteral("COM\u00B3"),
+        QStringLiteral("LPT\u00B9"), QStringLiteral("LPT\u00B2"), QStringLiteral("LPT\u00B3")};
+    QString stem = name.section(QLatin1Char('.'), 0, 0);
+    while (stem.endsWith(QLatin1Char(' ')))
+        stem.chop(1);
+    return devices.contains(stem, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+Result<void> validateFolderName(const QString &name)
+{
+    if (name.isEmpty())
+        return fail(QStringLiteral("The name is empty."));
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return fail(QStringLiteral("The name cannot be \".\" or \"..\"."));
+    if (name.toUtf8().size() > maxNameBytes)
+        return fail(QStringLiteral("The name is too long."));
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20)
+            return fail(QStringLiteral("The name cannot contain control characters."));
+        if (QStringView(u"<>:\"/\\|?*").contains(c))
+            return fail(QStringLiteral(
+                "The name cannot contain any of these characters: < > : \" / \\ | ? *"));
+    }
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return fail(QStringLiteral("The name cannot end with a dot or a space."));
+    if (isWindowsDeviceName(name))
+        return fail(QStringLiteral("The name \"%1\" is reserved by Windows.").arg(name));
+    return {};
+}
+
+} // namespace quillbox

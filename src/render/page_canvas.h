@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/model/form_model.h"
+
+#include <QSize>
+
+class QPainter;
+class QRectF;
+
+namespace quillbox {
+
+// A page that paints itself onto any QPainter: the preview widgets paint it on screen, the
+// submission and the command line paint it into an image. The page is framed, white, and
+// exactly formWidth x formHeight logical pixels, with its top-left corner at the painter's
+// origin; the caller translates or scales the painter as it needs.
+class PageCanvas
+{
+public:
+    virtual ~PageCanvas() = default;
+
+    QSize size() const { return {int(m_model.formWidth), int(m_model.formHeight)}; }
+    const FormModel2 &model() const { return m_model; }
+
+    void paint(QPainter &painter) const;
+
+protected:
+    explicit PageCanvas(FormModel2 model);
+
+    // Position of a widget of model() in the widget list.
+    std::size_t widgetIndex(const FormWidgetModel &widget) const
+    {
+        return std::size_t(&widget - m_model.widgets.data());
+    }
+
+    // Paints one widget into `box`, given relative to the inner edge of the frame.
+    virtual void paintWidget(QPainter &painter, const FormWidgetModel &widget,
+                             const QRectF &box) const = 0;
+
+private:
+    FormModel2 m_model;
+};
+
+} // namespace quillbox

@@ -1,0 +1,64 @@
+#include "page_capture.h"
+
+#include "render/png_encoder.h"
+
+#include <QDebug>
+#include <QPainter>
+
+#include <cmath>
+#include <limits>
+
+namespace quillbox {
+namespace {
+
+// QImage keeps its pixels in one allocation indexed by int bytes per line.
+constexpr double maxImageBytes = double(std::numeric_limits<int>::max());
+
+Result<QImage> paintPage(const PageCanvas &canvas, qreal pixelRatio)
+{
+    const QSize page = canvas.size();
+    if (page.isEmpty())
+        return fail(
+            QStringLiteral("the page is empty (%1 x %2)").arg(page.width()).arg(page.height()));
+    if (!(pixelRatio > 0) || !std::isfinite(pixelRatio))
+        return fail(QStringLiteral("invalid pixel ratio %1").arg(pixelRatio));
+    const double width = std::round(page.width() * pixelRatio);
+    const double height = std::round(page.height() * pixelRatio);
+    if (width < 1 || height < 1 || width * 4 > maxImageBytes || width * height * 4 > maxImageBytes)
+        return fail(QStringLiteral("the page is too large to render (%1 x %2 pixels)")
+                        .arg(width)
+                        .arg(height));
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    if (image.isNull())
+        return fail(QStringLiteral("out of memory for %1 x %2 pixels").arg(width).arg(height));
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    canvas.paint(painter);
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+QImage renderPageImage(const PageCanvas &canvas, qreal pixelRatio)
+{
+    Result<QImage> image = paintPage(canvas, pixelRatio);
+    return image ? std::move(image).value() : QImage();
+}
+
+Result<QByteArray> capturePagePng(const PageCanvas &canvas, qreal pixelRatio)
+{
+    const Result<QImage> image = paintPage(canvas, pixelRatio);
+    QByteArray png;
+    if (image)
+        png = encodePng(*image);
+    if (png.isEmpty()) {
+        qDebug().noquote() << "Docket screenshot capture failed:"
+                           << (image ? QStringLiteral("PNG encoding failed") : image.error());
+        return fail(captureFailedMessage);
+    }
+    return png;
+}
+
+} // namespace quillbox

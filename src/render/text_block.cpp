@@ -1,0 +1,169 @@
+#include "text_block.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace quillbox {
+namespace {
+
+// Lines that end a little below the box because of rounding still count as fitting.
+constexpr qreal fitTolerance = 0.01;
+
+QString withLineSeparators(QString text)
+{
+    text.remove(QLatin1Char('\r'));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return text;
+}
+
+QString withoutTrailingBlanks(QString text)
+{
+    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QChar::LineSeparator))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+Qt::Alignment horizontalAlignment(TextAlignment align)
+{
+    switch (align) {
+    case TextAlignment::right:
+    case TextAlignment::end:
+        return Qt::AlignRight;
+    case TextAlignment::center:
+        return Qt::AlignHCenter;
+    case TextAlignment::justify:
+        return Qt::AlignJustify;
+    case TextAlignment::left:
+    case TextAlignment::start:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+TextStyle textStyleFrom(const FormTextProps &props)
+{
+    return {props.fontSize,
+            props.bold,
+            props.italic,
+            props.underline,
+            QColor::fromRgba(props.color),
+            horizontalAlignment(props.align)};
+}
+
+QFont pageFont(const TextStyle &style, const QPaintDevice *device)
+{
+    QFont font = QGuiApplication::font();
+    // Point sizes are the only fractional size QFont takes; convert with the device's own
+    // resolution so the glyphs come out at exactly `fontSize` logical pixels.
+    const int dpi = device ? device->logicalDpiY() : 96;
+    font.setPointSizeF(std::max(style.fontSize, 0.1) * 72.0 / (dpi > 0 ? dpi : 96));
+    font.setWeight(style.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Grey-scale edges only: colour fringes would end up in the stored image.
+    font.setStyleStrategy(
+        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    return font;
+}
+
+TextBlock::TextBlock(const QString &text, const TextStyle &style, qreal width, int maxLines,
+                     qreal maxHeight, const QPaintDevice *device)
+    : m_style(style)
+    , m_font(pageFont(style, device))
+    , m_device(device)
+    , m_width(std::max(width, 0.0))
+{
+    const QString laidOut = withLineSeparators(text);
+    layOut(laidOut);
+    const int total = m_layout->lineCount();
+    int keep = maxLines > 0 ? std::min(total, maxLines) : total;
+    int fitting = 0;
+    while (fitting < keep) {
+        const QTextLine line = m_layout->lineAt(fitting);
+        if (line.y() + line.height() > maxHeight + fitTolerance)
+            break;
+        ++fitting;
+    }
+    keep = std::max(1, fitting);
+    if (keep < total) {
+        // Rebuild the text from the kept lines with explicit breaks, so that the shortened
+        // last line cannot flow back onto the line before it.
+        QStringList kept;
+        for (int i = 0; i < keep; ++i) {
+            const QTextLine line = m_layout->lineAt(i);
+            kept.append(withoutTrailingBlanks(laidOut.mid(line.textStart(), line.textLength())));
+        }
+        const QFontMetricsF metrics(m_font, const_cast<QPaintDevice *>(device));
+        kept.back() = metrics.elidedText(kept.back() + ellipsis, Qt::ElideRight, m_width);
+        layOut(kept.join(QChar::LineSeparator));
+    }
+    m_shown = std::min(keep, m_layout->lineCount());
+    if (m_shown > 0) {
+        const QTextLine last = m_layout->lineAt(m_shown - 1);
+        m_height = last.y() + last.height();
+    }
+}
+
+TextBlock::~TextBlock() = default;
+
+void TextBlock::layOut(const QString &text)
+{
+    m_layout = std::make_unique<QTextLayout>(text, m_font, const_cast<QPaintDevice *>(m_device));
+    QTextOption option(m_style.alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    m_layout->setTextOption(option);
+    m_layout->beginLayout();
+    qreal y = 0;
+    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+        line.setLineWidth(m_width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    m_layout->endLayout();
+}
+
+qreal TextBlock::naturalWidth() const
+{
+    qreal widest = 0;
+    for (int i = 0; i < m_shown; ++i)
+        widest = std::max(widest, m_layout->lineAt(i).naturalTextWidth());
+    return widest;
+}
+
+QStringList TextBlock::lines() const
+{
+    QStringList lines;
+    const QString text = m_layout->text();
+    for (int i = 0; i < m_shown; ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        lines.append(withoutTrailingBlanks(text.mid(line.textStart(), line.textLength())));
+    }
+    return lines;
+}
+
+void TextBlock::draw(QPainter &painter, const QPointF &topLeft) const
+{
+    painter.save();
+    painter.setPen(m_style.color);
+    for (int i = 0; i < m_shown; ++i)
+        m_layout->lineAt(i).draw(&painter, topLeft);
+    painter.restore();
+}
+
+void drawCentredText(QPainter &painter, const QRectF &rect, const QString &text,
+                     const TextStyle &style, int maxLines)
+{
+    const TextBlock block(text, style, rect.width(), maxLines, rect.height(), painter.device());
+    block.draw(painter, QPointF(rect.left(), rect.top() + (rect.height() - block.height()) / 2));
+}
+
+} // namespace quillbox

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/model/form_model.h"
+#include "render/page_layout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QPaintDevice;
+class QPainter;
+class QPointF;
+class QRectF;
+class QTextLayout;
+
+namespace quillbox {
+
+inline const QString ellipsis = QStringLiteral("\u2026");
+
+// How one text of the page looks; sizes are in logical pixels of the page.
+struct TextStyle
+{
+    qreal fontSize = 14;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QColor color = QColor::fromRgba(defaultTextColor);
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+Qt::Alignment horizontalAlignment(TextAlignment align);
+TextStyle textStyleFrom(const FormTextProps &props);
+// The application's font family at `style`'s size for `device`. Glyphs are not hinted, so
+// lines break at the same places at every pixel ratio: the screen and the file agree.
+QFont pageFont(const TextStyle &style, const QPaintDevice *device);
+
+// Text laid out for one box: wrapped at `width`, cut to `maxLines` lines (0: no limit) and to
+// the lines that fit into `maxHeight` (at least one line is kept). A cut text ends in an
+// ellipsis. Lines are aligned within `width` by the style's alignment.
+class TextBlock
+{
+public:
+    TextBlock(const QString &text, const TextStyle &style, qreal width, int maxLines,
+              qreal maxHeight, const QPaintDevice *device);
+    ~TextBlock();
+    TextBlock(const TextBlock &) = delete;
+    TextBlock &operator=(const TextBlock &) = delete;
+
+    qreal width() const { return m_width; }
+    qreal height() const { return m_height; }
+    // The widest shown line, without trailing blanks.
+    qreal naturalWidth() const;
+    // The shown lines as text (for checks and tools).
+    QStringList lines() const;
+    void draw(QPainter &painter, const QPointF &topLeft) const;
+
+private:
+    void layOut(const QString &text);
+
+    TextStyle m_style;
+    QFont m_font;
+    const QPaintDevice *m_device;
+    qreal m_width;
+    std::unique_ptr<QTextLayout> m_layout;
+    int m_shown = 0;
+    qreal m_height = 0;
+};
+
+// Draws `text` centred vertically in `rect` (a block taller than `rect` keeps its first lines
+// and is cut with an ellipsis).
+void drawCentredText(QPainter &painter, const QRectF &rect, const QString &text,
+                     const TextStyle &style, int maxLines);
+
+} // namespace quillbox

@@ -1,0 +1,210 @@
+#include "widget_parts.h"
+
+#include "render/box_painter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace quillbox {
+namespace {
+
+constexpr qreal iconSize = 24;
+constexpr qreal iconGap = 4;
+constexpr QRgb iconColor = 0x8A000000; // black at 54 %, as secondary icons are drawn
+
+// A framed landscape (a sun and two hills) in a 24 x 24 box; the broken variant is torn
+// along a zigzag with its two halves pulled apart.
+void paintPlaceholderIcon(QPainter &painter, const QRectF &box, PlaceholderIcon icon)
+{
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / iconSize, box.height() / iconSize);
+    QPen pen(QColor::fromRgba(iconColor), 2);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+
+    QPainterPath picture;
+    picture.addRoundedRect(QRectF(3, 3, 18, 18), 2, 2);
+    QPainterPath hills;
+    hills.moveTo(6, 18);
+    hills.lineTo(10, 13);
+    hills.lineTo(13, 16);
+    hills.lineTo(15.5, 13.5);
+    hills.lineTo(18, 18);
+    QPainterPath sun;
+    sun.addEllipse(QPointF(9, 8.5), 1.6, 1.6);
+
+    if (icon == PlaceholderIcon::image) {
+        painter.drawPath(picture);
+        painter.drawPath(hills);
+        painter.setBrush(QColor::fromRgba(iconColor));
+        painter.drawPath(sun);
+    } else {
+        QPainterPath tear;
+        tear.moveTo(0, 9);
+        tear.lineTo(8, 13);
+        tear.lineTo(13, 9);
+        tear.lineTo(18, 14);
+        tear.lineTo(24, 11);
+        QPainterPath upper = tear;
+        upper.lineTo(24, 0);
+        upper.lineTo(0, 0);
+        upper.closeSubpath();
+        QPainterPath lower = tear;
+        lower.lineTo(24, 24);
+        lower.lineTo(0, 24);
+        lower.closeSubpath();
+        for (const auto &[half, shift] : {std::pair{upper, -1.5}, std::pair{lower, 1.5}}) {
+            painter.save();
+            painter.setClipPath(half);
+            painter.translate(0, shift);
+            painter.drawPath(picture);
+            painter.drawPath(hills);
+            painter.setBrush(QColor::fromRgba(iconColor));
+            painter.drawPath(sun);
+            painter.restore();
+        }
+    }
+    painter.restore();
+}
+
+} // namespace
+
+void paintLabelBox(QPainter &painter, const QRectF &area, const QString &text,
+                   const TextStyle &style, Qt::Alignment where, const QColor &fill,
+                   qreal cornerRadius)
+{
+    TextStyle lineStyle = style;
+    lineStyle.alignment = Qt::AlignLeft;
+    const TextBlock line(text, lineStyle, std::max(0.0, area.width() - 8), 1,
+                         std::numeric_limits<qreal>::infinity(), painter.device());
+    const QSizeF size(line.naturalWidth() + 8, line.height() + 2);
+    qreal left = area.left();
+    if (where & Qt::AlignRight)
+        left = area.right() - size.width();
+    else if (where & Qt::AlignHCenter)
+        left = area.center().x() - size.width() / 2;
+    const QRectF box(QPointF(left, area.top()), size);
+    if (fill.alpha() > 0) {
+        QPainterPath path;
+        path.addRoundedRect(box, cornerRadius, cornerRadius);
+        painter.fillPath(path, fill);
+    }
+    line.draw(painter, box.topLeft() + QPointF(4, 1));
+}
+
+void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image)
+{
+    if (image.isNull() || rect.isEmpty())
+        return;
+    const QSizeF imageSize = image.size();
+    const qreal scale =
+        std::max(rect.width() / imageSize.width(), rect.height() / imageSize.height());
+    const QSizeF visible(rect.width() / scale, rect.height() / scale);
+    const QRectF source(QPointF((imageSize.width() - visible.width()) / 2,
+                                (imageSize.height() - visible.height()) / 2),
+                        visible);
+    const QSize devicePixels = (rect.size() * deviceScale(painter)).toSize();
+    if (devicePixels.width() > 0 && devicePixels.height() > 0 &&
+        source.width() > 2 * devicePixels.width()) {
+        // Drawing scales bilinearly, which leaves large photos grainy; shrink them with an
+        // area filter first.
+        const QImage shrunk =
+            image.copy(source.toAlignedRect())
+                .scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(rect, shrunk);
+        return;
+    }
+    painter.drawImage(rect, image, source);
+}
+
+void drawImageFitDown(QPainter &painter, const QRectF &rect, const QImage &image)
+{
+    if (image.isNull() || rect.isEmpty())
+        return;
+    QSizeF size = image.size();
+    if (size.width() > rect.width() || size.height() > rect.height())
+        size.scale(rect.size(), Qt::KeepAspectRatio);
+    const QRectF target(rect.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    painter.drawImage(target, image);
+}
+
+void paintIconColumn(QPainter &painter, const QRectF &rect, PlaceholderIcon icon,
+                     const QString &caption)
+{
+    TextStyle style;
+    style.fontSize = 12;
+    style.alignment = Qt::AlignHCenter;
+    const TextBlock text(caption, style, rect.width(), 1, std::numeric_limits<qreal>::infinity(),
+                         painter.device());
+    const qreal height = iconSize + iconGap + text.height();
+    const qreal top = rect.top() + (rect.height() - height) / 2;
+    paintPlaceholderIcon(painter, QRectF(rect.center().x() - iconSize / 2, top, iconSize, iconSize),
+                         icon);
+    text.draw(painter, QPointF(rect.left(), top + iconSize + iconGap));
+}
+
+qreal clampedOpacity(double opacity)
+{
+    return std::isnan(opacity) ? 1.0 : std::clamp(opacity, 0.0, 1.0);
+}
+
+Qt::Alignment labelPosition(const FormWidgetModel &widget)
+{
+    switch (widget.text ? widget.text->align : TextAlignment::left) {
+    case TextAlignment::right:
+        return Qt::AlignRight;
+    case TextAlignment::center:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+void paintTextBox(QPainter &painter, const FormWidgetModel &widget, const QRectF &box, int maxLines,
+                  ThinBorder thin)
+{
+    const WidgetBoxStyle style = widgetBoxStyle(widget);
+    paintBoxBackground(painter, box, style);
+    const FormTextProps props = widget.text.value_or(FormTextProps{});
+    const QString text = props.content.isEmpty() ? QStringLiteral("Text") : props.content;
+    painter.save();
+    painter.setClipRect(insideBorder(box, style), Qt::IntersectClip);
+    drawCentredText(painter, contentRect(box, style, QMarginsF(8, 0, 8, 0)), text,
+                    textStyleFrom(props), maxLines);
+    painter.restore();
+    paintBoxBorder(painter, box, style, thin);
+}
+
+void paintInputBox(QPainter &painter, const FormWidgetModel &widget, const QRectF &box,
+                   const QString &value, const QMarginsF &padding, ThinBorder thin)
+{
+    const WidgetBoxStyle style = widgetBoxStyle(widget);
+    paintBoxBackground(painter, box, style);
+    const FormInputProps props = widget.input.value_or(FormInputProps{});
+    const QRectF content = contentRect(box, style, padding);
+
+    QString caption = props.label;
+    if (caption.isEmpty())
+        caption = props.inputName;
+    if (caption.isEmpty())
+        caption = QStringLiteral("Input");
+    TextStyle captionStyle = textStyleFrom(widget.text.value_or(FormTextProps{}));
+    captionStyle.fontSize = std::clamp(captionStyle.fontSize, 6.0, 20.0);
+
+    painter.save();
+    painter.setClipRect(insideBorder(box, style), Qt::IntersectClip);
+    drawCentredText(painter, content, value, textStyleFrom(props.inputTextStyle), 0);
+    // The caption is painted last: its box masks whatever of the value lies beneath it.
+    paintLabelBox(painter, content, caption, captionStyle, labelPosition(widget), style.background,
+                  0);
+    painter.restore();
+    paintBoxBorder(painter, box, style, thin);
+}
+
+} // namespace quillbox

@@ -1,0 +1,230 @@
+#include "completed_list_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+
+namespace quillbox {
+namespace {
+
+constexpr int sideMargin = 16;
+constexpr int maxCardWidth = 760;
+constexpr int buttonHeight = 40;
+
+} // namespace
+
+CompletedListView::CompletedListView(QWidget *parent)
+    : QAbstractScrollArea(parent)
+{
+    setObjectName(QStringLiteral("completedList"));
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    verticalScrollBar()->setSingleStep(24);
+}
+
+void CompletedListView::setItems(const std::vector<CompletedItem> *items)
+{
+    m_items = items;
+    m_focusRow = 0;
+    updateScrollRange();
+    viewport()->update();
+}
+
+void CompletedListView::setTexts(const QString &savedOnPattern, const QStringList &actionLabels)
+{
+    m_savedOnPattern = savedOnPattern;
+    m_actionLabels = actionLabels;
+    viewport()->update();
+}
+
+QRect CompletedListView::cardRect(int row) const
+{
+    const int width = std::min(maxCardWidth, viewport()->width() - 2 * sideMargin);
+    const int left = (viewport()->width() - width) / 2;
+    const int top = sideMargin + row * (cardHeight + gap) - verticalScrollBar()->value();
+    return QRect(left, top, width, cardHeight);
+}
+
+QRect CompletedListView::buttonRect(int row, Action action) const
+{
+    const QRect card = cardRect(row).adjusted(14, 0, -14, 0);
+    const int spacing = 8;
+    const int width = (card.width() - 3 * spacing) / 4;
+    const int index = int(action);
+    const int x = layoutDirection() == Qt::RightToLeft
+                      ? card.right() - (index + 1) * width - index * spacing + 1
+                      : card.left() + index * (width + spacing);
+    return QRect(x, card.bottom() - 12 - buttonHeight + 1, width, buttonHeight);
+}
+
+void CompletedListView::updateScrollRange()
+{
+    const int count = m_items ? int(m_items->size()) : 0;
+    const int total = 2 * sideMargin + count * cardHeight + std::max(0, count - 1) * gap;
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setRange(0, std::max(0, total - viewport()->height()));
+}
+
+void CompletedListView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+std::optional<std::pair<int, CompletedListView::Action>>
+CompletedListView::hit(const QPoint &position) const
+{
+    if (!m_items)
+        return std::nullopt;
+    const int row = (position.y() + verticalScrollBar()->value() - sideMargin) / (cardHeight + gap);
+    if (row < 0 || row >= int(m_items->size()))
+        return std::nullopt;
+    for (Action action : {Action::view, Action::share, Action::rename, Action::remove}) {
+        if (buttonRect(row, action).contains(position))
+            return std::pair{row, action};
+    }
+    return std::nullopt;
+}
+
+void CompletedListView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().window());
+    if (!m_items || m_items->empty())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int scroll = verticalScrollBar()->value();
+    const int first = std::max(0, (scroll - sideMargin) / (cardHeight + gap));
+    const int last = std::min(int(m_items->size()) - 1,
+                              (scroll + viewport()->height()) / (cardHeight + gap) + 1);
+    QFont nameFont = font();
+    nameFont.setPixelSize(16);
+    nameFont.setWeight(QFont::DemiBold);
+    QFont buttonFont = font();
+    buttonFont.setPixelSize(12);
+    buttonFont.setWeight(QFont::DemiBold);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const Qt::Alignment textAlign = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+
+    for (int row = first; row <= last; ++row) {
+        const CompletedItem &item = (*m_items)[std::size_t(row)];
+        const QRect card = cardRect(row);
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        painter.fillPath(outline, Qt::white);
+        painter.setPen(QColor(0xDD, 0xE3, 0xEA));
+        painter.drawPath(outline);
+
+        const QRect text = card.adjusted(14, 10, -14, 0);
+        painter.setFont(nameFont);
+        painter.setPen(QColor(0x1C, 0x1B, 0x1F));
+        const QRect nameRect(text.left(), text.top(), text.width(), 22);
+        painter.drawText(
+            nameRect, textAlign,
+            QFontMetrics(nameFont).elidedText(item.name, Qt::ElideRight, nameRect.width()));
+        painter.setFont(font());
+        painter.setPen(QColor(0x6B, 0x72, 0x80));
+        const QRect savedRect(text.left(), nameRect.bottom() + 4, text.width(), 18);
+        const QString saved =
+            QString(m_savedOnPattern).replace(QStringLiteral("%1"), formatSavedTime(item.modified));
+        painter.drawText(savedRect, textAlign,
+                         fontMetrics().elidedText(saved, Qt::ElideRight, savedRect.width()));
+
+        for (Action action : {Action::view, Action::share, Action::rename, Action::remove}) {
+            const QRect button = buttonRect(row, action);
+            const bool hovered = m_hover && m_hover->first == row && m_hover->second == action;
+            const bool focused = hasFocus() && m_focusRow == row && m_focusAction == int(action);
+            QPainterPath shape;
+            shape.addRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+            if (hovered)
+                painter.fillPath(shape, QColor(0xE3, 0xF0, 0xFC));
+            painter.setPen(QPen(focused ? QColor(0x19, 0x76, 0xD2) : QColor(0xB6, 0xC2, 0xD1),
+                                focused ? 2 : 1));
+            painter.drawPath(shape);
+            const QColor colour =
+                action == Action::remove ? QColor(0xD3, 0x2F, 0x2F) : QColor(0x19, 0x76, 0xD2);
+            painter.setPen(colour);
+            // The label shrinks to fit its button.
+            QFont labelFont = buttonFont;
+            const QString label = m_actionLabels.value(int(action));
+            while (QFontMetrics(labelFont).horizontalAdvance(label) > button.width() - 8 &&
+                   labelFont.pixelSize() > 7)
+                labelFont.setPixelSize(labelFont.pixelSize() - 1);
+            painter.setFont(labelFont);
+            painter.drawText(button, Qt::AlignCenter, label);
+        }
+    }
+}
+
+void CompletedListView::mouseMoveEvent(QMouseEvent *event)
+{
+    const auto over = hit(event->position().toPoint());
+    if (over != m_hover) {
+        m_hover = over;
+        viewport()->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        viewport()->update();
+    }
+}
+
+void CompletedListView::leaveEvent(QEvent *event)
+{
+    m_hover.reset();
+    viewport()->update();
+    QAbstractScrollArea::leaveEvent(event);
+}
+
+void CompletedListView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const auto target = hit(event->position().toPoint())) {
+        m_focusRow = target->first;
+        m_focusAction = int(target->second);
+        emit actionTriggered(target->first, target->second);
+    }
+}
+
+void CompletedListView::keyPressEvent(QKeyEvent *event)
+{
+    const int count = m_items ? int(m_items->size()) : 0;
+    if (count == 0) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Down:
+        m_focusRow = std::min(count - 1, m_focusRow + 1);
+        break;
+    case Qt::Key_Up:
+        m_focusRow = std::max(0, m_focusRow - 1);
+        break;
+    case Qt::Key_Right:
+        m_focusAction = std::min(3, m_focusAction + 1);
+        break;
+    case Qt::Key_Left:
+        m_focusAction = std::max(0, m_focusAction - 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit actionTriggered(m_focusRow, Action(m_focusAction));
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    // Keep the focused card in view.
+    const QRect card = cardRect(m_focusRow);
+    if (card.top() < 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + card.top() - sideMargin);
+    else if (card.bottom() > viewport()->height())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + card.bottom() -
+                                      viewport()->height() + sideMargin);
+    viewport()->update();
+}
+
+} // namespace quillbox

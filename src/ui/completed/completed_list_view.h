@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/docket/completed_dockets.h"
+
+#include <QAbstractScrollArea>
+
+#include <functional>
+#include <vector>
+
+namespace quillbox {
+
+// The completed dockets as a column of cards, each with View, Share, Rename and Delete.
+// Only the visible cards are laid out and painted, so a list of thousands stays instant.
+class CompletedListView : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    enum class Action { view, share, rename, remove };
+    static constexpr int cardHeight = 112;
+    static constexpr int gap = 8;
+
+    explicit CompletedListView(QWidget *parent = nullptr);
+
+    void setItems(const std::vector<CompletedItem> *items);
+    void setTexts(const QString &savedOnPattern, const QStringList &actionLabels);
+    // Where the button of `action` on card `row` is, in viewport coordinates.
+    QRect buttonRect(int row, Action action) const;
+
+signals:
+    void actionTriggered(int row, quillbox::CompletedListView::Action action);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    QRect cardRect(int row) const;
+    std::optional<std::pair<int, Action>> hit(const QPoint &position) const;
+    void updateScrollRange();
+
+    const std::vector<CompletedItem> *m_items = nullptr;
+    QString m_savedOnPattern;
+    QStringList m_actionLabels;
+    std::optional<std::pair<int, Action>> m_hover;
+    int m_focusRow = 0;
+    int m_focusAction = 0;
+};
+
+} // namespace quillbox

@@ -1,0 +1,233 @@
+#include "docket_list_pages.h"
+
+#include "core/docket/docket_model.h"
+#include "core/docket/drafts.h"
+#include "ui/docket/fill_docket_page.h"
+#include "ui/shell/dialogs.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/snack_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace quillbox {
+namespace {
+
+QFrame *makeNameCard(const QString &name)
+{
+    auto *card = new QFrame;
+    card->setObjectName(QStringLiteral("card_") + name);
+    card->setProperty("class", "Card");
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("QFrame.Card { background: white; border: 1px solid "
+                                       "#DDE3EA; border-radius: 8px; }"));
+    return card;
+}
+
+QLabel *makeNameLabel(const QString &name)
+{
+    auto *label = new QLabel(name);
+    label->setObjectName(QStringLiteral("nameLabel"));
+    QFont font = label->font();
+    font.setPixelSize(16);
+    font.setWeight(QFont::Medium);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+NamedListPage::NamedListPage(AppContext &context, QWidget *parent)
+    : Page(context, parent)
+    , m_states(new QStackedLayout)
+    , m_list(new QWidget)
+    , m_listLayout(new QVBoxLayout(m_list))
+    , m_empty(new QLabel)
+{
+    auto *progress = new QProgressBar;
+    progress->setObjectName(QStringLiteral("loadingIndicator"));
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    progress->setFixedWidth(200);
+    auto *loading = new QWidget;
+    auto *loadingLayout = new QVBoxLayout(loading);
+    loadingLayout->addWidget(progress, 0, Qt::AlignCenter);
+
+    m_empty->setObjectName(QStringLiteral("emptyLabel"));
+    m_empty->setAlignment(Qt::AlignCenter);
+
+    m_listLayout->setContentsMargins(16, 16, 16, 16);
+    m_listLayout->setSpacing(8);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_list);
+
+    m_states->addWidget(loading);
+    m_states->addWidget(m_empty);
+    m_states->addWidget(scroll);
+    setLayout(m_states);
+}
+
+std::optional<QString> NamedListPage::helpTopicId() const
+{
+    return QStringLiteral("dockets.filling_inputs");
+}
+
+void NamedListPage::showNames(const QStringList &names)
+{
+    m_names = names;
+    m_empty->setText(emptyText());
+    while (QLayoutItem *item = m_listLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const QString &name : names)
+        m_listLayout->addWidget(buildCard(name));
+    m_listLayout->addStretch(1);
+    m_states->setCurrentIndex(names.isEmpty() ? 1 : 2);
+}
+
+CreateNewDocketPage::CreateNewDocketPage(AppContext &context, QWidget *parent)
+    : NamedListPage(context, parent)
+{
+    setObjectName(QStringLiteral("createNewDocketPage"));
+    loadTemplates();
+}
+
+QString CreateNewDocketPage::title() const
+{
+    return texts().chooseTemplate();
+}
+
+QString CreateNewDocketPage::emptyText() const
+{
+    return texts().noTemplatesAvailable();
+}
+
+void CreateNewDocketPage::loadTemplates()
+{
+    const Result<QStringList> names = listNamedFolders(context().storage.formTemplatesDir);
+    if (!names)
+        SnackBar::show(this, texts().chooseTemplate() + QStringLiteral(": ") + names.error());
+    showNames(names ? *names : QStringList());
+}
+
+QWidget *CreateNewDocketPage::buildCard(const QString &name)
+{
+    QFrame *card = makeNameCard(name);
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(16, 10, 12, 10);
+    row->addWidget(makeNameLabel(name), 1);
+    auto *use = new QPushButton(texts().use());
+    use->setObjectName(QStringLiteral("useButton"));
+    use->setProperty("role", "primary");
+    connect(use, &QPushButton::clicked, this, [this, name] { useTemplate(name); });
+    row->addWidget(use);
+    return card;
+}
+
+void CreateNewDocketPage::useTemplate(const QString &name)
+{
+    Result<FormModel2> templ = readNamedFolderModel(context().storage.formTemplatesDir, name);
+    if (!templ) {
+        SnackBar::show(this, QStringLiteral("Error opening template: ") + templ.error());
+        return;
+    }
+    FormModel2 docket = createDraftFromTemplate(*templ);
+    context().pages->push(new FillDocketPage(context(), FillDocketMode::newFromTemplate, name,
+                                             std::move(docket), std::nullopt));
+}
+
+EditDraftDocketPage::EditDraftDocketPage(AppContext &context, QWidget *parent)
+    : NamedListPage(context, parent)
+{
+    setObjectName(QStringLiteral("editDraftDocketPage"));
+    loadDrafts();
+    // Back from a draft: it may have been saved under a new name meanwhile.
+    connect(context.pages, &PageStack::currentPageChanged, this, [this](Page *page) {
+        if (page == this)
+            loadDrafts();
+    });
+}
+
+QString EditDraftDocketPage::title() const
+{
+    return texts().draftDocketsTitle();
+}
+
+QString EditDraftDocketPage::emptyText() const
+{
+    return texts().noDraftDocketsAvailable();
+}
+
+void EditDraftDocketPage::loadDrafts()
+{
+    const Result<QStringList> names = listNamedFolders(context().storage.usedFormsDir);
+    if (!names)
+        SnackBar::show(this, texts().draftDocketsTitle() + QStringLiteral(": ") + names.error());
+    showNames(names ? *names : QStringList());
+}
+
+QWidget *EditDraftDocketPage::buildCard(const QString &name)
+{
+    QFrame *card = makeNameCard(name);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 10, 12, 8);
+    column->addWidget(makeNameLabel(name));
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    auto *open = new QPushButton(texts().open());
+    open->setObjectName(QStringLiteral("openButton"));
+    open->setFlat(true);
+    connect(open, &QPushButton::clicked, this, [this, name] { openDraft(name); });
+    auto *remove = new QPushButton(texts().deleteAction());
+    remove->setObjectName(QStringLiteral("deleteButton"));
+    remove->setFlat(true);
+    remove->setStyleSheet(QStringLiteral("color: #D32F2F;"));
+    connect(remove, &QPushButton::clicked, this, [this, name] { deleteDraft(name); });
+    row->addWidget(open);
+    row->addWidget(remove);
+    row->addStretch();
+    column->addLayout(row);
+    return card;
+}
+
+void EditDraftDocketPage::openDraft(const QString &name)
+{
+    Result<FormModel2> draft = readNamedFolderModel(context().storage.usedFormsDir, name);
+    if (!draft) {
+        SnackBar::show(this, QStringLiteral("Error opening draft: ") + draft.error());
+        return;
+    }
+    applyDateTimeDefaults(*draft);
+    context().pages->push(new FillDocketPage(context(), FillDocketMode::editDraft, name,
+                                             std::move(draft).value(), name));
+}
+
+void EditDraftDocketPage::deleteDraft(const QString &name)
+{
+    const AppLocalizations texts = this->texts();
+    QPointer<EditDraftDocketPage> guard(this);
+    if (!askQuestion(this, {texts.deleteDraftDocketTitle(), texts.deleteDraftDocketMessage(name),
+                            texts.cancel(), texts.deleteAction(), true}) ||
+        !guard)
+        return;
+    if (const Result<void> deleted =
+            deleteFilesThenFolder(draftFolderPath(context().storage, name));
+        !deleted) {
+        SnackBar::show(this,
+                       texts.deleteDraftDocketTitle() + QStringLiteral(": ") + deleted.error());
+        return;
+    }
+    loadDrafts();
+}
+
+} // namespace quillbox

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/shell/page.h"
+
+#include <QStringList>
+
+class QLabel;
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace quillbox {
+
+// A page listing names as cards, with a progress indicator while loading and a text when
+// the list is empty. The template picker and the draft list build on it.
+class NamedListPage : public Page
+{
+    Q_OBJECT
+
+public:
+    explicit NamedListPage(AppContext &context, QWidget *parent = nullptr);
+    // The docket lists open help at filling in; other lists override it.
+    std::optional<QString> helpTopicId() const override;
+    void retranslate() override { showNames(m_names); }
+
+protected:
+    virtual QString emptyText() const = 0;
+    virtual QWidget *buildCard(const QString &name) = 0;
+    void showNames(const QStringList &names);
+    const QStringList &names() const { return m_names; }
+
+private:
+    QStringList m_names;
+    QStackedLayout *m_states;
+    QWidget *m_list;
+    QVBoxLayout *m_listLayout;
+    QLabel *m_empty;
+};
+
+// "Choose Template": every saved template, each with "Use".
+class CreateNewDocketPage : public NamedListPage
+{
+    Q_OBJECT
+
+public:
+    explicit CreateNewDocketPage(AppContext &context, QWidget *parent = nullptr);
+    QString title() const override;
+
+protected:
+    QString emptyText() const override;
+    QWidget *buildCard(const QString &name) override;
+
+private:
+    void loadTemplates();
+    void useTemplate(const QString &name);
+};
+
+// "Draft Dockets": every saved draft, each with "Open" and "Delete".
+class EditDraftDocketPage : public NamedListPage
+{
+    Q_OBJECT
+
+public:
+    explicit EditDraftDocketPage(AppContext &context, QWidget *parent = nullptr);
+    QString title() const override;
+
+protected:
+    QString emptyText() const override;
+    QWidget *buildCard(const QString &name) override;
+
+private:
+    void loadDrafts();
+    void openDraft(const QString &name);
+    void deleteDraft(const QString &name);
+};
+
+} // namespace quillbox

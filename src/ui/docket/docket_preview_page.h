@@ -1,0 +1,48 @@
+#pragma once
+
+#include "render/docket_preview_canvas.h"
+#include "ui/shell/page.h"
+
+namespace quillbox {
+
+class PageView;
+
+// The docket exactly as it will be submitted: values, currency symbols, images and the
+// saved signatures.
+class DocketPreviewPage : public Page
+{
+    Q_OBJECT
+
+public:
+    DocketPreviewPage(AppContext &context, QString displayName, const FormModel2 &model,
+                      const SignaturePngs &signaturePngs, std::optional<QString> draftName,
+                      QWidget *parent = nullptr);
+
+    QString title() const override;
+    std::optional<QString> helpTopicId() const override;
+    void retranslate() override;
+
+private:
+    QString m_displayName;
+    FormModel2 m_model;
+    SignaturePngs m_signaturePngs;
+    std::optional<QString> m_draftName;
+    PageView *m_view;
+};
+
+// A template as its dockets will look, with sample values in the inputs.
+class FormPreviewPage : public Page
+{
+    Q_OBJECT
+
+public:
+    FormPreviewPage(AppContext &context, const FormModel2 &model, QWidget *parent = nullptr);
+
+    QString title() const override;
+    std::optional<QString> helpTopicId() const override;
+
+private:
+    PageView *m_view;
+};
+
+} // namespace quillbox

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/help/help_model.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace quillbox {
+
+// Asks for a help topic by its title: the list narrows as the user types. Returns the id of
+// the chosen topic, or nothing when the dialog was closed.
+std::optional<QString> chooseHelpTopic(QWidget *parent, const QList<HelpSection> &sections,
+                                       const AppLocalizations &texts);
+
+} // namespace quillbox

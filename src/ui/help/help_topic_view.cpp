@@ -1,0 +1,197 @@
+#include "help_topic_view.h"
+
+#include "core/l10n/app_localizations.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace quillbox {
+namespace {
+
+// A small filled circle that marks a bullet item, level with the item's first line.
+class BulletDot : public QWidget
+{
+public:
+    explicit BulletDot(QWidget *parent = nullptr)
+        : QWidget(parent)
+    {
+        setFixedSize(6, 13);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::WindowText));
+        painter.drawEllipse(QRectF(0, 7, 6, 6));
+    }
+};
+
+QFrame *horizontalLine()
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("color: #D9DCE1;"));
+    return line;
+}
+
+// Bullet items: the dot, 10 pixels, the text; `indent` moves the whole list in from the
+// start side (right-to-left layouts mirror it).
+void addBulletList(QVBoxLayout *column, const QStringList &items, bool indented)
+{
+    for (const QString &item : items) {
+        auto *row = new QWidget;
+        row->setObjectName(indented ? QStringLiteral("helpIndentedBulletItem")
+                                    : QStringLiteral("helpBulletItem"));
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        if (indented)
+            layout->addSpacing(22);
+        layout->addWidget(new BulletDot, 0, Qt::AlignTop);
+        layout->addSpacing(10);
+        layout->addWidget(helpLabel(item, HelpTextStyle::bodyLarge), 1);
+        column->addWidget(row);
+        column->addSpacing(6);
+    }
+    column->addSpacing(indented ? 14 : 10);
+}
+
+void addNumberedList(QVBoxLayout *column, const QStringList &items)
+{
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        auto *row = new QWidget;
+        row->setObjectName(QStringLiteral("helpNumberedItem"));
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        QLabel *number =
+            helpLabel(QString::number(i + 1) + QLatin1Char('.'), HelpTextStyle::bodyLarge, 700);
+        number->setObjectName(QStringLiteral("helpItemNumber"));
+        number->setWordWrap(false);
+        number->setFixedWidth(26);
+        layout->addWidget(number, 0, Qt::AlignTop);
+        layout->addWidget(helpLabel(items[i], HelpTextStyle::bodyLarge), 1);
+        column->addWidget(row);
+        column->addSpacing(8);
+    }
+    column->addSpacing(10);
+}
+
+} // namespace
+
+QFont helpFont(HelpTextStyle style, int weight)
+{
+    int pixelSize = 16;
+    switch (style) {
+    case HelpTextStyle::headline:
+        pixelSize = 30;
+        break;
+    case HelpTextStyle::title:
+        pixelSize = 20;
+        break;
+    case HelpTextStyle::bodyLarge:
+        pixelSize = 16;
+        break;
+    case HelpTextStyle::bodySmall:
+        pixelSize = 12;
+        break;
+    case HelpTextStyle::label:
+    case HelpTextStyle::titleSmall:
+        pixelSize = 14;
+        break;
+    }
+    // A fresh font sets only size and weight, so the family keeps following the language.
+    QFont font;
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Weight(weight));
+    return font;
+}
+
+QLabel *helpLabel(const QString &text, HelpTextStyle style, int weight, const QColor &colour)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(helpFont(style, weight));
+    if (colour.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+QWidget *buildHelpBlocksView(const QList<HelpBlock> &blocks)
+{
+    auto *view = new QWidget;
+    view->setObjectName(QStringLiteral("helpTopicBlocks"));
+    auto *column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const HelpBlock &block : blocks) {
+        switch (block.kind) {
+        case HelpBlock::Kind::paragraph: {
+            QLabel *paragraph = helpLabel(block.text, HelpTextStyle::bodyLarge);
+            paragraph->setObjectName(QStringLiteral("helpParagraph"));
+            column->addWidget(paragraph);
+            column->addSpacing(8);
+            break;
+        }
+        case HelpBlock::Kind::heading: {
+            QLabel *heading = helpLabel(block.text, HelpTextStyle::title, 800);
+            heading->setObjectName(QStringLiteral("helpHeading"));
+            column->addSpacing(10);
+            column->addWidget(heading);
+            column->addSpacing(6);
+            break;
+        }
+        case HelpBlock::Kind::divider: {
+            QFrame *line = horizontalLine();
+            line->setObjectName(QStringLiteral("helpDivider"));
+            column->addSpacing(12);
+            column->addWidget(line);
+            column->addSpacing(12);
+            break;
+        }
+        case HelpBlock::Kind::bulletList:
+            addBulletList(column, block.items, false);
+            break;
+        case HelpBlock::Kind::indentedBulletList:
+            addBulletList(column, block.items, true);
+            break;
+        case HelpBlock::Kind::numberedList:
+            addNumberedList(column, block.items);
+            break;
+        }
+    }
+    return view;
+}
+
+QLabel *buildDocumentationParagraph(const AppLocalizations &texts)
+{
+    const QString link =
+        QStringLiteral("<a href=\"documentation\" style=\"color: %1; font-weight: 700; "
+                       "text-decoration: underline;\">%2</a>")
+            .arg(helpPrimaryColour.name(), texts.helpDocumentationLink().toHtmlEscaped());
+    auto *paragraph = new QLabel(texts.helpDocumentationPrefix().toHtmlEscaped() + link +
+                                 texts.helpDocumentationSuffix().toHtmlEscaped());
+    paragraph->setObjectName(QStringLiteral("helpDocumentationParagraph"));
+    paragraph->setTextFormat(Qt::RichText);
+    paragraph->setWordWrap(true);
+    paragraph->setFont(helpFont(HelpTextStyle::bodyLarge));
+    // The link opens through the platform services, never by itself.
+    paragraph->setOpenExternalLinks(false);
+    paragraph->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    paragraph->setContextMenuPolicy(Qt::NoContextMenu);
+    return paragraph;
+}
+
+} // namespace quillbox

@@ -1,0 +1,74 @@
+#include "text_dialog.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quillbox {
+
+std::optional<QString> askText(QWidget *parent, const TextQuestion &question)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("textDialog"));
+    dialog.setWindowTitle(question.title);
+    dialog.setMinimumWidth(440);
+
+    auto *title = new QLabel(question.title, &dialog);
+    title->setObjectName(QStringLiteral("textDialogTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    auto *label = new QLabel(question.fieldLabel, &dialog);
+    auto *field = new QLineEdit(question.initialText, &dialog);
+    field->setObjectName(QStringLiteral("textField"));
+    label->setBuddy(field);
+    field->selectAll();
+    auto *error = new QLabel(&dialog);
+    error->setObjectName(QStringLiteral("textDialogError"));
+    error->setStyleSheet(QStringLiteral("color: #C62828;"));
+    error->setWordWrap(true);
+    error->hide();
+
+    auto *buttons = new QDialogButtonBox(&dialog);
+    auto *cancel = buttons->addButton(question.cancelLabel, QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setFlat(true);
+    auto *ok = buttons->addButton(question.okLabel, QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setProperty("role", "primary");
+    ok->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        const QString answer = field->text().trimmed();
+        const QString problem =
+            question.validate && !answer.isEmpty() ? question.validate(answer) : QString();
+        if (problem.isEmpty()) {
+            dialog.accept();
+            return;
+        }
+        error->setText(problem);
+        error->show();
+        field->setFocus();
+    });
+    QObject::connect(field, &QLineEdit::textEdited, error, &QWidget::hide);
+
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(10);
+    layout->addWidget(title);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(error);
+    layout->addSpacing(6);
+    layout->addWidget(buttons);
+    field->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return field->text().trimmed();
+}
+
+} // namespace quillbox

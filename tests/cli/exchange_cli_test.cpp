@@ -1,0 +1,103 @@
+// The exchange commands of the real quillbox-cli binary: messages, streams and exit codes.
+
+#include "support/temp_dir.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliOutcome
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliOutcome cli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUILLBOX_CLI_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+class ExchangeCliTest : public testing::Test
+{
+protected:
+    TempDir from;
+    TempDir to;
+
+    void SetUp() override
+    {
+        from.write("quillbox/templates/Invoice/Invoice.json",
+                   R"({"formWidth":10,"formHeight":10,"name":"Invoice","widgets":[)"
+                   R"({"id":"i","type":"image","centerX":1,"centerY":1,)"
+                   R"("image":{"assetPath":"logo.png"}}]})");
+        from.write("quillbox/templates/Invoice/logo.png", "logo");
+        from.write("quillbox/inuseforms/D/D.json",
+                   R"({"formWidth":10,"formHeight":10,"name":"Invoice","widgets":[)"
+                   R"({"id":"i","type":"image","centerX":1,"centerY":1,)"
+                   R"("image":{"assetPath":"logo.png"}}]})");
+    }
+};
+
+} // namespace
+
+TEST_F(ExchangeCliTest, TemplateTravelsThroughExportAndImport)
+{
+    const QString out = from.filePath("Invoice");
+    const CliOutcome exported =
+        cli({"export-template", "Invoice", "--documents", from.path(), "--out", "  " + out + " "});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_EQ(exported.out, "Exported: " + out.toUtf8() + ".zip\n");
+    EXPECT_TRUE(exported.err.isEmpty());
+
+    const CliOutcome imported = cli({"import-template", out + ".zip", "--documents", to.path()});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, "Imported template into \"Invoice\".\n");
+    EXPECT_EQ(to.read("quillbox/templates/Invoice/logo.png"), "logo");
+}
+
+TEST_F(ExchangeCliTest, DraftTravelsThroughExportAndImport)
+{
+    const QString out = from.filePath("Renamed.ZIP");
+    const CliOutcome exported =
+        cli({"export-draft", "D", "--documents", from.path(), "--out", out});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_EQ(exported.out, "Exported: " + out.toUtf8() + "\n");
+
+    const CliOutcome imported = cli({"import-draft", out, "--documents", to.path()});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, "Imported draft docket into \"D\".\n");
+    EXPECT_EQ(to.read("quillbox/inuseforms/D/logo.png"), "logo");
+}
+
+TEST_F(ExchangeCliTest, FailuresPrintTheMessageOnStandardErrorAndExitWithOne)
+{
+    const QString missing = from.filePath("missing.zip");
+    const QString documents = QDir(from.path()).absolutePath();
+    const struct
+    {
+        QStringList arguments;
+        QByteArray message;
+    } cases[] = {
+        {{"import-template", missing, "--documents", to.path()},
+         "ZIP file not found: " + missing.toUtf8()},
+        {{"import-draft", missing, "--documents", to.path()}, "ZIP not found: " + missing.toUtf8()},
+        {{"export-template", "Gone", "--documents", from.path(), "--out", missing},
+         "Template folder not found: " + documents.toUtf8() + "/quillbox/templates/Gone"},
+        {{"export-draft", "Gone", "--documents", from.path(), "--out", missing},
+         "Draft folder not found: " + documents.toUtf8() + "/quillbox/inuseforms/Gone"},
+        {{"export-template", "Invoice", "--documents", from.path(), "--out",
+          from.filePath("no/such/folder/x.zip")},
+         "Export failed."},
+    };
+    for (const auto &[arguments, message] : cases) {
+        const CliOutcome run = cli(arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, message + '\n');
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}

@@ -1,0 +1,248 @@
+#include "core/exchange/archive_export.h"
+#include "core/storage/storage_layout.h"
+#include "exchange_test_zip.h"
+#include "support/temp_dir.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace quillbox;
+using namespace exchange_test;
+
+namespace {
+
+QByteArray definitionUsing(const QStringList &assetPaths, const QString &templateName = {})
+{
+    QByteArray widgets;
+    for (const QString &path : assetPaths) {
+        if (!widgets.isEmpty())
+            widgets += ',';
+        widgets += R"({"id":"i","type":"image","centerX":1,"centerY":1,"image":{"assetPath":")" +
+                   QString(path).replace('\\', "\\\\").toUtf8() + R"("}})";
+    }
+    const QByteArray name =
+        templateName.isEmpty() ? QByteArray() : R"("name":")" + templateName.toUtf8() + R"(",)";
+    return R"({"formWidth":100,"formHeight":100,)" + name + R"("widgets":[)" + widgets + "]}";
+}
+
+QStringList namesOf(const std::vector<WrittenEntry> &entries)
+{
+    QStringList names;
+    for (const WrittenEntry &entry : entries)
+        names.append(QString::fromUtf8(entry.name));
+    return names;
+}
+
+QByteArray dataOf(const std::vector<WrittenEntry> &entries, const QByteArray &name)
+{
+    for (const WrittenEntry &entry : entries) {
+        if (entry.name == name)
+            return entry.data;
+    }
+    return "<missing>";
+}
+
+class ExchangeExportTest : public testing::Test
+{
+protected:
+    TempDir root;
+    StorageLayout layout = StorageLayout::forDocumentsDir(root.path());
+
+    void write(const QString &relative, const QByteArray &bytes)
+    {
+        root.write("quillbox/" + relative, bytes);
+    }
+    std::vector<WrittenEntry> exported(const Result<ExportReport> &report)
+    {
+        EXPECT_TRUE(report.ok()) << (report.ok() ? "" : report.error().toStdString());
+        return report.ok() ? readZip(root.read(QFileInfo(report->archivePath).fileName()))
+                           : std::vector<WrittenEntry>{};
+    }
+};
+
+} // namespace
+
+TEST_F(ExchangeExportTest, TemplateArchiveHoldsTheFolderThenTheImagesItUsesFromElsewhere)
+{
+    write("templates/Invoice/Invoice.json",
+          definitionUsing({"logo.png", "C:\\pictures\\logo.png", "old/folder/shared.png",
+                           "missing.png", "shared.png", "", "stamp.png"}));
+    write("templates/Invoice/logo.png", "own logo");
+    write("templates/Invoice/notes.txt", "not used by any widget, still packed");
+    write("templates/Invoice/sub/deep.png", "nested");
+    write("templates/Invoice/.hidden", "hidden");
+    write("templates/logo.png", "loose logo, shadowed by the folder's own");
+    write("templates/shared.png", "loose shared");
+    write("templates/stamp.png", "loose stamp");
+    write("templates/Other/stamp.png", "another template's file is not searched");
+    ASSERT_TRUE(QFile::link(root.filePath("quillbox/templates/stamp.png"),
+                            root.filePath("quillbox/templates/Invoice/link.png")));
+
+    const std::vector<WrittenEntry> entries =
+        exported(exportTemplate(layout, "Invoice", root.filePath("Invoice.zip")));
+
+    EXPECT_EQ(namesOf(entries), QStringList({".hidden", "Invoice.json", "logo.png", "notes.txt",
+                                             "sub/deep.png", "shared.png", "stamp.png"}));
+    EXPECT_EQ(dataOf(entries, "logo.png"), "own logo");
+    EXPECT_EQ(dataOf(entries, "shared.png"), "loose shared");
+    EXPECT_EQ(dataOf(entries, "sub/deep.png"), "nested");
+}
+
+TEST_F(ExchangeExportTest, EntriesAreDeflatedRegularFilesWithUtf8NamesAndTheExportMoment)
+{
+    const QByteArray image(100'000, 'x');
+    write(QStringLiteral("templates/Caf\u00e9/Caf\u00e9.json"), definitionUsing({}));
+    write(QStringLiteral("templates/Caf\u00e9/\u00e9t\u00e9/photo.png"), image);
+    write(QStringLiteral("templates/Caf\u00e9/empty.txt"), {});
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    const std::vector<WrittenEntry> entries =
+        exported(exportTemplate(layout, QStringLiteral("Caf\u00e9"), root.filePath("out.zip")));
+    const QDateTime after = QDateTime::currentDateTime();
+
+    ASSERT_EQ(namesOf(entries), QStringList({QStringLiteral("Caf\u00e9.json"), "empty.txt",
+                                             QStringLiteral("\u00e9t\u00e9/photo.png")}));
+    for (const WrittenEntry &entry : entries) {
+        SCOPED_TRACE(entry.name.toStdString());
+        EXPECT_EQ(entry.method, 8u);
+        EXPECT_EQ(entry.versionNeeded, 20u);
+        EXPECT_EQ(entry.externalAttributes >> 16, 0100644u);
+        const QDateTime stamp(QDate(1980 + int(entry.dosDate >> 9), int(entry.dosDate >> 5) & 15,
+                                    int(entry.dosDate) & 31),
+                              QTime(int(entry.dosTime >> 11), int(entry.dosTime >> 5) & 63,
+                                    int(entry.dosTime & 31) * 2));
+        EXPECT_TRUE(stamp >= before && stamp <= after) << stamp.toString().toStdString();
+        // Names outside ASCII are declared UTF-8 in both headers.
+        if (entry.name != "empty.txt") {
+            EXPECT_TRUE(entry.flags & 0x0800);
+            EXPECT_TRUE(entry.localFlags & 0x0800);
+        }
+    }
+    EXPECT_EQ(dataOf(entries, QStringLiteral("\u00e9t\u00e9/photo.png").toUtf8()), image);
+    EXPECT_EQ(dataOf(entries, "empty.txt"), QByteArray());
+}
+
+TEST_F(ExchangeExportTest, UnreadableDefinitionExportsTheFolderFilesOnly)
+{
+    write("templates/Broken/Broken.json", R"({"widgets":[{"image":{"assetPath":"loose.png"}})");
+    write("templates/Broken/own.png", "own");
+    write("templates/loose.png", "loose");
+    EXPECT_EQ(namesOf(exported(exportTemplate(layout, "Broken", root.filePath("b.zip")))),
+              QStringList({"Broken.json", "own.png"}));
+}
+
+TEST_F(ExchangeExportTest, DraftImagesComeFromTheDraftThenItsTemplateThenTheTemplatesFolder)
+{
+    write("inuseforms/D/D.json", definitionUsing({"a.png", "b.png", "c.png", "d.png"}, " T "));
+    write("inuseforms/D/a.png", "draft a");
+    write("templates/T/a.png", "template a");
+    write("templates/T/b.png", "template b");
+    write("templates/b.png", "loose b");
+    write("templates/c.png", "loose c");
+
+    const std::vector<WrittenEntry> entries =
+        exported(exportDraftDocketSaveAs(layout, "D", root.filePath("d.zip")));
+    EXPECT_EQ(namesOf(entries), QStringList({"D.json", "a.png", "b.png", "c.png"}));
+    EXPECT_EQ(dataOf(entries, "a.png"), "draft a");
+    EXPECT_EQ(dataOf(entries, "b.png"), "template b");
+    EXPECT_EQ(dataOf(entries, "c.png"), "loose c");
+}
+
+TEST_F(ExchangeExportTest, MessagesForEachOutcome)
+{
+    write("templates/T/T.json", definitionUsing({}));
+    write("templates/NoDefinition/other.json", definitionUsing({}));
+    write("inuseforms/D/D.json", definitionUsing({}));
+    write("inuseforms/Empty/.keep", {});
+    const QString templates = layout.formTemplatesDir;
+    const QString drafts = layout.usedFormsDir;
+    const QString out = root.filePath("out.zip");
+    const QString noFolder = root.filePath("missing/out.zip");
+
+    const struct
+    {
+        Result<ExportReport> report;
+        QString message;
+    } cases[] = {
+        {exportTemplate(layout, "Gone", out), "Template folder not found: " + templates + "/Gone"},
+        {exportTemplate(layout, "../quillbox/templates/T", out),
+         "Template folder not found: " + templates + "/../quillbox/templates/T"},
+        {exportTemplate(layout, "NoDefinition", out),
+         "Missing NoDefinition.json in " + templates + "/NoDefinition"},
+        {exportTemplate(layout, "T", noFolder), "Export failed."},
+        {exportDraftDocketSaveAs(layout, "Gone", out),
+         "Draft folder not found: " + drafts + "/Gone"},
+        {exportDraftDocketSaveAs(layout, "Empty", out),
+         "Missing Empty.json in " + drafts + "/Empty"},
+        {exportDraftDocketSaveAs(layout, "D", noFolder), "Export failed."},
+    };
+    for (const auto &[report, message] : cases) {
+        ASSERT_FALSE(report.ok()) << message.toStdString();
+        EXPECT_EQ(report.error(), message);
+    }
+    EXPECT_FALSE(root.exists("out.zip"));
+    EXPECT_FALSE(root.exists("missing"));
+
+    root.write("out.zip", "an older file at the chosen path is replaced");
+    for (const Result<ExportReport> &report :
+         {exportTemplate(layout, "T", out), exportDraftDocketSaveAs(layout, "D", out)}) {
+        ASSERT_TRUE(report.ok());
+        EXPECT_EQ(report->message, "Exported: " + out);
+        EXPECT_EQ(readZip(root.read("out.zip")).size(), 1u);
+    }
+}
+
+TEST_F(ExchangeExportTest, ProgressCountsUpToTheBytesPacked)
+{
+    write("templates/Big/Big.json", definitionUsing({}));
+    for (int i = 0; i < 4; ++i)
+        write(QStringLiteral("templates/Big/%1.bin").arg(i), QByteArray(300'000, char(i)));
+    const qint64 total =
+        QFileInfo(root.filePath("quillbox/templates/Big/Big.json")).size() + 4 * 300'000;
+
+    std::vector<std::pair<qint64, qint64>> reports;
+    const Result<ExportReport> report =
+        exportTemplate(layout, "Big", root.filePath("big.zip"),
+                       [&](qint64 done, qint64 all) { reports.emplace_back(done, all); });
+    ASSERT_TRUE(report.ok());
+    ASSERT_GE(reports.size(), 2u);
+    for (size_t i = 0; i < reports.size(); ++i) {
+        EXPECT_EQ(reports[i].second, total);
+        if (i > 0) {
+            EXPECT_GT(reports[i].first, reports[i - 1].first);
+        }
+    }
+    EXPECT_EQ(reports.back().first, total);
+}
+
+TEST(ExchangeSavePathTest, FollowsTheSaveDialogRules)
+{
+    const struct
+    {
+        QString chosen;
+        std::optional<QString> path;
+    } cases[] = {
+        {"/out/Invoice", "/out/Invoice.zip"},
+        {"  /out/Invoice.zip \n", "/out/Invoice.zip"},
+        {"/out/Invoice.ZIP", "/out/Invoice.ZIP"},
+        {"/out/Invoice.zip.bak", "/out/Invoice.zip.bak.zip"},
+        {"", std::nullopt},
+        {" \t ", std::nullopt},
+    };
+    for (const auto &[chosen, path] : cases)
+        EXPECT_EQ(zipSavePath(chosen), path) << chosen.toStdString();
+}
+
+TEST_F(ExchangeExportTest, ExportWithNothingToPackStillWritesAnArchive)
+{
+    // The definition is reached through a link, which the folder walk does not follow.
+    write("elsewhere.json", definitionUsing({}));
+    QDir().mkpath(root.filePath("quillbox/templates/L"));
+    ASSERT_TRUE(QFile::link(root.filePath("quillbox/elsewhere.json"),
+                            root.filePath("quillbox/templates/L/L.json")));
+    const Result<ExportReport> report = exportTemplate(layout, "L", root.filePath("l.zip"));
+    ASSERT_TRUE(report.ok());
+    EXPECT_EQ(root.read("l.zip"), QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+}

@@ -1,0 +1,315 @@
+#include "core/exchange/archive_export.h"
+#include "core/exchange/archive_import.h"
+#include "core/storage/storage_layout.h"
+#include "exchange_test_zip.h"
+#include "support/temp_dir.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+using namespace quillbox;
+using namespace exchange_test;
+
+namespace {
+
+constexpr qsizetype mib = 1024 * 1024;
+const QString invalidPaths = "ZIP contains invalid paths. Import blocked.";
+const QString failedSafety = "ZIP failed safety checks.";
+
+using Import = Result<ImportReport> (*)(const StorageLayout &, const QString &,
+                                        const ExchangeProgress &);
+
+// What differs between importing a template and a draft.
+struct Kind
+{
+    const char *label;
+    Import import;
+    const char *folder; // relative to the documents folder
+    const char *notFound;
+    const char *failure;
+    const char *success;
+};
+
+const Kind templateKind{"template",
+                        importTemplateFromZip,
+                        "quillbox/templates",
+                        "ZIP file not found: ",
+                        "Error importing template.",
+                        "Imported template into \"%1\"."};
+const Kind draftKind{
+    "draft",           importDraftDocketFromZip, "quillbox/inuseforms",
+    "ZIP not found: ", "Import failed.",         "Imported draft docket into \"%1\"."};
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
+
+class ExchangeImportTest : public testing::Test
+{
+protected:
+    TempDir root;
+    StorageLayout layout = StorageLayout::forDocumentsDir(root.filePath("docs"));
+
+    QString zip(const QString &fileName, const std::vector<ForgedEntry> &entries)
+    {
+        return root.write("in/" + fileName, forgeZip(entries));
+    }
+
+    // Imports and expects a refusal that leaves every file and folder as it was.
+    void expectRefused(const QString &zipPath, const QString &message,
+                       const Kind &kind = templateKind)
+    {
+        const auto before = snapshot(root.path());
+        const Result<ImportReport> report = kind.import(layout, zipPath, {});
+        ASSERT_FALSE(report.ok()) << report->message.toStdString();
+        EXPECT_EQ(report.error(), message);
+        EXPECT_EQ(snapshot(root.path()), before);
+    }
+};
+
+} // namespace
+
+TEST_F(ExchangeImportTest, HostileArchivesAreRefusedBeforeAnythingIsWritten)
+{
+    const ForgedEntry definition{"Invoice.json", "{}"};
+    const struct
+    {
+        const char *what;
+        std::vector<ForgedEntry> entries;
+        QString zipName = "Hostile.zip";
+    } cases[] = {
+        {"a parent step", {definition, {"../evil.txt", "x"}}},
+        {"a parent step after a folder", {definition, {"a/../../evil.txt", "x"}}},
+        {"an absolute path", {definition, {"/tmp/evil.txt", "x"}}},
+        {"a drive letter", {definition, {"C:/evil.txt", "x"}}},
+        {"a drive-relative path", {definition, {"C:evil.txt", "x"}}},
+        {"backslash parent steps", {definition, {"a\\..\\..\\evil.txt", "x"}}},
+        {"a backslash", {definition, {"sub\\x.png", "x"}}},
+        // The decoder shows the NUL as a space; only the raw name reveals it.
+        {"a NUL in a name", {definition, {QByteArray("logo\0.png", 9), "x"}}},
+        {"an empty name", {definition, {"", "x"}}},
+        {"a device name", {definition, {"img/aux.png", "x"}}},
+        {"a symbolic link", {definition, {"logo.png", "/etc/passwd", false, {}, {}, symbolicLink}}},
+        {"a definition named \"...json\" in a ZIP named \"(1).zip\"",
+         {{"...json", "{}"}},
+         "(1).zip"},
+        {"no definition, in a ZIP named \"(2).zip\"", {{"logo.png", "x"}}, "(2).zip"},
+    };
+    for (const auto &[what, entries, zipName] : cases) {
+        SCOPED_TRACE(what);
+        expectRefused(zip(zipName, entries), invalidPaths);
+    }
+}
+
+TEST_F(ExchangeImportTest, ALinkAlreadyInTheDestinationIsNotFollowed)
+{
+    root.write("outside/keep.txt", "outside");
+    root.write("docs/quillbox/templates/Invoice/Invoice.json", "{}");
+    ASSERT_TRUE(QFile::link(root.filePath("outside"),
+                            root.filePath("docs/quillbox/templates/Invoice/shortcut")));
+    expectRefused(zip("Invoice.zip", {{"Invoice.json", "{}"}, {"shortcut/keep.txt", "replaced"}}),
+                  invalidPaths);
+}
+
+TEST_F(ExchangeImportTest, ADefinitionNameThatIsNoFolderNameGivesWayToTheZipName)
+{
+    const Result<ImportReport> report =
+        importTemplateFromZip(layout, zip("Good (2).zip", {{"...json", "{}"}}));
+    ASSERT_TRUE(report.ok()) << report.error().toStdString();
+    EXPECT_EQ(report->message, "Imported template into \"Good\".");
+    EXPECT_TRUE(root.exists("docs/quillbox/templates/Good/...json"));
+}
+
+TEST_F(ExchangeImportTest, EntriesThatBreakTheirDeclarationAreNeverKept)
+{
+    const struct
+    {
+        const char *what;
+        ForgedEntry entry;
+    } cases[] = {
+        // A few kilobytes that inflate to 10 MiB, claiming 100 bytes.
+        {"more data than declared", {"bomb.bin", QByteArray(10 * mib, '\0'), true, 100}},
+        {"more data than declared, stored", {"big.bin", QByteArray(1000, 'x'), false, 10}},
+        {"less data than declared", {"short.bin", QByteArray(100, 'x'), true, 200}},
+        {"a wrong CRC", {"bad.png", "picture bytes", true, {}, 0x12345678}},
+        {"a wrong CRC, stored", {"bad.png", "picture bytes", false, {}, 0x12345678}},
+    };
+    for (const auto &[what, entry] : cases) {
+        SCOPED_TRACE(what);
+        TempDir fresh;
+        const StorageLayout freshLayout = StorageLayout::forDocumentsDir(fresh.filePath("docs"));
+        const QString path = fresh.write(
+            "Good.zip", forgeZip({{"Good.json", "{}"}, entry, {"after.txt", "never reached"}}));
+
+        // Reading stops as soon as an entry passes its declared size: the bytes seen never
+        // exceed the declared total.
+        const Result<ImportReport> report = importTemplateFromZip(
+            freshLayout, path, [](qint64 done, qint64 total) { EXPECT_LE(done, total); });
+        ASSERT_FALSE(report.ok());
+        EXPECT_EQ(report.error(), "Error importing template.");
+        // What came before stays; the broken entry leaves no file, not even a temporary one.
+        const auto tree = snapshot(fresh.path());
+        EXPECT_EQ(subtree(tree, "docs/quillbox/templates/Good").keys(), QStringList{"Good.json"});
+        EXPECT_EQ(outside(tree, "docs").keys(), QStringList{"Good.zip"});
+    }
+}
+
+TEST_F(ExchangeImportTest, LimitsPassAtTheBoundAndFailOneBeyond)
+{
+    const auto folders = [](int count) {
+        std::vector<ForgedEntry> entries{{"Many.json", "{}"}};
+        for (int i = 1; i < count; ++i)
+            entries.push_back({QByteArray("d") + QByteArray::number(i) + '/', {}, false});
+        return entries;
+    };
+    const auto withData = [](qsizetype size) {
+        return std::vector<ForgedEntry>{{"Big.json", "{}"}, {"big.bin", QByteArray(size, '\0')}};
+    };
+
+    const Result<ImportReport> many = importTemplateFromZip(layout, zip("many.zip", folders(2000)));
+    ASSERT_TRUE(many.ok()) << many.error().toStdString();
+    EXPECT_TRUE(root.exists("docs/quillbox/templates/Many/d1999"));
+    expectRefused(zip("more.zip", folders(2001)), failedSafety);
+
+    const Result<ImportReport> big =
+        importTemplateFromZip(layout, zip("big.zip", withData(25 * mib)));
+    ASSERT_TRUE(big.ok()) << big.error().toStdString();
+    EXPECT_EQ(QFileInfo(root.filePath("docs/quillbox/templates/Big/big.bin")).size(), 25 * mib);
+    expectRefused(zip("bigger.zip", withData(25 * mib + 1)), failedSafety);
+}
+
+TEST_F(ExchangeImportTest, ZipFileOfFiftyMebibytesIsReadAndOneByteMoreIsNot)
+{
+    const qint64 limit = 50 * mib;
+    const auto archive = [](qsizetype secondSize) {
+        return forgeZip({{"Full.json", "{}", false},
+                         {"a.bin", QByteArray(25 * mib - 100, '\0'), false},
+                         {"b.bin", QByteArray(secondSize, '\0'), false}});
+    };
+    const QByteArray exact = archive(limit - archive(0).size());
+    ASSERT_EQ(exact.size(), limit);
+
+    const Result<ImportReport> report =
+        importTemplateFromZip(layout, root.write("full.zip", exact));
+    ASSERT_TRUE(report.ok()) << report.error().toStdString();
+    EXPECT_TRUE(root.exists("docs/quillbox/templates/Full/b.bin"));
+
+    expectRefused(root.write("over.zip", exact + 'x'), "ZIP file is too large to import.");
+}
+
+TEST_F(ExchangeImportTest, MergesIntoAnExistingFolder)
+{
+    root.write("docs/quillbox/templates/Invoice/Invoice.json", "old");
+    root.write("docs/quillbox/templates/Invoice/keep.txt", "mine");
+    root.write("docs/quillbox/templates/loose.png", "loose");
+    const QString path = zip("whatever.zip", {{"Invoice.json", "new"},
+                                              {"img/", {}, false},
+                                              {"img/logo.png", "logo"},
+                                              {"a/../top.png", "top"},
+                                              {"deep/er/x.txt", "x"}});
+    const QString destination = "docs/quillbox/templates/Invoice";
+    const auto before = snapshot(root.path());
+
+    const Result<ImportReport> report = importTemplateFromZip(layout, path);
+    ASSERT_TRUE(report.ok()) << report.error().toStdString();
+    EXPECT_EQ(report->message, "Imported template into \"Invoice\".");
+    EXPECT_EQ(report->folderName, "Invoice");
+    EXPECT_EQ(report->folderPath, root.filePath(destination));
+
+    const auto after = snapshot(root.path());
+    EXPECT_EQ(subtree(after, destination).keys(),
+              QStringList({"Invoice.json", "deep", "deep/er", "deep/er/x.txt", "img",
+                           "img/logo.png", "keep.txt", "top.png"}));
+    EXPECT_EQ(root.read(destination + "/Invoice.json"), "new");
+    EXPECT_EQ(root.read(destination + "/keep.txt"), "mine");
+    EXPECT_EQ(outside(after, destination), outside(before, destination));
+}
+
+TEST_F(ExchangeImportTest, MessagesOfEachKind)
+{
+    const QString valid = zip("Sample (3).zip", {{"notes.txt", "x"}});
+    const QString garbage = root.write("in/garbage.zip", "this is not an archive");
+    const QString empty = root.write("in/empty.zip", {});
+    const QByteArray whole = forgeZip({{"a.txt", "x"}});
+    const QString truncated = root.write("in/truncated.zip", whole.left(whole.size() - 10));
+    const QString tooLarge = root.write("in/large.zip", {});
+    QFile(tooLarge).resize(50 * mib + 1);
+
+    for (const Kind &kind : {templateKind, draftKind}) {
+        SCOPED_TRACE(kind.label);
+        const QString missing = root.filePath("in/missing.zip");
+        expectRefused(missing, kind.notFound + missing, kind);
+        expectRefused(root.filePath("in"), kind.notFound + root.filePath("in"), kind);
+        expectRefused(tooLarge, "ZIP file is too large to import.", kind);
+        for (const QString &broken : {garbage, empty, truncated})
+            expectRefused(broken, kind.failure, kind);
+
+        const Result<ImportReport> report = kind.import(layout, valid, {});
+        ASSERT_TRUE(report.ok()) << report.error().toStdString();
+        EXPECT_EQ(report->message, QString::fromLatin1(kind.success).arg("Sample"));
+        EXPECT_TRUE(root.exists(QStringLiteral("docs/%1/Sample/notes.txt").arg(kind.folder)));
+    }
+}
+
+TEST(ExchangeRoundTripTest, TemplateWithImagesArrivesUnchanged)
+{
+    TempDir from;
+    TempDir to;
+    from.write("quillbox/templates/Invoice/Invoice.json",
+               R"({"formWidth":10,"formHeight":10,"name":"Invoice","widgets":[)"
+               R"({"id":"i","type":"image","centerX":1,"centerY":1,)"
+               R"("image":{"assetPath":"img_1.png"}}]})");
+    from.write("quillbox/templates/Invoice/img_1.png", randomBytes(300'000));
+    from.write("quillbox/templates/Invoice/photos/img_2.jpg", randomBytes(50'000));
+    from.write("quillbox/templates/Invoice/empty.txt", {});
+    const QString archive = from.filePath("Invoice.zip");
+
+    ASSERT_TRUE(
+        exportTemplate(StorageLayout::forDocumentsDir(from.path()), "Invoice", archive).ok());
+    qint64 lastDone = -1;
+    qint64 lastTotal = -2;
+    const Result<ImportReport> report = importTemplateFromZip(
+        StorageLayout::forDocumentsDir(to.path()), archive, [&](qint64 done, qint64 total) {
+            lastDone = done;
+            lastTotal = total;
+        });
+    ASSERT_TRUE(report.ok()) << report.error().toStdString();
+    EXPECT_EQ(lastDone, lastTotal);
+
+    EXPECT_EQ(snapshot(to.filePath("quillbox/templates/Invoice")),
+              snapshot(from.filePath("quillbox/templates/Invoice")));
+}
+
+TEST(ExchangeRoundTripTest, DraftBringsTheImagesOfItsTemplate)
+{
+    TempDir from;
+    TempDir to;
+    from.write("quillbox/inuseforms/D/D.json",
+               R"({"formWidth":10,"formHeight":10,"name":"T","widgets":[)"
+               R"({"id":"i","type":"image","centerX":1,"centerY":1,)"
+               R"("image":{"assetPath":"logo.png"}}]})");
+    from.write("quillbox/inuseforms/D/own.png", randomBytes(1000));
+    from.write("quillbox/templates/T/logo.png", randomBytes(20'000));
+    const QString archive = from.filePath("renamed anything.zip");
+
+    ASSERT_TRUE(
+        exportDraftDocketSaveAs(StorageLayout::forDocumentsDir(from.path()), "D", archive).ok());
+    const Result<ImportReport> report =
+        importDraftDocketFromZip(StorageLayout::forDocumentsDir(to.path()), archive);
+    ASSERT_TRUE(report.ok()) << report.error().toStdString();
+    EXPECT_EQ(report->message, "Imported draft docket into \"D\".");
+
+    auto expected = snapshot(from.filePath("quillbox/inuseforms/D"));
+    expected.insert("logo.png", snapshot(from.filePath("quillbox/templates/T")).value("logo.png"));
+    EXPECT_EQ(snapshot(to.filePath("quillbox/inuseforms/D")), expected);
+    EXPECT_EQ(snapshot(to.path()).keys(),
+              QStringList({"quillbox", "quillbox/inuseforms", "quillbox/inuseforms/D",
+                           "quillbox/inuseforms/D/D.json", "quillbox/inuseforms/D/logo.png",
+                           "quillbox/inuseforms/D/own.png"}));
+}

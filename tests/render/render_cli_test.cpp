@@ -1,0 +1,122 @@
+// quillbox-cli render and render-template, run as a user would run them.
+
+#include "page_probe.h"
+
+#include "support/temp_dir.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace quillbox;
+using namespace quillbox::test;
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QByteArray err;
+};
+
+CliRun runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUILLBOX_CLI_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), process.readAllStandardError()};
+}
+
+class RenderCliTest : public testing::Test
+{
+protected:
+    // Template T: a 200 x 100 page with an image (logo.png) on its left and a signature box
+    // on its right.
+    RenderCliTest()
+    {
+        FormModel2 model = page(200, 100);
+        auto image = widget(FormWidgetType::image, QRectF(10, 10, 60, 60), white, 0, 0);
+        image.id = QStringLiteral("logo");
+        image.image = FormImageProps{.assetPath = QStringLiteral("logo.png")};
+        auto signature = widget(FormWidgetType::signature, QRectF(90, 10, 100, 80), white);
+        signature.id = QStringLiteral("sig");
+        model.widgets = {image, signature};
+        docketFile = dir.write(QStringLiteral("T.json"), model.toJsonString().toUtf8());
+        dir.write(QStringLiteral("docs/quillbox/templates/T/logo.png"), pngOf(solid(8, 8, red)));
+        dir.write(QStringLiteral("docs/quillbox/inuseforms/D/logo.png"), pngOf(solid(8, 8, blue)));
+        dir.write(QStringLiteral("ink.png"), pngOf(solid(30, 10, green)));
+    }
+
+    QImage rendered(const QStringList &extra, const char *command = "render")
+    {
+        const QString out = dir.filePath(QStringLiteral("out.png"));
+        QFile::remove(out);
+        const CliRun run = runCli(
+            QStringList{QString::fromLatin1(command), docketFile, QStringLiteral("--out"), out,
+                        QStringLiteral("--documents"), dir.filePath(QStringLiteral("docs"))} +
+            extra);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QImage image(out);
+        // The file does not carry the scale; the page is 200 wide.
+        image.setDevicePixelRatio(image.width() / 200.0);
+        return image;
+    }
+
+    TempDir dir;
+    QString docketFile;
+};
+
+TEST_F(RenderCliTest, RendersAtTwiceThePageSizeOrTheScaleGiven)
+{
+    EXPECT_EQ(rendered({}).size(), QSize(400, 200));
+    EXPECT_EQ(rendered({QStringLiteral("--scale"), QStringLiteral("1")}).size(), QSize(200, 100));
+    EXPECT_EQ(rendered({QStringLiteral("--scale=1.5")}, "render-template").size(), QSize(300, 150));
+}
+
+TEST_F(RenderCliTest, LooksImagesUpInTheDraftFolderFirst)
+{
+    const QPointF logo = onPage(40, 40);
+    EXPECT_EQ(pixelAt(rendered({}), logo), red);
+    EXPECT_EQ(pixelAt(rendered({QStringLiteral("--draft"), QStringLiteral("D")}), logo), blue);
+    EXPECT_EQ(pixelAt(rendered({QStringLiteral("--draft"), QStringLiteral("E")}), logo), red);
+    EXPECT_EQ(pixelAt(rendered({}, "render-template"), logo), red);
+}
+
+TEST_F(RenderCliTest, DrawsTheSignatureGivenForAWidget)
+{
+    const QPointF centre = onPage(140, 50);
+    EXPECT_EQ(pixelAt(rendered({}), centre), white);
+    const QString ink = QStringLiteral("sig=") + dir.filePath(QStringLiteral("ink.png"));
+    EXPECT_EQ(pixelAt(rendered({QStringLiteral("--signature"), ink}), centre), green);
+}
+
+TEST_F(RenderCliTest, FailuresExitWithAnError)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList arguments;
+        int exitCode;
+    };
+    const QString out = dir.filePath(QStringLiteral("out.png"));
+    const Case cases[] = {
+        {"unreadable file", {"render", dir.filePath("none.json"), "--out", out}, 1},
+        {"not a template", {"render", dir.filePath("ink.png"), "--out", out}, 1},
+        {"unwritable output", {"render", docketFile, "--out", dir.filePath("no/dir/x.png")}, 1},
+        {"unreadable signature",
+         {"render", docketFile, "--out", out, "--signature=sig=none.png"},
+         1},
+        {"no such signature widget",
+         {"render", docketFile, "--out", out, "--signature=logo=" + dir.filePath("ink.png")},
+         2},
+        {"bad scale", {"render-template", docketFile, "--out", out, "--scale", "0"}, 2},
+    };
+    for (const Case &c : cases) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+        EXPECT_TRUE(run.err.contains("error: ")) << c.name << ": " << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << c.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// What inputs and texts show: currency prefixes, sample values and lines cut to their box.
+
+#include "render/input_values.h"
+#include "render/text_block.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace quillbox;
+
+namespace {
+
+TEST(InputValuesTest, CurrencyPrefixGoesBeforeEachNonBlankLine)
+{
+    struct Case
+    {
+        const char *symbol;
+        const char *value;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"\u20ac", "12.50\n", "\u20ac12.50\n"},
+        {"$", "1\n2", "$1\n$2"},
+        {"$", "1\n  \n\t\n3", "$1\n  \n\t\n$3"},
+        {"Rs.", "  7", "Rs.  7"},       // leading blanks stay; no space is added
+        {"$", "1,234.5", "$1,234.5"},   // the number itself is not reformatted
+        {"$", "", ""},                  // nothing to prefix
+        {"", "12\n3", "12\n3"},         // no symbol
+        {"$", "\n", "\n"},              // only blank lines
+        {"R$", "1\r\n2", "R$1\r\nR$2"}, // Windows line ends keep their returns
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(withCurrencyPrefix(QString::fromUtf8(c.symbol), QString::fromUtf8(c.value)),
+                  QString::fromUtf8(c.expected))
+            << c.symbol << " / " << c.value;
+    }
+}
+
+TEST(InputValuesTest, CurrencySymbolFollowsTheInputsCurrencyMode)
+{
+    const AppLocale japan{QStringLiteral("ja"), QString(), QStringLiteral("JP")};
+    struct Case
+    {
+        InputCurrencyMode mode;
+        const char *code;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {InputCurrencyMode::none, "EUR", ""},
+        {InputCurrencyMode::locale, "EUR", "\u00a5"},
+        {InputCurrencyMode::specific, "EUR", "\u20ac"},
+        {InputCurrencyMode::specific, "Rs.", "Rs."},
+        {InputCurrencyMode::specific, "usd", "usd"},
+        {InputCurrencyMode::specific, "", ""},
+    };
+    for (const Case &c : cases) {
+        FormInputProps input;
+        input.currencyMode = c.mode;
+        input.currencyCode = QString::fromUtf8(c.code);
+        EXPECT_EQ(currencySymbolFor(input, japan), QString::fromUtf8(c.expected)) << c.code;
+    }
+}
+
+TEST(InputValuesTest, TemplatePreviewShowsASampleByDefaultMode)
+{
+    const QDateTime now(QDate(2024, 3, 9), QTime(7, 5));
+    struct Case
+    {
+        DefaultTextMode mode;
+        InputKeyboardType keyboard;
+        const char *custom;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {DefaultTextMode::none, InputKeyboardType::text, "x", "Sample Text"},
+        {DefaultTextMode::none, InputKeyboardType::number, "x", "123"},
+        {DefaultTextMode::date, InputKeyboardType::number, "x", "2024-03-09"},
+        {DefaultTextMode::time, InputKeyboardType::text, "x", "07:05"},
+        {DefaultTextMode::custom, InputKeyboardType::text, "Net 30", "Net 30"},
+        {DefaultTextMode::custom, InputKeyboardType::text, "", "Sample Text"},
+        {DefaultTextMode::custom, InputKeyboardType::number, "", "123"},
+    };
+    for (const Case &c : cases) {
+        FormInputProps input;
+        input.defaultMode = c.mode;
+        input.keyboard = c.keyboard;
+        input.defaultCustomText = QString::fromUtf8(c.custom);
+        EXPECT_EQ(sampleValueForInput(input, now), QString::fromUtf8(c.expected))
+            << toString(c.mode).toStdString();
+    }
+}
+
+class TextBlockTest : public testing::Test
+{
+protected:
+    QStringList lines(const QString &text, qreal width, int maxLines,
+                      qreal maxHeight = std::numeric_limits<qreal>::infinity()) const
+    {
+        return TextBlock(text, style, width, maxLines, maxHeight, &device).lines();
+    }
+
+    QImage device{10, 10, QImage::Format_RGB32};
+    TextStyle style;
+};
+
+TEST_F(TextBlockTest, LinesBeyondTheLimitAreCutWithAnEllipsis)
+{
+    EXPECT_EQ(lines(QStringLiteral("one\ntwo\nthree\nfour\nfive"), 300, 3),
+              QStringList({"one", "two", QStringLiteral("three\u2026")}));
+    EXPECT_EQ(lines(QStringLiteral("one\ntwo\nthree"), 300, 3),
+              QStringList({"one", "two", "three"}));
+    EXPECT_EQ(lines(QStringLiteral("one\ntwo"), 300, 0), QStringList({"one", "two"}));
+}
+
+TEST_F(TextBlockTest, LongLinesWrapAndTheLastFittingLineEndsInAnEllipsis)
+{
+    const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta");
+    const QStringList wrapped = lines(words, 80, 0);
+    ASSERT_GT(wrapped.size(), 3);
+    EXPECT_EQ(wrapped.join(QLatin1Char(' ')), words);
+
+    const qreal lineHeight = TextBlock(QStringLiteral("x"), style, 80, 0, 1000, &device).height();
+    const QStringList cut = lines(words, 80, 0, 2.5 * lineHeight);
+    ASSERT_EQ(cut.size(), 2);
+    EXPECT_EQ(cut.front(), wrapped.front());
+    EXPECT_TRUE(cut.back().endsWith(ellipsis)) << cut.back().toStdString();
+    // A box lower than one line still shows that line.
+    EXPECT_EQ(lines(words, 80, 0, 1).size(), 1);
+}
+
+} // namespace

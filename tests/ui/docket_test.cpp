@@ -1,0 +1,363 @@
+// The daily path of a docket, driven through the real pages: start from a built-in
+// template, type, sign, save a draft, submit, and manage the completed dockets.
+
+#include "core/docket/docket_model.h"
+#include "support/scripted_platform_services.h"
+#include "support/temp_dir.h"
+#include "support/ui_test_support.h"
+#include "ui/completed/completed_dockets_page.h"
+#include "ui/completed/completed_list_view.h"
+#include "ui/docket/docket_list_pages.h"
+#include "ui/docket/docket_preview_page.h"
+#include "ui/docket/fill_docket_page.h"
+#include "ui/docket/input_editors.h"
+#include "ui/docket/signature_pad.h"
+#include "ui/home/home_page_menu.h"
+#include "ui/shell/app_bar.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/quillbox_app.h"
+#include "ui/shell/snack_bar.h"
+
+#include <QCalendarWidget>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace quillbox;
+
+namespace {
+
+const QString receipt = QStringLiteral("zReceipt");
+const QString receiptNumberId = QStringLiteral("w_1718841782597664");
+const QString dateId = QStringLiteral("w_1718841783049596");
+const QString timeId = QStringLiteral("w_1718841783509447");
+const QString paidById = QStringLiteral("w_1718841783977217");
+const QString quantityId = QStringLiteral("w_1718841788543502");
+const QString signatureId = QStringLiteral("w_1718841796271664");
+
+class DocketTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        storage = initAppDirectories(documents.path()).value();
+        ASSERT_TRUE(platform.store.setBoolean(HomePageMenu::tipDismissedKey, true).ok());
+        settings = std::make_unique<AppSettings>(platform.store);
+        ASSERT_TRUE(settings->load().ok());
+        app = std::make_unique<QuillboxApp>(storage, *settings, platform, [](AppContext &context) {
+            return new HomePageMenu(context);
+        });
+        app->resize(1100, 800);
+        app->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
+    }
+
+    void TearDown() override { cancelDialogAnswers(); }
+
+    template<typename T>
+    T *page() const
+    {
+        return qobject_cast<T *>(app->pages()->currentPage());
+    }
+
+    void click(QWidget *scope, const QString &objectName)
+    {
+        auto *button = scope->findChild<QAbstractButton *>(objectName);
+        ASSERT_NE(button, nullptr) << objectName.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Home, Dockets Menu, Create New Docket, Use on the receipt.
+    FillDocketPage *startReceipt()
+    {
+        click(page<HomePageMenu>(), "docketsMenuButton");
+        click(app->pages()->currentPage(), "createNewDocketButton");
+        auto *picker = page<CreateNewDocketPage>();
+        EXPECT_NE(picker, nullptr);
+        QWidget *card = picker->findChild<QWidget *>("card_" + receipt);
+        EXPECT_NE(card, nullptr);
+        click(card, "useButton");
+        return page<FillDocketPage>();
+    }
+
+    QWidget *card(const QString &widgetId) const
+    {
+        return current()->findChild<QWidget *>("inputCard_" + widgetId);
+    }
+
+    QWidget *current() const { return app->pages()->currentPage(); }
+
+    InputTextField *field(const QString &widgetId)
+    {
+        QTest::qWait(1); // let a pending rebuild happen, as it would before the user looks
+        QWidget *owner = card(widgetId);
+        return owner ? owner->findChild<InputTextField *>() : nullptr;
+    }
+
+    QString value(const QString &widgetId) const
+    {
+        return page<FillDocketPage>()->model().findWidget(widgetId)->input->editableValue;
+    }
+
+    void sign(SignaturePad *pad)
+    {
+        const auto send = [pad](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, pad->mapToGlobal(at), Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QApplication::sendEvent(pad, &event);
+        };
+        send(QEvent::MouseButtonPress, {20, 70}, Qt::LeftButton);
+        for (int x = 25; x <= 200; x += 5)
+            send(QEvent::MouseMove, {double(x), 70 + 30 * std::sin(x / 15.0)}, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, {200, 80}, Qt::NoButton);
+    }
+
+    SignaturePad *pad() const { return current()->findChild<SignaturePad *>(); }
+
+    QString snack() const
+    {
+        SnackBar *bar = SnackBar::of(app.get());
+        return bar && bar->isVisible() ? bar->text() : QString();
+    }
+
+    TempDir documents;
+    StorageLayout storage;
+    ScriptedPlatformServices platform;
+    std::unique_ptr<AppSettings> settings;
+    std::unique_ptr<QuillboxApp> app;
+};
+
+} // namespace
+
+TEST_F(DocketTest, FillSignAndSubmitStoresTheExactImageAndReturnsHome)
+{
+    FillDocketPage *fill = startReceipt();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(value(dateId), QDate::currentDate().toString("yyyy-MM-dd"));
+    EXPECT_EQ(value(paidById), "Cash") << "custom default filled in";
+    saveScreenshot(app.get(), "fill_page_receipt");
+
+    QTest::keyClicks(field(receiptNumberId), "R-0042");
+    EXPECT_EQ(value(receiptNumberId), "R-0042");
+
+    // Submitting before Save/Lock is refused (the template has its own Save Signature).
+    click(fill, "saveFormButton");
+    EXPECT_EQ(snack(), "Please Save/Lock the signature(s) before submitting.");
+
+    click(current()->findChild<QWidget *>("signatureCard_" + signatureId), "saveLockButton");
+    EXPECT_EQ(snack(), "No signature detected.");
+    sign(pad());
+    click(current()->findChild<QWidget *>("signatureCard_" + signatureId), "saveLockButton");
+    EXPECT_EQ(snack(), "Signature saved/locked.");
+    EXPECT_TRUE(fill->inputsLocked());
+    EXPECT_FALSE(field(receiptNumberId)->isEnabled()) << "signed dockets cannot change";
+    EXPECT_NE(current()->findChild<QLabel *>("lockedLabel"), nullptr);
+    current()
+        ->findChild<QScrollArea *>("fillScroll")
+        ->ensureWidgetVisible(current()->findChild<QWidget *>("signatureCard_" + signatureId), 0,
+                              200);
+    saveScreenshot(app.get(), "fill_page_signed");
+
+    whenDialogShows([](QDialog *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>("textField");
+        EXPECT_TRUE(name->text().startsWith("docket_"));
+        name->setText("  Job: 7/\"A\"  ");
+        pressButton(dialog, "okButton");
+    });
+    click(fill, "saveFormButton");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
+    EXPECT_EQ(snack(), "Docket submitted and/or saved in Completed Dockets");
+    const QString stored = storage.completeFormsDir + "/Job_ 7__A_.png";
+    QImageReader reader(stored);
+    EXPECT_EQ(reader.size(), QSize(2 * 640, 2 * 640));
+    ASSERT_EQ(platform.shared.size(), 1);
+    EXPECT_EQ(platform.shared[0].second, "Quillbox docket: Job_ 7__A_");
+    EXPECT_EQ(platform.shared[0].first[0].mimeType, "image/png");
+}
+
+TEST_F(DocketTest, NumberInputsKeepDigitsPointsAndLineBreaks)
+{
+    startReceipt();
+    struct Edit
+    {
+        const char *typed;
+        const char *value;
+    };
+    const Edit edits[] = {{"12a.5", "12.5"}, {".", "12.5"}, {"\n3.", "12.5\n3."}};
+    InputTextField *quantity = field(quantityId);
+    for (const Edit &edit : edits) {
+        for (const QChar c : QString::fromUtf8(edit.typed)) {
+            if (c == '\n')
+                QTest::keyClick(quantity, Qt::Key_Return);
+            else
+                QTest::keyClicks(quantity, QString(c));
+        }
+        EXPECT_EQ(value(quantityId).toStdString(), edit.value) << edit.typed;
+    }
+    // The new-line button adds lines up to ten.
+    for (int press = 0; press < 12; ++press) {
+        click(card(quantityId), "insertNewLineButton");
+        QTest::qWait(1);
+    }
+    EXPECT_EQ(value(quantityId).count('\n'), 9);
+}
+
+TEST_F(DocketTest, DateAndTimePickersWriteTheirFormats)
+{
+    startReceipt();
+    whenDialogShows([](QDialog *dialog) {
+        dialog->findChild<QCalendarWidget *>("datePicker")->setSelectedDate(QDate(2031, 3, 9));
+        pressButton(dialog, "okButton");
+    });
+    current()->findChild<PickerField *>("dateField")->openPicker();
+    EXPECT_EQ(value(dateId), "2031-03-09");
+    QTest::qWait(1);
+    whenDialogShows([](QDialog *dialog) {
+        dialog->findChild<QTimeEdit *>("timePicker")->setTime(QTime(7, 5));
+        pressButton(dialog, "okButton");
+    });
+    current()->findChild<PickerField *>("timeField")->openPicker();
+    EXPECT_EQ(value(timeId), "07:05");
+    EXPECT_EQ(parseTimeValue("24:00", QTime(1, 2)), QTime(1, 2));
+    EXPECT_EQ(parseTimeValue("7:5", QTime(1, 2)), QTime(7, 5));
+}
+
+TEST_F(DocketTest, DraftsRefuseUnsafeNamesAndReopenWithoutSignatures)
+{
+    FillDocketPage *fill = startReceipt();
+    QTest::keyClicks(field(receiptNumberId), "R-7");
+    sign(pad());
+
+    QStringList refusals;
+    whenDialogShows([&](QDialog *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>("textField");
+        EXPECT_TRUE(name->text().startsWith("draft_"));
+        for (const char *unsafe : {"../templates/zInvoice", "..", "CON", "a:b", "dot."}) {
+            name->setText(unsafe);
+            pressButton(dialog, "okButton");
+            EXPECT_TRUE(dialog->isVisible()) << unsafe;
+            refusals.append(dialog->findChild<QLabel *>("textDialogError")->text());
+        }
+        name->setText("Job 7");
+        pressButton(dialog, "okButton");
+    });
+    QTest::mouseClick(app->appBar()->findChild<QToolButton *>("saveDraftActionButton"),
+                      Qt::LeftButton);
+    EXPECT_EQ(refusals.size(), 5);
+    EXPECT_FALSE(refusals.contains(QString()));
+    EXPECT_EQ(snack(), "Draft saved.");
+    EXPECT_TRUE(QFileInfo::exists(storage.usedFormsDir + "/Job 7/Job 7.json"));
+    EXPECT_FALSE(QFileInfo::exists(storage.formTemplatesDir + "/zInvoice/zInvoice.json.bak"));
+
+    // Saving again under the same name asks before replacing it.
+    bool asked = false;
+    whenDialogShows([&](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("textField")->setText("Job 7");
+        whenDialogShows([&](QDialog *question) {
+            asked = question->objectName() == "questionDialog";
+            pressButton(question, "cancelButton");
+        });
+        pressButton(dialog, "okButton");
+    });
+    QTest::mouseClick(app->appBar()->findChild<QToolButton *>("saveDraftActionButton"),
+                      Qt::LeftButton);
+    EXPECT_TRUE(asked);
+
+    // Leaving asks; then reopen the draft from the list.
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
+    app->pages()->requestPop();
+    ASSERT_EQ(page<FillDocketPage>(), nullptr);
+    app->pages()->popToFirst();
+    click(page<HomePageMenu>(), "docketsMenuButton");
+    click(current(), "editDraftDocketButton");
+    auto *drafts = page<EditDraftDocketPage>();
+    ASSERT_NE(drafts, nullptr);
+    click(drafts->findChild<QWidget *>("card_Job 7"), "openButton");
+    fill = page<FillDocketPage>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->title(), "Job 7");
+    EXPECT_EQ(value(receiptNumberId), "R-7");
+    EXPECT_TRUE(pad()->isEmpty()) << "signatures are never kept in drafts";
+    EXPECT_FALSE(fill->inputsLocked());
+}
+
+TEST_F(DocketTest, CompletedDocketsAreListedRenamedAndDeleted)
+{
+    QDir().mkpath(storage.completeFormsDir);
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (const char *name : {"b.png", "A.png", "c.PNG"})
+        image.save(storage.completeFormsDir + "/" + name, "PNG");
+    click(page<HomePageMenu>(), "docketsMenuButton");
+    click(current(), "viewCompletedDocketsButton");
+    auto *completed = page<CompletedDocketsPage>();
+    ASSERT_NE(completed, nullptr);
+    completed->setSortOrder(CompletedSort::aToZ);
+    ASSERT_EQ(completed->items().size(), 3u);
+    EXPECT_EQ(completed->items()[0].name, "A.png");
+    saveScreenshot(app.get(), "completed_list");
+
+    // Rename through the card's button, typed with ".png", onto an existing name.
+    auto *list = completed->findChild<CompletedListView *>();
+    whenDialogShows([](QDialog *dialog) {
+        EXPECT_EQ(dialog->findChild<QLineEdit *>("textField")->text(), "A");
+        dialog->findChild<QLineEdit *>("textField")->setText("b.png");
+        whenDialogShows([](QDialog *question) { pressButton(question, "confirmButton"); });
+        pressButton(dialog, "okButton");
+    });
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->buttonRect(0, CompletedListView::Action::rename).center());
+    EXPECT_EQ(snack(), "Saved: " + storage.completeFormsDir + "/b.png");
+    ASSERT_EQ(completed->items().size(), 2u);
+
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->buttonRect(0, CompletedListView::Action::remove).center());
+    EXPECT_EQ(snack(), "Delete: b.png");
+    EXPECT_FALSE(QFileInfo::exists(storage.completeFormsDir + "/b.png"));
+    EXPECT_EQ(completed->items().size(), 1u);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->buttonRect(0, CompletedListView::Action::share).center());
+    ASSERT_EQ(platform.shared.size(), 1);
+    EXPECT_EQ(platform.shared[0].second, "Quillbox docket");
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->buttonRect(0, CompletedListView::Action::view).center());
+    ASSERT_NE(page<CompletedDocketPreviewPage>(), nullptr);
+    EXPECT_EQ(app->pages()->currentPage()->title(), "c.PNG");
+}
+
+TEST_F(DocketTest, PreviewsShowThePageCentredAndScrollable)
+{
+    startReceipt();
+    QTest::keyClicks(field(receiptNumberId), "R-0042");
+    QTest::mouseClick(app->appBar()->findChild<QToolButton *>("previewActionButton"),
+                      Qt::LeftButton);
+    auto *preview = page<DocketPreviewPage>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->title(), "Preview: zReceipt");
+    auto *canvas = preview->findChild<QWidget *>("pageCanvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->size(), QSize(640, 640));
+    saveScreenshot(app.get(), "docket_preview");
+    app->pages()->requestPop();
+
+    FormModel2 invoice = readNamedFolderModel(storage.formTemplatesDir, "zInvoice").value();
+    app->pages()->push(new FormPreviewPage(app->context(), invoice));
+    auto *view = current()->findChild<QScrollArea *>("pageView");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(current()->findChild<QWidget *>("pageCanvas")->size(), QSize(640, 1180));
+    EXPECT_TRUE(view->verticalScrollBar()->maximum() > 0) << "a tall page scrolls";
+    saveScreenshot(app.get(), "form_preview_invoice");
+}
