@@ -22,7 +22,7 @@ struct AppContext
     AppSettings *settings = nullptr;
     PlatformServices *platform = nullptr;
     PageStack *pages = nullptr;
-    // Opens the help page at a topic; empty until the help page is part of the build.
+    // Opens the help page at a topic (none: the first topic).
     std::function<void(const std::optional<QString> &topicId)> openHelp;
 
     // The texts of the current locale (English if the locale has no table).
