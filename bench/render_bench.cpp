@@ -20,10 +20,12 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,12 +239,19 @@ void encodeQtDefault(benchmark::State &state)
     }
 }
 
-// Wall-clock time: what the user waits for, page faults of the large buffers included.
+// Wall-clock time: what the user waits for, page faults of the large buffers included. Other
+// work on the machine only ever adds time, so the fastest repetition is the fairest figure.
+double fastestRun(const std::vector<double> &times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
 #define QB_BENCH(function)                                                                         \
     BENCHMARK(function)                                                                            \
         ->Unit(benchmark::kMillisecond)                                                            \
         ->UseRealTime()                                                                            \
-        ->Repetitions(7)                                                                           \
+        ->Repetitions(9)                                                                           \
+        ->ComputeStatistics("min", fastestRun)                                                     \
         ->ReportAggregatesOnly(true)
 
 QB_BENCH(renderAndEncodeDocket);
@@ -252,7 +261,7 @@ QB_BENCH(renderDocketOnly);
 QB_BENCH(encodeOurs);
 BENCHMARK(encodeQtDefault)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// Keeps the median wall time of every benchmark for the closing ratio.
+// Keeps the fastest and the median repetition of every benchmark for the closing ratio.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -264,13 +273,14 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate)
+                times[run.aggregate_name][run.run_name.function_name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::map<std::string, double> medians;
+    // By statistic ("min", "median"), then by benchmark.
+    std::map<std::string, std::map<std::string, double>> times;
 };
 
 // Each reference file must decode to the page, or the comparison would be meaningless.
@@ -292,27 +302,54 @@ void checkReferenceEncoders()
 
 } // namespace
 
+// "ours / faster reference" for one statistic, or nothing when a benchmark was filtered out.
+std::optional<double> ratio(const std::map<std::string, double> &times, double &ours,
+                            double &reference)
+{
+    const auto find = [&](const char *name) {
+        const auto found = times.find(name);
+        return found == times.end() ? std::optional<double>() : found->second;
+    };
+    const auto whole = find("renderAndEncodeDocket");
+    const auto libpng = find("encodeLibpngUpFast");
+    const auto libdeflate = find("encodeLibdeflateUpFast");
+    if (!whole || !libpng || !libdeflate)
+        return std::nullopt;
+    ours = *whole;
+    reference = std::min(*libpng, *libdeflate);
+    return ours / reference;
+}
+
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the benchmarks take turns, so a change in the machine's load hits all
+    // of them alike; a flag given on the command line still wins.
+    std::vector<char *> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QGuiApplication app(count, arguments.data());
     checkReferenceEncoders();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto &medians = reporter.medians;
-    const auto ours = medians.find("renderAndEncodeDocket");
-    const auto libpng = medians.find("encodeLibpngUpFast");
-    const auto libdeflate = medians.find("encodeLibdeflateUpFast");
-    if (ours == medians.end() || libpng == medians.end() || libdeflate == medians.end()) {
+    double ours = 0;
+    double reference = 0;
+    if (const auto median = ratio(reporter.times["median"], ours, reference)) {
+        std::printf("median ratio render+encode / fastest encoder alone: %.2f "
+                    "(%.1f ms / %.1f ms)\n",
+                    *median, ours, reference);
+    }
+    const std::optional<double> fastest = ratio(reporter.times["min"], ours, reference);
+    if (!fastest) {
         std::printf("ratio: not measured (run all benchmarks to compare)\n");
         return 0;
     }
-    const double fastest = std::min(libpng->second, libdeflate->second);
-    std::printf("ratio render+encode / fastest encoder alone: %.2f (%.1f ms / %.1f ms)\n",
-                ours->second / fastest, ours->second, fastest);
+    std::printf("ratio render+encode / fastest encoder alone: %.2f (%.1f ms / %.1f ms)\n", *fastest,
+                ours, reference);
     return 0;
 }

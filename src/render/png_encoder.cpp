@@ -69,10 +69,12 @@ bool deflateRows(const QImage &image, bool withAlpha, QByteArray &out)
     const qsizetype rawSize = rowBytes * image.height();
     // Header for a 32 KiB window at the fastest level; the raw blocks follow it.
     out = QByteArray("\x78\x01", 2);
-    out.resize(2 + qsizetype(deflateBound(&stream, uLong(rawSize))) + 64);
+    // Pages shrink twenty-fold and more; start small rather than at the worst-case bound.
+    out.resize(2 + std::min(qsizetype(deflateBound(&stream, uLong(rawSize))) + 64,
+                            rawSize / 16 + (1 << 16)));
     stream.next_out = reinterpret_cast<Bytef *>(out.data()) + 2;
     stream.avail_out = uInt(out.size() - 2);
-    // The bound holds for one call; many calls and the final flush may need a little more.
+    // Grows the buffer when less than `room` is left.
     const auto keepRoom = [&](qsizetype room) {
         if (qsizetype(stream.avail_out) >= room)
             return;

@@ -90,6 +90,7 @@ TEST(PngEncoderTest, DecodesToExactlyThePixelsInOneValidStream)
     const Case cases[] = {
         {"opaque", noise(37, 23, QImage::Format_RGB32, true), 2},
         {"rows longer than a checksum block", noise(3001, 5, QImage::Format_RGB32, true), 2},
+        {"more than the first output buffer", noise(600, 400, QImage::Format_RGB32, true), 2},
         {"opaque with an alpha channel", noise(9, 40, QImage::Format_ARGB32, true), 2},
         {"transparent", noise(33, 17, QImage::Format_ARGB32, false), 6},
         {"premultiplied", noise(31, 12, QImage::Format_ARGB32_Premultiplied, false), 6},
