@@ -123,7 +123,8 @@ TEST_F(ExchangeImportTest, ADefinitionNameThatIsNoFolderNameGivesWayToTheZipName
         importTemplateFromZip(layout, zip("Good (2).zip", {{"...json", "{}"}}));
     ASSERT_TRUE(report.ok()) << report.error().toStdString();
     EXPECT_EQ(report->message, "Imported template into \"Good\".");
-    EXPECT_TRUE(root.exists("docs/quillbox/templates/Good/...json"));
+    EXPECT_TRUE(root.exists("docs/quillbox/templates/Good/Good.json"))
+        << "the one definition takes the folder's name, so the lists show it";
 }
 
 TEST_F(ExchangeImportTest, EntriesThatBreakTheirDeclarationAreNeverKept)
@@ -229,6 +230,19 @@ TEST_F(ExchangeImportTest, MergesIntoAnExistingFolder)
     EXPECT_EQ(root.read(destination + "/Invoice.json"), "new");
     EXPECT_EQ(root.read(destination + "/keep.txt"), "mine");
     EXPECT_EQ(outside(after, destination), outside(before, destination));
+}
+
+TEST_F(ExchangeImportTest, ACopyNumberedDefinitionTakesTheFolderName)
+{
+    for (const Kind *kind : {&templateKind, &draftKind}) {
+        const QString path =
+            zip("Invoice (2).zip", {{"Invoice (2).json", "{}"}, {"logo.png", "x"}});
+        const Result<ImportReport> report = kind->import(layout, path, {});
+        ASSERT_TRUE(report.ok()) << report.error().toStdString();
+        const QString folder = QString(kind->folder) + "/Invoice/";
+        EXPECT_EQ(root.read("docs/" + folder + "Invoice.json"), "{}") << kind->label;
+        EXPECT_FALSE(root.exists("docs/" + folder + "Invoice (2).json")) << kind->label;
+    }
 }
 
 TEST_F(ExchangeImportTest, MessagesOfEachKind)

@@ -4,6 +4,7 @@
 #include "core/exchange/import_names.h"
 #include "core/exchange/zip_io.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -199,6 +200,26 @@ Result<DecodedArchive> decodeArchive(const ImportKind &kind, const QString &zipP
     return decoded;
 }
 
+// A definition exported as "Invoice (2).json" is unpacked into the folder "Invoice"; the lists
+// only show a folder N that holds N.json, so the one definition at the top takes the folder's
+// name. An existing definition of that name is left alone.
+void giveDefinitionTheFolderName(const QString &destination, const QString &baseName,
+                                 const std::vector<ArchiveEntry> &entries)
+{
+    const QString wanted = destination + QLatin1Char('/') + baseName + QStringLiteral(".json");
+    QStringList definitions;
+    for (const ArchiveEntry &entry : entries) {
+        const QFileInfo target(entry.target);
+        if (target.path() == destination &&
+            target.suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0)
+            definitions.append(entry.target);
+    }
+    if (definitions.size() != 1 || definitions.first() == wanted || QFileInfo::exists(wanted))
+        return;
+    if (!QFile::rename(definitions.first(), wanted))
+        qDebug().noquote() << "Could not rename" << definitions.first() << "to" << wanted;
+}
+
 Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPath,
                                    const ExchangeProgress &progress)
 {
@@ -245,6 +266,7 @@ Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPat
             return importFailed(kind, written.error());
     }
     counter.finish();
+    giveDefinitionTheFolderName(destination, *baseName, entries);
     return ImportReport{*baseName, destination,
                         kind.successPrefix + *baseName + QStringLiteral("\".")};
 }
