@@ -43,25 +43,6 @@ DocketPreviewCanvas::DocketPreviewCanvas(FormModel2 model, const SignaturePngs &
     }
 }
 
-void DocketPreviewCanvas::paintWidget(QPainter &painter, const FormWidgetModel &widget,
-                                      const QRectF &box) const
-{
-    switch (widget.type) {
-    case FormWidgetType::text:
-        paintText(painter, widget, box);
-        break;
-    case FormWidgetType::image:
-        paintImage(painter, widget, box);
-        break;
-    case FormWidgetType::input:
-        paintInput(painter, widget, box);
-        break;
-    case FormWidgetType::signature:
-        paintSignature(painter, widget, box);
-        break;
-    }
-}
-
 void DocketPreviewCanvas::paintText(QPainter &painter, const FormWidgetModel &widget,
                                     const QRectF &box) const
 {

@@ -34,15 +34,16 @@ public:
                         const QDateTime &now = QDateTime::currentDateTime());
 
 protected:
-    void paintWidget(QPainter &painter, const FormWidgetModel &widget,
-                     const QRectF &box) const override;
+    void paintText(QPainter &painter, const FormWidgetModel &widget,
+                   const QRectF &box) const override;
+    void paintImage(QPainter &painter, const FormWidgetModel &widget,
+                    const QRectF &box) const override;
+    void paintInput(QPainter &painter, const FormWidgetModel &widget,
+                    const QRectF &box) const override;
+    void paintSignature(QPainter &painter, const FormWidgetModel &widget,
+                        const QRectF &box) const override;
 
 private:
-    void paintText(QPainter &painter, const FormWidgetModel &widget, const QRectF &box) const;
-    void paintImage(QPainter &painter, const FormWidgetModel &widget, const QRectF &box) const;
-    void paintInput(QPainter &painter, const FormWidgetModel &widget, const QRectF &box) const;
-    void paintSignature(QPainter &painter, const FormWidgetModel &widget, const QRectF &box) const;
-
     AppLocale m_locale;
     QDateTime m_now;
     // By position in the widget list; set for image widgets that name a file.

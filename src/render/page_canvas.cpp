@@ -38,4 +38,23 @@ void PageCanvas::paint(QPainter &painter) const
     painter.restore();
 }
 
+void PageCanvas::paintWidget(QPainter &painter, const FormWidgetModel &widget,
+                             const QRectF &box) const
+{
+    switch (widget.type) {
+    case FormWidgetType::text:
+        paintText(painter, widget, box);
+        break;
+    case FormWidgetType::image:
+        paintImage(painter, widget, box);
+        break;
+    case FormWidgetType::input:
+        paintInput(painter, widget, box);
+        break;
+    case FormWidgetType::signature:
+        paintSignature(painter, widget, box);
+        break;
+    }
+}
+
 } // namespace quillbox

@@ -32,11 +32,19 @@ protected:
         return std::size_t(&widget - m_model.widgets.data());
     }
 
-    // Paints one widget into `box`, given relative to the inner edge of the frame.
-    virtual void paintWidget(QPainter &painter, const FormWidgetModel &widget,
-                             const QRectF &box) const = 0;
+    // Paint one widget of each kind into `box`, given relative to the inner edge of the frame.
+    virtual void paintText(QPainter &painter, const FormWidgetModel &widget,
+                           const QRectF &box) const = 0;
+    virtual void paintImage(QPainter &painter, const FormWidgetModel &widget,
+                            const QRectF &box) const = 0;
+    virtual void paintInput(QPainter &painter, const FormWidgetModel &widget,
+                            const QRectF &box) const = 0;
+    virtual void paintSignature(QPainter &painter, const FormWidgetModel &widget,
+                                const QRectF &box) const = 0;
 
 private:
+    void paintWidget(QPainter &painter, const FormWidgetModel &widget, const QRectF &box) const;
+
     FormModel2 m_model;
 };
 

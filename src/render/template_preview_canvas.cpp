@@ -37,25 +37,6 @@ TemplatePreviewCanvas::TemplatePreviewCanvas(FormModel2 model, AppLocale locale,
     }
 }
 
-void TemplatePreviewCanvas::paintWidget(QPainter &painter, const FormWidgetModel &widget,
-                                        const QRectF &box) const
-{
-    switch (widget.type) {
-    case FormWidgetType::text:
-        paintText(painter, widget, box);
-        break;
-    case FormWidgetType::image:
-        paintImage(painter, widget, box);
-        break;
-    case FormWidgetType::input:
-        paintInput(painter, widget, box);
-        break;
-    case FormWidgetType::signature:
-        paintSignature(painter, widget, box);
-        break;
-    }
-}
-
 void TemplatePreviewCanvas::paintText(QPainter &painter, const FormWidgetModel &widget,
                                       const QRectF &box) const
 {

@@ -18,8 +18,8 @@ FormWidgetModel inputWidget(const QString &id, DefaultTextMode mode, const QStri
     FormWidgetModel widget;
     widget.id = id;
     widget.type = FormWidgetType::input;
-    widget.input = FormInputProps{.defaultMode = mode, .defaultCustomText = custom,
-                                  .editableValue = value};
+    widget.input =
+        FormInputProps{.defaultMode = mode, .defaultCustomText = custom, .editableValue = value};
     return widget;
 }
 
@@ -160,7 +160,8 @@ TEST_P(NumericFilterTest, KeepsDigitsPointsAndLineBreaks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Docket, NumericFilterTest,
-                         testing::Values(NumericCase{"12.50", "12.50"}, NumericCase{"1.2.3", nullptr},
+                         testing::Values(NumericCase{"12.50", "12.50"},
+                                         NumericCase{"1.2.3", nullptr},
                                          NumericCase{"1.5\n2.5", "1.5\n2.5"},
                                          NumericCase{"abc12", "12"}, NumericCase{"-3,5 €", "35"},
                                          NumericCase{"1.a.2", nullptr}, NumericCase{"", ""},
@@ -171,7 +172,8 @@ TEST(DocketNamesTest, SanitizingMakesOneSafeFileName)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"Job: 7/\"A\"", "Job_ 7__A_"}, {"?*", "__"},        {"  a \t\t b  ", "a b"},
-        {"line\nbreak", "line break"}, {"bell\a", "bell_"},  {"   ", "docket_42"}, {"Ünïcode ok", "Ünïcode ok"},
+        {"line\nbreak", "line break"},  {"bell\a", "bell_"}, {"   ", "docket_42"},
+        {"Ünïcode ok", "Ünïcode ok"},
     };
     for (const auto &[typed, expected] : cases)
         EXPECT_EQ(sanitizeDocketName(QString::fromUtf8(typed), 42), QString::fromUtf8(expected))
@@ -191,7 +193,8 @@ TEST(CompletedDocketsTest, ListsPngFilesAndSortsFourWays)
     for (const auto &[name, minutes] : {std::pair{"b.png", 1}, {"A.PNG", 3}, {"c.png", 2}}) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::Append));
-        ASSERT_TRUE(file.setFileTime(base.addSecs(60 * minutes), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            file.setFileTime(base.addSecs(60 * minutes), QFileDevice::FileModificationTime));
     }
     std::vector<CompletedItem> items = listCompletedDockets(folder.path()).value();
     const auto names = [&] {

@@ -63,8 +63,7 @@ std::optional<QString> completedRenameTarget(const QString &currentPath, const Q
         name = name.left(dot);
     if (name.isEmpty())
         return std::nullopt;
-    const QString target =
-        QFileInfo(currentPath).dir().filePath(name + QStringLiteral(".png"));
+    const QString target = QFileInfo(currentPath).dir().filePath(name + QStringLiteral(".png"));
 #ifdef Q_OS_WIN
     const Qt::CaseSensitivity sameFile = Qt::CaseInsensitive;
 #else

@@ -73,7 +73,8 @@ QString resolveDocketImageFile(const StorageLayout &storage, const QString &asse
 {
     const QString base = baseNameOfPath(assetPath);
     if (draftName && !draftName->isEmpty()) {
-        const QString inDraft = QDir(QDir(storage.usedFormsDir).filePath(*draftName)).filePath(base);
+        const QString inDraft =
+            QDir(QDir(storage.usedFormsDir).filePath(*draftName)).filePath(base);
         if (QFileInfo::exists(inDraft))
             return inDraft;
     }

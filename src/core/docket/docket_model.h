@@ -21,8 +21,7 @@ QString defaultValueForInput(const FormInputProps &input,
                              const QDateTime &now = QDateTime::currentDateTime());
 
 // Date and time inputs show the current moment again; empty custom inputs get their text.
-void applyDateTimeDefaults(FormModel2 &model,
-                           const QDateTime &now = QDateTime::currentDateTime());
+void applyDateTimeDefaults(FormModel2 &model, const QDateTime &now = QDateTime::currentDateTime());
 
 // A deep copy of a template (through its JSON form, so nothing reaches the template) with
 // every default applied.

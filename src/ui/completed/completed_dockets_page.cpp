@@ -3,6 +3,7 @@
 #include "core/docket/docket_model.h"
 #include "ui/completed/completed_list_view.h"
 #include "ui/completed/image_viewer.h"
+#include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/platform_services.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
-#include <QProgressBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -32,17 +32,9 @@ CompletedDocketsPage::CompletedDocketsPage(AppContext &context, QWidget *parent)
     , m_refreshAction(new QAction(this))
 {
     setObjectName(QStringLiteral("completedDocketsPage"));
-    auto *progress = new QProgressBar;
-    progress->setObjectName(QStringLiteral("loadingIndicator"));
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
-    progress->setFixedWidth(200);
-    auto *loading = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(loading);
-    loadingLayout->addWidget(progress, 0, Qt::AlignCenter);
     m_empty->setObjectName(QStringLiteral("emptyLabel"));
     m_empty->setAlignment(Qt::AlignCenter);
-    m_states->addWidget(loading);
+    m_states->addWidget(makeLoadingIndicator());
     m_states->addWidget(m_empty);
     m_states->addWidget(m_list);
     setLayout(m_states);

@@ -3,6 +3,7 @@
 #include "core/docket/docket_model.h"
 #include "core/docket/drafts.h"
 #include "ui/docket/fill_docket_page.h"
+#include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/snack_bar.h"
@@ -10,39 +11,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace quillbox {
-namespace {
-
-QFrame *makeNameCard(const QString &name)
-{
-    auto *card = new QFrame;
-    card->setObjectName(QStringLiteral("card_") + name);
-    card->setProperty("class", "Card");
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("QFrame.Card { background: white; border: 1px solid "
-                                       "#DDE3EA; border-radius: 8px; }"));
-    return card;
-}
-
-QLabel *makeNameLabel(const QString &name)
-{
-    auto *label = new QLabel(name);
-    label->setObjectName(QStringLiteral("nameLabel"));
-    QFont font = label->font();
-    font.setPixelSize(16);
-    font.setWeight(QFont::Medium);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
 
 NamedListPage::NamedListPage(AppContext &context, QWidget *parent)
     : Page(context, parent)
@@ -51,15 +25,6 @@ NamedListPage::NamedListPage(AppContext &context, QWidget *parent)
     , m_listLayout(new QVBoxLayout(m_list))
     , m_empty(new QLabel)
 {
-    auto *progress = new QProgressBar;
-    progress->setObjectName(QStringLiteral("loadingIndicator"));
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
-    progress->setFixedWidth(200);
-    auto *loading = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(loading);
-    loadingLayout->addWidget(progress, 0, Qt::AlignCenter);
-
     m_empty->setObjectName(QStringLiteral("emptyLabel"));
     m_empty->setAlignment(Qt::AlignCenter);
 
@@ -70,7 +35,7 @@ NamedListPage::NamedListPage(AppContext &context, QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(m_list);
 
-    m_states->addWidget(loading);
+    m_states->addWidget(makeLoadingIndicator());
     m_states->addWidget(m_empty);
     m_states->addWidget(scroll);
     setLayout(m_states);
@@ -122,7 +87,7 @@ void CreateNewDocketPage::loadTemplates()
 
 QWidget *CreateNewDocketPage::buildCard(const QString &name)
 {
-    QFrame *card = makeNameCard(name);
+    QFrame *card = makeCard(QStringLiteral("card_") + name);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 10, 12, 10);
     row->addWidget(makeNameLabel(name), 1);
@@ -178,7 +143,7 @@ void EditDraftDocketPage::loadDrafts()
 
 QWidget *EditDraftDocketPage::buildCard(const QString &name)
 {
-    QFrame *card = makeNameCard(name);
+    QFrame *card = makeCard(QStringLiteral("card_") + name);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(16, 10, 12, 8);
     column->addWidget(makeNameLabel(name));

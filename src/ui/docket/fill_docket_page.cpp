@@ -9,6 +9,7 @@
 #include "ui/docket/input_editors.h"
 #include "ui/docket/signature_pad.h"
 #include "ui/shell/app_analytics.h"
+#include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/platform_services.h"
@@ -33,17 +34,6 @@
 
 namespace quillbox {
 namespace {
-
-QFrame *makeCard(const QString &objectName)
-{
-    auto *card = new QFrame;
-    card->setObjectName(objectName);
-    card->setProperty("class", "Card");
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("QFrame.Card { background: white; border: 1px solid "
-                                       "#DDE3EA; border-radius: 8px; }"));
-    return card;
-}
 
 QLabel *makeFieldLabel(const QString &text)
 {
@@ -379,13 +369,7 @@ void FillDocketPage::clearForm()
                                           ? defaultValueForInput(*widget.input)
                                           : QString();
     }
-    for (auto &[id, pad] : m_pads) {
-        if (pad)
-            pad->clear();
-    }
-    m_signaturePngs.clear();
-    m_inputsLocked = false;
-    requestRebuild();
+    clearSignatures();
 }
 
 std::optional<QString> FillDocketPage::draftNameForImages() const

@@ -3,6 +3,7 @@
 #include "core/docket/docket_model.h"
 #include "core/storage/template_listing.h"
 #include "ui/exchange/exchange_actions.h"
+#include "ui/shell/cards.h"
 #include "ui/shell/snack_bar.h"
 
 #include <QAction>
@@ -17,22 +18,11 @@ namespace {
 QWidget *exportCard(QWidget *page, const QString &name, const QString &exportLabel,
                     std::function<void()> onExport)
 {
-    auto *card = new QFrame;
-    card->setObjectName(QStringLiteral("card_") + name);
-    card->setProperty("class", "Card");
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("QFrame.Card { background: white; border: 1px solid "
-                                       "#DDE3EA; border-radius: 8px; }"));
+    QFrame *card = makeCard(QStringLiteral("card_") + name);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(8);
-    auto *label = new QLabel(name);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPixelSize(16);
-    font.setWeight(QFont::Medium);
-    label->setFont(font);
-    column->addWidget(label);
+    column->addWidget(makeNameLabel(name));
     auto *button = new QPushButton(exportLabel);
     button->setObjectName(QStringLiteral("exportButton"));
     button->setFlat(true);
