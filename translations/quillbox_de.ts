@@ -404,12 +404,12 @@
         <translation>HIER</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>Wenn Sie ausführlichere Hilfe benötigen, klicken Sie </translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation>, um die Dokumentationsseiten auf unserer Website aufzurufen. Hinweis: Dieser Link führt zu einer externen Website</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ Das Widget-Menü bietet dann:
 Klicken Sie auf Speichern, um Ihre Änderungen zu übernehmen, oder auf Abbrechen, um das Widget unverändert zu lassen.
 ---
 ## Einstellungen für Eingabefelder
-- Tastatur: Allgemein akzeptiert beliebigen Text, Numerisch nur Ziffern und einen Dezimalpunkt
+- Tastatur: Allgemein akzeptiert beliebigen Text, Numerisch nur Ziffern, höchstens einen Dezimalpunkt pro Zeile und Zeilenumbrüche
 - Standardwert: Ohne, Datum (heutiges Datum), Uhrzeit (aktuelle Uhrzeit) oder Benutzerdefiniert (ein Text Ihrer Wahl); wird beim Anlegen eines Belegs eingetragen
 - Währung: Ohne, die Währung Ihrer Sprache / Region oder ein festes Symbol; wird auf dem fertigen Beleg vor dem Wert angezeigt
 - Eingabefelder mit dem Standardwert Datum oder Uhrzeit zeigen keine Währung an</translation>
@@ -616,8 +616,8 @@ Eine Meldung am unteren Fensterrand zeigt, wo die Datei gespeichert wurde. Der D
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Eingaben vornehmen
 - Eingabefelder erscheinen, wenn ein Beleg verwendet wird
-- Manche Eingabefelder unterstützen mehrere Zeilen
-- Numerische Eingabefelder unterstützen ebenfalls mehrzeilige Eingaben, sofern aktiviert
+- Text- und numerische Eingabefelder akzeptieren mehrere Zeilen
+- Datums- und Uhrzeitfelder enthalten genau einen Wert
 ---
 ## Die Ausfüllseite
 Jedes Eingabefeld und jede Unterschrift hat eine eigene Karte, in der in der Vorlage festgelegten Reihenfolge. Klicken Sie in ein Feld und tippen Sie; Ihre Eingabe wird sofort übernommen.
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Vorlagen importieren
 - Importieren Sie eine mit Quillbox erstellte ZIP-Datei
@@ -684,7 +684,7 @@ Die Vorlage erscheint danach unter Vorlage bearbeiten und kann mit Neuen Beleg e
 - Die Vorlage erhält den Namen der JSON-Datei in der ZIP-Datei, unabhängig davon, wie die ZIP-Datei selbst heißt
 - Der Name wird bereinigt: Überzählige Leerzeichen und eine Kopienummer am Ende wie (2) werden entfernt, sodass Rechnung (2) als Rechnung importiert wird
 - Gibt es bereits eine Vorlage mit diesem Namen, wird der Import ohne Rückfrage mit ihr zusammengeführt: Dateien mit gleichem Namen werden ersetzt, andere Dateien bleiben erhalten
-- ZIP-Dateien über 50 MB, mit zu vielen oder zu großen Dateien oder mit Dateien, die außerhalb des Vorlagenordners landen würden, werden abgelehnt</translation>
+- ZIP-Dateien über 50 MB, mit zu vielen oder zu großen Dateien oder mit Dateien, die außerhalb des Vorlagenordners landen würden, werden abgelehnt, ohne dass etwas gespeichert wird</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ Die Vorlage erscheint danach unter Vorlage bearbeiten und kann mit Neuen Beleg e
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ Die Vorlage erscheint danach unter Vorlage bearbeiten und kann mit Neuen Beleg e
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Mehrzeilige Eingabefelder verwenden
-- Manche Eingabefelder unterstützen mehrere Zeilen für längere Angaben
-- Bei Bedarf lässt sich die mehrzeilige Eingabe auch für numerische Felder aktivieren
+- Jedes Texteingabefeld akzeptiert mehrere Zeilen für längere Angaben
+- Auch numerische Eingabefelder akzeptieren mehrere Zeilen, eine Zahl pro Zeile
 ---
 ## Texteingabefelder
 - Drücken Sie die Eingabetaste, um eine neue Zeile zu beginnen
@@ -879,7 +879,7 @@ Absenden prüft zuerst die Unterschriften und weist Sie darauf hin, wenn eine no
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Absenden prüft zuerst die Unterschriften und weist Sie darauf hin, wenn eine no
         <translation>## Unterschriften
 - Unterschriften müssen gespeichert und gesperrt werden
 - Das Sperren verhindert versehentliche Änderungen
-- Ein Beleg kann nicht abgesendet werden, wenn eine erforderliche Unterschrift fehlt
+- Jede Unterschrift ist erforderlich: Ein Beleg kann nicht abgesendet werden, solange eine Unterschrift fehlt oder nicht gespeichert ist
 ---
 ## Unterschreiben
 1. Unterschreiben Sie im Unterschriftsfeld: Halten Sie die linke Maustaste gedrückt und schreiben Sie, oder verwenden Sie einen Stift.

@@ -404,12 +404,12 @@
         <translation>AQUÍ</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>Si necesita ayuda más detallada, haga clic </translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation> para visitar las páginas de documentación de nuestro sitio web. Tenga en cuenta que este enlace le llevará a un sitio externo</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ El Menú del elemento ofrece entonces:
 Haga clic en Guardar para conservar los cambios o en Cancelar para dejar el elemento como estaba.
 ---
 ## Ajustes del campo
-- Teclado: General acepta cualquier texto; Numérico solo acepta dígitos y un separador decimal
+- Teclado: General acepta cualquier texto; Numérico solo acepta dígitos, como máximo un separador decimal por línea y saltos de línea
 - Valor predeterminado: Ninguno, Fecha (la fecha de hoy), Hora (la hora actual) o Personalizado (un texto a su elección), que se rellena al iniciar un documento
 - Moneda: Ninguno, la moneda de su idioma / región o un símbolo fijo, que se muestra delante del valor en el documento terminado
 - Los campos con Fecha u Hora como valor predeterminado no muestran moneda</translation>
@@ -616,8 +616,8 @@ Un mensaje en la parte inferior de la ventana indica dónde se ha guardado el ar
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Rellenar los campos
 - Los campos aparecen al usar un documento
-- Algunos campos admiten varias líneas
-- Los campos numéricos también admiten varias líneas si se ha activado esta opción
+- Los campos de texto y los numéricos admiten varias líneas
+- Los campos de fecha y hora contienen un solo valor
 ---
 ## La página de relleno
 Cada campo y cada firma tiene su propia tarjeta, en el orden establecido en la plantilla. Haga clic en un campo y escriba; lo que escribe se conserva al instante.
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Importar plantillas
 - Importe un archivo ZIP creado con Quillbox
@@ -684,7 +684,7 @@ La plantilla aparece entonces en Editar plantilla y se puede usar con Crear nuev
 - La plantilla recibe el nombre del archivo JSON que contiene el archivo ZIP, sea cual sea el nombre del propio archivo ZIP
 - El nombre se depura: se quitan los espacios sobrantes y el número de copia final, como (2), de modo que Factura (2) se importa como Factura
 - Si ya existe una plantilla con ese nombre, la importación se combina con ella sin preguntar: se reemplazan los archivos con el mismo nombre y se conservan los demás
-- Se rechazan los archivos ZIP de más de 50 MB, los que contienen demasiados archivos o archivos demasiado grandes, y los que tienen archivos que quedarían fuera de la carpeta de la plantilla</translation>
+- Se rechazan los archivos ZIP de más de 50 MB, los que contienen demasiados archivos o archivos demasiado grandes, y los que tienen archivos que quedarían fuera de la carpeta de la plantilla; en ese caso no se guarda nada</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ La plantilla aparece entonces en Editar plantilla y se puede usar con Crear nuev
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ La plantilla aparece entonces en Editar plantilla y se puede usar con Crear nuev
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Campos de varias líneas
-- Algunos campos admiten varias líneas para respuestas más largas
-- Si es necesario, también se pueden activar varias líneas en los campos numéricos
+- Todos los campos de texto admiten varias líneas para respuestas más largas
+- Los campos numéricos también admiten varias líneas, con un número por línea
 ---
 ## Campos de texto
 - Pulse Intro para empezar una línea nueva
@@ -879,7 +879,7 @@ Enviar comprueba primero las firmas y le avisa si alguna aún debe firmarse o gu
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Enviar comprueba primero las firmas y le avisa si alguna aún debe firmarse o gu
         <translation>## Firmas
 - Las firmas deben guardarse y bloquearse
 - El bloqueo evita modificaciones accidentales
-- No se puede enviar un documento si falta una firma obligatoria
+- Todas las firmas son obligatorias: no se puede enviar un documento si alguna firma está vacía o sin guardar
 ---
 ## Firmar
 1. Firme en el recuadro de firma: mantenga pulsado el botón izquierdo del ratón y escriba, o use un lápiz.

@@ -404,12 +404,12 @@
         <translation>ICI</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>Pour une aide plus détaillée, cliquez </translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation> pour consulter les pages de documentation sur notre site web. Notez que ce lien mène à un site externe</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ Le menu du widget propose alors :
 Cliquez sur Enregistrer pour conserver vos modifications, ou sur Annuler pour laisser le widget tel quel.
 ---
 ## Paramètres des champs
-- Clavier : Général accepte n'importe quel texte ; Numérique n'accepte que des chiffres et un point décimal
+- Clavier : Général accepte n'importe quel texte ; Numérique n'accepte que des chiffres, au plus un point décimal par ligne et des retours à la ligne
 - Valeur par défaut : Aucune, Date (date du jour), Heure (heure actuelle) ou Personnalisé (un texte de votre choix), renseignée au démarrage d'un bordereau
 - Devise : Aucune, la devise de votre langue / région ou un symbole fixe, affiché devant la valeur sur le bordereau final
 - Les champs dont la valeur par défaut est Date ou Heure n'affichent pas de devise</translation>
@@ -616,8 +616,8 @@ Un message en bas de la fenêtre indique où le fichier a été enregistré. Le 
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Saisir les champs
 - Les champs apparaissent lorsqu'un bordereau est utilisé
-- Certains champs acceptent plusieurs lignes
-- Les champs numériques acceptent aussi la saisie sur plusieurs lignes si elle est activée
+- Les champs texte et numériques acceptent plusieurs lignes
+- Les champs de date et d'heure contiennent une seule valeur
 ---
 ## La page de saisie
 Chaque champ et chaque signature a sa propre carte, dans l'ordre défini dans le modèle. Cliquez sur un champ et tapez : votre saisie est conservée immédiatement.
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Importer des modèles
 - Importez un fichier ZIP créé par Quillbox
@@ -684,7 +684,7 @@ Le modèle apparaît alors sous Modifier un modèle et peut être utilisé avec 
 - Le modèle prend le nom du fichier JSON contenu dans le fichier ZIP, quel que soit le nom du fichier ZIP lui-même
 - Le nom est nettoyé : les espaces superflus et un numéro de copie final, comme (2), sont supprimés ; ainsi Facture (2) est importé sous le nom Facture
 - Si un modèle de ce nom existe déjà, l'importation est fusionnée avec lui sans confirmation : les fichiers de même nom sont remplacés, les autres sont conservés
-- Les fichiers ZIP de plus de 50 Mo, contenant trop de fichiers ou des fichiers trop volumineux, ou dont des fichiers aboutiraient hors du dossier du modèle, sont refusés</translation>
+- Les fichiers ZIP de plus de 50 Mo, contenant trop de fichiers ou des fichiers trop volumineux, ou dont des fichiers aboutiraient hors du dossier du modèle, sont refusés sans que rien ne soit enregistré</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ Le modèle apparaît alors sous Modifier un modèle et peut être utilisé avec 
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ Le modèle apparaît alors sous Modifier un modèle et peut être utilisé avec 
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Utiliser les champs multilignes
-- Certains champs acceptent plusieurs lignes pour des réponses plus longues
-- La saisie multiligne peut aussi être activée pour les champs numériques si nécessaire
+- Tous les champs texte acceptent plusieurs lignes pour des réponses plus longues
+- Les champs numériques acceptent aussi plusieurs lignes, un nombre par ligne
 ---
 ## Champs de texte
 - Appuyez sur Entrée pour commencer une nouvelle ligne
@@ -879,7 +879,7 @@ Valider vérifie d'abord les signatures et vous prévient si l'une d'elles doit 
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Valider vérifie d'abord les signatures et vous prévient si l'une d'elles doit 
         <translation>## Signatures
 - Les signatures doivent être enregistrées et verrouillées
 - Le verrouillage empêche les modifications accidentelles
-- Un bordereau ne peut pas être validé si une signature requise est vide
+- Toutes les signatures sont requises : un bordereau ne peut pas être validé si une signature est vide ou non enregistrée
 ---
 ## Signer
 1. Signez dans le cadre de signature : maintenez le bouton gauche de la souris enfoncé et écrivez, ou utilisez un stylet.

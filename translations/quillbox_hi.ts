@@ -404,12 +404,12 @@
         <translation>यहाँ</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>अधिक विस्तृत सहायता चाहिए? हमारी वेबसाइट पर प्रलेखन पेज देखने के लिए </translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation> क्लिक करें। ध्यान दें, यह लिंक आपको एक बाहरी साइट पर ले जाएगा</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 बदलाव रखने के लिए सहेजें पर क्लिक करें, या विजेट को पहले जैसा छोड़ने के लिए रद्द करें पर क्लिक करें।
 ---
 ## इनपुट सेटिंग्स
-- कीबोर्ड: सामान्य कोई भी टेक्स्ट स्वीकार करता है; संख्यात्मक केवल अंक और एक दशमलव बिंदु स्वीकार करता है
+- कीबोर्ड: सामान्य कोई भी टेक्स्ट स्वीकार करता है; संख्यात्मक केवल अंक, हर पंक्ति में अधिकतम एक दशमलव बिंदु और पंक्ति विराम स्वीकार करता है
 - डिफ़ॉल्ट मान: कोई नहीं, दिनांक (आज की तारीख़), समय (वर्तमान समय) या कस्टम (आपकी पसंद का टेक्स्ट), जो दस्तावेज़ शुरू होने पर भर दिया जाता है
 - मुद्रा: कोई नहीं, आपकी भाषा / क्षेत्र की मुद्रा, या कोई निश्चित चिह्न, जो पूर्ण दस्तावेज़ पर मान से पहले दिखाया जाता है
 - दिनांक या समय डिफ़ॉल्ट वाले इनपुट में कोई मुद्रा नहीं दिखती</translation>
@@ -616,8 +616,8 @@ A message at the bottom of the window shows where the file was saved. The file n
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## इनपुट भरना
 - दस्तावेज़ का उपयोग करने पर इनपुट दिखाई देते हैं
-- कुछ इनपुट में कई पंक्तियाँ लिखी जा सकती हैं
-- सक्षम होने पर संख्यात्मक इनपुट में भी कई पंक्तियाँ लिखी जा सकती हैं
+- टेक्स्ट और संख्यात्मक इनपुट में कई पंक्तियाँ लिखी जा सकती हैं
+- दिनांक और समय इनपुट में एक ही मान होता है
 ---
 ## भरने वाला पेज
 हर इनपुट और हर हस्ताक्षर का अपना कार्ड होता है, टेम्पलेट में तय क्रम में। किसी फ़ील्ड पर क्लिक करके टाइप करें; आप जो टाइप करते हैं, वह तुरंत रख लिया जाता है।
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## टेम्पलेट का आयात
 - Quillbox से बनाई गई ZIP फ़ाइल आयात करें
@@ -684,7 +684,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - ZIP फ़ाइल का नाम चाहे कुछ भी हो, टेम्पलेट का नाम ZIP के अंदर की JSON फ़ाइल के नाम पर रखा जाता है
 - नाम को व्यवस्थित किया जाता है: अतिरिक्त स्पेस और अंत में प्रतिलिपि संख्या, जैसे (2), हटा दी जाती है, इसलिए Invoice (2) को Invoice के रूप में आयात किया जाता है
 - यदि उस नाम का टेम्पलेट पहले से मौजूद है, तो आयात बिना पूछे उसी में मिला दिया जाता है: समान नाम वाली फ़ाइलें बदल दी जाती हैं, बाकी फ़ाइलें बनी रहती हैं
-- 50 MB से बड़ी ZIP फ़ाइलें, बहुत अधिक या बहुत बड़ी फ़ाइलों वाली ZIP फ़ाइलें, या ऐसी फ़ाइलों वाली ZIP फ़ाइलें जो टेम्पलेट के फ़ोल्डर से बाहर पहुँच जाएँ, अस्वीकार कर दी जाती हैं</translation>
+- 50 MB से बड़ी ZIP फ़ाइलें, बहुत अधिक या बहुत बड़ी फ़ाइलों वाली ZIP फ़ाइलें, या ऐसी फ़ाइलों वाली ZIP फ़ाइलें जो टेम्पलेट के फ़ोल्डर से बाहर पहुँच जाएँ, अस्वीकार कर दी जाती हैं और कुछ भी सहेजा नहीं जाता</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ The template then appears under Edit Template and can be used with Create New Do
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ The template then appears under Edit Template and can be used with Create New Do
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## बहु-पंक्ति इनपुट का उपयोग
-- लंबे उत्तरों के लिए कुछ इनपुट में कई पंक्तियाँ लिखी जा सकती हैं
-- ज़रूरत होने पर संख्यात्मक फ़ील्ड के लिए भी बहु-पंक्ति सक्षम की जा सकती है
+- लंबे उत्तरों के लिए हर टेक्स्ट इनपुट में कई पंक्तियाँ लिखी जा सकती हैं
+- संख्यात्मक इनपुट में भी कई पंक्तियाँ लिखी जा सकती हैं, हर पंक्ति में एक संख्या
 ---
 ## टेक्स्ट इनपुट
 - नई पंक्ति शुरू करने के लिए Enter दबाएँ
@@ -879,7 +879,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <translation>## हस्ताक्षर
 - हस्ताक्षर सहेजे और लॉक किए जाने चाहिए
 - लॉक करने से गलती से होने वाले बदलाव रुकते हैं
-- यदि कोई आवश्यक हस्ताक्षर खाली है, तो दस्तावेज़ सबमिट नहीं किया जा सकता
+- हर हस्ताक्षर आवश्यक है: यदि कोई हस्ताक्षर खाली है या सहेजा नहीं गया है, तो दस्तावेज़ सबमिट नहीं किया जा सकता
 ---
 ## हस्ताक्षर करना
 1. हस्ताक्षर बॉक्स में हस्ताक्षर करें: माउस का बायाँ बटन दबाए रखकर लिखें, या पेन का उपयोग करें।

@@ -404,12 +404,12 @@
         <translation>DI SINI</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>Perlu bantuan yang lebih mendetail? Silakan klik </translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation> untuk mengunjungi halaman Dokumentasi di situs web kami. Perlu diketahui bahwa tautan ini mengarah ke situs eksternal</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ Menu Widget kemudian menawarkan:
 Klik Simpan untuk menyimpan perubahan, atau Batal untuk membiarkan widget seperti semula.
 ---
 ## Pengaturan Isian
-- Keyboard: Umum menerima teks apa pun; Angka hanya menerima angka dan tanda desimal
+- Keyboard: Umum menerima teks apa pun; Angka hanya menerima angka, paling banyak satu tanda desimal per baris, dan baris baru
 - Nilai Bawaan: Tidak Ada, Tanggal (tanggal hari ini), Waktu (waktu saat ini), atau Kustom (teks pilihan Anda), diisi saat dokumen dimulai
 - Mata Uang: Tidak Ada, mata uang bahasa / wilayah Anda, atau simbol tetap, ditampilkan sebelum nilai pada dokumen yang sudah jadi
 - Isian dengan nilai bawaan Tanggal atau Waktu tidak menampilkan mata uang</translation>
@@ -616,8 +616,8 @@ Pesan di bagian bawah jendela menunjukkan lokasi file disimpan. Nama file selalu
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Mengisi Kolom Isian
 - Isian muncul saat dokumen digunakan
-- Beberapa isian mendukung banyak baris
-- Isian angka juga mendukung entri banyak baris jika diaktifkan
+- Isian teks dan isian angka menerima banyak baris
+- Isian tanggal dan waktu berisi satu nilai
 ---
 ## Halaman Pengisian
 Setiap isian dan tanda tangan memiliki kartunya sendiri, sesuai urutan yang diatur di templat. Klik kolom lalu ketik; yang Anda ketik langsung tersimpan.
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Mengimpor Templat
 - Impor file ZIP yang dibuat dengan Quillbox
@@ -684,7 +684,7 @@ Templat kemudian muncul di Edit Templat dan dapat digunakan melalui Buat Dokumen
 - Templat dinamai sesuai file JSON di dalam file ZIP, apa pun nama file ZIP itu sendiri
 - Nama dirapikan: spasi berlebih dan nomor salinan di akhir, seperti (2), dihapus, sehingga Faktur (2) diimpor sebagai Faktur
 - Jika templat dengan nama tersebut sudah ada, hasil impor digabungkan ke dalamnya tanpa konfirmasi: file dengan nama yang sama diganti, file lain tetap ada
-- File ZIP yang lebih besar dari 50 MB, berisi terlalu banyak file atau file yang terlalu besar, atau berisi file yang akan berada di luar folder templat akan ditolak</translation>
+- File ZIP yang lebih besar dari 50 MB, berisi terlalu banyak file atau file yang terlalu besar, atau berisi file yang akan berada di luar folder templat akan ditolak dan tidak ada yang disimpan</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ Templat kemudian muncul di Edit Templat dan dapat digunakan melalui Buat Dokumen
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ Templat kemudian muncul di Edit Templat dan dapat digunakan melalui Buat Dokumen
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Menggunakan Isian Banyak Baris
-- Beberapa isian mendukung banyak baris untuk jawaban yang lebih panjang
-- Banyak baris juga dapat diaktifkan untuk kolom angka jika diperlukan
+- Setiap isian teks menerima banyak baris untuk jawaban yang lebih panjang
+- Isian angka juga menerima banyak baris, satu angka per baris
 ---
 ## Isian Teks
 - Tekan Enter untuk memulai baris baru
@@ -879,7 +879,7 @@ Kirim memeriksa tanda tangan terlebih dahulu dan memberi tahu Anda jika masih ad
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Kirim memeriksa tanda tangan terlebih dahulu dan memberi tahu Anda jika masih ad
         <translation>## Tanda Tangan
 - Tanda tangan harus disimpan dan dikunci
 - Penguncian mencegah perubahan yang tidak disengaja
-- Dokumen tidak dapat dikirim jika tanda tangan yang wajib masih kosong
+- Setiap tanda tangan wajib diisi: dokumen tidak dapat dikirim jika ada tanda tangan yang masih kosong atau belum disimpan
 ---
 ## Menandatangani
 1. Tanda tangani di kotak tanda tangan: tahan tombol kiri mouse sambil menulis, atau gunakan pena.

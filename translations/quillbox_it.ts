@@ -404,12 +404,12 @@
         <translation>QUI</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>Per un'assistenza più dettagliata, fai clic </translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation> per visitare le pagine della documentazione sul nostro sito web. Nota: questo link porta a un sito esterno</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ Il Menu widget offre quindi:
 Fai clic su Salva per mantenere le modifiche, oppure su Annulla per lasciare il widget com'era.
 ---
 ## Impostazioni dei campi
-- Tastiera: Generale accetta qualsiasi testo; Numerica accetta solo cifre e un punto decimale
+- Tastiera: Generale accetta qualsiasi testo; Numerica accetta solo cifre, al massimo un punto decimale per riga e interruzioni di riga
 - Valore predefinito: Nessuno, Data (la data di oggi), Ora (l'ora attuale) o Personalizzato (un testo a tua scelta), inserito quando si inizia un documento
 - Valuta: Nessuno, la valuta della tua lingua / regione o un simbolo fisso, mostrato prima del valore sul documento finale
 - I campi con valore predefinito Data od Ora non mostrano alcuna valuta</translation>
@@ -616,8 +616,8 @@ Un messaggio nella parte inferiore della finestra indica dove è stato salvato i
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Inserire i dati
 - I campi compaiono quando si usa un documento
-- Alcuni campi supportano più righe
-- Anche i campi numerici supportano l'inserimento su più righe, se abilitato
+- I campi di testo e quelli numerici accettano più righe
+- I campi data e ora contengono un solo valore
 ---
 ## La pagina di compilazione
 Ogni campo e ogni firma ha una propria scheda, nell'ordine impostato nel modello. Fai clic su un campo e digita: ciò che scrivi viene mantenuto subito.
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Importare i modelli
 - Importa un file ZIP creato con Quillbox
@@ -684,7 +684,7 @@ Il modello compare quindi in Modifica modello e può essere usato con Crea nuovo
 - Il modello prende il nome del file JSON contenuto nel file ZIP, indipendentemente dal nome del file ZIP stesso
 - Il nome viene ripulito: gli spazi in eccesso e un numero di copia finale, come (2), vengono rimossi, quindi Fattura (2) viene importato come Fattura
 - Se esiste già un modello con quel nome, l'importazione viene unita a esso senza chiedere conferma: i file con lo stesso nome vengono sostituiti, gli altri file restano
-- Vengono rifiutati i file ZIP più grandi di 50 MB, quelli con troppi file o file troppo grandi, e quelli con file che finirebbero fuori dalla cartella del modello</translation>
+- Vengono rifiutati i file ZIP più grandi di 50 MB, quelli con troppi file o file troppo grandi, e quelli con file che finirebbero fuori dalla cartella del modello; in questo caso non viene salvato nulla</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ Il modello compare quindi in Modifica modello e può essere usato con Crea nuovo
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ Il modello compare quindi in Modifica modello e può essere usato con Crea nuovo
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Usare i campi su più righe
-- Alcuni campi supportano più righe per risposte più lunghe
-- Se necessario, l'inserimento su più righe può essere abilitato anche per i campi numerici
+- Ogni campo di testo accetta più righe per risposte più lunghe
+- Anche i campi numerici accettano più righe, un numero per riga
 ---
 ## Campi di testo
 - Premi Invio per iniziare una nuova riga
@@ -879,7 +879,7 @@ Invia controlla prima le firme e ti avvisa se una deve ancora essere apposta o s
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Invia controlla prima le firme e ti avvisa se una deve ancora essere apposta o s
         <translation>## Firme
 - Le firme devono essere salvate e bloccate
 - Il blocco impedisce modifiche accidentali
-- Un documento non può essere inviato se una firma obbligatoria è vuota
+- Tutte le firme sono obbligatorie: un documento non può essere inviato se una firma è vuota o non salvata
 ---
 ## Firmare
 1. Firma nel riquadro della firma: tieni premuto il tasto sinistro del mouse e scrivi, oppure usa una penna.

@@ -404,12 +404,12 @@
         <translation>こちら</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>さらに詳しいサポートが必要な場合は、</translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation>をクリックして当社ウェブサイトのドキュメントページをご覧ください。このリンクは外部サイトに移動します</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 「保存」をクリックすると変更が保存され、「キャンセル」をクリックするとウィジェットは元のままになります。
 ---
 ## 入力欄の設定
-- キーボード：「一般」は任意のテキスト、「数値」は数字と小数点のみを受け付けます
+- キーボード：「一般」は任意のテキスト、「数値」は数字、1 行につき 1 つまでの小数点、改行のみを受け付けます
 - 初期値：なし、日付（今日の日付）、時刻（現在の時刻）、カスタム（任意のテキスト）から選び、伝票の作成時に入力されます
 - 通貨：なし、選択中の言語 / 地域の通貨、固定の記号から選び、完成した伝票で値の前に表示されます
 - 初期値が日付または時刻の入力欄には、通貨は表示されません</translation>
@@ -616,8 +616,8 @@ A message at the bottom of the window shows where the file was saved. The file n
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 入力欄への入力
 - 入力欄は、伝票を使用するときに表示されます
-- 複数行の入力に対応した入力欄もあります
-- 数値の入力欄も、有効にすれば複数行で入力できます
+- テキストと数値の入力欄には複数行を入力できます
+- 日付と時刻の入力欄には 1 つの値だけが入ります
 ---
 ## 入力ページ
 入力欄と署名にはそれぞれカードがあり、テンプレートで設定された順に並びます。フィールドをクリックして入力すると、入力内容はすぐに保持されます。
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## テンプレートのインポート
 - Quillbox で作成した ZIP ファイルをインポートします
@@ -684,7 +684,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - テンプレートの名前は、ZIP ファイル自体の名前にかかわらず、ZIP ファイル内の JSON ファイルの名前になります
 - 名前は整えられます。余分なスペースや、末尾の (2) のようなコピー番号は削除されるため、「請求書 (2)」は「請求書」としてインポートされます
 - 同じ名前のテンプレートがすでにある場合は、確認なしでそのテンプレートに統合されます。同じ名前のファイルは置き換えられ、それ以外のファイルは残ります
-- 50 MB を超える ZIP ファイル、ファイルの数が多すぎるかファイルが大きすぎる ZIP ファイル、テンプレートのフォルダーの外に展開されるファイルを含む ZIP ファイルは受け付けられません</translation>
+- 50 MB を超える ZIP ファイル、ファイルの数が多すぎるかファイルが大きすぎる ZIP ファイル、テンプレートのフォルダーの外に展開されるファイルを含む ZIP ファイルは受け付けられず、何も保存されません</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ The template then appears under Edit Template and can be used with Create New Do
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ The template then appears under Edit Template and can be used with Create New Do
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 複数行の入力欄の使い方
-- 長い内容を入力できるように、複数行に対応した入力欄もあります
-- 必要に応じて、数値のフィールドでも複数行を有効にできます
+- テキストの入力欄はすべて、長い内容を入力できるように複数行に対応しています
+- 数値の入力欄も複数行に対応しており、1 行に 1 つの数値を入力します
 ---
 ## テキストの入力欄
 - Enter キーを押すと改行します
@@ -879,7 +879,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <translation>## 署名
 - 署名は保存してロックする必要があります
 - ロックすると、誤って変更されるのを防げます
-- 必須の署名が空のままでは、伝票を提出できません
+- 署名はすべて必須です。空の署名や保存されていない署名が 1 つでもあると、伝票を提出できません
 ---
 ## 署名のしかた
 1. 署名欄に署名します。マウスの左ボタンを押したまま書くか、ペンを使います。

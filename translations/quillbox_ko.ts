@@ -404,12 +404,12 @@
         <translation>여기</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>더 자세한 도움이 필요하면 </translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation>를 클릭하여 웹사이트의 문서 페이지를 방문하세요. 이 링크는 외부 사이트로 연결됩니다</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 변경 내용을 유지하려면 [저장]을, 위젯을 원래대로 두려면 [취소]를 클릭합니다.
 ---
 ## 입력란 설정
-- 키보드: [일반]은 모든 텍스트를, [숫자]는 숫자와 소수점만 입력받습니다
+- 키보드: [일반]은 모든 텍스트를, [숫자]는 숫자, 줄마다 최대 한 개의 소수점, 줄 바꿈만 입력받습니다
 - 기본값: 없음, 날짜(오늘 날짜), 시간(현재 시간), 사용자 지정(원하는 텍스트) 중 하나이며, 전표를 시작할 때 입력됩니다
 - 통화: 없음, 선택한 언어 / 지역의 통화, 고정 기호 중 하나이며, 완성된 전표에서 값 앞에 표시됩니다
 - 기본값이 날짜 또는 시간인 입력란에는 통화가 표시되지 않습니다</translation>
@@ -616,8 +616,8 @@ A message at the bottom of the window shows where the file was saved. The file n
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 입력란 채우기
 - 입력란은 전표를 사용할 때 표시됩니다
-- 일부 입력란은 여러 줄 입력을 지원합니다
-- 숫자 입력란도 설정하면 여러 줄을 입력할 수 있습니다
+- 텍스트 입력란과 숫자 입력란에는 여러 줄을 입력할 수 있습니다
+- 날짜 및 시간 입력란에는 값 하나만 들어갑니다
 ---
 ## 입력 페이지
 입력란과 서명마다 카드가 있으며, 템플릿에서 정한 순서대로 표시됩니다. 필드를 클릭하고 입력하면 입력한 내용이 바로 유지됩니다.
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 템플릿 가져오기
 - Quillbox에서 만든 ZIP 파일을 가져옵니다
@@ -684,7 +684,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - 템플릿 이름은 ZIP 파일 자체의 이름과 관계없이 ZIP 파일 안에 있는 JSON 파일의 이름을 따릅니다
 - 이름은 정리됩니다. 불필요한 공백과 끝에 붙은 (2) 같은 복사본 번호가 제거되므로, 청구서 (2)는 청구서로 가져옵니다
 - 같은 이름의 템플릿이 이미 있으면 묻지 않고 병합됩니다. 이름이 같은 파일은 교체되고 다른 파일은 그대로 남습니다
-- 50MB보다 큰 ZIP 파일, 파일이 너무 많거나 너무 큰 ZIP 파일, 템플릿 폴더 밖에 풀리는 파일이 들어 있는 ZIP 파일은 거부됩니다</translation>
+- 50MB보다 큰 ZIP 파일, 파일이 너무 많거나 너무 큰 ZIP 파일, 템플릿 폴더 밖에 풀리는 파일이 들어 있는 ZIP 파일은 거부되며 아무것도 저장되지 않습니다</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ The template then appears under Edit Template and can be used with Create New Do
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ The template then appears under Edit Template and can be used with Create New Do
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 여러 줄 입력란 사용
-- 일부 입력란은 긴 내용을 입력할 수 있도록 여러 줄을 지원합니다
-- 필요한 경우 숫자 필드에서도 여러 줄 입력을 사용할 수 있습니다
+- 모든 텍스트 입력란은 긴 내용을 입력할 수 있도록 여러 줄을 지원합니다
+- 숫자 입력란도 여러 줄을 지원하며, 줄마다 숫자 하나를 입력합니다
 ---
 ## 텍스트 입력란
 - Enter 키를 누르면 새 줄이 시작됩니다
@@ -879,7 +879,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <translation>## 서명
 - 서명은 저장하고 잠가야 합니다
 - 잠그면 실수로 수정되는 것을 막을 수 있습니다
-- 필수 서명이 비어 있으면 전표를 제출할 수 없습니다
+- 모든 서명은 필수입니다. 서명이 하나라도 비어 있거나 저장되지 않았으면 전표를 제출할 수 없습니다
 ---
 ## 서명하기
 1. 서명란에 서명합니다. 마우스 왼쪽 버튼을 누른 채로 쓰거나 펜을 사용합니다.

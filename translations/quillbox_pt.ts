@@ -404,12 +404,12 @@
         <translation>AQUI</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>Se precisar de ajuda mais detalhada, clique </translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation> para visitar as páginas de documentação no nosso site. Note que este link leva a um site externo</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ O Menu do elemento oferece então:
 Clique em Salvar para manter as alterações ou em Cancelar para deixar o elemento como estava.
 ---
 ## Configurações do campo
-- Teclado: Geral aceita qualquer texto; Numérico aceita apenas dígitos e um separador decimal
+- Teclado: Geral aceita qualquer texto; Numérico aceita apenas dígitos, no máximo um separador decimal por linha e quebras de linha
 - Valor predefinido: Nenhum, Data (a data de hoje), Hora (a hora atual) ou Personalizado (um texto à sua escolha), preenchido quando um documento é iniciado
 - Moeda: Nenhum, a moeda do seu idioma / região ou um símbolo fixo, mostrado antes do valor no documento finalizado
 - Os campos com Data ou Hora como valor predefinido não mostram moeda</translation>
@@ -616,8 +616,8 @@ Uma mensagem na parte inferior da janela mostra onde o arquivo foi salvo. O nome
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Preencher os campos
 - Os campos aparecem quando um documento é usado
-- Alguns campos aceitam várias linhas
-- Os campos numéricos também aceitam várias linhas, se essa opção estiver ativada
+- Os campos de texto e os numéricos aceitam várias linhas
+- Os campos de data e hora contêm um único valor
 ---
 ## A página de preenchimento
 Cada campo e cada assinatura tem o seu próprio cartão, na ordem definida no modelo. Clique num campo e escreva; o que escrever é guardado de imediato.
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Importar modelos
 - Importe um arquivo ZIP criado pelo Quillbox
@@ -684,7 +684,7 @@ O modelo aparece então em Editar modelo e pode ser usado com Criar novo documen
 - O modelo recebe o nome do arquivo JSON contido no arquivo ZIP, seja qual for o nome do próprio arquivo ZIP
 - O nome é organizado: os espaços a mais e um número de cópia no final, como (2), são removidos, de modo que Fatura (2) é importado como Fatura
 - Se já existir um modelo com esse nome, a importação é combinada com ele sem perguntar: os arquivos com o mesmo nome são substituídos e os restantes são mantidos
-- São recusados os arquivos ZIP com mais de 50 MB, com arquivos demais ou grandes demais, ou com arquivos que ficariam fora da pasta do modelo</translation>
+- São recusados os arquivos ZIP com mais de 50 MB, com arquivos demais ou grandes demais, ou com arquivos que ficariam fora da pasta do modelo; nesse caso, nada é salvo</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ O modelo aparece então em Editar modelo e pode ser usado com Criar novo documen
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ O modelo aparece então em Editar modelo e pode ser usado com Criar novo documen
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Usar campos de várias linhas
-- Alguns campos aceitam várias linhas para respostas mais longas
-- Se necessário, também é possível ativar várias linhas em campos numéricos
+- Todos os campos de texto aceitam várias linhas para respostas mais longas
+- Os campos numéricos também aceitam várias linhas, um número por linha
 ---
 ## Campos de texto
 - Pressione Enter para começar uma nova linha
@@ -879,7 +879,7 @@ Enviar verifica primeiro as assinaturas e avisa quando alguma ainda tem de ser a
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Enviar verifica primeiro as assinaturas e avisa quando alguma ainda tem de ser a
         <translation>## Assinaturas
 - As assinaturas devem ser salvas e bloqueadas
 - O bloqueio evita alterações acidentais
-- Um documento não pode ser enviado se faltar uma assinatura obrigatória
+- Todas as assinaturas são obrigatórias: um documento não pode ser enviado se alguma assinatura estiver vazia ou não tiver sido salva
 ---
 ## Assinar
 1. Assine na caixa de assinatura: mantenha o botão esquerdo do mouse pressionado e escreva, ou use uma caneta.

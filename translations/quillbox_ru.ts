@@ -404,12 +404,12 @@
         <translation>ЗДЕСЬ</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>Если нужна более подробная помощь, нажмите </translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation>, чтобы перейти к документации на нашем сайте. Обратите внимание: ссылка ведёт на внешний сайт</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 Нажмите «Сохранить», чтобы применить изменения, или «Отмена», чтобы оставить элемент без изменений.
 ---
 ## Настройки поля ввода
-- Клавиатура: «Общее» — любой текст; «Числовая» — только цифры и десятичная точка
+- Клавиатура: «Общее» — любой текст; «Числовая» — только цифры, не более одной десятичной точки в строке и переносы строк
 - Значение по умолчанию: «Нет», «Дата» (сегодняшняя дата), «Время» (текущее время) или «Свой текст» (любой текст на ваш выбор); подставляется при создании документа
 - Валюта: «Нет», валюта вашего языка / региона или фиксированный символ; отображается перед значением в готовом документе
 - У полей со значением по умолчанию «Дата» или «Время» валюта не отображается</translation>
@@ -616,8 +616,8 @@ A message at the bottom of the window shows where the file was saved. The file n
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Ввод данных
 - Поля ввода появляются при работе с документом
-- Некоторые поля поддерживают несколько строк
-- Числовые поля тоже поддерживают многострочный ввод, если он включён
+- Текстовые и числовые поля принимают несколько строк
+- Поля даты и времени содержат одно значение
 ---
 ## Страница заполнения
 У каждого поля ввода и каждой подписи своя карточка; карточки идут в порядке, заданном в шаблоне. Щёлкните поле и введите значение — введённое сохраняется сразу.
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Импорт шаблонов
 - Импортируйте ZIP-файл, созданный в Quillbox
@@ -684,7 +684,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - Шаблон получает имя JSON-файла внутри ZIP-архива, как бы ни назывался сам ZIP-файл
 - Имя приводится в порядок: лишние пробелы и номер копии в конце, например (2), удаляются, поэтому Invoice (2) импортируется как Invoice
 - Если шаблон с таким именем уже существует, импорт без запроса объединяет данные с ним: файлы с одинаковыми именами заменяются, остальные остаются
-- ZIP-файлы размером больше 50 МБ, со слишком большим числом файлов или слишком большими файлами, а также с файлами, которые оказались бы за пределами папки шаблона, отклоняются</translation>
+- ZIP-файлы размером больше 50 МБ, со слишком большим числом файлов или слишком большими файлами, а также с файлами, которые оказались бы за пределами папки шаблона, отклоняются, и ничего не сохраняется</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ The template then appears under Edit Template and can be used with Create New Do
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ The template then appears under Edit Template and can be used with Create New Do
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Многострочные поля ввода
-- Некоторые поля поддерживают несколько строк для длинных ответов
-- При необходимости многострочный ввод можно включить и для числовых полей
+- Любое текстовое поле принимает несколько строк для длинных ответов
+- Числовые поля тоже принимают несколько строк, по одному числу в строке
 ---
 ## Текстовые поля
 - Нажмите Enter, чтобы начать новую строку
@@ -879,7 +879,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <translation>## Подписи
 - Подписи необходимо сохранить и заблокировать
 - Блокировка защищает от случайных изменений
-- Документ нельзя отправить, если обязательная подпись не поставлена
+- Все подписи обязательны: документ нельзя отправить, если какая-либо подпись не поставлена или не сохранена
 ---
 ## Как подписать
 1. Распишитесь в поле для подписи: удерживайте левую кнопку мыши и пишите или используйте перо.

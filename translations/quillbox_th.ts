@@ -404,12 +404,12 @@
         <translation>ที่นี่</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>หากต้องการความช่วยเหลือโดยละเอียดเพิ่มเติม โปรดคลิก </translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation> เพื่อไปยังหน้าคู่มือบนเว็บไซต์ของเรา โปรดทราบว่าลิงก์นี้จะนำคุณไปยังเว็บไซต์ภายนอก</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 คลิก บันทึก เพื่อเก็บการเปลี่ยนแปลง หรือคลิก ยกเลิก เพื่อให้วิดเจ็ตคงเดิม
 ---
 ## การตั้งค่าช่องกรอกข้อมูล
-- แป้นพิมพ์: ทั่วไป รับข้อความใดก็ได้ ส่วน ตัวเลข รับเฉพาะตัวเลขและจุดทศนิยมหนึ่งจุด
+- แป้นพิมพ์: ทั่วไป รับข้อความใดก็ได้ ส่วน ตัวเลข รับเฉพาะตัวเลข จุดทศนิยมไม่เกินหนึ่งจุดต่อบรรทัด และการขึ้นบรรทัดใหม่
 - ค่าเริ่มต้น: ไม่มี, วันที่ (วันที่ของวันนี้), เวลา (เวลาปัจจุบัน) หรือ กำหนดเอง (ข้อความที่คุณเลือก) ซึ่งจะกรอกให้เมื่อเริ่มเอกสาร
 - สกุลเงิน: ไม่มี, สกุลเงินตามภาษา / ภูมิภาคของคุณ หรือสัญลักษณ์ที่กำหนดตายตัว ซึ่งจะแสดงหน้าค่าบนเอกสารที่เสร็จสมบูรณ์
 - ช่องกรอกข้อมูลที่มีค่าเริ่มต้นเป็นวันที่หรือเวลาจะไม่แสดงสกุลเงิน</translation>
@@ -616,8 +616,8 @@ A message at the bottom of the window shows where the file was saved. The file n
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การกรอกข้อมูล
 - ช่องกรอกข้อมูลจะปรากฏเมื่อใช้เอกสาร
-- ช่องกรอกข้อมูลบางช่องรองรับหลายบรรทัด
-- ช่องกรอกตัวเลขก็รองรับการป้อนหลายบรรทัดได้เช่นกันหากเปิดใช้งาน
+- ช่องกรอกข้อความและช่องกรอกตัวเลขรองรับหลายบรรทัด
+- ช่องวันที่และเวลาเก็บค่าได้เพียงค่าเดียว
 ---
 ## หน้ากรอกข้อมูล
 ช่องกรอกข้อมูลและลายเซ็นแต่ละรายการจะมีการ์ดของตัวเอง เรียงตามลำดับที่กำหนดไว้ในเทมเพลต คลิกช่องแล้วพิมพ์ สิ่งที่คุณพิมพ์จะถูกเก็บไว้ทันที
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การนำเข้าเทมเพลต
 - นำเข้าไฟล์ ZIP ที่สร้างโดย Quillbox
@@ -684,7 +684,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - เทมเพลตจะได้ชื่อตามไฟล์ JSON ภายในไฟล์ ZIP ไม่ว่าไฟล์ ZIP จะชื่ออะไรก็ตาม
 - ชื่อจะถูกจัดให้เรียบร้อย: ช่องว่างส่วนเกินและหมายเลขสำเนาที่ท้ายชื่อ เช่น (2) จะถูกลบออก ดังนั้น Invoice (2) จะถูกนำเข้าเป็น Invoice
 - หากมีเทมเพลตชื่อนั้นอยู่แล้ว ข้อมูลที่นำเข้าจะถูกรวมเข้าไปโดยไม่ถาม: ไฟล์ที่มีชื่อเดียวกันจะถูกแทนที่ ไฟล์อื่นยังคงอยู่
-- ไฟล์ ZIP ที่ใหญ่กว่า 50 MB มีไฟล์มากเกินไปหรือใหญ่เกินไป หรือมีไฟล์ที่จะไปอยู่นอกโฟลเดอร์ของเทมเพลต จะถูกปฏิเสธ</translation>
+- ไฟล์ ZIP ที่ใหญ่กว่า 50 MB มีไฟล์มากเกินไปหรือใหญ่เกินไป หรือมีไฟล์ที่จะไปอยู่นอกโฟลเดอร์ของเทมเพลต จะถูกปฏิเสธโดยไม่มีการบันทึกสิ่งใดเลย</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ The template then appears under Edit Template and can be used with Create New Do
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ The template then appears under Edit Template and can be used with Create New Do
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การใช้ช่องกรอกข้อมูลหลายบรรทัด
-- ช่องกรอกข้อมูลบางช่องรองรับหลายบรรทัดสำหรับคำตอบที่ยาวขึ้น
-- เปิดใช้หลายบรรทัดสำหรับช่องตัวเลขได้เช่นกันหากต้องการ
+- ช่องกรอกข้อความทุกช่องรองรับหลายบรรทัดสำหรับคำตอบที่ยาวขึ้น
+- ช่องกรอกตัวเลขก็รองรับหลายบรรทัดเช่นกัน บรรทัดละหนึ่งตัวเลข
 ---
 ## ช่องกรอกข้อความ
 - กด Enter เพื่อขึ้นบรรทัดใหม่
@@ -879,7 +879,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <translation>## ลายเซ็น
 - ต้องบันทึกและล็อกลายเซ็น
 - การล็อกช่วยป้องกันการแก้ไขโดยไม่ตั้งใจ
-- ไม่สามารถส่งเอกสารได้หากลายเซ็นที่จำเป็นยังว่างอยู่
+- ต้องมีลายเซ็นครบทุกช่อง: ไม่สามารถส่งเอกสารได้หากมีลายเซ็นใดยังว่างอยู่หรือยังไม่ได้บันทึก
 ---
 ## การลงลายเซ็น
 1. เซ็นในกรอบลายเซ็น: กดปุ่มซ้ายของเมาส์ค้างไว้แล้วเขียน หรือใช้ปากกา

@@ -404,12 +404,12 @@
         <translation>DITO</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>Kung kailangan mo ng mas detalyadong tulong, i-click </translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation> para bisitahin ang mga page ng Dokumentasyon sa aming website. Tandaan na dadalhin ka ng link na ito sa isang external na site</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ Pagkatapos, makikita sa Menu ng Widget ang:
 I-click ang I-save para panatilihin ang mga pagbabago, o ang Kanselahin para iwan ang widget gaya ng dati.
 ---
 ## Mga Setting ng Input
-- Keyboard: tumatanggap ang Pangkalahatan ng anumang teksto; digit at decimal point lang ang tinatanggap ng Numero
+- Keyboard: tumatanggap ang Pangkalahatan ng anumang teksto; digit, hanggang isang decimal point bawat linya, at mga line break lang ang tinatanggap ng Numero
 - Default na Value: Wala, Petsa (petsa ngayon), Oras (kasalukuyang oras) o Custom (tekstong gusto mo), na inilalagay kapag sinimulan ang isang docket
 - Currency: Wala, ang currency ng iyong wika / locale, o isang nakapirming simbolo, na ipinapakita bago ang value sa natapos na docket
 - Walang currency na ipinapakita sa mga input na may default na Petsa o Oras</translation>
@@ -616,8 +616,8 @@ May mensahe sa ibaba ng window na nagsasabi kung saan na-save ang file. Laging n
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Paglalagay ng mga Input
 - Lumalabas ang mga input kapag ginamit ang isang docket
-- May mga input na puwedeng lagyan ng maraming linya
-- Puwede ring maraming linya ang mga numeric na input kung naka-enable ito
+- Tumatanggap ng maraming linya ang mga input ng teksto at ang mga numeric na input
+- Isang value lang ang laman ng mga input ng petsa at oras
 ---
 ## Ang Page ng Pagpuno
 May sariling card ang bawat input at bawat lagda, ayon sa pagkakasunod-sunod na itinakda sa template. Mag-click ng field at mag-type; agad na naitatala ang tina-type mo.
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Pag-import ng mga Template
 - Mag-import ng ZIP file na ginawa ng Quillbox
@@ -684,7 +684,7 @@ Lalabas ang template sa ilalim ng I-edit ang Template at magagamit ito sa Gumawa
 - Ipapangalan ang template ayon sa JSON file sa loob ng ZIP file, anuman ang pangalan ng ZIP file mismo
 - Inaayos ang pangalan: tinatanggal ang sobrang espasyo at ang numero ng kopya sa dulo, gaya ng (2), kaya ang Invoice (2) ay ini-import bilang Invoice
 - Kung mayroon nang template na ganoon ang pangalan, isasama rito ang import nang hindi nagtatanong: papalitan ang mga file na may parehong pangalan, at mananatili ang iba pang file
-- Tinatanggihan ang mga ZIP file na mas malaki sa 50 MB, may sobrang dami o sobrang laking file, o may mga file na mapupunta sa labas ng folder ng template</translation>
+- Tinatanggihan ang mga ZIP file na mas malaki sa 50 MB, may sobrang dami o sobrang laking file, o may mga file na mapupunta sa labas ng folder ng template, at walang anumang nase-save</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ Lalabas ang template sa ilalim ng I-edit ang Template at magagamit ito sa Gumawa
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ Lalabas ang template sa ilalim ng I-edit ang Template at magagamit ito sa Gumawa
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Paggamit ng mga Multi-line na Input
-- May mga input na puwedeng lagyan ng maraming linya para sa mas mahahabang sagot
-- Puwede ring i-enable ang multi-line sa mga numeric na field kung kailangan
+- Tumatanggap ng maraming linya ang bawat input ng teksto para sa mas mahahabang sagot
+- Tumatanggap din ng maraming linya ang mga numeric na input, isang numero bawat linya
 ---
 ## Mga Input na Teksto
 - Pindutin ang Enter para magsimula ng bagong linya
@@ -879,7 +879,7 @@ Sinusuri muna ng Isumite ang mga lagda at sinasabi nito sa iyo kung may kailanga
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Sinusuri muna ng Isumite ang mga lagda at sinasabi nito sa iyo kung may kailanga
         <translation>## Mga Lagda
 - Kailangang i-save at i-lock ang mga lagda
 - Pinipigilan ng pag-lock ang hindi sinasadyang pagbabago
-- Hindi maisusumite ang docket kung walang laman ang isang kinakailangang lagda
+- Kinakailangan ang bawat lagda: hindi maisusumite ang docket kung may lagdang walang laman o hindi pa naka-save
 ---
 ## Paglagda
 1. Lumagda sa kahon ng lagda: pindutin nang matagal ang kaliwang button ng mouse at sumulat, o gumamit ng pen.

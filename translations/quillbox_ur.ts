@@ -404,12 +404,12 @@
         <translation>یہاں</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>مزید تفصیلی مدد درکار ہو تو ہماری ویب سائٹ پر رہنمائی کے صفحات دیکھنے کے لیے </translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation> کلک کریں۔ نوٹ کریں کہ یہ لنک آپ کو ایک بیرونی سائٹ پر لے جائے گا</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 اپنی تبدیلیاں رکھنے کے لیے محفوظ کریں پر کلک کریں، یا ویجٹ کو پہلے جیسا چھوڑنے کے لیے منسوخ کریں پر۔
 ---
 ## ان پٹ کی سیٹنگز
-- کی بورڈ: عمومی ہر قسم کا متن قبول کرتا ہے؛ عددی صرف ہندسے اور ایک اعشاریہ قبول کرتا ہے
+- کی بورڈ: عمومی ہر قسم کا متن قبول کرتا ہے؛ عددی صرف ہندسے، ہر سطر میں زیادہ سے زیادہ ایک اعشاریہ اور نئی سطریں قبول کرتا ہے
 - طے شدہ قدر: کوئی نہیں، تاریخ (آج کی تاریخ)، وقت (موجودہ وقت) یا حسبِ منشا (آپ کی پسند کا متن)، جو دستاویز شروع ہونے پر بھر دی جاتی ہے
 - کرنسی: کوئی نہیں، آپ کی زبان / علاقے کی کرنسی، یا کوئی مقررہ علامت، جو مکمل دستاویز پر قدر سے پہلے دکھائی جاتی ہے
 - جن ان پٹ کی طے شدہ قدر تاریخ یا وقت ہو، ان میں کوئی کرنسی نہیں دکھائی جاتی</translation>
@@ -616,8 +616,8 @@ A message at the bottom of the window shows where the file was saved. The file n
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ان پٹ درج کرنا
 - دستاویز استعمال کرنے پر ان پٹ ظاہر ہوتے ہیں
-- کچھ ان پٹ میں کئی سطریں لکھی جا سکتی ہیں
-- فعال ہونے پر عددی ان پٹ میں بھی کئی سطریں لکھی جا سکتی ہیں
+- متن اور عددی ان پٹ میں کئی سطریں لکھی جا سکتی ہیں
+- تاریخ اور وقت کے ان پٹ میں ایک ہی قدر ہوتی ہے
 ---
 ## بھرنے کا صفحہ
 ہر ان پٹ اور ہر دستخط کا اپنا کارڈ ہوتا ہے، ٹیمپلیٹ میں طے کردہ ترتیب کے مطابق۔ کسی فیلڈ پر کلک کر کے ٹائپ کریں؛ جو آپ ٹائپ کرتے ہیں وہ فوراً محفوظ رہتا ہے۔
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ٹیمپلیٹس کی درآمد
 - ایسی ZIP فائل درآمد کریں جو Quillbox سے بنائی گئی ہو
@@ -684,7 +684,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - ٹیمپلیٹ کا نام ZIP فائل کے اندر موجود JSON فائل کے نام پر رکھا جاتا ہے، خواہ ZIP فائل کا اپنا نام کچھ بھی ہو
 - نام کو درست کیا جاتا ہے: اضافی خالی جگہیں اور آخر میں نقل کا نمبر، جیسے (2)، ہٹا دیے جاتے ہیں، لہٰذا Invoice (2) بطور Invoice درآمد ہوتا ہے
 - اگر اس نام کا ٹیمپلیٹ پہلے سے موجود ہو تو درآمد پوچھے بغیر اسی میں ضم ہو جاتی ہے: یکساں نام والی فائلیں تبدیل ہو جاتی ہیں، باقی فائلیں برقرار رہتی ہیں
-- وہ ZIP فائلیں مسترد کر دی جاتی ہیں جو 50 MB سے بڑی ہوں، جن میں بہت زیادہ یا بہت بڑی فائلیں ہوں، یا جن کی فائلیں ٹیمپلیٹ کے فولڈر سے باہر جا پہنچیں</translation>
+- وہ ZIP فائلیں مسترد کر دی جاتی ہیں جو 50 MB سے بڑی ہوں، جن میں بہت زیادہ یا بہت بڑی فائلیں ہوں، یا جن کی فائلیں ٹیمپلیٹ کے فولڈر سے باہر جا پہنچیں، اور کچھ بھی محفوظ نہیں کیا جاتا</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ The template then appears under Edit Template and can be used with Create New Do
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ The template then appears under Edit Template and can be used with Create New Do
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## کثیر سطری ان پٹ کا استعمال
-- طویل جوابات کے لیے کچھ ان پٹ میں کئی سطریں لکھی جا سکتی ہیں
-- ضرورت ہو تو عددی فیلڈز کے لیے بھی کثیر سطری سہولت فعال کی جا سکتی ہے
+- طویل جوابات کے لیے ہر متنی ان پٹ میں کئی سطریں لکھی جا سکتی ہیں
+- عددی ان پٹ میں بھی کئی سطریں لکھی جا سکتی ہیں، ہر سطر میں ایک عدد
 ---
 ## متنی ان پٹ
 - نئی سطر شروع کرنے کے لیے Enter دبائیں
@@ -879,7 +879,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <translation>## دستخط
 - دستخط محفوظ اور لاک کرنا ضروری ہے
 - لاک کرنے سے غلطی سے ہونے والی تبدیلی رک جاتی ہے
-- اگر کوئی لازمی دستخط خالی ہو تو دستاویز جمع نہیں کرائی جا سکتی
+- ہر دستخط لازمی ہے: اگر کوئی دستخط خالی ہو یا محفوظ نہ کیا گیا ہو تو دستاویز جمع نہیں کرائی جا سکتی
 ---
 ## دستخط کرنا
 1. دستخط کے خانے میں دستخط کریں: ماؤس کا بایاں بٹن دبائے رکھ کر لکھیں، یا قلم استعمال کریں۔

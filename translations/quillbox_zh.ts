@@ -404,12 +404,12 @@
         <translation>此处</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>如需更详细的帮助，请点击</translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation>访问我们网站上的文档页面。请注意，此链接将打开外部网站。</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 点击“保存”保留更改，或点击“取消”使控件保持原样。
 ---
 ## 输入框设置
-- 键盘：“常规”接受任意文本；“数字”仅接受数字和小数点
+- 键盘：“常规”接受任意文本；“数字”仅接受数字、每行最多一个小数点以及换行
 - 默认值：“无”、“日期”（今天的日期）、“时间”（当前时间）或“自定义”（您指定的文本），在开始填写单据时自动填入
 - 货币：“无”、您的语言/地区对应的货币，或固定的货币符号，显示在已完成单据中数值的前面
 - 默认值为“日期”或“时间”的输入框不显示货币</translation>
@@ -616,8 +616,8 @@ A message at the bottom of the window shows where the file was saved. The file n
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 填写输入框
 - 使用单据时会显示输入框
-- 部分输入框支持多行
-- 如已启用，数字输入框也支持多行输入
+- 文本输入框和数字输入框都支持多行
+- 日期和时间输入框只包含一个值
 ---
 ## 填写页面
 每个输入框和每个签名都有各自的卡片，按模板中设置的顺序排列。点击输入框即可输入；输入的内容会立即保留。
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 导入模板
 - 导入由 Quillbox 创建的 ZIP 文件
@@ -684,7 +684,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - 无论 ZIP 文件本身叫什么名字，模板都以其中的 JSON 文件命名
 - 名称会经过整理：去除多余的空格和末尾的副本编号（如 (2)），因此 Invoice (2) 会以 Invoice 的名称导入
 - 如果已存在同名模板，导入内容会直接合并到该模板中，不会询问：同名文件会被替换，其他文件保留不变
-- 大于 50 MB、包含过多或过大的文件，或其中的文件会被解压到模板文件夹之外的 ZIP 文件将被拒绝</translation>
+- 大于 50 MB、包含过多或过大的文件，或其中的文件会被解压到模板文件夹之外的 ZIP 文件将被拒绝，且不会写入任何文件</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ The template then appears under Edit Template and can be used with Create New Do
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ The template then appears under Edit Template and can be used with Create New Do
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 使用多行输入框
-- 部分输入框支持多行，便于输入较长的内容
-- 如有需要，也可以为数字输入框启用多行
+- 每个文本输入框都支持多行，便于输入较长的内容
+- 数字输入框也支持多行，每行一个数字
 ---
 ## 文本输入框
 - 按 Enter 键换行
@@ -879,7 +879,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <translation>## 签名
 - 签名必须保存并锁定
 - 锁定可防止意外修改
-- 如果必需的签名为空，则无法提交单据
+- 每个签名都是必需的：只要有任何签名为空或未保存，就无法提交单据
 ---
 ## 签名方法
 1. 在签名框中签名：按住鼠标左键书写，或使用手写笔。

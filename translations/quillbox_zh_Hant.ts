@@ -404,12 +404,12 @@
         <translation>這裡</translation>
     </message>
     <message id="helpDocumentationPrefix">
-        <source>Need more detailed assistance, please click </source>
+        <source>Need more detailed help? Please click </source>
         <extracomment>First part of a sentence: prefix + link word (HERE) + suffix. Keep the trailing space if your language needs one.</extracomment>
         <translation>如需更詳細的協助，請按</translation>
     </message>
     <message id="helpDocumentationSuffix">
-        <source> to visit the Documentation pages on our website. Note this link will lead to an external site</source>
+        <source> to visit the documentation pages on our website. Note that this link leads to an external site.</source>
         <extracomment>Last part of a sentence: prefix + link word (HERE) + suffix. Keep the leading space if your language needs one.</extracomment>
         <translation>前往我們網站上的說明文件頁面。請注意，此連結會開啟外部網站。</translation>
     </message>
@@ -547,7 +547,7 @@ The Widget Menu then offers:
 Click Save to keep your changes, or Cancel to leave the widget as it was.
 ---
 ## Input Settings
-- Keyboard: General accepts any text; Numeric accepts digits and a decimal point only
+- Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
 - Inputs with a Date or Time default show no currency</source>
@@ -567,7 +567,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 點選「儲存」保留變更，或點選「取消」讓元件維持原樣。
 ---
 ## 輸入欄位設定
-- 鍵盤：「一般」可輸入任何文字；「數字」僅接受數字和小數點
+- 鍵盤：「一般」可輸入任何文字；「數字」僅接受數字、每行最多一個小數點以及換行
 - 預設值：「無」、「日期」（今天的日期）、「時間」（目前時間）或「自訂」（您指定的文字），會在開始填寫單據時自動填入
 - 貨幣：「無」、您的語言/地區所用的貨幣，或固定的貨幣符號，顯示在完成單據中數值的前方
 - 預設值為「日期」或「時間」的輸入欄位不會顯示貨幣</translation>
@@ -616,8 +616,8 @@ A message at the bottom of the window shows where the file was saved. The file n
     <message id="helpTopicFillingInputsBody">
         <source>## Entering Inputs
 - Inputs appear when a docket is used
-- Some inputs support multiple lines
-- Numeric inputs also support multi-line entry if enabled
+- Text and numeric inputs accept several lines
+- Date and time inputs hold one value
 ---
 ## The Fill Page
 Each input and each signature has its own card, in the order set in the template. Click a field and type; what you type is kept at once.
@@ -636,8 +636,8 @@ Which of the buttons below the cards appear depends on the template.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 填寫輸入欄位
 - 使用單據時會顯示輸入欄位
-- 部分輸入欄位支援多行
-- 若已啟用，數字輸入欄位也支援多行輸入
+- 文字輸入欄位和數字輸入欄位都支援多行
+- 日期和時間輸入欄位只包含一個值
 ---
 ## 填寫頁面
 每個輸入欄位和每個簽名都有各自的卡片，依範本中設定的順序排列。點選欄位即可輸入；輸入的內容會立即保留。
@@ -671,7 +671,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - The template is named after the JSON file inside the ZIP file, whatever the ZIP file itself is called
 - The name is tidied up: extra spaces and a copy number at the end, such as (2), are removed, so Invoice (2) is imported as Invoice
 - If a template of that name already exists, the import merges into it without asking: files with the same name are replaced, other files stay
-- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused</source>
+- ZIP files larger than 50 MB, holding too many or too large files, or with files that would land outside the template's folder are refused, and nothing is written</source>
         <extracomment>Help topic &quot;Importing templates&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 匯入範本
 - 匯入由 Quillbox 建立的 ZIP 檔案
@@ -684,7 +684,7 @@ The template then appears under Edit Template and can be used with Create New Do
 - 無論 ZIP 檔案本身的名稱為何，範本都會以其中的 JSON 檔案命名
 - 名稱會經過整理：移除多餘的空格和結尾的副本編號（例如 (2)），因此 Invoice (2) 會以 Invoice 的名稱匯入
 - 若已有同名範本，匯入的內容會直接合併至該範本，不會詢問：同名檔案將被取代，其他檔案則保留
-- 大於 50 MB、包含過多或過大的檔案，或其中檔案會被解壓縮到範本資料夾以外的 ZIP 檔案，將會被拒絕</translation>
+- 大於 50 MB、包含過多或過大的檔案，或其中檔案會被解壓縮到範本資料夾以外的 ZIP 檔案，將會被拒絕，且不會寫入任何檔案</translation>
     </message>
     <message id="helpTopicImportTemplatesTitle">
         <source>Importing templates</source>
@@ -693,8 +693,8 @@ The template then appears under Edit Template and can be used with Create New Do
     </message>
     <message id="helpTopicMultilineInputsBody">
         <source>## Using Multi-line Inputs
-- Some inputs support multiple lines for longer responses
-- Multi-line can also be enabled for numeric fields if required
+- Every text input accepts several lines for longer responses
+- Numeric inputs accept several lines too, one number per line
 ---
 ## Text Inputs
 - Press Enter to start a new line
@@ -706,8 +706,8 @@ The template then appears under Edit Template and can be used with Create New Do
 On the finished docket the lines appear as you typed them; when the input shows a currency, the symbol is placed before every line that holds a value.</source>
         <extracomment>Help topic &quot;Using multi-line inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 使用多行輸入欄位
-- 部分輸入欄位支援多行，方便輸入較長的內容
-- 如有需要，數字欄位也可以啟用多行
+- 每個文字輸入欄位都支援多行，方便輸入較長的內容
+- 數字輸入欄位也支援多行，每行一個數字
 ---
 ## 文字輸入欄位
 - 按 Enter 鍵即可換行
@@ -879,7 +879,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <source>## Signatures
 - Signatures must be saved and locked
 - Locking prevents accidental modification
-- A docket cannot be submitted if a required signature is empty
+- Every signature is required: a docket cannot be submitted while any signature is empty or not saved
 ---
 ## Signing
 1. Sign in the signature box: hold down the left mouse button and write, or use a pen.
@@ -893,7 +893,7 @@ Submit checks the signatures first and tells you when one still has to be signed
         <translation>## 簽名
 - 簽名必須儲存並鎖定
 - 鎖定可防止意外修改
-- 若必要的簽名為空白，就無法送出單據
+- 每個簽名都是必要的：只要有任何簽名為空白或未儲存，就無法送出單據
 ---
 ## 簽署方式
 1. 在簽名框中簽名：按住滑鼠左鍵書寫，或使用觸控筆。
