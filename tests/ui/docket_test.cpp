@@ -248,6 +248,7 @@ TEST_F(DocketTest, DraftsRefuseUnsafeNamesAndReopenWithoutSignatures)
             EXPECT_TRUE(dialog->isVisible()) << unsafe;
             refusals.append(dialog->findChild<QLabel *>("textDialogError")->text());
         }
+        saveScreenshot(dialog, "draft_name_refused");
         name->setText("Job 7");
         pressButton(dialog, "okButton");
     });

@@ -259,6 +259,7 @@ TEST_F(ShellTest, LocalePickerCancelChangesNothing)
         EXPECT_EQ(combo->currentText(), "English (United States)");
         EXPECT_EQ(combo->count(), 19);
         combo->setCurrentIndex(3);
+        saveScreenshot(dialog, "locale_picker");
         pressButton(dialog, "cancelButton");
     });
     menuAction("menuLanguageLocale")->trigger();

@@ -61,13 +61,6 @@ FormModel2 createDraftFromTemplate(FormModel2 &templateModel, const QDateTime &n
     return docket;
 }
 
-QString baseNameOfPath(const QString &path)
-{
-    const qsizetype slash =
-        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(slash + 1);
-}
-
 QString resolveDocketImageFile(const StorageLayout &storage, const QString &assetPath,
                                const std::optional<QString> &draftName, const FormModel2 &model)
 {

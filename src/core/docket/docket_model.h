@@ -3,6 +3,7 @@
 #include "core/model/form_model.h"
 #include "core/result.h"
 #include "core/storage/storage_layout.h"
+#include "core/storage/template_listing.h"
 
 #include <QDateTime>
 #include <QString>
@@ -35,9 +36,6 @@ FormModel2 cloneModelWithoutSignatures(FormModel2 &model);
 // the file in the template's asset folder. The file need not exist.
 QString resolveDocketImageFile(const StorageLayout &storage, const QString &assetPath,
                                const std::optional<QString> &draftName, const FormModel2 &model);
-
-// Last path component; names written on Windows may use either separator.
-QString baseNameOfPath(const QString &path);
 
 // The folders NAME under `parent` that hold NAME/NAME.json, sorted by UTF-16 code units.
 // A missing parent gives an empty list.

@@ -22,14 +22,6 @@ bool isImageFileName(const QString &fileName)
     return extensions.contains(lowerCaseExtension(fileName));
 }
 
-// Last path component; names written on Windows may use either separator.
-QString referenceName(const QString &assetPath)
-{
-    const qsizetype slash =
-        std::max(assetPath.lastIndexOf(QLatin1Char('/')), assetPath.lastIndexOf(QLatin1Char('\\')));
-    return assetPath.mid(slash + 1);
-}
-
 QFileInfoList entriesWithoutFollowingLinks(const QString &folder)
 {
     return QDir(folder).entryInfoList(
@@ -64,7 +56,7 @@ void collectImageRefsFromJsonFile(const QString &path, QSet<QString> &references
     if (const Result<FormModel2> model = FormModel2::fromJson(document); model.ok()) {
         for (const FormWidgetModel &widget : model->widgets) {
             if (widget.image && !widget.image->assetPath.isEmpty())
-                references.insert(referenceName(widget.image->assetPath));
+                references.insert(baseNameOfPath(widget.image->assetPath));
         }
         return;
     }
@@ -85,11 +77,18 @@ void collectImageRefsFromJsonFile(const QString &path, QSet<QString> &references
         const QString trimmed =
             QString::fromStdString(assetPath->get_ref<const std::string &>()).trimmed();
         if (!trimmed.isEmpty())
-            references.insert(referenceName(trimmed));
+            references.insert(baseNameOfPath(trimmed));
     }
 }
 
 } // namespace
+
+QString baseNameOfPath(const QString &path)
+{
+    const qsizetype slash =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(slash + 1);
+}
 
 QString lowerCaseExtension(const QString &fileName)
 {

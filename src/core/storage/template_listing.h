@@ -15,6 +15,9 @@ void cleanupTemplatesOrphans(const QString &formTemplatesDir);
 // ".json" file (any letter case), sorted by UTF-16 code units.
 Result<QStringList> listValidTemplateNames(const QString &formTemplatesDir);
 
+// Last path component; names written on Windows may use either separator.
+QString baseNameOfPath(const QString &path);
+
 // File extension in lower case with its dot (".png"); empty when there is none or the
 // name only starts with a dot.
 QString lowerCaseExtension(const QString &fileName);
