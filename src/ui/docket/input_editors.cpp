@@ -1,10 +1,12 @@
 #include "input_editors.h"
 
 #include "core/docket/docket_names.h"
+#include "ui/shell/dialog_buttons.h"
 
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -18,16 +20,13 @@ namespace {
 const QDate firstPickableDay(2000, 1, 1);
 const QDate lastPickableDay(2100, 1, 1);
 
-QDialogButtonBox *okCancelButtons(QDialog *dialog)
+QHBoxLayout *okCancelButtons(QDialog *dialog)
 {
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    buttons->button(QDialogButtonBox::Ok)->setProperty("role", "primary");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setFlat(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
+    const DialogButtons buttons =
+        makeDialogButtons(dialog, QDialogButtonBox::tr("Cancel"), QDialogButtonBox::tr("OK"),
+                          "primary", QStringLiteral("okButton"));
+    QObject::connect(buttons.confirm, &QPushButton::clicked, dialog, &QDialog::accept);
+    return buttons.row;
 }
 
 std::optional<QString> pickDate(QWidget *parent, const QString &value)
@@ -42,7 +41,7 @@ std::optional<QString> pickDate(QWidget *parent, const QString &value)
     QObject::connect(calendar, &QCalendarWidget::activated, &dialog, &QDialog::accept);
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(calendar);
-    layout->addWidget(okCancelButtons(&dialog));
+    layout->addLayout(okCancelButtons(&dialog));
     calendar->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -63,7 +62,7 @@ std::optional<QString> pickTime(QWidget *parent, const QString &value)
     auto *layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->addWidget(edit);
-    layout->addWidget(okCancelButtons(&dialog));
+    layout->addLayout(okCancelButtons(&dialog));
     edit->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -1,7 +1,8 @@
 #include "dialogs.h"
 
+#include "ui/shell/dialog_buttons.h"
+
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,23 +31,17 @@ bool askQuestion(QWidget *parent, const Question &question)
     message->setObjectName(QStringLiteral("questionMessage"));
     message->setWordWrap(true);
 
-    auto *buttons = new QDialogButtonBox(&dialog);
-    auto *cancel = buttons->addButton(question.cancelLabel, QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setFlat(true);
-    auto *confirm = buttons->addButton(question.confirmLabel, QDialogButtonBox::AcceptRole);
-    confirm->setObjectName(QStringLiteral("confirmButton"));
-    confirm->setProperty("role", question.destructive ? "destructive" : "primary");
-    confirm->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    const DialogButtons buttons =
+        makeDialogButtons(&dialog, question.cancelLabel, question.confirmLabel,
+                          question.destructive ? "destructive" : "primary");
+    QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(16);
     layout->addWidget(title);
     layout->addWidget(message);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons.row);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,11 +1,11 @@
 #include "locale_picker.h"
 
 #include "ui/shell/app_context.h"
+#include "ui/shell/dialog_buttons.h"
 #include "ui/shell/snack_bar.h"
 
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -42,16 +42,9 @@ void showLocalePickerDialog(AppContext &context, QWidget *page)
     const int screenWidth = screen ? screen->availableGeometry().width() : 1280;
     field->setFixedWidth(screenWidth >= 360 ? 320 : screenWidth * 9 / 10);
 
-    auto *buttons = new QDialogButtonBox(&dialog);
-    auto *cancel = buttons->addButton(texts.cancel(), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setFlat(true);
-    auto *save = buttons->addButton(texts.save(), QDialogButtonBox::AcceptRole);
-    save->setObjectName(QStringLiteral("saveButton"));
-    save->setProperty("role", "primary");
-    save->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+    const DialogButtons buttons = makeDialogButtons(&dialog, texts.cancel(), texts.save(),
+                                                    "primary", QStringLiteral("saveButton"));
+    QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, [&] {
         const int index = field->currentIndex();
         if (index < 0) {
             dialog.accept();
@@ -74,7 +67,7 @@ void showLocalePickerDialog(AppContext &context, QWidget *page)
     layout->addWidget(fieldLabel);
     layout->addWidget(field);
     layout->addSpacing(8);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons.row);
     dialog.exec();
 }
 

@@ -1,7 +1,8 @@
 #include "text_dialog.h"
 
+#include "ui/shell/dialog_buttons.h"
+
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,16 +34,9 @@ std::optional<QString> askText(QWidget *parent, const TextQuestion &question)
     error->setWordWrap(true);
     error->hide();
 
-    auto *buttons = new QDialogButtonBox(&dialog);
-    auto *cancel = buttons->addButton(question.cancelLabel, QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setFlat(true);
-    auto *ok = buttons->addButton(question.okLabel, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setProperty("role", "primary");
-    ok->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+    const DialogButtons buttons = makeDialogButtons(&dialog, question.cancelLabel, question.okLabel,
+                                                    "primary", QStringLiteral("okButton"));
+    QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, [&] {
         const QString answer = field->text().trimmed();
         const QString problem =
             question.validate && !answer.isEmpty() ? question.validate(answer) : QString();
@@ -64,7 +58,7 @@ std::optional<QString> askText(QWidget *parent, const TextQuestion &question)
     layout->addWidget(field);
     layout->addWidget(error);
     layout->addSpacing(6);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons.row);
     field->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

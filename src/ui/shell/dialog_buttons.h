@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+
+namespace quillbox {
+
+// The two answers of every question, in the same order and look everywhere: a plain
+// Cancel that rejects the dialog, then the emphasised answer (the caller decides what it
+// does). `role` is "primary" (blue) or "destructive" (red).
+struct DialogButtons
+{
+    QHBoxLayout *row;
+    QPushButton *cancel;
+    QPushButton *confirm;
+};
+
+DialogButtons makeDialogButtons(QDialog *dialog, const QString &cancelLabel,
+                                const QString &confirmLabel, const char *role = "primary",
+                                const QString &confirmObjectName = QStringLiteral("confirmButton"));
+
+} // namespace quillbox
