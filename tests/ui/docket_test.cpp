@@ -7,6 +7,7 @@
 #include "support/ui_test_support.h"
 #include "ui/completed/completed_dockets_page.h"
 #include "ui/completed/completed_list_view.h"
+#include "ui/completed/image_viewer.h"
 #include "ui/docket/docket_list_pages.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/docket/fill_docket_page.h"
@@ -337,6 +338,16 @@ TEST_F(DocketTest, CompletedDocketsAreListedRenamedAndDeleted)
                       list->buttonRect(0, CompletedListView::Action::view).center());
     ASSERT_NE(page<CompletedDocketPreviewPage>(), nullptr);
     EXPECT_EQ(app->pages()->currentPage()->title(), "c.PNG");
+    saveScreenshot(app.get(), "completed_viewer");
+    auto *viewer = current()->findChild<ImageViewer *>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_DOUBLE_EQ(viewer->zoom(), 1.0) << "a small image is shown at its own size";
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(viewer, Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(viewer->zoom(), ImageViewer::maximumZoom);
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(viewer, Qt::Key_Minus);
+    EXPECT_DOUBLE_EQ(viewer->zoom(), ImageViewer::minimumZoom);
 }
 
 TEST_F(DocketTest, PreviewsShowThePageCentredAndScrollable)

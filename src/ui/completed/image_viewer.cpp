@@ -22,8 +22,25 @@ ImageViewer::ImageViewer(const QImage &image, QWidget *parent)
     setAlignment(Qt::AlignCenter);
     setBackgroundBrush(QColor(0xE9, 0xED, 0xF2));
     setFrameShape(QFrame::NoFrame);
-    // Submitted images are drawn at twice their page size: show them at page size.
-    setZoom(0.5);
+}
+
+void ImageViewer::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    if (!m_fitted) {
+        m_fitted = true;
+        fitToWindow();
+    }
+}
+
+void ImageViewer::fitToWindow()
+{
+    // The whole page at once, never enlarged: submitted images hold twice the page's pixels.
+    const QSizeF image = sceneRect().size();
+    if (image.isEmpty())
+        return;
+    const QSizeF room = viewport()->size() - QSizeF(24, 24);
+    setZoom(std::min({1.0, room.width() / image.width(), room.height() / image.height()}));
 }
 
 void ImageViewer::setZoom(double zoom)
@@ -54,7 +71,7 @@ void ImageViewer::keyPressEvent(QKeyEvent *event)
         setZoom(m_zoom / 1.25);
         return;
     case Qt::Key_0:
-        setZoom(0.5);
+        fitToWindow();
         return;
     default:
         QGraphicsView::keyPressEvent(event);

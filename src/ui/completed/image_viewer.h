@@ -4,8 +4,8 @@
 
 namespace quillbox {
 
-// Shows one image centred; the mouse wheel (or Ctrl and +/-) zooms between 0.2 and 6
-// times, dragging pans, 0 returns to the fitted size.
+// Shows one image centred and fitted to the window; the mouse wheel (or + and -) zooms
+// between 0.2 and 6 times, dragging pans, 0 fits it again.
 class ImageViewer : public QGraphicsView
 {
     Q_OBJECT
@@ -18,13 +18,16 @@ public:
 
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
+    void fitToWindow();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     double m_zoom = 1.0;
+    bool m_fitted = false;
 };
 
 } // namespace quillbox
