@@ -2,9 +2,7 @@
 // template, type, sign, save a draft, submit, and manage the completed dockets.
 
 #include "core/docket/docket_model.h"
-#include "support/scripted_platform_services.h"
-#include "support/temp_dir.h"
-#include "support/ui_test_support.h"
+#include "support/app_test.h"
 #include "ui/completed/completed_dockets_page.h"
 #include "ui/completed/completed_list_view.h"
 #include "ui/completed/image_viewer.h"
@@ -45,38 +43,9 @@ const QString paidById = QStringLiteral("w_1718841783977217");
 const QString quantityId = QStringLiteral("w_1718841788543502");
 const QString signatureId = QStringLiteral("w_1718841796271664");
 
-class DocketTest : public testing::Test
+class DocketTest : public AppTest
 {
 protected:
-    void SetUp() override
-    {
-        storage = initAppDirectories(documents.path()).value();
-        ASSERT_TRUE(platform.store.setBoolean(HomePageMenu::tipDismissedKey, true).ok());
-        settings = std::make_unique<AppSettings>(platform.store);
-        ASSERT_TRUE(settings->load().ok());
-        app = std::make_unique<QuillboxApp>(storage, *settings, platform, [](AppContext &context) {
-            return new HomePageMenu(context);
-        });
-        app->resize(1100, 800);
-        app->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
-    }
-
-    void TearDown() override { cancelDialogAnswers(); }
-
-    template<typename T>
-    T *page() const
-    {
-        return qobject_cast<T *>(app->pages()->currentPage());
-    }
-
-    void click(QWidget *scope, const QString &objectName)
-    {
-        auto *button = scope->findChild<QAbstractButton *>(objectName);
-        ASSERT_NE(button, nullptr) << objectName.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
     // Home, Dockets Menu, Create New Docket, Use on the receipt.
     FillDocketPage *startReceipt()
     {
@@ -94,8 +63,6 @@ protected:
     {
         return current()->findChild<QWidget *>("inputCard_" + widgetId);
     }
-
-    QWidget *current() const { return app->pages()->currentPage(); }
 
     InputTextField *field(const QString &widgetId)
     {
@@ -123,18 +90,6 @@ protected:
     }
 
     SignaturePad *pad() const { return current()->findChild<SignaturePad *>(); }
-
-    QString snack() const
-    {
-        SnackBar *bar = SnackBar::of(app.get());
-        return bar && bar->isVisible() ? bar->text() : QString();
-    }
-
-    TempDir documents;
-    StorageLayout storage;
-    ScriptedPlatformServices platform;
-    std::unique_ptr<AppSettings> settings;
-    std::unique_ptr<QuillboxApp> app;
 };
 
 } // namespace

@@ -1,9 +1,7 @@
 // Export and import through the menus, with the file dialogs answered by script.
 
 #include "core/docket/docket_model.h"
-#include "support/scripted_platform_services.h"
-#include "support/temp_dir.h"
-#include "support/ui_test_support.h"
+#include "support/app_test.h"
 #include "ui/exchange/export_pages.h"
 #include "ui/home/home_page_menu.h"
 #include "ui/shell/page_stack.h"
@@ -18,49 +16,7 @@
 
 using namespace quillbox;
 
-namespace {
-
-class ExchangePagesTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        storage = initAppDirectories(documents.path()).value();
-        ASSERT_TRUE(platform.store.setBoolean(HomePageMenu::tipDismissedKey, true).ok());
-        settings = std::make_unique<AppSettings>(platform.store);
-        ASSERT_TRUE(settings->load().ok());
-        app = std::make_unique<QuillboxApp>(storage, *settings, platform, [](AppContext &context) {
-            return new HomePageMenu(context);
-        });
-        app->resize(1000, 760);
-        app->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return current() != nullptr && home(); }));
-    }
-
-    Page *current() const { return app->pages()->currentPage(); }
-    bool home() const { return qobject_cast<HomePageMenu *>(current()) != nullptr; }
-
-    void click(QWidget *scope, const char *objectName)
-    {
-        auto *button = scope->findChild<QAbstractButton *>(objectName);
-        ASSERT_NE(button, nullptr) << objectName;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    QString snack() const
-    {
-        SnackBar *bar = SnackBar::of(app.get());
-        return bar && bar->isVisible() ? bar->text() : QString();
-    }
-
-    TempDir documents;
-    StorageLayout storage;
-    ScriptedPlatformServices platform;
-    std::unique_ptr<AppSettings> settings;
-    std::unique_ptr<QuillboxApp> app;
-};
-
-} // namespace
+using ExchangePagesTest = AppTest;
 
 TEST_F(ExchangePagesTest, TemplateExportsAndImportsBackThroughTheMenus)
 {

@@ -1,9 +1,7 @@
 #include "ui/help/help_page.h"
 
 #include "core/help/help_markup.h"
-#include "support/scripted_platform_services.h"
-#include "support/temp_dir.h"
-#include "support/ui_test_support.h"
+#include "support/app_test.h"
 #include "ui/help/help_drawer.h"
 #include "ui/help/help_index.h"
 #include "ui/home/home_page_menu.h"
@@ -45,43 +43,11 @@ private:
     std::optional<QString> m_topicId;
 };
 
-// The real application root, past the home tip, with help opened through the menus.
-class HelpPageTest : public testing::Test
+// Help opened through the menus of the real application.
+class HelpPageTest : public AppTest
 {
 protected:
-    void SetUp() override
-    {
-        storage = initAppDirectories(documents.path()).value();
-        ASSERT_TRUE(platform.store.setBoolean(HomePageMenu::tipDismissedKey, true).ok());
-        settings = std::make_unique<AppSettings>(platform.store);
-        ASSERT_TRUE(settings->load().ok());
-        app = std::make_unique<QuillboxApp>(storage, *settings, platform, [](AppContext &context) {
-            return new HomePageMenu(context);
-        });
-        app->resize(1280, 720);
-        app->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<HomePageMenu *>(current()); }));
-        // Active, so focus and keyboard reach the widgets as they do for a user.
-        app->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
-    }
-
-    void TearDown() override
-    {
-        cancelDialogAnswers();
-        // The layout direction is application-wide: leave it as the next test expects.
-        ASSERT_TRUE(settings->setLocale({"en", "", "US"}).ok());
-    }
-
-    Page *current() const { return app->pages()->currentPage(); }
     HelpPage *help() const { return qobject_cast<HelpPage *>(current()); }
-
-    QAction *menuAction(const char *objectName)
-    {
-        auto *button = app->appBar()->findChild<QToolButton *>("appTopMenuButton");
-        emit button->menu()->aboutToShow();
-        return button->menu()->findChild<QAction *>(objectName);
-    }
 
     // Opens help the way a page of another area does: its menu's Help entry.
     void openHelpFrom(const std::optional<QString> &topicId)
@@ -103,6 +69,7 @@ protected:
         return help() ? help()->findChild<T *>(objectName) : nullptr;
     }
 
+    using AppTest::click;
     void click(const QString &objectName)
     {
         QWidget *widget = find(objectName);
@@ -146,22 +113,6 @@ protected:
         }
         ADD_FAILURE() << "no search button in the title bar";
     }
-
-    void chooseLocale(const QString &label)
-    {
-        whenDialogShows([label](QDialog *dialog) {
-            auto *combo = dialog->findChild<QComboBox *>("localeComboBox");
-            combo->setCurrentIndex(combo->findText(label));
-            pressButton(dialog, "saveButton");
-        });
-        menuAction("menuLanguageLocale")->trigger();
-    }
-
-    TempDir documents;
-    StorageLayout storage;
-    ScriptedPlatformServices platform;
-    std::unique_ptr<AppSettings> settings;
-    std::unique_ptr<QuillboxApp> app;
 };
 
 QStringList resultTitles(QListWidget *results)

@@ -1,6 +1,4 @@
-#include "support/scripted_platform_services.h"
-#include "support/temp_dir.h"
-#include "support/ui_test_support.h"
+#include "support/app_test.h"
 #include "ui/home/dockets_menu_page.h"
 #include "ui/home/home_page_menu.h"
 #include "ui/home/template_menu_page.h"
@@ -26,33 +24,13 @@ using namespace quillbox;
 
 namespace {
 
-// The real application root on a temporary documents folder with scripted platform services.
-class ShellTest : public testing::Test
+// The shell as a new installation shows it: the home tip comes first.
+class ShellTest : public AppTest
 {
 protected:
-    void SetUp() override
-    {
-        storage = initAppDirectories(documents.path()).value();
-        startApp();
-    }
-
-    void TearDown() override { cancelDialogAnswers(); }
-
-    void startApp()
-    {
-        app.reset();
-        settings = std::make_unique<AppSettings>(platform.store);
-        ASSERT_TRUE(settings->load().ok());
-        app = std::make_unique<QuillboxApp>(storage, *settings, platform, [](AppContext &context) {
-            return new HomePageMenu(context);
-        });
-        app->resize(1280, 720);
-        app->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return home() != nullptr; }));
-    }
+    bool showsHomeTip() const override { return true; }
 
     HomePageMenu *home() const { return qobject_cast<HomePageMenu *>(app->pages()->currentPage()); }
-    Page *current() const { return app->pages()->currentPage(); }
 
     TipOverlay *tip() const { return home() ? home()->findChild<TipOverlay *>() : nullptr; }
 
@@ -66,31 +44,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return tip() == nullptr; }));
     }
 
-    QStringList menuEntries()
-    {
-        auto *button = app->appBar()->findChild<QToolButton *>("appTopMenuButton");
-        EXPECT_NE(button, nullptr);
-        QMenu *menu = button->menu();
-        emit menu->aboutToShow();
-        QStringList labels;
-        for (QAction *action : menu->actions())
-            labels.append(action->text());
-        return labels;
-    }
-
-    QAction *menuAction(const char *objectName)
-    {
-        auto *button = app->appBar()->findChild<QToolButton *>("appTopMenuButton");
-        emit button->menu()->aboutToShow();
-        return button->menu()->findChild<QAction *>(objectName);
-    }
-
-    void clickButton(const char *objectName)
-    {
-        auto *button = current()->findChild<QPushButton *>(objectName);
-        ASSERT_NE(button, nullptr) << objectName;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void clickButton(const char *objectName) { click(current(), objectName); }
 
     QString buttonLabel(const char *objectName) const
     {
@@ -102,22 +56,6 @@ protected:
     {
         return app->appBar()->findChild<QLabel *>("appBarTitle")->text();
     }
-
-    void chooseLocale(const QString &label)
-    {
-        whenDialogShows([label](QDialog *dialog) {
-            auto *combo = dialog->findChild<QComboBox *>("localeComboBox");
-            combo->setCurrentIndex(combo->findText(label));
-            pressButton(dialog, "saveButton");
-        });
-        menuAction("menuLanguageLocale")->trigger();
-    }
-
-    TempDir documents;
-    StorageLayout storage;
-    ScriptedPlatformServices platform;
-    std::unique_ptr<AppSettings> settings;
-    std::unique_ptr<QuillboxApp> app;
 };
 
 } // namespace
