@@ -31,6 +31,7 @@ void applyTheme()
 #appBar QLabel#appBarTitle { color: white; font-size: 20px; font-weight: 500; }
 #appBar QToolButton { color: white; border: none; border-radius: 20px; padding: 8px;
                       font-size: 18px; min-width: 24px; min-height: 24px; }
+#appBar QToolButton { qproperty-iconSize: 24px 24px; }
 #appBar QToolButton:hover { background: rgba(255, 255, 255, 0.16); }
 #appBar QToolButton:pressed { background: rgba(255, 255, 255, 0.28); }
 #appBar QToolButton::menu-indicator { image: none; width: 0; }
