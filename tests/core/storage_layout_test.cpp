@@ -109,4 +109,9 @@ TEST(StorageLayoutTest, AssetDirectoryFollowsTheTrimmedName)
     EXPECT_EQ(templateAssetDirectory("/t", model), "/t");
     model.name = "  Invoice ";
     EXPECT_EQ(templateAssetDirectory("/t", model), "/t/Invoice");
+    // A name from a file that is no single folder name never leads out of the folder.
+    for (const char *hostile : {"..", "../x", "/etc", "a/b", "C:x", "x\\..", "NUL"}) {
+        model.name = QString::fromUtf8(hostile);
+        EXPECT_EQ(templateAssetDirectory("/t", model), "/t") << hostile;
+    }
 }

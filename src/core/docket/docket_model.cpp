@@ -1,6 +1,7 @@
 #include "docket_model.h"
 
 #include "core/storage/atomic_file.h"
+#include "core/storage/folder_names.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,7 +66,10 @@ QString resolveDocketImageFile(const StorageLayout &storage, const QString &asse
                                const std::optional<QString> &draftName, const FormModel2 &model)
 {
     const QString base = baseNameOfPath(assetPath);
-    if (draftName && !draftName->isEmpty()) {
+    // An assetPath of "..", or a draft name that is no folder name, leads to no file at all.
+    if (!validateFolderName(base).ok())
+        return {};
+    if (draftName && !draftName->isEmpty() && validateFolderName(*draftName).ok()) {
         const QString inDraft =
             QDir(QDir(storage.usedFormsDir).filePath(*draftName)).filePath(base);
         if (QFileInfo::exists(inDraft))
@@ -84,7 +88,9 @@ Result<QStringList> listNamedFolders(const QString &parent)
     QStringList names;
     const QDir dir(parent);
     for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (QFileInfo(dir.filePath(name + QLatin1Char('/') + name + QStringLiteral(".json")))
+        // Only names the readers accept are listed.
+        if (validateFolderName(name).ok() &&
+            QFileInfo(dir.filePath(name + QLatin1Char('/') + name + QStringLiteral(".json")))
                 .isFile())
             names.append(name);
     }
@@ -94,6 +100,7 @@ Result<QStringList> listNamedFolders(const QString &parent)
 
 Result<FormModel2> readNamedFolderModel(const QString &parent, const QString &name)
 {
+    QB_TRY(validateFolderName(name));
     const QString path = QDir(QDir(parent).filePath(name)).filePath(name + QStringLiteral(".json"));
     QByteArray bytes;
     QB_TRY_ASSIGN(bytes, readWholeFile(path));
@@ -102,6 +109,9 @@ Result<FormModel2> readNamedFolderModel(const QString &parent, const QString &na
 
 Result<void> deleteFilesThenFolder(const QString &folder)
 {
+    // An empty path would mean the working folder.
+    if (folder.isEmpty())
+        return fail(QStringLiteral("No folder to delete"));
     const QDir dir(folder);
     if (!dir.exists())
         return {};

@@ -33,15 +33,16 @@ FormModel2 createDraftFromTemplate(FormModel2 &templateModel,
 FormModel2 cloneModelWithoutSignatures(FormModel2 &model);
 
 // The file an image widget of a docket shows: the draft's own copy when it has one, else
-// the file in the template's asset folder. The file need not exist.
+// the file in the template's asset folder. The file need not exist. Empty when the
+// assetPath's file name is not a valid file name ("..").
 QString resolveDocketImageFile(const StorageLayout &storage, const QString &assetPath,
                                const std::optional<QString> &draftName, const FormModel2 &model);
 
-// The folders NAME under `parent` that hold NAME/NAME.json, sorted by UTF-16 code units.
-// A missing parent gives an empty list.
+// The folders NAME under `parent` that hold NAME/NAME.json and whose name is a valid folder
+// name, sorted by UTF-16 code units. A missing parent gives an empty list.
 Result<QStringList> listNamedFolders(const QString &parent);
 
-// Reads parent/NAME/NAME.json into a model.
+// Reads parent/NAME/NAME.json into a model; NAME must be a valid folder name.
 Result<FormModel2> readNamedFolderModel(const QString &parent, const QString &name);
 
 // Deletes the files directly inside the folder, then the folder if it is then empty.

@@ -2,6 +2,7 @@
 
 #include "core/docket/docket_model.h"
 #include "core/storage/atomic_file.h"
+#include "core/storage/folder_names.h"
 
 #include <QDebug>
 #include <QDir>
@@ -13,6 +14,8 @@ namespace quillbox {
 
 QString draftFolderPath(const StorageLayout &storage, const QString &name)
 {
+    if (!validateFolderName(name).ok())
+        return {};
     return QDir(storage.usedFormsDir).filePath(name);
 }
 
@@ -25,8 +28,11 @@ Result<void> copyReferencedDocketImagesToDraftDir(const StorageLayout &storage, 
             continue;
         const QString base = baseNameOfPath(widget.image->assetPath);
         const QString source = resolveDocketImageFile(storage, base, sourceDraftName, model);
-        const QString target = QDir(draftFolder).filePath(base);
         widget.image->assetPath = base;
+        // A name like ".." names no file; the draft then shows the image as missing.
+        if (source.isEmpty())
+            continue;
+        const QString target = QDir(draftFolder).filePath(base);
         if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
             continue;
         if (QFileInfo::exists(source))
@@ -58,6 +64,8 @@ void cleanupDraftFolder(const QString &draftFolder, const QString &jsonName)
 Result<FormModel2> writeDraft(const StorageLayout &storage, FormModel2 &model, const QString &name,
                               const std::optional<QString> &sourceDraftName)
 {
+    // Checked here too: the name is about to become a folder and a file.
+    QB_TRY(validateFolderName(name));
     if (!QDir().mkpath(storage.usedFormsDir))
         return fail(QStringLiteral("Cannot create folder %1").arg(storage.usedFormsDir));
     const QString folder = draftFolderPath(storage, name);

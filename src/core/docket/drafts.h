@@ -10,13 +10,14 @@
 
 namespace quillbox {
 
-// inuseforms/NAME: the folder of the draft named NAME.
+// inuseforms/NAME: the folder of the draft named NAME; empty when NAME is not a valid folder
+// name.
 QString draftFolderPath(const StorageLayout &storage, const QString &name);
 
 // Writes the draft NAME from a copy of `model`: images copied beside it with bare file
 // names, the JSON file written atomically, stale files removed. Returns the copy as saved,
-// which becomes the fill page's model. The name must already have passed the folder-name
-// check and the overwrite question.
+// which becomes the fill page's model. The overwrite question comes first; a name that fails
+// the folder-name check is refused with its reason.
 Result<FormModel2> writeDraft(const StorageLayout &storage, FormModel2 &model, const QString &name,
                               const std::optional<QString> &sourceDraftName);
 

@@ -72,7 +72,8 @@ void addReferencedImages(ExportPlan &plan, QSet<QString> &names, const QStringLi
         if (!widget.image || widget.image->assetPath.isEmpty())
             continue;
         const QString fileName = assetFileName(widget.image->assetPath);
-        if (fileName.isEmpty() || names.contains(fileName))
+        // The name comes from the definition: ".." would read the folder above.
+        if (!validateFolderName(fileName).ok() || names.contains(fileName))
             continue;
         for (const QString &folder : searchFolders) {
             const QFileInfo candidate(QDir(folder).filePath(fileName));

@@ -1,6 +1,7 @@
 #include "storage_layout.h"
 
 #include "core/storage/atomic_file.h"
+#include "core/storage/folder_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +85,9 @@ Result<StorageLayout> initAppDirectories(const QString &documentsDir, const QStr
 QString templateAssetDirectory(const QString &formTemplatesDir, const FormModel2 &model)
 {
     const QString name = model.name.value_or(QString()).trimmed();
-    if (name.isEmpty())
+    // The name comes from a file: one that is not a single folder name ("../x", "/x", "C:x")
+    // counts as no name, so image look-ups never leave the templates folder.
+    if (name.isEmpty() || !validateFolderName(name).ok())
         return formTemplatesDir;
     return QDir(formTemplatesDir).filePath(name);
 }

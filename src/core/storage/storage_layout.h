@@ -37,7 +37,8 @@ Result<StorageLayout> initAppDirectories(const QString &documentsDir,
                                          const QString &assetRoot = QStringLiteral(":/"));
 
 // The folder that holds a template's images: the templates folder joined with the trimmed
-// name, or the templates folder itself while the template has no name. Creates nothing.
+// name, or the templates folder itself while the template has no name or its name is not a
+// valid folder name (a file may say "../x"). Creates nothing.
 QString templateAssetDirectory(const QString &formTemplatesDir, const FormModel2 &model);
 
 } // namespace quillbox

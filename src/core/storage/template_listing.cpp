@@ -2,6 +2,7 @@
 
 #include "core/model/form_model.h"
 #include "core/storage/atomic_file.h"
+#include "core/storage/folder_names.h"
 
 #include <QDebug>
 #include <QDir>
@@ -136,7 +137,9 @@ Result<QStringList> listValidTemplateNames(const QString &formTemplatesDir)
 
     QStringList names;
     for (const QFileInfo &entry : entriesWithoutFollowingLinks(formTemplatesDir)) {
-        if (entry.isDir() && !firstJsonFile(entry.filePath()).isEmpty())
+        // A name the readers would refuse is not offered.
+        if (entry.isDir() && validateFolderName(entry.fileName()).ok() &&
+            !firstJsonFile(entry.filePath()).isEmpty())
             names.append(entry.fileName());
     }
     // QString's operator< compares UTF-16 code units, case-sensitively.

@@ -12,7 +12,7 @@ namespace quillbox {
 void cleanupTemplatesOrphans(const QString &formTemplatesDir);
 
 // Runs the orphan cleanup, then returns the names of the folders that directly hold a
-// ".json" file (any letter case), sorted by UTF-16 code units.
+// ".json" file (any letter case) and are valid folder names, sorted by UTF-16 code units.
 Result<QStringList> listValidTemplateNames(const QString &formTemplatesDir);
 
 // Last path component; names written on Windows may use either separator.
