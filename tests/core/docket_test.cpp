@@ -216,6 +216,22 @@ TEST(CompletedDocketsTest, ListsPngFilesAndSortsFourWays)
               "2025-01-31 14:05:09.007");
 }
 
+TEST(CompletedDocketsTest, RenameReplacesTheTargetInOneStep)
+{
+    TempDir folder;
+    folder.write("a.png", "new");
+    folder.write("b.png", "old");
+    ASSERT_TRUE(renameCompletedDocket(folder.filePath("a.png"), folder.filePath("b.png")).ok());
+    EXPECT_EQ(folder.read("b.png"), "new");
+    EXPECT_FALSE(folder.exists("a.png"));
+
+    // A rename that cannot happen keeps the docket it would have replaced.
+    EXPECT_FALSE(renameCompletedDocket(folder.filePath("gone.png"), folder.filePath("b.png")).ok());
+    folder.write("dir/inside.txt", "x");
+    EXPECT_FALSE(renameCompletedDocket(folder.filePath("dir"), folder.filePath("b.png")).ok());
+    EXPECT_EQ(folder.read("b.png"), "new");
+}
+
 TEST(CompletedDocketsTest, RenameTargetsDropFoldersAndTheExtension)
 {
     EXPECT_EQ(completedRenameTarget("/c/Job 7.png", "Job 8.png"), "/c/Job 8.png");

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace quillbox {
 
@@ -77,11 +79,16 @@ std::optional<QString> completedRenameTarget(const QString &currentPath, const Q
 
 Result<void> renameCompletedDocket(const QString &from, const QString &to)
 {
-    if (QFileInfo::exists(to) && !QFile::remove(to))
-        return fail(QStringLiteral("Cannot replace %1").arg(to));
-    QFile file(from);
-    if (!file.rename(to))
-        return fail(file.errorString());
+    // One rename that replaces the target (rename(2), MoveFileEx with REPLACE_EXISTING): a
+    // crash leaves either the old target or the new one, never neither.
+    if (!QFileInfo(from).isFile())
+        return fail(QStringLiteral("Cannot rename %1: the file does not exist").arg(from));
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), error);
+    if (error)
+        return fail(QStringLiteral("Cannot rename %1 to %2: %3")
+                        .arg(from, to, QString::fromLocal8Bit(error.message())));
     return {};
 }
 

@@ -30,7 +30,7 @@ QString formatSavedTime(const QDateTime &time);
 // extension dropped, ".png" added. Nothing when no name is left or it names the same file
 // (on Windows without regard to letter case).
 std::optional<QString> completedRenameTarget(const QString &currentPath, const QString &typed);
-// Replaces an existing target.
+// Replaces an existing target in one step; when the rename fails the target stays as it was.
 Result<void> renameCompletedDocket(const QString &from, const QString &to);
 
 } // namespace quillbox
