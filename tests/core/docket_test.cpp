@@ -2,6 +2,7 @@
 #include "core/docket/docket_model.h"
 #include "core/docket/docket_names.h"
 #include "core/docket/drafts.h"
+#include "core/storage/folder_names.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -170,14 +171,43 @@ INSTANTIATE_TEST_SUITE_P(Docket, NumericFilterTest,
 
 TEST(DocketNamesTest, SanitizingMakesOneSafeFileName)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"Job: 7/\"A\"", "Job_ 7__A_"}, {"?*", "__"},        {"  a \t\t b  ", "a b"},
-        {"line\nbreak", "line break"},  {"bell\a", "bell_"}, {"   ", "docket_42"},
+    const QString x300(300, QLatin1Char('x'));
+    const QString accent = QStringLiteral("e\u0301");
+    const QString emoji = QStringLiteral("\U0001F600");
+    const std::pair<QString, QString> cases[] = {
+        {"Job: 7/\"A\"", "Job_ 7__A_"},
+        {"?*", "__"},
+        {"  a \t\t b  ", "a b"},
+        {"line\nbreak", "line break"},
+        {"bell\a", "bell_"},
+        {"   ", "docket_42"},
         {"Ünïcode ok", "Ünïcode ok"},
+        // Any Unicode white space, alone or mixed, is one space.
+        {QStringLiteral("a\u00A0\u00A0b\u3000 c\u2003"), "a b c"},
+        {QStringLiteral("\u3000\u00A0"), "docket_42"},
+        // Windows device names get an underscore, also before an extension.
+        {"CON", "CON_"},
+        {"aux", "aux_"},
+        {"nul.backup", "nul_.backup"},
+        {"Com1 .x", "Com1_ .x"},
+        {"CONSOLE", "CONSOLE"},
+        // Bidirectional controls disguise the real name: they are dropped.
+        {QStringLiteral("\u202Egnp.exe"), "gnp.exe"},
+        {QStringLiteral("a\u2066b\u2069\u200E\u200F\u061Cc"), "abc"},
+        {QStringLiteral("\u202E"), "docket_42"},
+        // At most 120 characters, cut where a character ends; fewer when they need many bytes.
+        {x300, x300.left(120)},
+        {accent.repeated(70), accent.repeated(60)},
+        {emoji.repeated(100), emoji.repeated(60)},
+        {QString(130, QChar(0x65E5)), QString(80, QChar(0x65E5))},
+        {QString(119, QLatin1Char('x')) + "  y", QString(119, QLatin1Char('x'))},
+        {QStringLiteral("half \xD800 pair"), "half _ pair"},
     };
-    for (const auto &[typed, expected] : cases)
-        EXPECT_EQ(sanitizeDocketName(QString::fromUtf8(typed), 42), QString::fromUtf8(expected))
-            << typed;
+    for (const auto &[typed, expected] : cases) {
+        const QString name = sanitizeDocketName(typed, 42);
+        EXPECT_EQ(name, expected) << typed.toStdString();
+        EXPECT_TRUE(validateFolderName(name + ".png").ok()) << typed.toStdString();
+    }
 }
 
 TEST(CompletedDocketsTest, ListsPngFilesAndSortsFourWays)

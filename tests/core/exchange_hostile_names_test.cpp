@@ -84,7 +84,7 @@ TEST(HostileNamesTest, FunctionsThatMakePathsCheckTheirNames)
     const auto before = snapshot(documents.path());
     FormModel2 model = FormModel2::defaultForm(QStringLiteral("zInvoice"));
 
-    for (const QString name : {"..", "../escape", "a/b", "", "CON"}) {
+    for (const QString name : {"..", "../escape", "a/b", "", "CON", "a\u202Eb"}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(writeDraft(layout, model, name, std::nullopt).ok());
         EXPECT_EQ(draftFolderPath(layout, name), QString());

@@ -95,6 +95,7 @@ TEST_F(ExchangeImportTest, HostileArchivesAreRefusedBeforeAnythingIsWritten)
         {"a NUL in a name", {definition, {QByteArray("logo\0.png", 9), "x"}}},
         {"an empty name", {definition, {"", "x"}}},
         {"a device name", {definition, {"img/aux.png", "x"}}},
+        {"a bidirectional control", {definition, {"photo\xE2\x80\xAEgnp.exe", "x"}}},
         {"a symbolic link", {definition, {"logo.png", "/etc/passwd", false, {}, {}, symbolicLink}}},
         {"a definition named \"...json\" in a ZIP named \"(1).zip\"",
          {{"...json", "{}"}},

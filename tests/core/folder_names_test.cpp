@@ -28,6 +28,8 @@ TEST(FolderNamesTest, RefusesOtherNamesSayingWhy)
 {
     const QString separators =
         QStringLiteral("The name cannot contain any of these characters: < > : \" / \\ | ? *");
+    const QString bidi =
+        QStringLiteral("The name cannot contain characters that change the direction of text.");
     const struct
     {
         QString name;
@@ -59,6 +61,13 @@ TEST(FolderNamesTest, RefusesOtherNamesSayingWhy)
         {"lpt9.log", "The name \"lpt9.log\" is reserved by Windows."},
         {QStringLiteral("COM\u00B2"),
          QStringLiteral("The name \"COM\u00B2\" is reserved by Windows.")},
+        {QStringLiteral("invoice\u202Egnp.json"), bidi},
+        {QStringLiteral("a\u2066b"), bidi},
+        {QStringLiteral("a\u2069"), bidi},
+        {QStringLiteral("a\u200Eb"), bidi},
+        {QStringLiteral("a\u200Fb"), bidi},
+        {QStringLiteral("a\u061Cb"), bidi},
+        {QStringLiteral("\u202A"), bidi},
         {QString(256, QLatin1Char('x')), "The name is too long."},
         {QString(128, QChar(0x00E9)), "The name is too long."}, // 128 characters, 256 bytes
     };

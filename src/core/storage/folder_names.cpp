@@ -9,7 +9,15 @@ namespace {
 // than UTF-16 needs units, so the byte count decides for both.
 constexpr qsizetype maxNameBytes = 255;
 
-bool isWindowsDeviceName(const QString &name)
+} // namespace
+
+bool isBidiControl(char32_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E ||
+           c == 0x200F || c == 0x061C;
+}
+
+qsizetype windowsDeviceStemLength(const QString &name)
 {
     // Windows maps these to devices whatever the extension, and ignores spaces before the dot.
     static const QStringList devices{
@@ -22,10 +30,8 @@ bool isWindowsDeviceName(const QString &name)
     QString stem = name.section(QLatin1Char('.'), 0, 0);
     while (stem.endsWith(QLatin1Char(' ')))
         stem.chop(1);
-    return devices.contains(stem, Qt::CaseInsensitive);
+    return devices.contains(stem, Qt::CaseInsensitive) ? stem.size() : 0;
 }
-
-} // namespace
 
 Result<void> validateFolderName(const QString &name)
 {
@@ -38,13 +44,16 @@ Result<void> validateFolderName(const QString &name)
     for (const QChar c : name) {
         if (c.unicode() < 0x20)
             return fail(QStringLiteral("The name cannot contain control characters."));
+        if (isBidiControl(c.unicode()))
+            return fail(QStringLiteral(
+                "The name cannot contain characters that change the direction of text."));
         if (QStringView(u"<>:\"/\\|?*").contains(c))
             return fail(QStringLiteral(
                 "The name cannot contain any of these characters: < > : \" / \\ | ? *"));
     }
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
         return fail(QStringLiteral("The name cannot end with a dot or a space."));
-    if (isWindowsDeviceName(name))
+    if (windowsDeviceStemLength(name) > 0)
         return fail(QStringLiteral("The name \"%1\" is reserved by Windows.").arg(name));
     return {};
 }
