@@ -140,6 +140,15 @@ TEST(DraftsTest, SaveCopiesImagesAndRemovesStaleFiles)
     EXPECT_TRUE(documents.exists("quillbox/inuseforms/D1/D1.json"));
 }
 
+TEST(DraftsTest, CleanupKeepsEverythingWhenTheDraftCannotBeReadBack)
+{
+    TempDir folder;
+    folder.write("D.json", "{ broken");
+    folder.write("logo.png", "logo");
+    cleanupDraftFolder(folder.path(), "D.json");
+    EXPECT_TRUE(folder.exists("logo.png"));
+}
+
 struct NumericCase
 {
     const char *typed;

@@ -1,5 +1,6 @@
 #include "core/exchange/archive_export.h"
 #include "core/exchange/archive_import.h"
+#include "core/format/definition_file.h"
 #include "core/storage/storage_layout.h"
 #include "exchange_test_zip.h"
 #include "support/temp_dir.h"
@@ -184,6 +185,21 @@ TEST_F(ExchangeImportTest, LimitsPassAtTheBoundAndFailOneBeyond)
     ASSERT_TRUE(big.ok()) << big.error().toStdString();
     EXPECT_EQ(QFileInfo(root.filePath("docs/quillbox/templates/Big/big.bin")).size(), 25 * mib);
     expectRefused(zip("bigger.zip", withData(25 * mib + 1)), failedSafety);
+}
+
+TEST_F(ExchangeImportTest, ADefinitionOverItsLimitIsRefusedByName)
+{
+    const QByteArray limit(maxDefinitionFileBytes, ' ');
+    const Result<ImportReport> fits = importTemplateFromZip(
+        layout, zip("fits.zip", {{"Fits.json", limit}, {"notes/big.json", limit + "more"}}));
+    ASSERT_TRUE(fits.ok()) << fits.error().toStdString();
+    expectRefused(zip("huge.zip", {{"Huge.json", limit + ' '}}),
+                  "ZIP failed safety checks. \"Huge.json\" is larger than 4 MiB, the limit for a "
+                  "template or draft file.");
+    expectRefused(zip("Huge (2).zip", {{"sub/../Huge (2).json", limit + ' '}}),
+                  "ZIP failed safety checks. \"Huge (2).json\" is larger than 4 MiB, the limit "
+                  "for a template or draft file.",
+                  draftKind);
 }
 
 TEST_F(ExchangeImportTest, ZipFileOfFiftyMebibytesIsReadAndOneByteMoreIsNot)

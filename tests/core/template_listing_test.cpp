@@ -1,3 +1,6 @@
+#include "core/docket/docket_model.h"
+#include "core/format/definition_file.h"
+#include "core/storage/storage_layout.h"
 #include "core/storage/template_listing.h"
 #include "support/temp_dir.h"
 
@@ -86,4 +89,30 @@ TEST(TemplateListingTest, ExtensionsFollowTheLastDot)
     EXPECT_EQ(lowerCaseExtension("archive.tar.gz"), ".gz");
     EXPECT_EQ(lowerCaseExtension(".png"), "");
     EXPECT_EQ(lowerCaseExtension("noext"), "");
+}
+
+TEST(TemplateListingTest, AnOversizedDefinitionIsNeitherListedNorParsed)
+{
+    TempDir documents;
+    const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());
+    // Millions of empty objects after a valid start: parsing would take hundreds of megabytes.
+    const auto padded = [](qsizetype size) {
+        QByteArray text = R"({"formWidth":10,"formHeight":10,"junk":[{})";
+        while (text.size() + 3 <= size - 2)
+            text += ",{}";
+        return text.leftJustified(size - 2, ' ') + "]}";
+    };
+    documents.write("quillbox/templates/Fits/Fits.json", padded(maxDefinitionFileBytes));
+    documents.write("quillbox/templates/Huge/Huge.json", padded(maxDefinitionFileBytes + 1));
+    documents.write("quillbox/inuseforms/Huge/Huge.json", padded(maxDefinitionFileBytes + 1));
+    documents.write("quillbox/inuseforms/Fits/Fits.json", padded(maxDefinitionFileBytes));
+
+    EXPECT_EQ(listValidTemplateNames(layout.formTemplatesDir).value(), QStringList{"Fits"});
+    EXPECT_EQ(listNamedFolders(layout.usedFormsDir).value(), QStringList{"Fits"});
+    EXPECT_TRUE(readNamedFolderModel(layout.formTemplatesDir, "Fits").ok());
+    const Result<FormModel2> huge = readNamedFolderModel(layout.formTemplatesDir, "Huge");
+    ASSERT_FALSE(huge.ok());
+    EXPECT_EQ(huge.error(), layout.formTemplatesDir +
+                                "/Huge/Huge.json is larger than 4 MiB, the limit for a template "
+                                "or draft file.");
 }

@@ -1,5 +1,6 @@
 #include "docket_model.h"
 
+#include "core/format/definition_file.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
 
@@ -89,9 +90,10 @@ Result<QStringList> listNamedFolders(const QString &parent)
     const QDir dir(parent);
     for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         // Only names the readers accept are listed.
-        if (validateFolderName(name).ok() &&
-            QFileInfo(dir.filePath(name + QLatin1Char('/') + name + QStringLiteral(".json")))
-                .isFile())
+        const QFileInfo definition(
+            dir.filePath(name + QLatin1Char('/') + name + QStringLiteral(".json")));
+        if (validateFolderName(name).ok() && definition.isFile() &&
+            isDefinitionSizeAllowed(definition))
             names.append(name);
     }
     std::sort(names.begin(), names.end());
@@ -101,10 +103,8 @@ Result<QStringList> listNamedFolders(const QString &parent)
 Result<FormModel2> readNamedFolderModel(const QString &parent, const QString &name)
 {
     QB_TRY(validateFolderName(name));
-    const QString path = QDir(QDir(parent).filePath(name)).filePath(name + QStringLiteral(".json"));
-    QByteArray bytes;
-    QB_TRY_ASSIGN(bytes, readWholeFile(path));
-    return FormModel2::fromJsonBytes(bytes);
+    return readFormModelFile(
+        QDir(QDir(parent).filePath(name)).filePath(name + QStringLiteral(".json")));
 }
 
 Result<void> deleteFilesThenFolder(const QString &folder)

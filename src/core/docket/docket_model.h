@@ -38,11 +38,13 @@ FormModel2 cloneModelWithoutSignatures(FormModel2 &model);
 QString resolveDocketImageFile(const StorageLayout &storage, const QString &assetPath,
                                const std::optional<QString> &draftName, const FormModel2 &model);
 
-// The folders NAME under `parent` that hold NAME/NAME.json and whose name is a valid folder
-// name, sorted by UTF-16 code units. A missing parent gives an empty list.
+// The folders NAME under `parent` that hold NAME/NAME.json (within the definition size limit)
+// and whose name is a valid folder name, sorted by UTF-16 code units. A missing parent gives an
+// empty list.
 Result<QStringList> listNamedFolders(const QString &parent);
 
-// Reads parent/NAME/NAME.json into a model; NAME must be a valid folder name.
+// Reads parent/NAME/NAME.json into a model; NAME must be a valid folder name and the file
+// within the definition size limit.
 Result<FormModel2> readNamedFolderModel(const QString &parent, const QString &name);
 
 // Deletes the files directly inside the folder, then the folder if it is then empty.

@@ -1,6 +1,7 @@
 #include "drafts.h"
 
 #include "core/docket/docket_model.h"
+#include "core/format/definition_file.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
 
@@ -44,14 +45,15 @@ Result<void> copyReferencedDocketImagesToDraftDir(const StorageLayout &storage, 
 void cleanupDraftFolder(const QString &draftFolder, const QString &jsonName)
 {
     QSet<QString> keep{jsonName};
-    const QString jsonPath = QDir(draftFolder).filePath(jsonName);
-    if (const Result<QByteArray> bytes = readWholeFile(jsonPath); bytes.ok()) {
-        if (const Result<FormModel2> saved = FormModel2::fromJsonBytes(*bytes); saved.ok()) {
-            for (const FormWidgetModel &widget : saved->widgets) {
-                if (widget.image && !widget.image->assetPath.isEmpty())
-                    keep.insert(baseNameOfPath(widget.image->assetPath));
-            }
-        }
+    const Result<FormModel2> saved = readFormModelFile(QDir(draftFolder).filePath(jsonName));
+    // A draft that cannot be read back says nothing about its images: keep them all.
+    if (!saved) {
+        qDebug().noquote() << "Draft folder left as it is:" << saved.error();
+        return;
+    }
+    for (const FormWidgetModel &widget : saved->widgets) {
+        if (widget.image && !widget.image->assetPath.isEmpty())
+            keep.insert(baseNameOfPath(widget.image->assetPath));
     }
     const QDir dir(draftFolder);
     for (const QFileInfo &entry :

@@ -26,7 +26,8 @@ Result<void> copyReferencedDocketImagesToDraftDir(const StorageLayout &storage, 
                                                   const std::optional<QString> &sourceDraftName,
                                                   const QString &draftFolder);
 
-// Deletes every file of the folder that the saved draft `jsonName` does not reference.
+// Deletes every file of the folder that the saved draft `jsonName` does not reference; nothing
+// when the draft cannot be read back.
 void cleanupDraftFolder(const QString &draftFolder, const QString &jsonName);
 
 } // namespace quillbox

@@ -1,6 +1,7 @@
 #include "archive_export.h"
 
 #include "core/exchange/zip_io.h"
+#include "core/format/definition_file.h"
 #include "core/model/form_model.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
@@ -87,10 +88,7 @@ void addReferencedImages(ExportPlan &plan, QSet<QString> &names, const QStringLi
 
 std::optional<FormModel2> readFormModel(const QString &path)
 {
-    const Result<QByteArray> bytes = readWholeFile(path);
-    if (!bytes)
-        return std::nullopt;
-    Result<FormModel2> model = FormModel2::fromJsonBytes(*bytes);
+    Result<FormModel2> model = readFormModelFile(path);
     if (!model)
         return std::nullopt;
     return std::move(model).value();

@@ -3,6 +3,8 @@
 #include "core/exchange/archive_safety.h"
 #include "core/exchange/import_names.h"
 #include "core/exchange/zip_io.h"
+#include "core/format/definition_file.h"
+#include "core/storage/template_listing.h"
 
 #include <QDebug>
 #include <QDir>
@@ -45,6 +47,15 @@ Error unsafeLimits()
 Error invalidPaths()
 {
     return refused("ZIP contains invalid paths. Import blocked.");
+}
+
+// A definition that every list would have to parse, and that may hold millions of empty objects.
+Error oversizedDefinition(const QString &fileName)
+{
+    return fail(QStringLiteral("ZIP failed safety checks. \"%1\" is larger than %2 MiB, the "
+                               "limit for a template or draft file.")
+                    .arg(fileName)
+                    .arg(maxDefinitionFileBytes / (1024 * 1024)));
 }
 
 Error importFailed(const ImportKind &kind, const QString &reason)
@@ -246,6 +257,13 @@ Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPat
         if (!target || entry.isLink || !staysInside(destination, *target))
             return invalidPaths();
         entry.target = *target;
+    }
+    for (const ArchiveEntry &entry : entries) {
+        const QFileInfo target(entry.target);
+        if (!isDirectoryEntry(entry) && target.path() == destination &&
+            lowerCaseExtension(target.fileName()) == QLatin1String(".json") &&
+            entry.size > quint64(maxDefinitionFileBytes))
+            return oversizedDefinition(target.fileName());
     }
 
     if (const Result<void> made = ensureFolder(destination); !made)

@@ -20,7 +20,8 @@ struct ImportReport
 // checked before anything is written, each entry is held to its declared size and CRC while it
 // streams to a temporary file, and only a complete entry replaces a file. The error is the
 // user's message: "ZIP file not found: " + zipPath, "ZIP file is too large to import.",
-// "ZIP failed safety checks.", "ZIP contains invalid paths. Import blocked." or
+// "ZIP failed safety checks." (followed by the file's name when a definition at the top is
+// over its size limit), "ZIP contains invalid paths. Import blocked." or
 // "Error importing template."; entries written before a failure stay. No UI and no shared
 // state: safe to run on a worker thread.
 Result<ImportReport> importTemplateFromZip(const StorageLayout &layout, const QString &zipPath,

@@ -1,5 +1,6 @@
 #include "template_listing.h"
 
+#include "core/format/definition_file.h"
 #include "core/model/form_model.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
@@ -34,11 +35,13 @@ bool isRegularFile(const QFileInfo &info)
     return info.isFile() && !info.isSymLink();
 }
 
-// The first regular ".json" file directly inside `folder`, if any.
+// The first regular ".json" file directly inside `folder` within the definition size limit, if
+// any: a larger one is never parsed and makes no template.
 QString firstJsonFile(const QString &folder)
 {
     for (const QFileInfo &entry : entriesWithoutFollowingLinks(folder)) {
-        if (isRegularFile(entry) && lowerCaseExtension(entry.fileName()) == ".json")
+        if (isRegularFile(entry) && lowerCaseExtension(entry.fileName()) == ".json" &&
+            isDefinitionSizeAllowed(entry))
             return entry.filePath();
     }
     return {};
@@ -46,7 +49,7 @@ QString firstJsonFile(const QString &folder)
 
 void collectImageRefsFromJsonFile(const QString &path, QSet<QString> &references)
 {
-    const Result<QByteArray> bytes = readWholeFile(path);
+    const Result<QByteArray> bytes = readDefinitionFile(path);
     if (!bytes)
         return;
     const nlohmann::json document =

@@ -1,0 +1,39 @@
+#include "definition_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace quillbox {
+
+bool isDefinitionSizeAllowed(const QFileInfo &file)
+{
+    return file.size() <= maxDefinitionFileBytes;
+}
+
+Result<QByteArray> readDefinitionFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    // Measured on the open file, and nothing past the limit is read even if the file grows.
+    if (file.size() > maxDefinitionFileBytes)
+        return fail(QStringLiteral("%1 is larger than %2 MiB, the limit for a template or draft "
+                                   "file.")
+                        .arg(path)
+                        .arg(maxDefinitionFileBytes / (1024 * 1024)));
+    QByteArray bytes = file.read(maxDefinitionFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    if (bytes.size() > maxDefinitionFileBytes)
+        return fail(QStringLiteral("%1 grew while it was read.").arg(path));
+    return bytes;
+}
+
+Result<FormModel2> readFormModelFile(const QString &path)
+{
+    QByteArray bytes;
+    QB_TRY_ASSIGN(bytes, readDefinitionFile(path));
+    return FormModel2::fromJsonBytes(bytes);
+}
+
+} // namespace quillbox
