@@ -1,10 +1,12 @@
 #include "core/exchange/archive_export.h"
 #include "core/exchange/archive_import.h"
+#include "core/exchange/archive_safety.h"
 #include "core/format/definition_file.h"
 #include "core/storage/storage_layout.h"
 #include "exchange_test_zip.h"
 #include "support/temp_dir.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -49,6 +51,28 @@ QByteArray randomBytes(qsizetype size)
     for (char &byte : bytes)
         byte = char(QRandomGenerator::global()->bounded(256));
     return bytes;
+}
+
+// `zip` with its end record given a comment: `comment`, followed by a fake end record of an
+// empty directory when `fakeEndRecord` is set.
+QByteArray withComment(QByteArray zip, const QByteArray &comment, bool fakeEndRecord)
+{
+    QByteArray tail = comment;
+    if (fakeEndRecord) {
+        tail += QByteArray("PK\x05\x06", 4);
+        tail += QByteArray(18, '\0');
+    }
+    zip.chop(2);
+    put16(zip, quint32(tail.size()));
+    return zip + tail;
+}
+
+std::optional<CentralDirectoryScan> scan(const QByteArray &zip)
+{
+    QBuffer buffer;
+    buffer.setData(zip);
+    buffer.open(QIODevice::ReadOnly);
+    return scanCentralDirectory(buffer, zip.size(), maxImportEntries);
 }
 
 class ExchangeImportTest : public testing::Test
@@ -107,6 +131,38 @@ TEST_F(ExchangeImportTest, HostileArchivesAreRefusedBeforeAnythingIsWritten)
         SCOPED_TRACE(what);
         expectRefused(zip(zipName, entries), invalidPaths);
     }
+}
+
+TEST_F(ExchangeImportTest, TheDirectoryScanSeesWhatTheDecoderWillRead)
+{
+    const QByteArray three = forgeZip({{"A.json", "{}"}, {"b.png", "b"}, {"c.png", "c"}});
+    ASSERT_TRUE(scan(three).has_value());
+    EXPECT_EQ(scan(three)->entries, 3);
+    EXPECT_EQ(scan(withComment(three, "made by hand", false))->entries, 3);
+
+    // A fake empty end record in the comment once made the scan count nothing while the
+    // decoder read the real directory, however large.
+    const std::optional<CentralDirectoryScan> faked = scan(withComment(three, "x", true));
+    ASSERT_TRUE(faked.has_value());
+    EXPECT_TRUE(faked->severalEndRecords);
+
+    // The count an end record claims is what a decoder allocates for.
+    QByteArray claiming = three;
+    const qsizetype end = claiming.size() - 22;
+    claiming[end + 8] = claiming[end + 10] = char(0xFF);
+    claiming[end + 9] = claiming[end + 11] = char(0xFF);
+    EXPECT_GT(scan(claiming)->entries, maxImportEntries);
+}
+
+TEST_F(ExchangeImportTest, AFakeEndRecordInTheCommentIsRefused)
+{
+    std::vector<ForgedEntry> many{{"Many.json", "{}"}};
+    for (int i = 0; i < 2000; ++i)
+        many.push_back({QByteArray("f") + QByteArray::number(i) + ".txt", "x", false});
+    expectRefused(root.write("in/many.zip", withComment(forgeZip(many), {}, true)), failedSafety);
+    expectRefused(
+        root.write("in/small.zip", withComment(forgeZip({{"Small.json", "{}"}}), "note", true)),
+        failedSafety);
 }
 
 TEST_F(ExchangeImportTest, ALinkAlreadyInTheDestinationIsNotFollowed)

@@ -198,7 +198,7 @@ Result<DecodedArchive> decodeArchive(const ImportKind &kind, const QString &zipP
         scanCentralDirectory(*file, size, maxImportEntries);
     if (!scan)
         return importFailed(kind, zipPath + QStringLiteral(": no readable central directory"));
-    if (scan->entries > maxImportEntries)
+    if (scan->severalEndRecords || scan->entries > maxImportEntries)
         return unsafeLimits();
     Result<ZipHandle> opened = openArchiveForReading(std::move(file), size);
     if (!opened)

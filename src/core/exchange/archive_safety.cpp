@@ -45,6 +45,7 @@ struct DirectoryLocation
 {
     quint64 offset = 0;
     quint64 size = 0;
+    quint64 claimedEntries = 0; // what decoders allocate for before reading a header
 };
 
 // The central directory that the end `record` points to, following the Zip64 locator right before
@@ -52,14 +53,16 @@ struct DirectoryLocation
 std::optional<DirectoryLocation> locateDirectory(const ArchiveBytes &archive, const char *record,
                                                  qint64 bytesBefore)
 {
-    DirectoryLocation location{littleEndian(record + 16, 4), littleEndian(record + 12, 4)};
+    DirectoryLocation location{littleEndian(record + 16, 4), littleEndian(record + 12, 4),
+                               littleEndian(record + 10, 2)};
     if (bytesBefore >= zip64LocatorSize && hasSignature(record - zip64LocatorSize, "PK\x06\x07")) {
         char zip64Record[zip64EndRecordSize];
         if (!archive.read(littleEndian(record - zip64LocatorSize + 8, 8), zip64Record,
                           zip64EndRecordSize) ||
             !hasSignature(zip64Record, "PK\x06\x06"))
             return std::nullopt;
-        location = {littleEndian(zip64Record + 48, 8), littleEndian(zip64Record + 40, 8)};
+        location = {littleEndian(zip64Record + 48, 8), littleEndian(zip64Record + 40, 8),
+                    littleEndian(zip64Record + 32, 8)};
     }
     if (location.offset > quint64(archive.size) ||
         location.size > quint64(archive.size) - location.offset)
@@ -119,24 +122,35 @@ std::optional<CentralDirectoryScan> scanCentralDirectory(QIODevice &device, qint
     if (tailSize < endRecordSize || !archive.read(size - tailSize, tail.data(), tailSize))
         return std::nullopt;
 
-    // The end record is searched backwards, as decoders do; a candidate whose directory does not
-    // start with a central header is skipped, since it may be part of a comment.
-    for (qint64 at = tailSize - endRecordSize; at >= 0; --at) {
-        const char *record = tail.constData() + at;
-        if (!hasSignature(record, "PK\x05\x06"))
+    // Decoders differ in which end record of a tail they believe: libzip reads every candidate in
+    // full (allocating for all the entries each claims) and keeps the most consistent. Only a tail
+    // with exactly one end record means one directory to every decoder and to this walk, so a
+    // second one, say in the archive comment, is refused before any decoder sees the archive.
+    qint64 recordAt = -1;
+    for (qint64 at = 0; at + 4 <= tailSize; ++at) {
+        if (!hasSignature(tail.constData() + at, "PK\x05\x06"))
             continue;
-        const std::optional<DirectoryLocation> directory = locateDirectory(archive, record, at);
-        if (!directory)
-            continue;
-        if (directory->size == 0)
-            return CentralDirectoryScan{};
-        char signature[4];
-        if (!archive.read(directory->offset, signature, 4) ||
-            !hasSignature(signature, "PK\x01\x02"))
-            continue;
-        return walkDirectory(archive, *directory, stopAfter);
+        if (recordAt >= 0) {
+            CentralDirectoryScan scan;
+            scan.severalEndRecords = true;
+            return scan;
+        }
+        recordAt = at;
     }
-    return std::nullopt;
+    if (recordAt < 0 || recordAt > tailSize - endRecordSize)
+        return std::nullopt;
+    const std::optional<DirectoryLocation> directory =
+        locateDirectory(archive, tail.constData() + recordAt, recordAt);
+    if (!directory)
+        return std::nullopt;
+    if (directory->claimedEntries > quint64(stopAfter)) {
+        CentralDirectoryScan scan;
+        scan.entries = stopAfter + 1;
+        return scan;
+    }
+    if (directory->size == 0)
+        return CentralDirectoryScan{};
+    return walkDirectory(archive, *directory, stopAfter);
 }
 
 } // namespace quillbox

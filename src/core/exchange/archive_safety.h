@@ -26,13 +26,17 @@ struct CentralDirectoryScan
 {
     qint64 entries = 0;       // counted up to one past the walk's limit
     bool nameWithNul = false; // a raw entry name holds a NUL byte, which decoders hide
+    // The tail holds more than one end-of-directory signature: decoders may disagree on which
+    // directory is the archive's, so nothing else was looked at.
+    bool severalEndRecords = false;
 };
 
 // Walks the central directory of the ZIP in the first `size` bytes of `archive` (random access,
 // open for reading) header by header, reading nothing but the headers and names, and stops after
 // `stopAfter` + 1 entries. A decoder allocates memory for every entry an archive claims, and
 // replaces NUL bytes in names, so both are looked at here first. Nothing when no central
-// directory can be found or it is damaged.
+// directory can be found or it is damaged. The tail searched is the one libzip searches (the
+// last 65,577 bytes).
 std::optional<CentralDirectoryScan> scanCentralDirectory(QIODevice &archive, qint64 size,
                                                          qint64 stopAfter);
 
