@@ -212,11 +212,35 @@ TEST_F(ExchangeImportTest, EntriesThatBreakTheirDeclarationAreNeverKept)
             freshLayout, path, [](qint64 done, qint64 total) { EXPECT_LE(done, total); });
         ASSERT_FALSE(report.ok());
         EXPECT_EQ(report.error(), "Error importing template.");
-        // What came before stays; the broken entry leaves no file, not even a temporary one.
+        // Nothing of the archive is left, not even in the staging folder.
         const auto tree = snapshot(fresh.path());
-        EXPECT_EQ(subtree(tree, "docs/quillbox/templates/Good").keys(), QStringList{"Good.json"});
+        EXPECT_EQ(subtree(tree, "docs").keys(), QStringList({"quillbox", "quillbox/templates"}));
         EXPECT_EQ(outside(tree, "docs").keys(), QStringList{"Good.zip"});
     }
+}
+
+TEST_F(ExchangeImportTest, AFailedImportLeavesTheDestinationAsItWas)
+{
+    const QString folder = "docs/quillbox/templates/Good/";
+    root.write(folder + "Good.json", "old definition");
+    root.write(folder + "a.png", "old a");
+    root.write(folder + "m/inner.png", "old inner");
+    // A folder where the archive has a file: its move fails after others have been made.
+    root.write(folder + "z.png/keep.txt", "in the way");
+    const std::vector<ForgedEntry> entries{
+        {"Good.json", "new definition"}, {"a.png", "new a"},   {"b.png", "new b"},
+        {"m/inner.png", "new inner"},    {"n/new.png", "new"}, {"z.png", "a file"}};
+    expectRefused(zip("Good.zip", entries), "Error importing template.");
+
+    QDir(root.filePath(folder + "z.png")).removeRecursively();
+    const Result<ImportReport> report = importTemplateFromZip(layout, zip("Good.zip", entries));
+    ASSERT_TRUE(report.ok()) << report.error().toStdString();
+    EXPECT_EQ(root.read(folder + "Good.json"), "new definition");
+    EXPECT_EQ(root.read(folder + "m/inner.png"), "new inner");
+    EXPECT_EQ(QDir(root.filePath("docs/quillbox/templates"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Good"})
+        << "no staging folder is left behind";
 }
 
 TEST_F(ExchangeImportTest, LimitsPassAtTheBoundAndFailOneBeyond)

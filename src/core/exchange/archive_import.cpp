@@ -2,6 +2,7 @@
 
 #include "core/exchange/archive_safety.h"
 #include "core/exchange/import_names.h"
+#include "core/exchange/import_staging.h"
 #include "core/exchange/zip_io.h"
 #include "core/format/definition_file.h"
 #include "core/storage/template_listing.h"
@@ -70,7 +71,8 @@ struct ArchiveEntry
     quint64 size = 0; // declared, uncompressed
     std::optional<quint32> crc;
     bool isLink = false;
-    QString target; // where it is written, once checked
+    QString target; // where it ends up, once checked
+    QString staged; // where it is unpacked first
 };
 
 bool isDirectoryEntry(const ArchiveEntry &entry)
@@ -132,19 +134,19 @@ Result<void> ensureFolder(const QString &path)
     return fail(QStringLiteral("cannot create folder ") + path);
 }
 
-// Streams one entry into a temporary file beside `entry.target` and keeps it only when it holds
+// Streams one entry into a temporary file beside `entry.staged` and keeps it only when it holds
 // exactly the declared bytes with the declared CRC. The decoder hands out whatever an entry
 // really holds, however much that is, so the count is kept here.
 Result<void> extractFile(zip_t *archive, zip_uint64_t index, const ArchiveEntry &entry,
                          std::vector<char> &buffer, ByteProgress &progress)
 {
-    QB_TRY(ensureFolder(QFileInfo(entry.target).path()));
+    QB_TRY(ensureFolder(QFileInfo(entry.staged).path()));
     const ZipFileHandle data(zip_fopen_index(archive, index, 0));
     if (!data)
         return fail(entry.name + QStringLiteral(": ") + zipErrorText(archive));
-    QSaveFile file(entry.target);
+    QSaveFile file(entry.staged);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(entry.target + QStringLiteral(": ") + file.errorString());
+        return fail(entry.staged + QStringLiteral(": ") + file.errorString());
 
     quint64 written = 0;
     uLong crc = crc32(0, nullptr, 0);
@@ -162,7 +164,7 @@ Result<void> extractFile(zip_t *archive, zip_uint64_t index, const ArchiveEntry 
             return fail(entry.name + QStringLiteral(": more data than declared"));
         crc = crc32(crc, reinterpret_cast<const Bytef *>(buffer.data()), uInt(read));
         if (file.write(buffer.data(), read) != read)
-            return fail(entry.target + QStringLiteral(": ") + file.errorString());
+            return fail(entry.staged + QStringLiteral(": ") + file.errorString());
         progress.advance(read);
     }
     if (written != entry.size)
@@ -170,7 +172,7 @@ Result<void> extractFile(zip_t *archive, zip_uint64_t index, const ArchiveEntry 
     if (entry.crc && quint32(crc) != *entry.crc)
         return fail(entry.name + QStringLiteral(": CRC mismatch"));
     if (!file.commit())
-        return fail(entry.target + QStringLiteral(": ") + file.errorString());
+        return fail(entry.staged + QStringLiteral(": ") + file.errorString());
     return {};
 }
 
@@ -213,19 +215,22 @@ Result<DecodedArchive> decodeArchive(const ImportKind &kind, const QString &zipP
 
 // A definition exported as "Invoice (2).json" is unpacked into the folder "Invoice"; the lists
 // only show a folder N that holds N.json, so the one definition at the top takes the folder's
-// name. An existing definition of that name is left alone.
-void giveDefinitionTheFolderName(const QString &destination, const QString &baseName,
-                                 const std::vector<ArchiveEntry> &entries)
+// name, while it is still staged. An existing definition of that name is left alone.
+void giveDefinitionTheFolderName(const QString &staged, const QString &destination,
+                                 const QString &baseName, const std::vector<ArchiveEntry> &entries)
 {
-    const QString wanted = destination + QLatin1Char('/') + baseName + QStringLiteral(".json");
+    const QString fileName = baseName + QStringLiteral(".json");
     QStringList definitions;
     for (const ArchiveEntry &entry : entries) {
-        const QFileInfo target(entry.target);
-        if (target.path() == destination &&
-            target.suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0)
-            definitions.append(entry.target);
+        const QFileInfo file(entry.staged);
+        if (!isDirectoryEntry(entry) && file.path() == staged &&
+            file.suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0 &&
+            !definitions.contains(entry.staged))
+            definitions.append(entry.staged);
     }
-    if (definitions.size() != 1 || definitions.first() == wanted || QFileInfo::exists(wanted))
+    const QString wanted = staged + QLatin1Char('/') + fileName;
+    if (definitions.size() != 1 || definitions.first() == wanted || QFileInfo::exists(wanted) ||
+        QFileInfo::exists(destination + QLatin1Char('/') + fileName))
         return;
     if (!QFile::rename(definitions.first(), wanted))
         qDebug().noquote() << "Could not rename" << definitions.first() << "to" << wanted;
@@ -266,25 +271,37 @@ Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPat
             return oversizedDefinition(target.fileName());
     }
 
-    if (const Result<void> made = ensureFolder(destination); !made)
+    if (const Result<void> made = ensureFolder(kind.parentFolder); !made)
         return importFailed(kind, made.error());
+    // Unpacked beside the destination first: a failed or interrupted import leaves the
+    // destination as it was, and the lists never show half a template.
+    Result<ImportStaging> staging = ImportStaging::create(kind.parentFolder);
+    if (!staging)
+        return importFailed(kind, staging.error());
+    const QString staged = staging->unpackedRoot();
+    for (ArchiveEntry &entry : entries)
+        entry.staged = staged + entry.target.mid(destination.size());
     ByteProgress counter(
         progress, qint64(std::accumulate(declaredSizes.begin(), declaredSizes.end(), quint64(0))));
     std::vector<char> buffer(64 * 1024);
     for (size_t index = 0; index < entries.size(); ++index) {
         const ArchiveEntry &entry = entries[index];
-        // Checked again right before writing, in case the folder changed since.
-        if (!staysInside(destination, entry.target))
-            return invalidPaths();
         const Result<void> written =
             isDirectoryEntry(entry)
-                ? ensureFolder(entry.target)
+                ? ensureFolder(entry.staged)
                 : extractFile(decoded.archive.get(), zip_uint64_t(index), entry, buffer, counter);
         if (!written)
             return importFailed(kind, written.error());
     }
+    giveDefinitionTheFolderName(staged, destination, *baseName, entries);
+    // Checked again right before the move, in case the destination changed since.
+    for (const ArchiveEntry &entry : entries) {
+        if (!staysInside(destination, entry.target))
+            return invalidPaths();
+    }
+    if (const Result<void> moved = staging->moveInto(destination); !moved)
+        return importFailed(kind, moved.error());
     counter.finish();
-    giveDefinitionTheFolderName(destination, *baseName, entries);
     return ImportReport{*baseName, destination,
                         kind.successPrefix + *baseName + QStringLiteral("\".")};
 }

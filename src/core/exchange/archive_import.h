@@ -17,13 +17,13 @@ struct ImportReport
 
 // Unpacks the template archive at `zipPath` into templates/B, merging into an existing folder.
 // The archive is untrusted: its size, entry count, declared sizes and every entry's path are
-// checked before anything is written, each entry is held to its declared size and CRC while it
-// streams to a temporary file, and only a complete entry replaces a file. The error is the
-// user's message: "ZIP file not found: " + zipPath, "ZIP file is too large to import.",
-// "ZIP failed safety checks." (followed by the file's name when a definition at the top is
-// over its size limit), "ZIP contains invalid paths. Import blocked." or
-// "Error importing template."; entries written before a failure stay. No UI and no shared
-// state: safe to run on a worker thread.
+// checked before anything is written, and each entry is held to its declared size and CRC while
+// it streams. Everything is unpacked into a staging folder beside the destination first and then
+// moved into place, the definition last; a failed import leaves the destination as it was. The
+// error is the user's message: "ZIP file not found: " + zipPath, "ZIP file is too large to
+// import.", "ZIP failed safety checks." (followed by the file's name when a definition at the top
+// is over its size limit), "ZIP contains invalid paths. Import blocked." or "Error importing
+// template.". No UI and no shared state: safe to run on a worker thread.
 Result<ImportReport> importTemplateFromZip(const StorageLayout &layout, const QString &zipPath,
                                            const ExchangeProgress &progress = {});
 
