@@ -112,9 +112,9 @@ Result<void> ensureFolderLogged(const QString &path, MergeLog &log)
 Result<ImportStaging> ImportStaging::create(const QString &parent)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QFileInfoList stale = QDir(parent).entryInfoList(
-        {QString::fromLatin1(importStagingPrefix) + QLatin1Char('*')},
-        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QFileInfoList stale =
+        QDir(parent).entryInfoList({QString::fromLatin1(importStagingPrefix) + QLatin1Char('*')},
+                                   QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &folder : stale) {
         if (!isLinkOrJunction(folder) && folder.lastModified().secsTo(now) > staleAfterSeconds)
             QDir(folder.filePath()).removeRecursively();
