@@ -60,6 +60,9 @@ AppLocale localeOption(const CliArgs &args)
 
 int writePng(const PageRenderer &renderer, qreal scale, const QString &out)
 {
+    // A page that silently lacks a picture is not a success.
+    if (const QStringList problems = renderer.problems(); !problems.isEmpty())
+        return reportError(problems.join(QStringLiteral("; ")));
     const Result<QByteArray> png = capturePagePng(renderer, scale);
     if (!png)
         return reportError(png.error());

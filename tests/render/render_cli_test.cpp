@@ -99,6 +99,15 @@ TEST_F(RenderCliTest, FailuresExitWithAnError)
         int exitCode;
     };
     const QString out = dir.filePath(QStringLiteral("out.png"));
+    // Template B shows a picture whose file exists but holds no picture.
+    FormModel2 broken = page(200, 100);
+    broken.name = QStringLiteral("B");
+    auto image = widget(FormWidgetType::image, QRectF(10, 10, 60, 60), white);
+    image.image = FormImageProps{.assetPath = QStringLiteral("scan.png")};
+    broken.widgets = {image};
+    const QString brokenFile = dir.write(QStringLiteral("B.json"), broken.toJsonString().toUtf8());
+    dir.write(QStringLiteral("docs/quillbox/templates/B/scan.png"), "not a picture");
+    const QString docs = dir.filePath(QStringLiteral("docs"));
     const Case cases[] = {
         {"unreadable file", {"render", dir.filePath("none.json"), "--out", out}, 1},
         {"not a template", {"render", dir.filePath("ink.png"), "--out", out}, 1},
@@ -110,6 +119,12 @@ TEST_F(RenderCliTest, FailuresExitWithAnError)
          {"render", docketFile, "--out", out, "--signature=logo=" + dir.filePath("ink.png")},
          2},
         {"bad scale", {"render-template", docketFile, "--out", out, "--scale", "0"}, 2},
+        {"image that cannot be decoded",
+         {"render", brokenFile, "--out", out, "--documents", docs},
+         1},
+        {"image that cannot be decoded",
+         {"render-template", brokenFile, "--out", out, "--documents", docs},
+         1},
     };
     for (const Case &c : cases) {
         const CliRun run = runCli(c.arguments);
