@@ -34,6 +34,9 @@ Result<FormModel2> readModel(const QString &path)
     Result<FormModel2> model = FormModel2::fromJsonBytes(bytes);
     if (!model)
         return fail(QStringLiteral("cannot read %1: %2").arg(path, model.error()));
+    // Refused here, before any painting: a size cut to what fits would render the wrong page.
+    if (const Result<QSize> size = renderablePageSize(*model); !size)
+        return fail(QStringLiteral("cannot render %1: %2").arg(path, size.error()));
     return model;
 }
 

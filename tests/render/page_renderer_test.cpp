@@ -211,4 +211,41 @@ TEST_F(PageRendererTest, ImagesThatExistButCannotBeDrawnAreReported)
     EXPECT_EQ(pixelAt(renderPageImage(renderer, 2), onPage(30, 30)), red);
 }
 
+TEST_F(PageRendererTest, PagesBeyondWhatCanBeRenderedAreRefusedNotTruncated)
+{
+    const std::int64_t wrapsTo640 = (std::int64_t(1) << 32) + 640;
+    struct Case
+    {
+        std::int64_t width;
+        std::int64_t height;
+        bool renderable;
+    };
+    const Case cases[] = {
+        {640, 1180, true},
+        {1, maxRenderablePageSide, true},
+        {0, 100, false},
+        {100, -1, false},
+        {maxRenderablePageSide + 1, 100, false},
+        {wrapsTo640, 1180, false},
+        {640, wrapsTo640, false},
+    };
+    for (const Case &c : cases) {
+        FormModel2 model = page(10, 10);
+        model.formWidth = c.width;
+        model.formHeight = c.height;
+        const Result<QSize> size = renderablePageSize(model);
+        EXPECT_EQ(size.ok(), c.renderable) << c.width << " x " << c.height;
+        const PageRenderer renderer(layout, model, docketOptions(enUS, now));
+        if (c.renderable) {
+            EXPECT_EQ(renderer.pageSize(), QSize(int(c.width), int(c.height)));
+            continue;
+        }
+        EXPECT_TRUE(size.error().contains(QString::number(c.width))) << size.error().toStdString();
+        EXPECT_TRUE(renderer.pageSize().isEmpty());
+        const Result<QImage> image = paintPageImage(renderer, 1);
+        ASSERT_FALSE(image.ok());
+        EXPECT_EQ(image.error(), size.error());
+    }
+}
+
 } // namespace

@@ -108,6 +108,10 @@ TEST_F(RenderCliTest, FailuresExitWithAnError)
     const QString brokenFile = dir.write(QStringLiteral("B.json"), broken.toJsonString().toUtf8());
     dir.write(QStringLiteral("docs/quillbox/templates/B/scan.png"), "not a picture");
     const QString docs = dir.filePath(QStringLiteral("docs"));
+    // A page 2^32 + 640 wide, which a 32-bit size would take for 640.
+    FormModel2 huge = page(200, 100);
+    huge.formWidth = (std::int64_t(1) << 32) + 640;
+    const QString hugeFile = dir.write(QStringLiteral("H.json"), huge.toJsonString().toUtf8());
     const Case cases[] = {
         {"unreadable file", {"render", dir.filePath("none.json"), "--out", out}, 1},
         {"not a template", {"render", dir.filePath("ink.png"), "--out", out}, 1},
@@ -125,6 +129,8 @@ TEST_F(RenderCliTest, FailuresExitWithAnError)
         {"image that cannot be decoded",
          {"render-template", brokenFile, "--out", out, "--documents", docs},
          1},
+        {"page too large", {"render", hugeFile, "--out", out}, 1},
+        {"page too large", {"render-template", hugeFile, "--out", out}, 1},
     };
     for (const Case &c : cases) {
         const CliRun run = runCli(c.arguments);
