@@ -360,4 +360,10 @@ QString shownInputValue(const FormWidgetModel &input, const AppLocale &locale, c
     return withCurrencyPrefix(currencySymbolFor(props, locale), value);
 }
 
+bool inputValueFitsBox(const FormWidgetModel &input, const QString &shownValue)
+{
+    return inputValueFits(input, widgetBoxSize(input), widgetBoxStyle(input), shownValue,
+                          docketInputPadding);
+}
+
 } // namespace quillbox

@@ -47,11 +47,20 @@ qreal clampedOpacity(double opacity);
 void paintTextBox(QPainter &painter, const FormWidgetModel &widget, const QRectF &box,
                   const WidgetBoxStyle &style, int maxLines, ThinBorder thin);
 
-// An input widget showing `value`: the value centred vertically in the box less `padding`,
-// its caption in a box of the widget's background on top of it.
+// The caption above an input's value: its label, else its input name, else "Input".
+QString inputCaption(const FormWidgetModel &widget);
+
+// An input widget showing `value` in the box less `padding`, its caption in a box of the
+// widget's background at the top. A value that fits is centred vertically, as long as that
+// keeps it clear of the caption; otherwise it starts right below the caption and its last
+// visible line ends with an ellipsis. The value never stands under the caption.
 void paintInputBox(QPainter &painter, const FormWidgetModel &widget, const QRectF &box,
                    const WidgetBoxStyle &style, const QString &value, const QMarginsF &padding,
                    ThinBorder thin);
+
+// True when all of `value` shows in an input of `size` drawn as paintInputBox() draws it.
+bool inputValueFits(const FormWidgetModel &widget, const QSizeF &size, const WidgetBoxStyle &style,
+                    const QString &value, const QMarginsF &padding);
 
 // Where an input's label sits: by its text style's alignment, left for anything but left,
 // right and center.
