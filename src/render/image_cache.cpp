@@ -20,6 +20,9 @@ qint64 expectedBytes(const QSize &size, QImage::Format format)
     return qint64(size.width()) * qint64(size.height()) * (bits / 8);
 }
 
+// Sizes of one picture kept at a time: a page shows a picture at a few sizes at most.
+constexpr qsizetype maxShrunkPerImage = 8;
+
 } // namespace
 
 ImageCache::ImageCache(qint64 budgetBytes)
@@ -74,6 +77,54 @@ void ImageCache::makeRoom(qint64 bytes, const QString &keep)
         m_used -= oldest->bytes;
         m_slots.erase(oldest);
     }
+}
+
+QImage ImageCache::shrunk(const QString &path, const QImage &image, const QRect &part,
+                          const QSize &size)
+{
+    const auto make = [&] {
+        const QImage visible = part == image.rect() ? image : image.copy(part);
+        return visible.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QString key = QStringLiteral("%1,%2,%3,%4:%5x%6")
+                            .arg(part.x())
+                            .arg(part.y())
+                            .arg(part.width())
+                            .arg(part.height())
+                            .arg(size.width())
+                            .arg(size.height());
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_slots.find(path);
+        // Only pictures this cache holds are kept shrunk, and only the very same picture.
+        if (it == m_slots.end() || it->entry.image.cacheKey() != image.cacheKey())
+            return make();
+        if (const auto found = it->shrunk.constFind(key); found != it->shrunk.cend())
+            return *found;
+    }
+    QImage result = make();
+    const qint64 bytes = decodedBytes(result);
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_slots.find(path);
+    if (it == m_slots.end() || it->entry.image.cacheKey() != image.cacheKey() ||
+        it->shrunk.contains(key))
+        return result;
+    if (it->shrunk.size() >= maxShrunkPerImage) {
+        // A widget being resized asks for a new size at every step; keep the recent ones.
+        qint64 dropped = 0;
+        for (const QImage &old : std::as_const(it->shrunk))
+            dropped += decodedBytes(old);
+        it->shrunk.clear();
+        it->bytes -= dropped;
+        m_used -= dropped;
+    }
+    makeRoom(bytes, path);
+    if (m_used + bytes > m_budget)
+        return result;
+    it->shrunk.insert(key, result);
+    it->bytes += bytes;
+    m_used += bytes;
+    return result;
 }
 
 ImageCache::Entry ImageCache::image(const QString &path, qint64 reservedBytes)

@@ -268,7 +268,9 @@ void PageRenderer::paintImage(QPainter &painter, const FormWidgetModel &widget,
                 paintIconColumn(painter, area, PlaceholderIcon::brokenImage,
                                 QStringLiteral("Missing image"));
         } else {
-            drawImageCover(painter, area, entry.image);
+            drawImageCover(painter, area, entry.image, [&](const QRect &part, const QSize &size) {
+                return m_cache->shrunk(path, entry.image, part, size);
+            });
         }
     }
     painter.restore();

@@ -64,6 +64,7 @@ Result<QSize> renderablePageSize(const FormModel2 &model);
 // Coordinates: the page, with its frame, starts at the painter's origin; widgets are placed
 // from the frame's inner edge at contentOrigin(), as the model's centres are measured.
 // widgetRect() and paintWidget() use the model's coordinates (origin at the inner edge).
+// One renderer is used by one thread at a time; the cache may be shared across threads.
 class PageRenderer
 {
 public:

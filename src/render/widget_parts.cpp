@@ -124,7 +124,8 @@ void paintLabelBox(QPainter &painter, const QRectF &area, const QString &text,
     line.draw(painter, box.topLeft() + QPointF(4, 1));
 }
 
-void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image)
+void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image,
+                    const ImageShrinker &shrink)
 {
     if (image.isNull() || rect.isEmpty())
         return;
@@ -143,9 +144,14 @@ void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image)
         // Large pictures are shared by many widgets: copy only the part that shows, and not
         // at all when all of it shows.
         const QRect part = source.toAlignedRect() & image.rect();
-        const QImage visiblePart = part == image.rect() ? image : image.copy(part);
-        const QImage shrunk =
-            visiblePart.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage shrunk;
+        if (shrink) {
+            shrunk = shrink(part, devicePixels);
+        } else {
+            const QImage visiblePart = part == image.rect() ? image : image.copy(part);
+            shrunk =
+                visiblePart.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
         painter.drawImage(rect, shrunk);
         return;
     }

@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 
 namespace quillbox {
@@ -19,8 +21,12 @@ void paintLabelBox(QPainter &painter, const QRectF &area, const QString &text,
                    const TextStyle &style, Qt::Alignment where, const QColor &fill,
                    qreal cornerRadius);
 
-// The picture scaled to cover `rect` (aspect kept, centred, the overflow cut away).
-void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image);
+// Cuts `part` of a picture and shrinks it to a size in device pixels.
+using ImageShrinker = std::function<QImage(const QRect &part, const QSize &size)>;
+// The picture scaled to cover `rect` (aspect kept, centred, the overflow cut away). Pictures
+// much larger than the box are shrunk first by `shrink` (default: on the spot).
+void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image,
+                    const ImageShrinker &shrink = {});
 // The picture at its own pixel size centred in `rect`, scaled down (aspect kept) only when
 // it does not fit.
 void drawImageFitDown(QPainter &painter, const QRectF &rect, const QImage &image);

@@ -156,6 +156,18 @@ TEST_F(PageRendererTest, EachImageFileIsDecodedOncePerRenderAndKeptForTheNext)
     image = renderPageImage(PageRenderer(layout, model, options, cache), 2);
     EXPECT_EQ(cache->decodeCount(), 2) << "a second render reuses the decoded pictures";
 
+    // A photo far larger than its box is shrunk once and the shrunk copy kept with it.
+    documents.write(QStringLiteral("quillbox/templates/T/photo.png"),
+                    pngOf(solid(400, 400, yellow)));
+    const FormModel2 photo = imagePage({"photo.png", "photo.png"});
+    const auto photoCache = std::make_shared<ImageCache>();
+    const QImage first = renderPageImage(PageRenderer(layout, photo, options, photoCache), 2);
+    const qint64 held = photoCache->usedBytes();
+    EXPECT_EQ(held, (400 * 400 + 80 * 80) * 4);
+    EXPECT_EQ(renderPageImage(PageRenderer(layout, photo, options, photoCache), 2), first);
+    EXPECT_EQ(photoCache->usedBytes(), held);
+    EXPECT_EQ(renderPageImage(PageRenderer(layout, photo, options), 2), first);
+
     // A file replaced on disk is read again.
     documents.write(QStringLiteral("quillbox/templates/T/pic.png"), pngOf(solid(41, 41, blue)));
     image = renderPageImage(PageRenderer(layout, model, options, cache), 2);
