@@ -170,6 +170,12 @@ QStringList PageRenderer::problems() const
     return problems;
 }
 
+void PageRenderer::forgetImages()
+{
+    d->images.clear();
+    d->heldBytes = 0;
+}
+
 void PageRenderer::paintPage(QPainter &painter) const
 {
     const QSize size = pageSize();

@@ -168,11 +168,18 @@ TEST_F(PageRendererTest, EachImageFileIsDecodedOncePerRenderAndKeptForTheNext)
     EXPECT_EQ(photoCache->usedBytes(), held);
     EXPECT_EQ(renderPageImage(PageRenderer(layout, photo, options), 2), first);
 
-    // A file replaced on disk is read again.
+    // A file replaced on disk is read again, also by a renderer kept meanwhile once it lets
+    // go of what it holds.
+    PageRenderer kept(layout, model, options, cache);
+    EXPECT_EQ(pixelAt(renderPageImage(kept, 2), onPage(30, 30)), red);
     documents.write(QStringLiteral("quillbox/templates/T/pic.png"), pngOf(solid(41, 41, blue)));
     image = renderPageImage(PageRenderer(layout, model, options, cache), 2);
     EXPECT_EQ(cache->decodeCount(), 3);
     EXPECT_EQ(pixelAt(image, onPage(30, 30)), blue);
+    EXPECT_EQ(pixelAt(renderPageImage(kept, 2), onPage(30, 30)), red) << "one render, one picture";
+    kept.forgetImages();
+    EXPECT_EQ(pixelAt(renderPageImage(kept, 2), onPage(30, 30)), blue);
+    EXPECT_EQ(cache->decodeCount(), 3);
 }
 
 TEST_F(PageRendererTest, ImagesThatExistButCannotBeDrawnAreReported)
