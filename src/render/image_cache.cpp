@@ -10,14 +10,13 @@
 namespace quillbox {
 namespace {
 
-// Bytes per pixel Qt will most likely decode a file into: its own format's depth when the
-// reader knows it, else 32-bit colour.
+// Bytes Qt will most likely decode a file into: by its own format's depth when the reader
+// knows it, else as 32-bit colour.
 qint64 expectedBytes(const QSize &size, QImage::Format format)
 {
-    int bits = 32;
-    if (format != QImage::Format_Invalid)
-        bits = std::max(bits, int(QImage::toPixelFormat(format).bitsPerPixel()));
-    return qint64(size.width()) * qint64(size.height()) * (bits / 8);
+    const int bits =
+        format == QImage::Format_Invalid ? 32 : int(QImage::toPixelFormat(format).bitsPerPixel());
+    return qint64(size.width()) * qint64(size.height()) * std::max(bits, 1) / 8;
 }
 
 // Sizes of one picture kept at a time: a page shows a picture at a few sizes at most.
@@ -161,7 +160,11 @@ ImageCache::Entry ImageCache::image(const QString &path, qint64 reservedBytes)
     Slot slot;
     slot.fileSize = fileSize;
     slot.modified = modified;
-    if (size.isValid() && expectedBytes(size, reader.imageFormat()) > available) {
+    // Qt refuses to decode beyond its own allocation limit; such a picture is too large too,
+    // not broken.
+    const qint64 qtLimit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const qint64 expected = size.isValid() ? expectedBytes(size, reader.imageFormat()) : 0;
+    if (expected > available || (qtLimit > 0 && expected > qtLimit)) {
         slot.entry.status = Status::OverBudget;
     } else {
         QImage image = reader.read();

@@ -26,7 +26,7 @@ public:
         Loaded,      // `image` holds the picture
         Missing,     // no file at the path
         Undecodable, // the file exists but is not a picture Qt can read
-        OverBudget,  // the decoded picture would not fit the budget
+        OverBudget,  // the decoded picture would not fit the budget (or Qt's own limit)
     };
     struct Entry
     {

@@ -9,6 +9,7 @@
 #include "render/widget_parts.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -160,10 +161,11 @@ QStringList PageRenderer::problems() const
         if (entry.status == ImageCache::Status::Undecodable)
             problem = QStringLiteral("cannot decode image %1").arg(QDir::toNativeSeparators(path));
         else if (entry.status == ImageCache::Status::OverBudget)
-            problem = QStringLiteral("image %1 is too large to draw (over %2 MiB of decoded "
-                                     "images)")
+            problem = QStringLiteral("image %1 is too large to draw (decoded images may take "
+                                     "%2 MiB per page and %3 MiB each)")
                           .arg(QDir::toNativeSeparators(path))
-                          .arg(m_cache->budgetBytes() / (1024 * 1024));
+                          .arg(m_cache->budgetBytes() / (1024 * 1024))
+                          .arg(QImageReader::allocationLimit());
         if (!problem.isEmpty() && !problems.contains(problem))
             problems.append(problem);
     }
