@@ -22,7 +22,7 @@ AppLocalizations tableFor(const QString &name)
 
 TEST(LocalizationTest, EveryTableHasEveryKeyAndMessagesUseTheirArgument)
 {
-    ASSERT_EQ(AppLocalizations::keys().size(), 223u);
+    ASSERT_EQ(AppLocalizations::keys().size(), 224u);
     for (const QString &locale : tableLocales) {
         const AppLocalizations table = tableFor(locale);
         const QString expectedTable = locale;
@@ -125,4 +125,16 @@ TEST(LocalizationTest, MessagesBuildTheirText)
     EXPECT_EQ(tableFor("de").templates(), QStringLiteral("Vorlagen"));
     EXPECT_EQ(tableFor("zh_Hant").templates(), QStringLiteral("範本"));
     EXPECT_EQ(english.deleteAction(), "Delete");
+}
+
+// The home tip sends people to these buttons; it must call them what the buttons say.
+TEST(LocalizationTest, TheHomeTipNamesTheMenuButtonsAsTheyAreLabelled)
+{
+    for (const QString &locale : tableLocales) {
+        const AppLocalizations table = tableFor(locale);
+        const QString tip = table.homeMenuTipBody();
+        for (const QString &label : {table.templateMenu(), table.editTemplate(),
+                                     table.docketsMenu(), table.createNewDocket()})
+            EXPECT_TRUE(tip.contains(label)) << locale.toStdString() << " " << label.toStdString();
+    }
 }
