@@ -358,6 +358,11 @@
         <extracomment>Slider label in the text widget editor.</extracomment>
         <translation>Tamanho da fonte</translation>
     </message>
+    <message id="formClearedMessage">
+        <source>Form cleared.</source>
+        <extracomment>Snack bar after Clear Form emptied the inputs and signatures; shown with Undo.</extracomment>
+        <translation>Formulário limpo.</translation>
+    </message>
     <message id="formPreview">
         <source>Form Preview</source>
         <extracomment>Title of the template preview page.</extracomment>
@@ -1559,6 +1564,11 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <extracomment>Message after Save/Lock on one signature.</extracomment>
         <translation>Assinatura salva/bloqueada.</translation>
     </message>
+    <message id="signaturesClearedMessage">
+        <source>Signatures cleared.</source>
+        <extracomment>Snack bar after Clear Signatures; shown with Undo.</extracomment>
+        <translation>Assinaturas limpas.</translation>
+    </message>
     <message id="signaturesSavedMessage">
         <source>Signatures saved.</source>
         <extracomment>Message after all signatures were saved at once.</extracomment>
@@ -1664,6 +1674,11 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <source>Time</source>
         <extracomment>Default value choice for an input: the current time.</extracomment>
         <translation>Hora</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <extracomment>Action in the snack bar after clearing the form or the signatures: brings back what was cleared.</extracomment>
+        <translation>Desfazer</translation>
     </message>
     <message id="use">
         <source>Use</source>

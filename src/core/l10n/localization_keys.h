@@ -71,6 +71,7 @@
     X(feedback, "feedback")                                                                        \
     X(filenameFieldLabel, "filenameFieldLabel")                                                    \
     X(fontSize, "fontSize")                                                                        \
+    X(formClearedMessage, "formClearedMessage")                                                    \
     X(formPreview, "formPreview")                                                                  \
     X(formSavedMessage, "formSavedMessage")                                                        \
     X(formTemplatesTitle, "formTemplatesTitle")                                                    \
@@ -197,6 +198,7 @@
     X(signatureEmptyBeforeSubmitMessage, "signatureEmptyBeforeSubmitMessage")                      \
     X(signatureLockHint, "signatureLockHint")                                                      \
     X(signatureSavedLockedMessage, "signatureSavedLockedMessage")                                  \
+    X(signaturesClearedMessage, "signaturesClearedMessage")                                        \
     X(signaturesSavedMessage, "signaturesSavedMessage")                                            \
     X(signatureWidgetType, "signatureWidgetType")                                                  \
     X(sort, "sort")                                                                                \
@@ -215,6 +217,7 @@
     X(textStyle, "textStyle")                                                                      \
     X(textWidgetType, "textWidgetType")                                                            \
     X(time, "time")                                                                                \
+    X(undo, "undo")                                                                                \
     X(use, "use")                                                                                  \
     X(view, "view")                                                                                \
     X(viewCompletedDockets, "viewCompletedDockets")                                                \

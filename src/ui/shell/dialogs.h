@@ -14,7 +14,8 @@ struct Question
     QString message;
     QString cancelLabel;
     QString confirmLabel;
-    bool destructive = false; // the confirming button is drawn red
+    // The confirming button is drawn red and Cancel is the default answer (Enter).
+    bool destructive = false;
 };
 
 bool askQuestion(QWidget *parent, const Question &question);
