@@ -8,6 +8,8 @@
 #include "ui/docket/fill_docket_page.h"
 #include "ui/docket/input_editors.h"
 #include "ui/docket/signature_pad.h"
+#include "ui/help/help_page.h"
+#include "ui/home/dockets_menu_page.h"
 #include "ui/home/home_page_menu.h"
 
 #include <QCalendarWidget>
@@ -219,9 +221,8 @@ TEST_F(FillPageTest, TheStoredImageShowsTypedValuesAndSavedSignatures)
     ASSERT_FALSE(stored.isNull());
 
     const auto render = [&](const FormModel2 &shown, const SignaturePngs &signed_) {
-        return renderPageImage(DocketPreviewCanvas(shown, signed_, std::nullopt,
-                                                   settings->locale(), storage),
-                               2);
+        return renderPageImage(
+            DocketPreviewCanvas(shown, signed_, std::nullopt, settings->locale(), storage), 2);
     };
     EXPECT_EQ(differingRect(stored, render(model, signatures)), QRect())
         << "the stored image is the docket's own render";
@@ -350,8 +351,7 @@ TEST_F(FillPageTest, ChangesKeepFocusCaretAndScrollPosition)
         dialog->findChild<QLineEdit *>("textField")->setText("Kept");
         pressButton(dialog, "okButton");
     });
-    QTest::mouseClick(app->appBar()->findChild<QToolButton *>("saveDraftActionButton"),
-                      Qt::LeftButton);
+    pressKeys(QKeyCombination(Qt::ControlModifier, Qt::Key_S));
     EXPECT_EQ(snack(), "Draft saved.");
     EXPECT_TRUE(QFileInfo::exists(storage.usedFormsDir + "/Kept/Kept.json"));
     ASSERT_FALSE(notes.isNull());
@@ -378,11 +378,42 @@ TEST_F(FillPageTest, LeavingAsksAndCancelOrEnterStays)
         title = dialog->findChild<QLabel *>("questionTitle")->text();
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    app->pages()->requestPop();
-    EXPECT_EQ(title, "Discard changes?");
+    pressKeys(Qt::Key_Escape);
+    EXPECT_EQ(title, "Discard changes?") << "Escape asks like Back";
     ASSERT_NE(fill(), nullptr) << "Enter answers Cancel";
 
     whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
-    app->pages()->requestPop();
+    pressKeys(QKeyCombination(Qt::AltModifier, Qt::Key_Left));
     EXPECT_EQ(fill(), nullptr);
+}
+
+TEST_F(FillPageTest, WindowKeysSurviveLanguageSwitchesInBothDirections)
+{
+    struct Step
+    {
+        AppLocale locale;
+        bool rightToLeft;
+    };
+    for (const Step &step : {Step{{"ur", "", "PK"}, true}, Step{{"en", "", "US"}, false}}) {
+        ASSERT_TRUE(settings->setLocale(step.locale).ok());
+        SCOPED_TRACE(step.locale.language.toStdString());
+        EXPECT_EQ(app->layoutDirection() == Qt::RightToLeft, step.rightToLeft);
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+            click(page<HomePageMenu>(), "docketsMenuButton");
+            ASSERT_NE(page<DocketsMenuPage>(), nullptr);
+            pressKeys(QKeyCombination(Qt::AltModifier, key));
+            // Alt+Left is Back everywhere; Alt+Right too where the back arrow points right.
+            const bool back = key == Qt::Key_Left || step.rightToLeft;
+            EXPECT_EQ(page<HomePageMenu>() != nullptr, back) << int(key);
+            app->pages()->popToFirst();
+        }
+    }
+    // F1 opens help at the page's topic; Escape goes back from it.
+    openFill("zReceipt");
+    pressKeys(Qt::Key_F1);
+    auto *help = page<HelpPage>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->selectedTopicId(), "dockets.filling_inputs");
+    pressKeys(Qt::Key_Escape);
+    EXPECT_NE(fill(), nullptr);
 }

@@ -84,8 +84,8 @@ void updateInputCard(const InputCardEditors &editors, const FormInputProps &inpu
 }
 
 QFrame *buildSignatureCard(const FormWidgetModel &widget, SignaturePad *pad,
-                           const AppLocalizations &texts, bool locked,
-                           SignatureCardActions actions, QLabel *&lockedLabel)
+                           const AppLocalizations &texts, bool locked, SignatureCardActions actions,
+                           QLabel *&lockedLabel)
 {
     QFrame *card = makeCard(QStringLiteral("signatureCard_") + widget.id);
     auto *layout = new QVBoxLayout(card);

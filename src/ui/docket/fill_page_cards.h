@@ -22,9 +22,9 @@ class SignaturePad;
 struct InputCardEditors
 {
     QString widgetId;
-    InputTextField *text = nullptr;  // none and custom inputs
-    PickerField *picker = nullptr;   // date and time inputs
-    QToolButton *newLine = nullptr;  // number inputs
+    InputTextField *text = nullptr; // none and custom inputs
+    PickerField *picker = nullptr;  // date and time inputs
+    QToolButton *newLine = nullptr; // number inputs
 };
 
 struct InputCardActions
@@ -51,7 +51,7 @@ struct SignatureCardActions
 // The card of one signature: label, the pad (re-parented into the card), Clear, Save/Lock,
 // the "Locked" mark (returned in `lockedLabel`, shown while the inputs are locked) and the hint.
 QFrame *buildSignatureCard(const FormWidgetModel &widget, SignaturePad *pad,
-                           const AppLocalizations &texts, bool locked,
-                           SignatureCardActions actions, QLabel *&lockedLabel);
+                           const AppLocalizations &texts, bool locked, SignatureCardActions actions,
+                           QLabel *&lockedLabel);
 
 } // namespace quillbox

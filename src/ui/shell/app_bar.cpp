@@ -71,8 +71,7 @@ AppBar::AppBar(QWidget *parent)
     m_back->setObjectName(QStringLiteral("backButton"));
     m_back->setAutoRaise(true);
     m_back->setText(QStringLiteral("←"));
-    m_back->setShortcut(QKeySequence::Back);
-    // Reached by Alt+Left and the mouse's back button; a focus ring would look like a hover.
+    // The window holds the keys (Alt+Left, Esc); a focus ring would look like a hover.
     m_back->setFocusPolicy(Qt::NoFocus);
     connect(m_back, &QToolButton::clicked, this, &AppBar::backRequested);
     m_title->setObjectName(QStringLiteral("appBarTitle"));

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QShortcut;
+
 namespace quillbox {
 
 class AppBar;
@@ -32,14 +34,22 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void retranslateAll();
+    void installShortcuts();
+    // Back as the arrow in the title bar would go: nothing on the first page.
+    void goBack();
+    void escape();
+    void openHelpForCurrentPage();
 
     AppContext m_context;
     AppBar *m_appBar;
     PageStack *m_pages;
     InterfaceLanguage *m_language;
+    // Alt+Right goes back where the back arrow points right (right-to-left languages).
+    QShortcut *m_mirroredBack = nullptr;
 };
 
 } // namespace quillbox
