@@ -35,6 +35,7 @@ const QString quantityId = QStringLiteral("w_1718841788543502");
 const QString notesId = QStringLiteral("w_1718841795629676");
 const QString signatureId = QStringLiteral("w_1718841796271664");
 const QString invoiceNumberId = QStringLiteral("w_1718841661931429");
+const QString billingAddressId = QStringLiteral("w_1718841665205819");
 
 class FillPageTest : public AppTest
 {
@@ -148,6 +149,11 @@ TEST_F(FillPageTest, ATemplateWithoutSignaturesSubmitsWithoutLockingAnything)
 {
     openFill("zInvoice");
     QTest::keyClicks(field(invoiceNumberId), "INV-9");
+    field(billingAddressId)->setPlainText("12 Dock Road\nHarbour Side\nPortsmouth PO1 3AX");
+    current()
+        ->findChild<QScrollArea *>("fillScroll")
+        ->ensureWidgetVisible(field(billingAddressId), 0, 120);
+    saveScreenshot(app.get(), "fill_page_invoice_address");
     submitAs({});
     EXPECT_EQ(snack(), QString()) << "no signature message for a template without signatures";
     EXPECT_FALSE(fill()->inputsLocked());

@@ -3,7 +3,6 @@
 #include "core/docket/docket_names.h"
 #include "core/docket/drafts.h"
 #include "core/storage/atomic_file.h"
-#include "core/storage/folder_names.h"
 #include "render/page_capture.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/docket/signature_pad.h"
@@ -438,10 +437,7 @@ void FillDocketPage::saveDraft()
         m_draftName.value_or(timestampedName(QStringLiteral("draft_"), nowMs()));
     const std::optional<QString> name =
         askText(this, {texts.saveDraftDocketTitle(), texts.draftName(), suggested, texts.cancel(),
-                       texts.save(), [](const QString &typed) {
-                           const Result<void> valid = validateFolderName(typed);
-                           return valid ? QString() : valid.error();
-                       }});
+                       texts.save(), folderNameCheck(texts)});
     if (!guard || !name || name->isEmpty())
         return;
     const StorageLayout &storage = context().storage;

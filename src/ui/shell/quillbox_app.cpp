@@ -22,6 +22,8 @@ QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
     , m_language(new InterfaceLanguage(this))
 {
     setObjectName(QStringLiteral("quillboxApp"));
+    // Narrower than this the title bar's buttons leave no room for a title.
+    setMinimumSize(minimumWindowSize);
     m_context.storage = storage;
     m_context.settings = &settings;
     m_context.platform = &platform;

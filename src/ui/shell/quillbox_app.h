@@ -2,6 +2,7 @@
 
 #include "ui/shell/app_context.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -23,6 +24,7 @@ class QuillboxApp : public QWidget
 
 public:
     using PageFactory = std::function<Page *(AppContext &)>;
+    static constexpr QSize minimumWindowSize{480, 400};
 
     QuillboxApp(const StorageLayout &storage, AppSettings &settings, PlatformServices &platform,
                 PageFactory homePage, QWidget *parent = nullptr);
