@@ -33,6 +33,11 @@
         <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
         <translation>Quillbox</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <extracomment>Tooltip of the back arrow in the title bar.</extracomment>
+        <translation>Zurück</translation>
+    </message>
     <message id="backgroundColour">
         <source>Background Colour</source>
         <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
@@ -112,6 +117,16 @@
         <source>Template Editor controls can be accessed from the top right menu when needed</source>
         <extracomment>Message shown at the bottom of the designer after the controls tip was closed with 'Do not show again' ticked.</extracomment>
         <translation>Die Bedienungshinweise des Vorlageneditors können Sie bei Bedarf über das Menü oben rechts aufrufen</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to the clipboard.</source>
+        <extracomment>Status line in the share window after Copy image.</extracomment>
+        <translation>In die Zwischenablage kopiert.</translation>
+    </message>
+    <message id="copyImage">
+        <source>Copy image</source>
+        <extracomment>Button in the share window: copies the docket image to the clipboard.</extracomment>
+        <translation>Bild kopieren</translation>
     </message>
     <message id="couldNotOpenDocumentationPage">
         <source>Could not open documentation page.</source>
@@ -358,10 +373,20 @@
         <extracomment>Field label in the Save Form and Rename dialogs.</extracomment>
         <translation>Dateiname</translation>
     </message>
+    <message id="folderCouldNotBeShown">
+        <source>The folder could not be shown.</source>
+        <extracomment>Status line in the share window when Show in folder fails.</extracomment>
+        <translation>Der Ordner konnte nicht angezeigt werden.</translation>
+    </message>
     <message id="fontSize">
         <source>Font Size</source>
         <extracomment>Slider label in the text widget editor.</extracomment>
         <translation>Schriftgröße</translation>
+    </message>
+    <message id="formClearedMessage">
+        <source>Form cleared.</source>
+        <extracomment>Snack bar after Clear Form emptied the inputs and signatures; shown with Undo.</extracomment>
+        <translation>Formular geleert.</translation>
     </message>
     <message id="formPreview">
         <source>Form Preview</source>
@@ -1234,6 +1259,11 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <extracomment>Heading of the first-use tip on the home page.</extracomment>
         <translation>Tipp:</translation>
     </message>
+    <message id="imageCouldNotBeRead">
+        <source>The image could not be read.</source>
+        <extracomment>Status line in the share window when Copy image fails.</extracomment>
+        <translation>Das Bild konnte nicht gelesen werden.</translation>
+    </message>
     <message id="imageWidgetType">
         <source>Image</source>
         <extracomment>Widget type name (Add Widget dialog; also the initial caption of a new widget).</extracomment>
@@ -1354,6 +1384,11 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <extracomment>Red marker on the signature cards once a signature has been saved (the inputs can no longer be edited).</extracomment>
         <translation>Gesperrt</translation>
     </message>
+    <message id="menu">
+        <source>Menu</source>
+        <extracomment>Tooltip of the three-dot menu button in the title bar.</extracomment>
+        <translation>Menü</translation>
+    </message>
     <message id="moveBehind">
         <source>Move Behind</source>
         <extracomment>Tooltip of the down-arrow button that lowers a widget's priority.</extracomment>
@@ -1364,10 +1399,50 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <extracomment>Tooltip of the up-arrow button that raises a widget's priority.</extracomment>
         <translation>Nach vorne</translation>
     </message>
+    <message id="nameControlCharacters">
+        <source>The name cannot contain control characters.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Der Name darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message id="nameDirectionCharacters">
+        <source>The name cannot contain characters that change the direction of text.</source>
+        <extracomment>Name check under the draft or docket name field (invisible bidirectional control characters).</extracomment>
+        <translation>Der Name darf keine Zeichen enthalten, die die Schreibrichtung ändern.</translation>
+    </message>
+    <message id="nameDotOrDotDot">
+        <source>The name cannot be "." or "..".</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Der Name darf nicht „.“ oder „..“ sein.</translation>
+    </message>
+    <message id="nameEmpty">
+        <source>The name is empty.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Der Name ist leer.</translation>
+    </message>
+    <message id="nameForbiddenCharacters">
+        <source>The name cannot contain any of these characters: &lt; &gt; : " / \ | ? *</source>
+        <extracomment>Name check under the draft or docket name field. Keep the list of characters as it is.</extracomment>
+        <translation>Der Name darf keines dieser Zeichen enthalten: &lt; &gt; : " / \ | ? *</translation>
+    </message>
+    <message id="nameReservedByWindows">
+        <source>The name "%1" is reserved by Windows.</source>
+        <extracomment>Name check under the draft or docket name field. %1: the typed name (CON, NUL, COM1...).</extracomment>
+        <translation>Der Name „%1“ ist von Windows reserviert.</translation>
+    </message>
     <message id="nameThisDocket">
         <source>Name this docket</source>
         <extracomment>Title of the dialog that names a docket when it is submitted.</extracomment>
         <translation>Beleg benennen</translation>
+    </message>
+    <message id="nameTooLong">
+        <source>The name is too long.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Der Name ist zu lang.</translation>
+    </message>
+    <message id="nameTrailingDotOrSpace">
+        <source>The name cannot end with a dot or a space.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Der Name darf nicht mit einem Punkt oder Leerzeichen enden.</translation>
     </message>
     <message id="noCompletedDocketsAvailable">
         <source>No completed dockets available</source>
@@ -1384,10 +1459,20 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <extracomment>Empty list text.</extracomment>
         <translation>Keine Belegentwürfe zum Exportieren</translation>
     </message>
+    <message id="noEmailProgram">
+        <source>No e-mail program could be started.</source>
+        <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
+        <translation>Es konnte kein E-Mail-Programm gestartet werden.</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
         <translation>Diese Vorlage enthält keine Eingabefelder oder Unterschriften.</translation>
+    </message>
+    <message id="noProgramToOpenFile">
+        <source>No program could open the file.</source>
+        <extracomment>Status line in the share window when Open finds no program for the image.</extracomment>
+        <translation>Kein Programm konnte die Datei öffnen.</translation>
     </message>
     <message id="none">
         <source>None</source>
@@ -1544,10 +1629,20 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
         <translation>Widget / Aktion auswählen</translation>
     </message>
+    <message id="sendByEmail">
+        <source>Send by e-mail</source>
+        <extracomment>Button in the share window: attaches the file to a new e-mail.</extracomment>
+        <translation>Per E-Mail senden</translation>
+    </message>
     <message id="share">
         <source>Share</source>
         <extracomment>Button on a completed docket card: opens the system share window.</extracomment>
         <translation>Teilen</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <extracomment>Button in the share window: opens the folder that holds the file.</extracomment>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message id="signatureEmptyBeforeSubmitMessage">
         <source>Signature(s) cannot be empty. Please sign and Save/Lock before submitting.</source>
@@ -1563,6 +1658,11 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <source>Signature saved/locked.</source>
         <extracomment>Message after Save/Lock on one signature.</extracomment>
         <translation>Unterschrift gespeichert/gesperrt.</translation>
+    </message>
+    <message id="signaturesClearedMessage">
+        <source>Signatures cleared.</source>
+        <extracomment>Snack bar after Clear Signatures; shown with Undo.</extracomment>
+        <translation>Unterschriften gelöscht.</translation>
     </message>
     <message id="signaturesSavedMessage">
         <source>Signatures saved.</source>
@@ -1669,6 +1769,11 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <source>Time</source>
         <extracomment>Default value choice for an input: the current time.</extracomment>
         <translation>Uhrzeit</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <extracomment>Action in the snack bar after clearing the form or the signatures: brings back what was cleared.</extracomment>
+        <translation>Rückgängig</translation>
     </message>
     <message id="use">
         <source>Use</source>

@@ -33,6 +33,11 @@
         <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
         <translation>Quillbox</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <extracomment>Tooltip of the back arrow in the title bar.</extracomment>
+        <translation>Retour</translation>
+    </message>
     <message id="backgroundColour">
         <source>Background Colour</source>
         <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
@@ -112,6 +117,16 @@
         <source>Template Editor controls can be accessed from the top right menu when needed</source>
         <extracomment>Message shown at the bottom of the designer after the controls tip was closed with 'Do not show again' ticked.</extracomment>
         <translation>Les commandes de l'éditeur de modèles restent accessibles à tout moment depuis le menu en haut à droite</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to the clipboard.</source>
+        <extracomment>Status line in the share window after Copy image.</extracomment>
+        <translation>Copié dans le presse-papiers.</translation>
+    </message>
+    <message id="copyImage">
+        <source>Copy image</source>
+        <extracomment>Button in the share window: copies the docket image to the clipboard.</extracomment>
+        <translation>Copier l’image</translation>
     </message>
     <message id="couldNotOpenDocumentationPage">
         <source>Could not open documentation page.</source>
@@ -358,10 +373,20 @@
         <extracomment>Field label in the Save Form and Rename dialogs.</extracomment>
         <translation>Nom du fichier</translation>
     </message>
+    <message id="folderCouldNotBeShown">
+        <source>The folder could not be shown.</source>
+        <extracomment>Status line in the share window when Show in folder fails.</extracomment>
+        <translation>Le dossier n’a pas pu être affiché.</translation>
+    </message>
     <message id="fontSize">
         <source>Font Size</source>
         <extracomment>Slider label in the text widget editor.</extracomment>
         <translation>Taille de police</translation>
+    </message>
+    <message id="formClearedMessage">
+        <source>Form cleared.</source>
+        <extracomment>Snack bar after Clear Form emptied the inputs and signatures; shown with Undo.</extracomment>
+        <translation>Formulaire effacé.</translation>
     </message>
     <message id="formPreview">
         <source>Form Preview</source>
@@ -1234,6 +1259,11 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <extracomment>Heading of the first-use tip on the home page.</extracomment>
         <translation>Astuce :</translation>
     </message>
+    <message id="imageCouldNotBeRead">
+        <source>The image could not be read.</source>
+        <extracomment>Status line in the share window when Copy image fails.</extracomment>
+        <translation>L’image n’a pas pu être lue.</translation>
+    </message>
     <message id="imageWidgetType">
         <source>Image</source>
         <extracomment>Widget type name (Add Widget dialog; also the initial caption of a new widget).</extracomment>
@@ -1354,6 +1384,11 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <extracomment>Red marker on the signature cards once a signature has been saved (the inputs can no longer be edited).</extracomment>
         <translation>Verrouillé</translation>
     </message>
+    <message id="menu">
+        <source>Menu</source>
+        <extracomment>Tooltip of the three-dot menu button in the title bar.</extracomment>
+        <translation>Menu</translation>
+    </message>
     <message id="moveBehind">
         <source>Move Behind</source>
         <extracomment>Tooltip of the down-arrow button that lowers a widget's priority.</extracomment>
@@ -1364,10 +1399,50 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <extracomment>Tooltip of the up-arrow button that raises a widget's priority.</extracomment>
         <translation>Avancer</translation>
     </message>
+    <message id="nameControlCharacters">
+        <source>The name cannot contain control characters.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Le nom ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message id="nameDirectionCharacters">
+        <source>The name cannot contain characters that change the direction of text.</source>
+        <extracomment>Name check under the draft or docket name field (invisible bidirectional control characters).</extracomment>
+        <translation>Le nom ne peut pas contenir de caractères qui changent le sens du texte.</translation>
+    </message>
+    <message id="nameDotOrDotDot">
+        <source>The name cannot be "." or "..".</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Le nom ne peut pas être « . » ni « .. ».</translation>
+    </message>
+    <message id="nameEmpty">
+        <source>The name is empty.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Le nom est vide.</translation>
+    </message>
+    <message id="nameForbiddenCharacters">
+        <source>The name cannot contain any of these characters: &lt; &gt; : " / \ | ? *</source>
+        <extracomment>Name check under the draft or docket name field. Keep the list of characters as it is.</extracomment>
+        <translation>Le nom ne peut contenir aucun de ces caractères : &lt; &gt; : " / \ | ? *</translation>
+    </message>
+    <message id="nameReservedByWindows">
+        <source>The name "%1" is reserved by Windows.</source>
+        <extracomment>Name check under the draft or docket name field. %1: the typed name (CON, NUL, COM1...).</extracomment>
+        <translation>Le nom « %1 » est réservé par Windows.</translation>
+    </message>
     <message id="nameThisDocket">
         <source>Name this docket</source>
         <extracomment>Title of the dialog that names a docket when it is submitted.</extracomment>
         <translation>Nommer ce bordereau</translation>
+    </message>
+    <message id="nameTooLong">
+        <source>The name is too long.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Le nom est trop long.</translation>
+    </message>
+    <message id="nameTrailingDotOrSpace">
+        <source>The name cannot end with a dot or a space.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Le nom ne peut pas se terminer par un point ou une espace.</translation>
     </message>
     <message id="noCompletedDocketsAvailable">
         <source>No completed dockets available</source>
@@ -1384,10 +1459,20 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <extracomment>Empty list text.</extracomment>
         <translation>Aucun brouillon à exporter</translation>
     </message>
+    <message id="noEmailProgram">
+        <source>No e-mail program could be started.</source>
+        <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
+        <translation>Aucun programme de messagerie n’a pu être lancé.</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
         <translation>Ce modèle ne contient aucun champ ni aucune signature.</translation>
+    </message>
+    <message id="noProgramToOpenFile">
+        <source>No program could open the file.</source>
+        <extracomment>Status line in the share window when Open finds no program for the image.</extracomment>
+        <translation>Aucun programme n’a pu ouvrir le fichier.</translation>
     </message>
     <message id="none">
         <source>None</source>
@@ -1544,10 +1629,20 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
         <translation>Choisir un widget / une action</translation>
     </message>
+    <message id="sendByEmail">
+        <source>Send by e-mail</source>
+        <extracomment>Button in the share window: attaches the file to a new e-mail.</extracomment>
+        <translation>Envoyer par e-mail</translation>
+    </message>
     <message id="share">
         <source>Share</source>
         <extracomment>Button on a completed docket card: opens the system share window.</extracomment>
         <translation>Partager</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <extracomment>Button in the share window: opens the folder that holds the file.</extracomment>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message id="signatureEmptyBeforeSubmitMessage">
         <source>Signature(s) cannot be empty. Please sign and Save/Lock before submitting.</source>
@@ -1563,6 +1658,11 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <source>Signature saved/locked.</source>
         <extracomment>Message after Save/Lock on one signature.</extracomment>
         <translation>Signature enregistrée/verrouillée.</translation>
+    </message>
+    <message id="signaturesClearedMessage">
+        <source>Signatures cleared.</source>
+        <extracomment>Snack bar after Clear Signatures; shown with Undo.</extracomment>
+        <translation>Signatures effacées.</translation>
     </message>
     <message id="signaturesSavedMessage">
         <source>Signatures saved.</source>
@@ -1669,6 +1769,11 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <source>Time</source>
         <extracomment>Default value choice for an input: the current time.</extracomment>
         <translation>Heure</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <extracomment>Action in the snack bar after clearing the form or the signatures: brings back what was cleared.</extracomment>
+        <translation>Annuler</translation>
     </message>
     <message id="use">
         <source>Use</source>

@@ -33,6 +33,11 @@
         <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
         <translation>Quillbox</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <extracomment>Tooltip of the back arrow in the title bar.</extracomment>
+        <translation>Indietro</translation>
+    </message>
     <message id="backgroundColour">
         <source>Background Colour</source>
         <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
@@ -112,6 +117,16 @@
         <source>Template Editor controls can be accessed from the top right menu when needed</source>
         <extracomment>Message shown at the bottom of the designer after the controls tip was closed with 'Do not show again' ticked.</extracomment>
         <translation>I comandi dell'editor dei modelli sono sempre disponibili dal menu in alto a destra</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to the clipboard.</source>
+        <extracomment>Status line in the share window after Copy image.</extracomment>
+        <translation>Copiato negli appunti.</translation>
+    </message>
+    <message id="copyImage">
+        <source>Copy image</source>
+        <extracomment>Button in the share window: copies the docket image to the clipboard.</extracomment>
+        <translation>Copia immagine</translation>
     </message>
     <message id="couldNotOpenDocumentationPage">
         <source>Could not open documentation page.</source>
@@ -358,10 +373,20 @@
         <extracomment>Field label in the Save Form and Rename dialogs.</extracomment>
         <translation>Nome file</translation>
     </message>
+    <message id="folderCouldNotBeShown">
+        <source>The folder could not be shown.</source>
+        <extracomment>Status line in the share window when Show in folder fails.</extracomment>
+        <translation>Impossibile mostrare la cartella.</translation>
+    </message>
     <message id="fontSize">
         <source>Font Size</source>
         <extracomment>Slider label in the text widget editor.</extracomment>
         <translation>Dimensione carattere</translation>
+    </message>
+    <message id="formClearedMessage">
+        <source>Form cleared.</source>
+        <extracomment>Snack bar after Clear Form emptied the inputs and signatures; shown with Undo.</extracomment>
+        <translation>Modulo cancellato.</translation>
     </message>
     <message id="formPreview">
         <source>Form Preview</source>
@@ -1234,6 +1259,11 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <extracomment>Heading of the first-use tip on the home page.</extracomment>
         <translation>Suggerimento:</translation>
     </message>
+    <message id="imageCouldNotBeRead">
+        <source>The image could not be read.</source>
+        <extracomment>Status line in the share window when Copy image fails.</extracomment>
+        <translation>Impossibile leggere l’immagine.</translation>
+    </message>
     <message id="imageWidgetType">
         <source>Image</source>
         <extracomment>Widget type name (Add Widget dialog; also the initial caption of a new widget).</extracomment>
@@ -1354,6 +1384,11 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <extracomment>Red marker on the signature cards once a signature has been saved (the inputs can no longer be edited).</extracomment>
         <translation>Bloccato</translation>
     </message>
+    <message id="menu">
+        <source>Menu</source>
+        <extracomment>Tooltip of the three-dot menu button in the title bar.</extracomment>
+        <translation>Menu</translation>
+    </message>
     <message id="moveBehind">
         <source>Move Behind</source>
         <extracomment>Tooltip of the down-arrow button that lowers a widget's priority.</extracomment>
@@ -1364,10 +1399,50 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <extracomment>Tooltip of the up-arrow button that raises a widget's priority.</extracomment>
         <translation>Porta avanti</translation>
     </message>
+    <message id="nameControlCharacters">
+        <source>The name cannot contain control characters.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Il nome non può contenere caratteri di controllo.</translation>
+    </message>
+    <message id="nameDirectionCharacters">
+        <source>The name cannot contain characters that change the direction of text.</source>
+        <extracomment>Name check under the draft or docket name field (invisible bidirectional control characters).</extracomment>
+        <translation>Il nome non può contenere caratteri che cambiano la direzione del testo.</translation>
+    </message>
+    <message id="nameDotOrDotDot">
+        <source>The name cannot be "." or "..".</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Il nome non può essere "." o "..".</translation>
+    </message>
+    <message id="nameEmpty">
+        <source>The name is empty.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Il nome è vuoto.</translation>
+    </message>
+    <message id="nameForbiddenCharacters">
+        <source>The name cannot contain any of these characters: &lt; &gt; : " / \ | ? *</source>
+        <extracomment>Name check under the draft or docket name field. Keep the list of characters as it is.</extracomment>
+        <translation>Il nome non può contenere nessuno di questi caratteri: &lt; &gt; : " / \ | ? *</translation>
+    </message>
+    <message id="nameReservedByWindows">
+        <source>The name "%1" is reserved by Windows.</source>
+        <extracomment>Name check under the draft or docket name field. %1: the typed name (CON, NUL, COM1...).</extracomment>
+        <translation>Il nome "%1" è riservato da Windows.</translation>
+    </message>
     <message id="nameThisDocket">
         <source>Name this docket</source>
         <extracomment>Title of the dialog that names a docket when it is submitted.</extracomment>
         <translation>Assegna un nome al documento</translation>
+    </message>
+    <message id="nameTooLong">
+        <source>The name is too long.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Il nome è troppo lungo.</translation>
+    </message>
+    <message id="nameTrailingDotOrSpace">
+        <source>The name cannot end with a dot or a space.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>Il nome non può terminare con un punto o uno spazio.</translation>
     </message>
     <message id="noCompletedDocketsAvailable">
         <source>No completed dockets available</source>
@@ -1384,10 +1459,20 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <extracomment>Empty list text.</extracomment>
         <translation>Nessuna bozza da esportare</translation>
     </message>
+    <message id="noEmailProgram">
+        <source>No e-mail program could be started.</source>
+        <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
+        <translation>Impossibile avviare un programma di posta.</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
         <translation>Questo modello non contiene campi né firme.</translation>
+    </message>
+    <message id="noProgramToOpenFile">
+        <source>No program could open the file.</source>
+        <extracomment>Status line in the share window when Open finds no program for the image.</extracomment>
+        <translation>Nessun programma ha potuto aprire il file.</translation>
     </message>
     <message id="none">
         <source>None</source>
@@ -1544,10 +1629,20 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
         <translation>Seleziona widget / azione</translation>
     </message>
+    <message id="sendByEmail">
+        <source>Send by e-mail</source>
+        <extracomment>Button in the share window: attaches the file to a new e-mail.</extracomment>
+        <translation>Invia per e-mail</translation>
+    </message>
     <message id="share">
         <source>Share</source>
         <extracomment>Button on a completed docket card: opens the system share window.</extracomment>
         <translation>Condividi</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <extracomment>Button in the share window: opens the folder that holds the file.</extracomment>
+        <translation>Mostra nella cartella</translation>
     </message>
     <message id="signatureEmptyBeforeSubmitMessage">
         <source>Signature(s) cannot be empty. Please sign and Save/Lock before submitting.</source>
@@ -1563,6 +1658,11 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <source>Signature saved/locked.</source>
         <extracomment>Message after Save/Lock on one signature.</extracomment>
         <translation>Firma salvata/bloccata.</translation>
+    </message>
+    <message id="signaturesClearedMessage">
+        <source>Signatures cleared.</source>
+        <extracomment>Snack bar after Clear Signatures; shown with Undo.</extracomment>
+        <translation>Firme cancellate.</translation>
     </message>
     <message id="signaturesSavedMessage">
         <source>Signatures saved.</source>
@@ -1669,6 +1769,11 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <source>Time</source>
         <extracomment>Default value choice for an input: the current time.</extracomment>
         <translation>Ora</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <extracomment>Action in the snack bar after clearing the form or the signatures: brings back what was cleared.</extracomment>
+        <translation>Annulla</translation>
     </message>
     <message id="use">
         <source>Use</source>

@@ -33,6 +33,11 @@
         <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
         <translation>Quillbox</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <extracomment>Tooltip of the back arrow in the title bar.</extracomment>
+        <translation>뒤로</translation>
+    </message>
     <message id="backgroundColour">
         <source>Background Colour</source>
         <extracomment>Colour palette row in the widget style dialog (Edit Widget).</extracomment>
@@ -112,6 +117,16 @@
         <source>Template Editor controls can be accessed from the top right menu when needed</source>
         <extracomment>Message shown at the bottom of the designer after the controls tip was closed with 'Do not show again' ticked.</extracomment>
         <translation>템플릿 편집기 조작 방법은 필요할 때 오른쪽 위 메뉴에서 볼 수 있습니다</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to the clipboard.</source>
+        <extracomment>Status line in the share window after Copy image.</extracomment>
+        <translation>클립보드에 복사했습니다.</translation>
+    </message>
+    <message id="copyImage">
+        <source>Copy image</source>
+        <extracomment>Button in the share window: copies the docket image to the clipboard.</extracomment>
+        <translation>이미지 복사</translation>
     </message>
     <message id="couldNotOpenDocumentationPage">
         <source>Could not open documentation page.</source>
@@ -358,10 +373,20 @@
         <extracomment>Field label in the Save Form and Rename dialogs.</extracomment>
         <translation>파일 이름</translation>
     </message>
+    <message id="folderCouldNotBeShown">
+        <source>The folder could not be shown.</source>
+        <extracomment>Status line in the share window when Show in folder fails.</extracomment>
+        <translation>폴더를 표시할 수 없습니다.</translation>
+    </message>
     <message id="fontSize">
         <source>Font Size</source>
         <extracomment>Slider label in the text widget editor.</extracomment>
         <translation>글꼴 크기</translation>
+    </message>
+    <message id="formClearedMessage">
+        <source>Form cleared.</source>
+        <extracomment>Snack bar after Clear Form emptied the inputs and signatures; shown with Undo.</extracomment>
+        <translation>양식을 지웠습니다.</translation>
     </message>
     <message id="formPreview">
         <source>Form Preview</source>
@@ -1234,6 +1259,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Heading of the first-use tip on the home page.</extracomment>
         <translation>팁:</translation>
     </message>
+    <message id="imageCouldNotBeRead">
+        <source>The image could not be read.</source>
+        <extracomment>Status line in the share window when Copy image fails.</extracomment>
+        <translation>이미지를 읽을 수 없습니다.</translation>
+    </message>
     <message id="imageWidgetType">
         <source>Image</source>
         <extracomment>Widget type name (Add Widget dialog; also the initial caption of a new widget).</extracomment>
@@ -1354,6 +1384,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Red marker on the signature cards once a signature has been saved (the inputs can no longer be edited).</extracomment>
         <translation>잠김</translation>
     </message>
+    <message id="menu">
+        <source>Menu</source>
+        <extracomment>Tooltip of the three-dot menu button in the title bar.</extracomment>
+        <translation>메뉴</translation>
+    </message>
     <message id="moveBehind">
         <source>Move Behind</source>
         <extracomment>Tooltip of the down-arrow button that lowers a widget's priority.</extracomment>
@@ -1364,10 +1399,50 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Tooltip of the up-arrow button that raises a widget's priority.</extracomment>
         <translation>앞으로 이동</translation>
     </message>
+    <message id="nameControlCharacters">
+        <source>The name cannot contain control characters.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>이름에 제어 문자를 사용할 수 없습니다.</translation>
+    </message>
+    <message id="nameDirectionCharacters">
+        <source>The name cannot contain characters that change the direction of text.</source>
+        <extracomment>Name check under the draft or docket name field (invisible bidirectional control characters).</extracomment>
+        <translation>이름에 텍스트 방향을 바꾸는 문자를 사용할 수 없습니다.</translation>
+    </message>
+    <message id="nameDotOrDotDot">
+        <source>The name cannot be "." or "..".</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>이름은 "." 또는 ".."일 수 없습니다.</translation>
+    </message>
+    <message id="nameEmpty">
+        <source>The name is empty.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>이름이 비어 있습니다.</translation>
+    </message>
+    <message id="nameForbiddenCharacters">
+        <source>The name cannot contain any of these characters: &lt; &gt; : " / \ | ? *</source>
+        <extracomment>Name check under the draft or docket name field. Keep the list of characters as it is.</extracomment>
+        <translation>이름에 다음 문자를 사용할 수 없습니다: &lt; &gt; : " / \ | ? *</translation>
+    </message>
+    <message id="nameReservedByWindows">
+        <source>The name "%1" is reserved by Windows.</source>
+        <extracomment>Name check under the draft or docket name field. %1: the typed name (CON, NUL, COM1...).</extracomment>
+        <translation>"%1" 이름은 Windows에서 예약되어 있습니다.</translation>
+    </message>
     <message id="nameThisDocket">
         <source>Name this docket</source>
         <extracomment>Title of the dialog that names a docket when it is submitted.</extracomment>
         <translation>전표 이름 지정</translation>
+    </message>
+    <message id="nameTooLong">
+        <source>The name is too long.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>이름이 너무 깁니다.</translation>
+    </message>
+    <message id="nameTrailingDotOrSpace">
+        <source>The name cannot end with a dot or a space.</source>
+        <extracomment>Name check under the draft or docket name field.</extracomment>
+        <translation>이름은 마침표나 공백으로 끝날 수 없습니다.</translation>
     </message>
     <message id="noCompletedDocketsAvailable">
         <source>No completed dockets available</source>
@@ -1384,10 +1459,20 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Empty list text.</extracomment>
         <translation>내보낼 임시 저장 전표가 없습니다</translation>
     </message>
+    <message id="noEmailProgram">
+        <source>No e-mail program could be started.</source>
+        <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
+        <translation>이메일 프로그램을 시작할 수 없습니다.</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
         <translation>이 템플릿에는 입력란이나 서명이 없습니다.</translation>
+    </message>
+    <message id="noProgramToOpenFile">
+        <source>No program could open the file.</source>
+        <extracomment>Status line in the share window when Open finds no program for the image.</extracomment>
+        <translation>파일을 열 수 있는 프로그램이 없습니다.</translation>
     </message>
     <message id="none">
         <source>None</source>
@@ -1544,10 +1629,20 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
         <translation>위젯 / 작업 선택</translation>
     </message>
+    <message id="sendByEmail">
+        <source>Send by e-mail</source>
+        <extracomment>Button in the share window: attaches the file to a new e-mail.</extracomment>
+        <translation>이메일로 보내기</translation>
+    </message>
     <message id="share">
         <source>Share</source>
         <extracomment>Button on a completed docket card: opens the system share window.</extracomment>
         <translation>공유</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <extracomment>Button in the share window: opens the folder that holds the file.</extracomment>
+        <translation>폴더에서 보기</translation>
     </message>
     <message id="signatureEmptyBeforeSubmitMessage">
         <source>Signature(s) cannot be empty. Please sign and Save/Lock before submitting.</source>
@@ -1563,6 +1658,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Signature saved/locked.</source>
         <extracomment>Message after Save/Lock on one signature.</extracomment>
         <translation>서명이 저장/잠금되었습니다.</translation>
+    </message>
+    <message id="signaturesClearedMessage">
+        <source>Signatures cleared.</source>
+        <extracomment>Snack bar after Clear Signatures; shown with Undo.</extracomment>
+        <translation>서명을 지웠습니다.</translation>
     </message>
     <message id="signaturesSavedMessage">
         <source>Signatures saved.</source>
@@ -1669,6 +1769,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Time</source>
         <extracomment>Default value choice for an input: the current time.</extracomment>
         <translation>시간</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <extracomment>Action in the snack bar after clearing the form or the signatures: brings back what was cleared.</extracomment>
+        <translation>실행 취소</translation>
     </message>
     <message id="use">
         <source>Use</source>

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -61,11 +62,19 @@ int main(int argc, char *argv[])
     if (const Result<void> loaded = settings.load(); !loaded)
         return startupFailed(loaded.error());
     AppAnalytics::initialize();
+    platform.setTexts([&settings] {
+        Result<AppLocalizations> texts = lookupAppLocalizations(settings.locale());
+        return texts ? texts.value() : AppLocalizations::english();
+    });
 
     QuillboxApp window(*storage, settings, platform,
                        [](AppContext &context) { return new HomePageMenu(context); });
     window.setWindowTitle(QStringLiteral("Quillbox"));
-    window.setGeometry(10, 10, 1280, 720);
+    // 1280 x 720 where the screen has room, centred; move() places the frame, so the title
+    // bar starts on the screen.
+    const QRect screen = window.screen()->availableGeometry();
+    window.resize(QSize(1280, 720).boundedTo(screen.size() - QSize(16, 48)));
+    window.move(screen.center() - QPoint(window.width() / 2, window.height() / 2 + 16));
     window.show();
 #ifdef Q_OS_WIN
     win::applyTitleBarTheme(reinterpret_cast<void *>(window.winId()));

@@ -77,3 +77,28 @@ TEST(FolderNamesTest, RefusesOtherNamesSayingWhy)
         EXPECT_EQ(result.error(), reason) << name.toStdString();
     }
 }
+
+TEST(FolderNamesTest, NamesTheFirstProblemSoTheInterfaceCanWordIt)
+{
+    struct Case
+    {
+        QString name;
+        std::optional<FolderNameProblem> problem;
+    };
+    const Case cases[] = {
+        {"Invoice", std::nullopt},
+        {"", FolderNameProblem::empty},
+        {"..", FolderNameProblem::dotOrDotDot},
+        {QString(256, QLatin1Char('x')), FolderNameProblem::tooLong},
+        {QStringLiteral("a\tb"), FolderNameProblem::controlCharacter},
+        {QStringLiteral("a\u202Eb"), FolderNameProblem::directionCharacter},
+        {"a/b", FolderNameProblem::forbiddenCharacter},
+        {"a:b.", FolderNameProblem::forbiddenCharacter}, // the first problem counts
+        {"dot.", FolderNameProblem::trailingDotOrSpace},
+        {"lpt1.txt", FolderNameProblem::reservedByWindows},
+    };
+    for (const Case &test : cases) {
+        EXPECT_EQ(folderNameProblem(test.name), test.problem) << test.name.toStdString();
+        EXPECT_EQ(validateFolderName(test.name).ok(), !test.problem) << test.name.toStdString();
+    }
+}

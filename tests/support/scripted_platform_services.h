@@ -26,6 +26,8 @@ public:
                                  const QString &text) override
     {
         shared.append({files, text});
+        if (shareError)
+            return quillbox::fail(*shareError);
         return {};
     }
     bool openUrl(const QUrl &url) override
@@ -42,4 +44,5 @@ public:
     QList<std::pair<QList<quillbox::SharedFile>, QString>> shared;
     QList<QUrl> openedUrls;
     bool openUrlSucceeds = true;
+    std::optional<QString> shareError; // the share sheet's failure, when set
 };

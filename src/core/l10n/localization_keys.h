@@ -11,6 +11,7 @@
     X(alignmentLeft, "alignmentLeft")                                                              \
     X(alignmentRight, "alignmentRight")                                                            \
     X(appTitle, "appTitle")                                                                        \
+    X(back, "back")                                                                                \
     X(backgroundColour, "backgroundColour")                                                        \
     X(borderColour, "borderColour")                                                                \
     X(borderWidth, "borderWidth")                                                                  \
@@ -26,6 +27,8 @@
     X(content, "content")                                                                          \
     X(controls, "controls")                                                                        \
     X(controlsAccessTip, "controlsAccessTip")                                                      \
+    X(copiedToClipboard, "copiedToClipboard")                                                      \
+    X(copyImage, "copyImage")                                                                      \
     X(couldNotOpenDocumentationPage, "couldNotOpenDocumentationPage")                              \
     X(couldNotOpenFeedbackPage, "couldNotOpenFeedbackPage")                                        \
     X(createNewDocket, "createNewDocket")                                                          \
@@ -71,7 +74,9 @@
     X(exportTemplatesTitle, "exportTemplatesTitle")                                                \
     X(feedback, "feedback")                                                                        \
     X(filenameFieldLabel, "filenameFieldLabel")                                                    \
+    X(folderCouldNotBeShown, "folderCouldNotBeShown")                                              \
     X(fontSize, "fontSize")                                                                        \
+    X(formClearedMessage, "formClearedMessage")                                                    \
     X(formPreview, "formPreview")                                                                  \
     X(formSavedMessage, "formSavedMessage")                                                        \
     X(formTemplatesTitle, "formTemplatesTitle")                                                    \
@@ -135,6 +140,7 @@
     X(helpTopicWidgetsOverviewTitle, "helpTopicWidgetsOverviewTitle")                              \
     X(homeMenuTipBody, "homeMenuTipBody")                                                          \
     X(homeMenuTipTitle, "homeMenuTipTitle")                                                        \
+    X(imageCouldNotBeRead, "imageCouldNotBeRead")                                                  \
     X(imageWidgetType, "imageWidgetType")                                                          \
     X(importDraftDocket, "importDraftDocket")                                                      \
     X(importTemplate, "importTemplate")                                                            \
@@ -158,14 +164,24 @@
     X(localeDialogFieldLabel, "localeDialogFieldLabel")                                            \
     X(localeDialogTitle, "localeDialogTitle")                                                      \
     X(locked, "locked")                                                                            \
+    X(menu, "menu")                                                                                \
     X(moveBehind, "moveBehind")                                                                    \
     X(moveForward, "moveForward")                                                                  \
+    X(nameControlCharacters, "nameControlCharacters")                                              \
+    X(nameDirectionCharacters, "nameDirectionCharacters")                                          \
+    X(nameDotOrDotDot, "nameDotOrDotDot")                                                          \
+    X(nameEmpty, "nameEmpty")                                                                      \
+    X(nameForbiddenCharacters, "nameForbiddenCharacters")                                          \
     X(nameThisDocket, "nameThisDocket")                                                            \
+    X(nameTooLong, "nameTooLong")                                                                  \
+    X(nameTrailingDotOrSpace, "nameTrailingDotOrSpace")                                            \
     X(noCompletedDocketsAvailable, "noCompletedDocketsAvailable")                                  \
     X(noDraftDocketsAvailable, "noDraftDocketsAvailable")                                          \
     X(noDraftDocketsToExport, "noDraftDocketsToExport")                                            \
+    X(noEmailProgram, "noEmailProgram")                                                            \
     X(noInputsOrSignaturesTemplate, "noInputsOrSignaturesTemplate")                                \
     X(none, "none")                                                                                \
+    X(noProgramToOpenFile, "noProgramToOpenFile")                                                  \
     X(noSignatureDetected, "noSignatureDetected")                                                  \
     X(noTemplatesAvailable, "noTemplatesAvailable")                                                \
     X(noTemplatesToExport, "noTemplatesToExport")                                                  \
@@ -194,10 +210,13 @@
     X(select, "select")                                                                            \
     X(selectFormSize, "selectFormSize")                                                            \
     X(selectWidgetAction, "selectWidgetAction")                                                    \
+    X(sendByEmail, "sendByEmail")                                                                  \
     X(share, "share")                                                                              \
+    X(showInFolder, "showInFolder")                                                                \
     X(signatureEmptyBeforeSubmitMessage, "signatureEmptyBeforeSubmitMessage")                      \
     X(signatureLockHint, "signatureLockHint")                                                      \
     X(signatureSavedLockedMessage, "signatureSavedLockedMessage")                                  \
+    X(signaturesClearedMessage, "signaturesClearedMessage")                                        \
     X(signaturesSavedMessage, "signaturesSavedMessage")                                            \
     X(signatureWidgetType, "signatureWidgetType")                                                  \
     X(sort, "sort")                                                                                \
@@ -216,6 +235,7 @@
     X(textStyle, "textStyle")                                                                      \
     X(textWidgetType, "textWidgetType")                                                            \
     X(time, "time")                                                                                \
+    X(undo, "undo")                                                                                \
     X(use, "use")                                                                                  \
     X(view, "view")                                                                                \
     X(viewCompletedDockets, "viewCompletedDockets")                                                \
@@ -229,5 +249,6 @@
     M(deleteDraftDocketMessage, "deleteDraftDocketMessage")                                        \
     M(deleteTemplateMessage, "deleteTemplateMessage")                                              \
     M(localeCurrencyOption, "localeCurrencyOption")                                                \
+    M(nameReservedByWindows, "nameReservedByWindows")                                              \
     M(previewTitle, "previewTitle")                                                                \
     M(savedOn, "savedOn")

@@ -33,29 +33,55 @@ qsizetype windowsDeviceStemLength(const QString &name)
     return devices.contains(stem, Qt::CaseInsensitive) ? stem.size() : 0;
 }
 
-Result<void> validateFolderName(const QString &name)
+std::optional<FolderNameProblem> folderNameProblem(const QString &name)
 {
     if (name.isEmpty())
-        return fail(QStringLiteral("The name is empty."));
+        return FolderNameProblem::empty;
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return fail(QStringLiteral("The name cannot be \".\" or \"..\"."));
+        return FolderNameProblem::dotOrDotDot;
     if (name.toUtf8().size() > maxNameBytes)
-        return fail(QStringLiteral("The name is too long."));
+        return FolderNameProblem::tooLong;
     for (const QChar c : name) {
         if (c.unicode() < 0x20)
-            return fail(QStringLiteral("The name cannot contain control characters."));
+            return FolderNameProblem::controlCharacter;
         if (isBidiControl(c.unicode()))
-            return fail(QStringLiteral(
-                "The name cannot contain characters that change the direction of text."));
+            return FolderNameProblem::directionCharacter;
         if (QStringView(u"<>:\"/\\|?*").contains(c))
-            return fail(QStringLiteral(
-                "The name cannot contain any of these characters: < > : \" / \\ | ? *"));
+            return FolderNameProblem::forbiddenCharacter;
     }
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
-        return fail(QStringLiteral("The name cannot end with a dot or a space."));
+        return FolderNameProblem::trailingDotOrSpace;
     if (windowsDeviceStemLength(name) > 0)
+        return FolderNameProblem::reservedByWindows;
+    return std::nullopt;
+}
+
+Result<void> validateFolderName(const QString &name)
+{
+    const std::optional<FolderNameProblem> problem = folderNameProblem(name);
+    if (!problem)
+        return {};
+    switch (*problem) {
+    case FolderNameProblem::empty:
+        return fail(QStringLiteral("The name is empty."));
+    case FolderNameProblem::dotOrDotDot:
+        return fail(QStringLiteral("The name cannot be \".\" or \"..\"."));
+    case FolderNameProblem::tooLong:
+        return fail(QStringLiteral("The name is too long."));
+    case FolderNameProblem::controlCharacter:
+        return fail(QStringLiteral("The name cannot contain control characters."));
+    case FolderNameProblem::directionCharacter:
+        return fail(QStringLiteral(
+            "The name cannot contain characters that change the direction of text."));
+    case FolderNameProblem::forbiddenCharacter:
+        return fail(
+            QStringLiteral("The name cannot contain any of these characters: < > : \" / \\ | ? *"));
+    case FolderNameProblem::trailingDotOrSpace:
+        return fail(QStringLiteral("The name cannot end with a dot or a space."));
+    case FolderNameProblem::reservedByWindows:
         return fail(QStringLiteral("The name \"%1\" is reserved by Windows.").arg(name));
-    return {};
+    }
+    return fail(QStringLiteral("The name cannot be used."));
 }
 
 } // namespace quillbox

@@ -4,7 +4,24 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace quillbox {
+
+// Why a name cannot be one folder or file name; the interface words each in its language.
+enum class FolderNameProblem {
+    empty,
+    dotOrDotDot,
+    tooLong,
+    controlCharacter,
+    directionCharacter,
+    forbiddenCharacter,
+    trailingDotOrSpace,
+    reservedByWindows,
+};
+
+// The first reason `name` fails validateFolderName, or nothing when it passes.
+std::optional<FolderNameProblem> folderNameProblem(const QString &name);
 
 // Accepts `name` only if it is one valid folder (or file) name on both Windows and Linux, so a
 // name typed by the user or found in an archive can never turn into another path: no

@@ -22,6 +22,18 @@
 #include <QVBoxLayout>
 
 namespace quillbox {
+namespace {
+
+// A new name is checked as the file name it becomes, without the extension typed with it.
+std::function<QString(const QString &)> completedNameCheck(const AppLocalizations &texts)
+{
+    return [check = folderNameCheck(texts)](const QString &typed) {
+        const qsizetype dot = typed.lastIndexOf(QLatin1Char('.'));
+        return check(dot > 0 ? typed.left(dot) : typed);
+    };
+}
+
+} // namespace
 
 CompletedDocketsPage::CompletedDocketsPage(AppContext &context, QWidget *parent)
     : Page(context, parent)
@@ -173,12 +185,9 @@ void CompletedDocketsPage::renameFile(const CompletedItem &item)
 {
     const AppLocalizations texts = this->texts();
     QPointer<CompletedDocketsPage> guard(this);
-    const std::optional<QString> typed = askText(this, {texts.rename(),
-                                                        texts.filenameFieldLabel(),
-                                                        QFileInfo(item.path).completeBaseName(),
-                                                        texts.cancel(),
-                                                        texts.save(),
-                                                        {}});
+    const std::optional<QString> typed = askText(
+        this, {texts.rename(), texts.filenameFieldLabel(), QFileInfo(item.path).completeBaseName(),
+               texts.cancel(), texts.save(), completedNameCheck(texts)});
     if (!guard || !typed || typed->isEmpty())
         return;
     const std::optional<QString> target = completedRenameTarget(item.path, *typed);
@@ -220,7 +229,10 @@ CompletedDocketPreviewPage::CompletedDocketPreviewPage(AppContext &context, cons
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     QImageReader reader(file);
-    layout->addWidget(new ImageViewer(reader.read(), this));
+    auto *viewer = new ImageViewer(reader.read(), this);
+    layout->addWidget(viewer);
+    // The zoom keys work at once: the page hands its focus to the viewer.
+    setFocusProxy(viewer);
 }
 
 QString CompletedDocketPreviewPage::title() const

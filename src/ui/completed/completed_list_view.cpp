@@ -12,6 +12,13 @@ namespace {
 constexpr int sideMargin = 16;
 constexpr int maxCardWidth = 760;
 constexpr int buttonHeight = 40;
+constexpr int textTop = 10;
+
+// Keeps a time such as "2025-01-31 14:05:09.000" in its own order inside right-to-left text.
+QString isolatedLeftToRight(const QString &text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}
 
 } // namespace
 
@@ -41,12 +48,38 @@ void CompletedListView::setTexts(const QString &savedOnPattern, const QStringLis
     viewport()->update();
 }
 
+QFont CompletedListView::nameFont() const
+{
+    QFont name = font();
+    name.setPixelSize(16);
+    name.setWeight(QFont::DemiBold);
+    return name;
+}
+
+int CompletedListView::nameHeight() const
+{
+    return std::max(22, QFontMetrics(nameFont()).height());
+}
+
+int CompletedListView::cardHeight() const
+{
+    const int savedHeight = std::max(18, fontMetrics().height());
+    return std::max(112, textTop + nameHeight() + 4 + savedHeight + 10 + buttonHeight + 12);
+}
+
+void CompletedListView::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateScrollRange();
+}
+
 QRect CompletedListView::cardRect(int row) const
 {
     const int width = std::min(maxCardWidth, viewport()->width() - 2 * sideMargin);
     const int left = (viewport()->width() - width) / 2;
-    const int top = sideMargin + row * (cardHeight + gap) - verticalScrollBar()->value();
-    return QRect(left, top, width, cardHeight);
+    const int top = sideMargin + row * (cardHeight() + gap) - verticalScrollBar()->value();
+    return QRect(left, top, width, cardHeight());
 }
 
 QRect CompletedListView::buttonRect(int row, Action action) const
@@ -64,7 +97,7 @@ QRect CompletedListView::buttonRect(int row, Action action) const
 void CompletedListView::updateScrollRange()
 {
     const int count = m_items ? int(m_items->size()) : 0;
-    const int total = 2 * sideMargin + count * cardHeight + std::max(0, count - 1) * gap;
+    const int total = 2 * sideMargin + count * cardHeight() + std::max(0, count - 1) * gap;
     verticalScrollBar()->setPageStep(viewport()->height());
     verticalScrollBar()->setRange(0, std::max(0, total - viewport()->height()));
 }
@@ -80,7 +113,8 @@ CompletedListView::hit(const QPoint &position) const
 {
     if (!m_items)
         return std::nullopt;
-    const int row = (position.y() + verticalScrollBar()->value() - sideMargin) / (cardHeight + gap);
+    const int row =
+        (position.y() + verticalScrollBar()->value() - sideMargin) / (cardHeight() + gap);
     if (row < 0 || row >= int(m_items->size()))
         return std::nullopt;
     for (Action action : {Action::view, Action::share, Action::rename, Action::remove}) {
@@ -98,12 +132,10 @@ void CompletedListView::paintEvent(QPaintEvent *)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     const int scroll = verticalScrollBar()->value();
-    const int first = std::max(0, (scroll - sideMargin) / (cardHeight + gap));
+    const int first = std::max(0, (scroll - sideMargin) / (cardHeight() + gap));
     const int last = std::min(int(m_items->size()) - 1,
-                              (scroll + viewport()->height()) / (cardHeight + gap) + 1);
-    QFont nameFont = font();
-    nameFont.setPixelSize(16);
-    nameFont.setWeight(QFont::DemiBold);
+                              (scroll + viewport()->height()) / (cardHeight() + gap) + 1);
+    const QFont nameFont = this->nameFont();
     QFont buttonFont = font();
     buttonFont.setPixelSize(12);
     buttonFont.setWeight(QFont::DemiBold);
@@ -119,18 +151,23 @@ void CompletedListView::paintEvent(QPaintEvent *)
         painter.setPen(QColor(0xDD, 0xE3, 0xEA));
         painter.drawPath(outline);
 
-        const QRect text = card.adjusted(14, 10, -14, 0);
+        const QRect text = card.adjusted(14, textTop, -14, 0);
         painter.setFont(nameFont);
         painter.setPen(QColor(0x1C, 0x1B, 0x1F));
-        const QRect nameRect(text.left(), text.top(), text.width(), 22);
+        const QRect nameRect(text.left(), text.top(), text.width(), nameHeight());
         painter.drawText(
             nameRect, textAlign,
-            QFontMetrics(nameFont).elidedText(item.name, Qt::ElideRight, nameRect.width()));
+            // Isolated: a name keeps its own direction inside text of the other direction.
+            QChar(0x2068) +
+                QFontMetrics(nameFont).elidedText(item.name, Qt::ElideRight, nameRect.width()) +
+                QChar(0x2069));
         painter.setFont(font());
         painter.setPen(QColor(0x6B, 0x72, 0x80));
-        const QRect savedRect(text.left(), nameRect.bottom() + 4, text.width(), 18);
+        const QRect savedRect(text.left(), nameRect.bottom() + 4, text.width(),
+                              std::max(18, fontMetrics().height()));
         const QString saved =
-            QString(m_savedOnPattern).replace(QStringLiteral("%1"), formatSavedTime(item.modified));
+            QString(m_savedOnPattern)
+                .replace(QStringLiteral("%1"), isolatedLeftToRight(formatSavedTime(item.modified)));
         painter.drawText(savedRect, textAlign,
                          fontMetrics().elidedText(saved, Qt::ElideRight, savedRect.width()));
 

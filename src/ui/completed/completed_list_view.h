@@ -17,7 +17,6 @@ class CompletedListView : public QAbstractScrollArea
 
 public:
     enum class Action { view, share, rename, remove };
-    static constexpr int cardHeight = 112;
     static constexpr int gap = 8;
 
     explicit CompletedListView(QWidget *parent = nullptr);
@@ -26,11 +25,15 @@ public:
     void setTexts(const QString &savedOnPattern, const QStringList &actionLabels);
     // Where the button of `action` on card `row` is, in viewport coordinates.
     QRect buttonRect(int row, Action action) const;
+    // Tall enough for the name and the saved line in the current font (scripts with deep
+    // descents need more than Latin) above the buttons.
+    int cardHeight() const;
 
 signals:
     void actionTriggered(int row, quillbox::CompletedListView::Action action);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -39,6 +42,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    QFont nameFont() const;
+    int nameHeight() const;
     QRect cardRect(int row) const;
     std::optional<std::pair<int, Action>> hit(const QPoint &position) const;
     void updateScrollRange();

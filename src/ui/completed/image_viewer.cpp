@@ -10,11 +10,14 @@ namespace quillbox {
 
 ImageViewer::ImageViewer(const QImage &image, QWidget *parent)
     : QGraphicsView(parent)
+    , m_image(image)
 {
     setObjectName(QStringLiteral("imageViewer"));
+    setFocusPolicy(Qt::StrongFocus);
     auto *scene = new QGraphicsScene(this);
-    auto *item = scene->addPixmap(QPixmap::fromImage(image));
-    item->setTransformationMode(Qt::SmoothTransformation);
+    m_item = scene->addPixmap(QPixmap::fromImage(image));
+    m_item->setTransformationMode(Qt::SmoothTransformation);
+    scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(image.size())));
     setScene(scene);
     setDragMode(QGraphicsView::ScrollHandDrag);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
@@ -47,6 +50,25 @@ void ImageViewer::setZoom(double zoom)
 {
     m_zoom = std::clamp(zoom, minimumZoom, maximumZoom);
     setTransform(QTransform::fromScale(m_zoom, m_zoom));
+    showScaledCopy();
+}
+
+void ImageViewer::showScaledCopy()
+{
+    if (m_image.isNull())
+        return;
+    // The view's own scaling samples the image (bilinear at best), which drops thin lines
+    // when it shrinks by more than half; a copy averaged down to the shown size does not.
+    const qreal ratio = m_zoom * devicePixelRatioF();
+    if (ratio >= 1.0) {
+        m_item->setPixmap(QPixmap::fromImage(m_image));
+        m_item->setScale(1.0);
+        return;
+    }
+    const QSize shown = (QSizeF(m_image.size()) * ratio).toSize().expandedTo(QSize(1, 1));
+    m_item->setPixmap(
+        QPixmap::fromImage(m_image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    m_item->setScale(qreal(m_image.width()) / shown.width());
 }
 
 void ImageViewer::wheelEvent(QWheelEvent *event)

@@ -3,13 +3,10 @@
 #include "core/docket/docket_names.h"
 #include "core/docket/drafts.h"
 #include "core/storage/atomic_file.h"
-#include "core/storage/folder_names.h"
 #include "render/page_capture.h"
 #include "ui/docket/docket_preview_page.h"
-#include "ui/docket/input_editors.h"
 #include "ui/docket/signature_pad.h"
 #include "ui/shell/app_analytics.h"
-#include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/platform_services.h"
@@ -26,7 +23,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,17 +30,6 @@
 
 namespace quillbox {
 namespace {
-
-QLabel *makeFieldLabel(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(QStringLiteral("fieldLabel"));
-    QFont font = label->font();
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    label->setWordWrap(true);
-    return label;
-}
 
 qint64 nowMs()
 {
@@ -85,7 +70,10 @@ FillDocketPage::FillDocketPage(AppContext &context, FillDocketMode mode, QString
     m_saveAction->setObjectName(QStringLiteral("saveDraftAction"));
     m_saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_saveAction->setText(QStringLiteral("💾"));
+    m_saveAction->setShortcut(QKeySequence::Save);
     connect(m_saveAction, &QAction::triggered, this, &FillDocketPage::saveDraft);
+    // Ctrl+S works wherever the focus is on this page, whatever the title bar shows.
+    addAction(m_saveAction);
 
     m_scroll->setObjectName(QStringLiteral("fillScroll"));
     m_scroll->setWidgetResizable(true);
@@ -116,30 +104,25 @@ void FillDocketPage::retranslate()
 {
     const AppLocalizations texts = this->texts();
     m_previewAction->setToolTip(texts.preview());
-    m_saveAction->setToolTip(texts.saveDraftDocketTitle());
-    rebuild();
+    m_saveAction->setToolTip(texts.saveDraftDocketTitle() + QStringLiteral(" (") +
+                             m_saveAction->shortcut().toString(QKeySequence::NativeText) +
+                             QLatin1Char(')'));
+    buildCards();
 }
 
-void FillDocketPage::requestRebuild()
+void FillDocketPage::buildCards()
 {
-    // Deferred: the widget that asked may still be running the code that asked.
-    if (m_rebuildPending)
-        return;
-    m_rebuildPending = true;
-    QTimer::singleShot(0, this, [this] { rebuild(); });
-}
-
-void FillDocketPage::rebuild()
-{
-    m_rebuildPending = false;
-    const int scrollPosition =
-        m_scroll->verticalScrollBar() ? m_scroll->verticalScrollBar()->value() : 0;
+    const int scrollPosition = m_scroll->verticalScrollBar()->value();
+    // The pads keep their strokes: they move out of the old cards before those go.
     for (auto &[id, pad] : m_pads) {
         if (pad) {
             pad->hide();
             pad->setParent(this);
         }
     }
+    m_inputEditors.clear();
+    m_lockedLabels.clear();
+    applyEmptyInputDefaults();
     const AppLocalizations texts = this->texts();
 
     auto *content = new QWidget;
@@ -164,8 +147,41 @@ void FillDocketPage::rebuild()
         column->addWidget(none);
     }
     for (const FormWidgetModel &widget : fields) {
-        column->addWidget(widget.type == FormWidgetType::signature ? buildSignatureCard(widget)
-                                                                   : buildInputCard(widget));
+        const QString id = widget.id;
+        if (widget.type == FormWidgetType::signature) {
+            QLabel *locked = nullptr;
+            column->addWidget(buildSignatureCard(widget, m_pads[id], texts, m_inputsLocked,
+                                                 {[this, id] { clearSignature(id); },
+                                                  [this, id] { saveAndLockSingleSignature(id); }},
+                                                 locked));
+            m_lockedLabels.emplace_back(locked);
+            continue;
+        }
+        const FormInputProps fallback;
+        const FormInputProps *input = inputOf(id);
+        InputCardEditors editors;
+        column->addWidget(
+            buildInputCard(widget, input ? *input : fallback, texts, m_inputsLocked,
+                           {[this, id](const QString &value) {
+                                FormInputProps *target = inputOf(id);
+                                if (!target)
+                                    return;
+                                target->editableValue = value;
+                                // Typing is shown by the field itself; a picked value is shown by
+                                // the cards.
+                                const bool typed = target->defaultMode != DefaultTextMode::date &&
+                                                   target->defaultMode != DefaultTextMode::time;
+                                changed(!typed);
+                            },
+                            [this, id] {
+                                FormInputProps *target = inputOf(id);
+                                if (!target || target->editableValue.count(QLatin1Char('\n')) >= 9)
+                                    return;
+                                target->editableValue += QLatin1Char('\n');
+                                changed();
+                            }},
+                           editors));
+        m_inputEditors.push_back(editors);
     }
 
     auto *divider = new QFrame;
@@ -186,117 +202,31 @@ void FillDocketPage::rebuild()
     m_scroll->verticalScrollBar()->setValue(scrollPosition);
 }
 
-QWidget *FillDocketPage::buildInputCard(const FormWidgetModel &widget)
+void FillDocketPage::applyEmptyInputDefaults()
 {
-    const QString id = widget.id;
-    FormInputProps *props = inputOf(id);
-    FormInputProps fallback;
-    FormInputProps &input = props ? *props : fallback;
-    if (input.editableValue.isEmpty())
-        input.editableValue = defaultValueForInput(input);
-
-    QFrame *card = makeCard(QStringLiteral("inputCard_") + id);
-    auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(14, 12, 14, 12);
-    layout->setSpacing(8);
-    const QString label = !input.label.isEmpty()       ? input.label
-                          : !input.inputName.isEmpty() ? input.inputName
-                                                       : texts().inputWidgetType();
-    layout->addWidget(makeFieldLabel(label));
-
-    const auto setValue = [this, id](const QString &value) {
-        if (FormInputProps *target = inputOf(id))
-            target->editableValue = value;
-    };
-    if (input.defaultMode == DefaultTextMode::date || input.defaultMode == DefaultTextMode::time) {
-        const auto kind = input.defaultMode == DefaultTextMode::date ? PickerField::Kind::date
-                                                                     : PickerField::Kind::time;
-        layout->addWidget(
-            new PickerField(kind, input, !m_inputsLocked, [this, setValue](const QString &value) {
-                setValue(value);
-                requestRebuild();
-            }));
-        return card;
+    // An emptied input shows its default again, as a freshly built card would.
+    for (FormWidgetModel &widget : m_model.widgets) {
+        if (widget.type == FormWidgetType::input && widget.input &&
+            widget.input->editableValue.isEmpty())
+            widget.input->editableValue = defaultValueForInput(*widget.input);
     }
-
-    auto *field = new InputTextField(input, setValue);
-    field->setEnabled(!m_inputsLocked);
-    layout->addWidget(field);
-    if (input.keyboard == InputKeyboardType::number) {
-        auto *newLine = new QToolButton;
-        newLine->setObjectName(QStringLiteral("insertNewLineButton"));
-        newLine->setText(QStringLiteral("↵"));
-        newLine->setToolTip(texts().inputInsertNewLine());
-        newLine->setEnabled(!m_inputsLocked);
-        connect(newLine, &QToolButton::clicked, this, [this, id] {
-            FormInputProps *target = inputOf(id);
-            if (!target || target->editableValue.count(QLatin1Char('\n')) >= 9)
-                return;
-            target->editableValue += QLatin1Char('\n');
-            requestRebuild();
-        });
-        auto *row = new QHBoxLayout;
-        row->addStretch();
-        row->addWidget(newLine);
-        layout->addLayout(row);
-    }
-    return card;
 }
 
-QWidget *FillDocketPage::buildSignatureCard(const FormWidgetModel &widget)
+void FillDocketPage::changed(bool updateCards)
 {
-    const QString id = widget.id;
-    const AppLocalizations texts = this->texts();
-    QFrame *card = makeCard(QStringLiteral("signatureCard_") + id);
-    auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(14, 12, 14, 12);
-    layout->setSpacing(8);
-    const QString label = widget.signature && !widget.signature->label.isEmpty()
-                              ? widget.signature->label
-                              : texts.signatureWidgetType();
-    layout->addWidget(makeFieldLabel(label));
-
-    auto *frame = new QFrame;
-    frame->setObjectName(QStringLiteral("signatureFrame"));
-    frame->setStyleSheet(QStringLiteral("#signatureFrame { background: white; border: 1px solid "
-                                        "rgba(0, 0, 0, 138); border-radius: 6px; }"));
-    auto *frameLayout = new QVBoxLayout(frame);
-    frameLayout->setContentsMargins(1, 1, 1, 1);
-    if (SignaturePad *pad = m_pads[id]) {
-        frameLayout->addWidget(pad);
-        pad->show();
+    if (updateCards) {
+        applyEmptyInputDefaults();
+        const FormInputProps fallback;
+        for (const InputCardEditors &editors : m_inputEditors) {
+            const FormInputProps *input = inputOf(editors.widgetId);
+            updateInputCard(editors, input ? *input : fallback, m_inputsLocked);
+        }
+        for (const QPointer<QLabel> &locked : m_lockedLabels) {
+            if (locked)
+                locked->setVisible(m_inputsLocked);
+        }
     }
-    layout->addWidget(frame);
-
-    auto *row = new QHBoxLayout;
-    auto *clear = new QPushButton(texts.clear());
-    clear->setObjectName(QStringLiteral("clearPadButton"));
-    clear->setFlat(true);
-    connect(clear, &QPushButton::clicked, this, [this, id] { clearSignature(id); });
-    auto *save = new QPushButton(texts.saveLock());
-    save->setObjectName(QStringLiteral("saveLockButton"));
-    save->setProperty("role", "primary");
-    connect(save, &QPushButton::clicked, this, [this, id] { saveAndLockSingleSignature(id); });
-    row->addWidget(clear);
-    row->addWidget(save);
-    if (m_inputsLocked) {
-        auto *locked = new QLabel(texts.locked());
-        locked->setObjectName(QStringLiteral("lockedLabel"));
-        locked->setStyleSheet(QStringLiteral("color: #D32F2F; font-weight: 600;"));
-        row->addWidget(locked);
-    }
-    row->addStretch();
-    layout->addLayout(row);
-
-    auto *hint = new QLabel(texts.signatureLockHint());
-    hint->setObjectName(QStringLiteral("signatureHint"));
-    hint->setWordWrap(true);
-    QFont hintFont = hint->font();
-    hintFont.setPixelSize(12);
-    hint->setFont(hintFont);
-    hint->setStyleSheet(QStringLiteral("color: #6B7280;"));
-    layout->addWidget(hint);
-    return card;
+    emit modelChanged();
 }
 
 void FillDocketPage::addActionButtons(QVBoxLayout *layout)
@@ -356,11 +286,52 @@ bool FillDocketPage::canLeave()
         return true;
     const AppLocalizations texts = this->texts();
     return askQuestion(this, {texts.discardChangesTitle(), texts.discardDocketChangesMessage(),
-                              texts.cancel(), texts.leave(), false});
+                              texts.cancel(), texts.leave(), true});
+}
+
+FillDocketPage::Snapshot FillDocketPage::snapshot() const
+{
+    Snapshot state;
+    for (const FormWidgetModel &widget : m_model.widgets) {
+        if (widget.type == FormWidgetType::input && widget.input)
+            state.values[widget.id] = widget.input->editableValue;
+    }
+    for (const auto &[id, pad] : m_pads) {
+        if (pad)
+            state.strokes[id] = pad->strokes();
+    }
+    state.signaturePngs = m_signaturePngs;
+    state.inputsLocked = m_inputsLocked;
+    return state;
+}
+
+void FillDocketPage::restore(const Snapshot &state)
+{
+    for (const auto &[id, value] : state.values) {
+        if (FormInputProps *input = inputOf(id))
+            input->editableValue = value;
+    }
+    for (const auto &[id, strokes] : state.strokes) {
+        if (SignaturePad *pad = m_pads[id])
+            pad->setStrokes(strokes);
+    }
+    m_signaturePngs = state.signaturePngs;
+    m_inputsLocked = state.inputsLocked;
+    changed();
+}
+
+void FillDocketPage::offerUndo(const QString &message, const Snapshot &before)
+{
+    QPointer<FillDocketPage> guard(this);
+    SnackBar::show(this, message, texts().undo(), [guard, before] {
+        if (guard && guard->isVisible())
+            guard->restore(before);
+    });
 }
 
 void FillDocketPage::clearForm()
 {
+    const Snapshot before = snapshot();
     for (FormWidgetModel &widget : m_model.widgets) {
         if (widget.type != FormWidgetType::input || !widget.input)
             continue;
@@ -369,7 +340,9 @@ void FillDocketPage::clearForm()
                                           ? defaultValueForInput(*widget.input)
                                           : QString();
     }
-    clearSignatures();
+    forgetSignatures();
+    changed();
+    offerUndo(texts().formClearedMessage(), before);
 }
 
 std::optional<QString> FillDocketPage::draftNameForImages() const
@@ -390,7 +363,7 @@ void FillDocketPage::clearSignature(const QString &widgetId)
     m_signaturePngs.remove(widgetId);
     if (m_signaturePngs.isEmpty())
         m_inputsLocked = false;
-    requestRebuild();
+    changed();
 }
 
 void FillDocketPage::saveAndLockSingleSignature(const QString &widgetId)
@@ -405,7 +378,7 @@ void FillDocketPage::saveAndLockSingleSignature(const QString &widgetId)
     }
     m_signaturePngs.insert(widgetId, *png);
     m_inputsLocked = true;
-    requestRebuild();
+    changed();
     SnackBar::show(this, texts().signatureSavedLockedMessage());
 }
 
@@ -421,11 +394,11 @@ void FillDocketPage::saveSignatures()
     }
     m_signaturePngs = saved;
     m_inputsLocked = true;
-    requestRebuild();
+    changed();
     SnackBar::show(this, texts().signaturesSavedMessage());
 }
 
-void FillDocketPage::clearSignatures()
+void FillDocketPage::forgetSignatures()
 {
     for (auto &[id, pad] : m_pads) {
         if (pad)
@@ -433,7 +406,14 @@ void FillDocketPage::clearSignatures()
     }
     m_signaturePngs.clear();
     m_inputsLocked = false;
-    requestRebuild();
+}
+
+void FillDocketPage::clearSignatures()
+{
+    const Snapshot before = snapshot();
+    forgetSignatures();
+    changed();
+    offerUndo(texts().signaturesClearedMessage(), before);
 }
 
 bool FillDocketPage::allSignaturesPresent() const
@@ -457,10 +437,7 @@ void FillDocketPage::saveDraft()
         m_draftName.value_or(timestampedName(QStringLiteral("draft_"), nowMs()));
     const std::optional<QString> name =
         askText(this, {texts.saveDraftDocketTitle(), texts.draftName(), suggested, texts.cancel(),
-                       texts.save(), [](const QString &typed) {
-                           const Result<void> valid = validateFolderName(typed);
-                           return valid ? QString() : valid.error();
-                       }});
+                       texts.save(), folderNameCheck(texts)});
     if (!guard || !name || name->isEmpty())
         return;
     const StorageLayout &storage = context().storage;
@@ -479,8 +456,8 @@ void FillDocketPage::saveDraft()
         return;
     }
     m_model = std::move(saved).value();
+    changed();
     SnackBar::show(this, texts.draftSavedMessage());
-    requestRebuild();
 }
 
 void FillDocketPage::submit()
@@ -489,18 +466,26 @@ void FillDocketPage::submit()
     const auto failed = [this](const QString &error) {
         SnackBar::show(this, QStringLiteral("Submit failed: ") + error);
     };
-    const bool saveSignatureEnabled =
-        std::any_of(m_model.buttons.begin(), m_model.buttons.end(), [](const auto &button) {
-            return button.type == FormButtonType::saveSignature && button.enabled;
-        });
-    if (!saveSignatureEnabled)
-        saveSignatures();
-    if (!guard)
-        return;
     const AppLocalizations texts = this->texts();
     const bool hasSignatures =
         std::any_of(m_model.widgets.begin(), m_model.widgets.end(),
                     [](const auto &widget) { return widget.type == FormWidgetType::signature; });
+    const bool saveSignatureEnabled =
+        std::any_of(m_model.buttons.begin(), m_model.buttons.end(), [](const auto &button) {
+            return button.type == FormButtonType::saveSignature && button.enabled;
+        });
+    // A submission stopped by the user leaves the page as it was before Submit.
+    const Snapshot before = snapshot();
+    const auto stopped = [this, &before] {
+        m_signaturePngs = before.signaturePngs;
+        m_inputsLocked = before.inputsLocked;
+        changed();
+    };
+    // Without signatures there is nothing to save, and nothing to lock the inputs.
+    if (hasSignatures && !saveSignatureEnabled)
+        saveSignatures();
+    if (!guard)
+        return;
     if (hasSignatures && !m_inputsLocked) {
         SnackBar::show(this, texts.saveLockBeforeSubmitMessage());
         return;
@@ -517,8 +502,12 @@ void FillDocketPage::submit()
                        texts.cancel(),
                        texts.ok(),
                        {}});
-    if (!guard || !typed || typed->isEmpty())
+    if (!guard)
         return;
+    if (!typed || typed->isEmpty()) {
+        stopped();
+        return;
+    }
     const QString name = sanitizeDocketName(*typed, nowMs());
 
     RenderOptions options;
@@ -537,8 +526,11 @@ void FillDocketPage::submit()
         return;
     }
     const QString target = QDir(folder).filePath(name + QStringLiteral(".png"));
-    if (!guard || !confirmOverwriteFileIfExists(this, target) || !guard)
+    if (!guard || !confirmOverwriteFileIfExists(this, target) || !guard) {
+        if (guard)
+            stopped();
         return;
+    }
     if (const Result<void> written = writeFileAtomically(target, *png); !written) {
         failed(written.error());
         return;

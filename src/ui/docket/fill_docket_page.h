@@ -2,6 +2,8 @@
 
 #include "core/docket/docket_model.h"
 #include "render/page_renderer.h"
+#include "render/signature_export.h"
+#include "ui/docket/fill_page_cards.h"
 #include "ui/shell/page.h"
 
 #include <QPointer>
@@ -11,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -20,7 +23,8 @@ class SignaturePad;
 
 // Filling in a docket: one card per input and signature in fill order, then the template's
 // action buttons. Values are written straight into the docket model; saved signatures live
-// in memory only and lock the inputs.
+// in memory only and lock the inputs. The cards are built once (and again on a language
+// change); every later change updates them in place and passes through modelChanged().
 class FillDocketPage : public Page
 {
     Q_OBJECT
@@ -39,15 +43,32 @@ public:
     const SignaturePngs &signaturePngs() const { return m_signaturePngs; }
     bool inputsLocked() const { return m_inputsLocked; }
 
+signals:
+    // A value, a saved signature or the lock changed; the cards already show it.
+    void modelChanged();
+
 private:
-    void rebuild();
-    void requestRebuild();
-    QWidget *buildInputCard(const FormWidgetModel &widget);
-    QWidget *buildSignatureCard(const FormWidgetModel &widget);
+    // What "Undo" after clearing and a stopped submission bring back.
+    struct Snapshot
+    {
+        std::map<QString, QString> values;
+        std::map<QString, std::vector<SignatureStroke>> strokes;
+        SignaturePngs signaturePngs;
+        bool inputsLocked = false;
+    };
+
+    void buildCards();
+    void applyEmptyInputDefaults();
+    // The one place a change ends: empty inputs get their default again, the cards are
+    // updated (all but the editor that made the change) and modelChanged() is emitted.
+    void changed(bool updateCards = true);
     void addActionButtons(QVBoxLayout *layout);
     QString labelForButton(FormButtonType type) const;
     FormInputProps *inputOf(const QString &widgetId);
 
+    Snapshot snapshot() const;
+    void restore(const Snapshot &state);
+    void offerUndo(const QString &message, const Snapshot &before);
     void clearForm();
     void openPreview();
     void saveDraft();
@@ -55,6 +76,7 @@ private:
     void saveAndLockSingleSignature(const QString &widgetId);
     void saveSignatures();
     void clearSignatures();
+    void forgetSignatures();
     void clearSignature(const QString &widgetId);
     bool allSignaturesPresent() const;
     std::optional<QString> draftNameForImages() const;
@@ -66,10 +88,11 @@ private:
     // Pads outlive the cards that show them: a rebuild must not lose the strokes.
     std::map<QString, QPointer<SignaturePad>> m_pads;
     std::vector<QString> m_padOrder;
+    std::vector<InputCardEditors> m_inputEditors;
+    std::vector<QPointer<QLabel>> m_lockedLabels;
     SignaturePngs m_signaturePngs;
     bool m_inputsLocked = false;
     bool m_exitAllowed = false;
-    bool m_rebuildPending = false;
 
     QScrollArea *m_scroll;
     QAction *m_previewAction;

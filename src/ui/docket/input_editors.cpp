@@ -5,7 +5,6 @@
 
 #include <QCalendarWidget>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,16 +19,16 @@ namespace {
 const QDate firstPickableDay(2000, 1, 1);
 const QDate lastPickableDay(2100, 1, 1);
 
-QHBoxLayout *okCancelButtons(QDialog *dialog)
+QHBoxLayout *okCancelButtons(QDialog *dialog, const PickerField::Labels &labels)
 {
     const DialogButtons buttons =
-        makeDialogButtons(dialog, QDialogButtonBox::tr("Cancel"), QDialogButtonBox::tr("OK"),
-                          "primary", QStringLiteral("okButton"));
+        makeDialogButtons(dialog, labels.cancel, labels.ok, "primary", QStringLiteral("okButton"));
     QObject::connect(buttons.confirm, &QPushButton::clicked, dialog, &QDialog::accept);
     return buttons.row;
 }
 
-std::optional<QString> pickDate(QWidget *parent, const QString &value)
+std::optional<QString> pickDate(QWidget *parent, const QString &value,
+                                const PickerField::Labels &labels)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("datePickerDialog"));
@@ -41,14 +40,15 @@ std::optional<QString> pickDate(QWidget *parent, const QString &value)
     QObject::connect(calendar, &QCalendarWidget::activated, &dialog, &QDialog::accept);
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(calendar);
-    layout->addLayout(okCancelButtons(&dialog));
+    layout->addLayout(okCancelButtons(&dialog, labels));
     calendar->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return calendar->selectedDate().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-std::optional<QString> pickTime(QWidget *parent, const QString &value)
+std::optional<QString> pickTime(QWidget *parent, const QString &value,
+                                const PickerField::Labels &labels)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("timePickerDialog"));
@@ -62,7 +62,7 @@ std::optional<QString> pickTime(QWidget *parent, const QString &value)
     auto *layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->addWidget(edit);
-    layout->addLayout(okCancelButtons(&dialog));
+    layout->addLayout(okCancelButtons(&dialog, labels));
     edit->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -148,6 +148,17 @@ InputTextField::InputTextField(const FormInputProps &input,
     fitHeight();
 }
 
+void InputTextField::setValue(const QString &value)
+{
+    if (toPlainText() == value)
+        return;
+    const QSignalBlocker blocker(this);
+    setPlainText(value);
+    moveCursor(QTextCursor::End);
+    m_accepted = value;
+    fitHeight();
+}
+
 void InputTextField::handleEdit()
 {
     const QString text = toPlainText();
@@ -188,18 +199,18 @@ void InputTextField::fitHeight()
     setFixedHeight(int(std::ceil(content)) + 2 * frameWidth() + 4);
 }
 
-PickerField::PickerField(Kind kind, const FormInputProps &input, bool enabled,
+PickerField::PickerField(Kind kind, const FormInputProps &input, bool enabled, Labels labels,
                          std::function<void(const QString &)> onChanged, QWidget *parent)
     : QFrame(parent)
     , m_kind(kind)
+    , m_labels(std::move(labels))
     , m_value(input.editableValue)
     , m_label(new QLabel(input.editableValue, this))
     , m_onChanged(std::move(onChanged))
 {
     setObjectName(kind == Kind::date ? QStringLiteral("dateField") : QStringLiteral("timeField"));
-    setEnabled(enabled);
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setEditable(enabled);
     setStyleSheet(
         QStringLiteral("PickerField, #dateField, #timeField { border: 1px solid black; "
                        "border-radius: 4px; background: white; }"
@@ -216,12 +227,24 @@ PickerField::PickerField(Kind kind, const FormInputProps &input, bool enabled,
     layout->addWidget(m_label);
 }
 
+void PickerField::setValue(const QString &value)
+{
+    m_value = value;
+    m_label->setText(value);
+}
+
+void PickerField::setEditable(bool editable)
+{
+    setEnabled(editable);
+    setCursor(editable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
 void PickerField::openPicker()
 {
     if (!isEnabled())
         return;
-    const std::optional<QString> picked =
-        m_kind == Kind::date ? pickDate(this, m_value) : pickTime(this, m_value);
+    const std::optional<QString> picked = m_kind == Kind::date ? pickDate(this, m_value, m_labels)
+                                                               : pickTime(this, m_value, m_labels);
     if (picked && m_onChanged)
         m_onChanged(*picked);
 }

@@ -28,6 +28,10 @@ public:
 
     static constexpr int maxVisibleLines = 10;
 
+    // Shows a value set from outside (defaults, undo, a draft reload) without handing it
+    // back; the same text leaves the caret where it is.
+    void setValue(const QString &value);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -48,9 +52,20 @@ class PickerField : public QFrame
 
 public:
     enum class Kind { date, time };
+    // The picker dialog's answers, in the interface language.
+    struct Labels
+    {
+        QString cancel;
+        QString ok;
+    };
 
-    PickerField(Kind kind, const FormInputProps &input, bool enabled,
+    PickerField(Kind kind, const FormInputProps &input, bool enabled, Labels labels,
                 std::function<void(const QString &)> onChanged, QWidget *parent = nullptr);
+
+    QString value() const { return m_value; }
+    void setValue(const QString &value);
+    // Enabled and pointer in one step: a locked field shows no hand.
+    void setEditable(bool editable);
 
     // Opens the picker as a click would; used by keyboard and tests.
     void openPicker();
@@ -61,6 +76,7 @@ protected:
 
 private:
     Kind m_kind;
+    Labels m_labels;
     QString m_value;
     QLabel *m_label;
     std::function<void(const QString &)> m_onChanged;

@@ -181,6 +181,14 @@ void HelpPage::showTopicOrStart(const std::optional<QString> &topicId)
     selectTopic(resolveInitialHelpTopicId(m_sections, topicId));
 }
 
+bool HelpPage::closeOverlay()
+{
+    if (!isDrawerOpen())
+        return false;
+    m_drawer->close();
+    return true;
+}
+
 bool HelpPage::isDrawerOpen() const
 {
     return m_drawer->isOpen();

@@ -45,6 +45,7 @@ public:
     void showTopicOrStart(const std::optional<QString> &topicId);
 
     bool isWideLayout() const { return m_wide; }
+    bool closeOverlay() override;
     bool isDrawerOpen() const;
     // Whether the section's group is open in the drawer (the next time it is shown).
     bool isSectionExpanded(const QString &sectionId) const;

@@ -76,8 +76,12 @@ void addNumberedList(QVBoxLayout *column, const QStringList &items)
             helpLabel(QString::number(i + 1) + QLatin1Char('.'), HelpTextStyle::bodyLarge, 700);
         number->setObjectName(QStringLiteral("helpItemNumber"));
         number->setWordWrap(false);
-        number->setFixedWidth(26);
+        // At least the width of "9." but as wide as the script needs, and always a gap
+        // before the text, whichever side the text starts on.
+        number->setMinimumWidth(26);
+        number->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         layout->addWidget(number, 0, Qt::AlignTop);
+        layout->addSpacing(6);
         layout->addWidget(helpLabel(items[i], HelpTextStyle::bodyLarge), 1);
         column->addWidget(row);
         column->addSpacing(8);

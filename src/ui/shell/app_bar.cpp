@@ -4,7 +4,7 @@
 #include "ui/shell/locale_picker.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +13,42 @@
 #include <QToolButton>
 
 namespace quillbox {
+namespace {
+
+// Moves a pop-up menu inside the window it belongs to as it opens; the toolkit only keeps
+// it on the screen, which lets a menu at the window's edge hang outside the window.
+class MenuInWindow : public QObject
+{
+public:
+    explicit MenuInWindow(QMenu *menu)
+        : QObject(menu)
+        , m_menu(menu)
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_menu && event->type() == QEvent::Show) {
+            const QWidget *owner =
+                m_menu->parentWidget() ? m_menu->parentWidget()->window() : nullptr;
+            if (owner) {
+                const QRect window(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+                QRect placed = m_menu->geometry();
+                placed.moveRight(std::min(placed.right(), window.right()));
+                placed.moveLeft(std::max(placed.left(), window.left()));
+                placed.moveBottom(std::min(placed.bottom(), window.bottom()));
+                placed.moveTop(std::max(placed.top(), window.top()));
+                m_menu->move(placed.topLeft());
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMenu *m_menu;
+};
+
+} // namespace
 
 QToolButton *buildAppTopMenu(Page *page, const std::optional<QString> &helpTopicId,
                              const QList<AppTopMenuItem> &leadingItems, QWidget *parent)
@@ -20,12 +56,14 @@ QToolButton *buildAppTopMenu(Page *page, const std::optional<QString> &helpTopic
     auto *button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("appTopMenuButton"));
     button->setText(QStringLiteral("⋮"));
-    button->setToolTip(QApplication::translate("QShortcut", "Menu"));
+    if (page)
+        button->setToolTip(page->texts().menu());
     button->setAutoRaise(true);
     button->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("appTopMenu"));
     button->setMenu(menu);
+    menu->installEventFilter(new MenuInWindow(menu));
 
     // Built when opened, so the entries are always in the current language.
     QObject::connect(menu, &QMenu::aboutToShow, menu,
@@ -71,8 +109,7 @@ AppBar::AppBar(QWidget *parent)
     m_back->setObjectName(QStringLiteral("backButton"));
     m_back->setAutoRaise(true);
     m_back->setText(QStringLiteral("←"));
-    m_back->setShortcut(QKeySequence::Back);
-    // Reached by Alt+Left and the mouse's back button; a focus ring would look like a hover.
+    // The window holds the keys (Alt+Left, Esc); a focus ring would look like a hover.
     m_back->setFocusPolicy(Qt::NoFocus);
     connect(m_back, &QToolButton::clicked, this, &AppBar::backRequested);
     m_title->setObjectName(QStringLiteral("appBarTitle"));
@@ -102,11 +139,11 @@ void AppBar::refresh()
     m_back->setVisible(m_canGoBack);
     m_back->setText(layoutDirection() == Qt::RightToLeft ? QStringLiteral("→")
                                                          : QStringLiteral("←"));
-    m_back->setToolTip(QApplication::translate("QFileDialog", "Back"));
     if (!m_page) {
         m_title->clear();
         return;
     }
+    m_back->setToolTip(m_page->texts().back());
     m_title->setText(m_page->title());
     for (QAction *action : m_page->appBarActions()) {
         auto *button = new QToolButton(m_trailing);
@@ -144,12 +181,25 @@ void AppBar::placeTitle()
     m_trailing->setGeometry(rtl ? margin : width() - margin - trailing.width(),
                             (height() - trailing.height()) / 2, trailing.width(),
                             trailing.height());
-    // Centred on the bar, kept clear of the buttons on both sides.
-    const int side = std::max(backSize.width(), trailing.width()) + 2 * margin;
-    const int titleWidth = std::max(0, width() - 2 * side);
-    m_title->setGeometry(side, 0, titleWidth, height());
+    // Centred on the bar, kept clear of the buttons on both sides; when the centred room is
+    // too small for it, the title takes all the room between the buttons instead.
     const QString full = m_page ? m_page->title() : QString();
-    m_title->setText(m_title->fontMetrics().elidedText(full, Qt::ElideRight, titleWidth));
+    const int backEdge = m_canGoBack ? backSize.width() + 2 * margin : margin;
+    const int trailingEdge = trailing.width() + 2 * margin;
+    const int side = std::max(backEdge, trailingEdge);
+    const int centredWidth = std::max(0, width() - 2 * side);
+    const int needed = m_title->fontMetrics().horizontalAdvance(full) + 4;
+    int left = side;
+    int titleWidth = centredWidth;
+    if (needed > centredWidth) {
+        titleWidth = std::max(0, width() - backEdge - trailingEdge);
+        left = rtl ? trailingEdge : backEdge;
+    }
+    m_title->setGeometry(left, 0, titleWidth, height());
+    const QString shown = m_title->fontMetrics().elidedText(full, Qt::ElideRight, titleWidth);
+    m_title->setText(shown);
+    // The whole title stays one hover away when it had to be cut.
+    m_title->setToolTip(shown == full ? QString() : full);
 }
 
 } // namespace quillbox

@@ -19,7 +19,14 @@ DialogButtons makeDialogButtons(QDialog *dialog, const QString &cancelLabel,
     confirm->setProperty("role", role);
     confirm->setText(confirmLabel);
     confirm->setObjectName(confirmObjectName);
-    confirm->setDefault(true);
+    // Enter must never delete, overwrite or discard: there the safe answer is the default.
+    const bool destructive = qstrcmp(role, "destructive") == 0;
+    QPushButton *safe = destructive ? cancel : confirm;
+    confirm->setAutoDefault(false);
+    safe->setAutoDefault(true);
+    safe->setDefault(true);
+    if (destructive)
+        cancel->setFocus();
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     auto *row = new QHBoxLayout;
     row->setSpacing(8);

@@ -10,7 +10,8 @@ namespace quillbox {
 
 // The two answers of every question, in the same order and look everywhere: a plain
 // Cancel that rejects the dialog, then the emphasised answer (the caller decides what it
-// does). `role` is "primary" (blue) or "destructive" (red).
+// does). `role` is "primary" (blue, the default answer) or "destructive" (red; then Cancel
+// is the default answer, so Enter never confirms).
 struct DialogButtons
 {
     QHBoxLayout *row;

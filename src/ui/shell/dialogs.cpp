@@ -57,7 +57,7 @@ bool confirmOverwriteIfExists(QWidget *page, bool exists, const QString &message
     if (!exists)
         return true;
     return askQuestion(
-        page, {title, message, QStringLiteral("Cancel"), QStringLiteral("Overwrite"), false});
+        page, {title, message, QStringLiteral("Cancel"), QStringLiteral("Overwrite"), true});
 }
 
 bool confirmOverwriteDirectoryIfExists(QWidget *page, const QString &folderPath,

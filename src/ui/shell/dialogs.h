@@ -14,8 +14,9 @@ struct Question
     QString message;
     QString cancelLabel;
     QString confirmLabel;
-    bool destructive = false; // the confirming button is drawn red
-    // Enter answers Cancel: for questions whose yes throws work away.
+    // The confirming button is drawn red and Cancel is the default answer (Enter).
+    bool destructive = false;
+    // Enter answers Cancel, also for questions that are not drawn red.
     bool cancelIsDefault = false;
 };
 

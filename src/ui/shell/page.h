@@ -38,6 +38,9 @@ public:
     virtual QList<QAction *> appBarActions() const { return {}; }
     // False keeps the page open (e.g. after a "discard changes?" question was declined).
     virtual bool canLeave() { return true; }
+    // Escape first closes what the page has open over itself (a drawer); true when it did,
+    // otherwise Escape goes back.
+    virtual bool closeOverlay() { return false; }
     // Rebuilds every visible text from the current language.
     virtual void retranslate() {}
 

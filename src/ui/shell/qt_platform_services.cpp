@@ -85,7 +85,9 @@ std::optional<QString> QtPlatformServices::saveFile(QWidget *parent, const QStri
 Result<void> QtPlatformServices::share(QWidget *parent, const QList<SharedFile> &files,
                                        const QString &text)
 {
-    ShareWindow window(files, text, parent);
+    ShareWindow window(
+        files, text, m_texts ? m_texts() : AppLocalizations::english(),
+        [](const QUrl &url) { return QDesktopServices::openUrl(url); }, parent);
     window.exec();
     return {};
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/l10n/app_localizations.h"
 #include "ui/shell/platform_services.h"
 
 #include <QSettings>
 
+#include <functional>
 #include <memory>
 
 namespace quillbox {
@@ -40,8 +42,12 @@ public:
     bool openUrl(const QUrl &url) override;
     PreferencesStore &preferences() override { return m_preferences; }
 
+    // Where the share window takes its texts from (the settings' language); English unset.
+    void setTexts(std::function<AppLocalizations()> texts) { m_texts = std::move(texts); }
+
 private:
     QSettingsPreferencesStore m_preferences;
+    std::function<AppLocalizations()> m_texts;
 };
 
 } // namespace quillbox

@@ -7,7 +7,9 @@
 #include "ui/shell/page_stack.h"
 #include "ui/shell/startup_gate.h"
 
+#include <QEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace quillbox {
@@ -20,6 +22,8 @@ QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
     , m_language(new InterfaceLanguage(this))
 {
     setObjectName(QStringLiteral("quillboxApp"));
+    // Narrower than this the title bar's buttons leave no room for a title.
+    setMinimumSize(minimumWindowSize);
     m_context.storage = storage;
     m_context.settings = &settings;
     m_context.platform = &platform;
@@ -51,6 +55,7 @@ QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
         }
     });
     connect(m_appBar, &AppBar::backRequested, m_pages, &PageStack::requestPop);
+    installShortcuts();
 
     auto *gate = new StartupGate(m_context);
     connect(gate, &StartupGate::ready, this,
@@ -69,6 +74,51 @@ void QuillboxApp::retranslateAll()
     for (Page *page : m_pages->pages())
         page->retranslate();
     m_appBar->refresh();
+}
+
+void QuillboxApp::installShortcuts()
+{
+    // On the window, not on the back button: a button's setText() replaces its shortcut,
+    // and the window's keys must not depend on what the title bar shows.
+    const auto add = [this](const QKeySequence &keys, void (QuillboxApp::*slot)()) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+        return shortcut;
+    };
+    add(QKeySequence::Back, &QuillboxApp::goBack);
+    add(QKeySequence(Qt::Key_Escape), &QuillboxApp::escape);
+    add(QKeySequence::HelpContents, &QuillboxApp::openHelpForCurrentPage);
+    m_mirroredBack = add(QKeySequence(Qt::ALT | Qt::Key_Right), &QuillboxApp::goBack);
+    m_mirroredBack->setEnabled(layoutDirection() == Qt::RightToLeft);
+}
+
+void QuillboxApp::goBack()
+{
+    if (m_pages->depth() > 1)
+        m_pages->requestPop();
+}
+
+void QuillboxApp::escape()
+{
+    Page *page = m_pages->currentPage();
+    if (page && page->closeOverlay())
+        return;
+    goBack();
+}
+
+void QuillboxApp::openHelpForCurrentPage()
+{
+    Page *page = m_pages->currentPage();
+    if (page && m_context.openHelp)
+        m_context.openHelp(page->helpTopicId());
+}
+
+void QuillboxApp::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange && m_mirroredBack)
+        m_mirroredBack->setEnabled(layoutDirection() == Qt::RightToLeft);
+    QWidget::changeEvent(event);
 }
 
 void QuillboxApp::mousePressEvent(QMouseEvent *event)

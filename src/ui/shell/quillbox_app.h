@@ -2,9 +2,12 @@
 
 #include "ui/shell/app_context.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
+
+class QShortcut;
 
 namespace quillbox {
 
@@ -21,6 +24,7 @@ class QuillboxApp : public QWidget
 
 public:
     using PageFactory = std::function<Page *(AppContext &)>;
+    static constexpr QSize minimumWindowSize{480, 400};
 
     QuillboxApp(const StorageLayout &storage, AppSettings &settings, PlatformServices &platform,
                 PageFactory homePage, QWidget *parent = nullptr);
@@ -32,14 +36,22 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void retranslateAll();
+    void installShortcuts();
+    // Back as the arrow in the title bar would go: nothing on the first page.
+    void goBack();
+    void escape();
+    void openHelpForCurrentPage();
 
     AppContext m_context;
     AppBar *m_appBar;
     PageStack *m_pages;
     InterfaceLanguage *m_language;
+    // Alt+Right goes back where the back arrow points right (right-to-left languages).
+    QShortcut *m_mirroredBack = nullptr;
 };
 
 } // namespace quillbox

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -26,19 +25,23 @@ QPushButton *addShareButton(QVBoxLayout *layout, const QString &objectName, cons
 
 } // namespace
 
-ShareWindow::ShareWindow(const QList<SharedFile> &files, const QString &text, QWidget *parent)
+ShareWindow::ShareWindow(const QList<SharedFile> &files, const QString &text,
+                         AppLocalizations texts, Launcher launch, QWidget *parent)
     : QDialog(parent)
     , m_files(files)
     , m_text(text)
+    , m_texts(std::move(texts))
+    , m_launch(std::move(launch))
     , m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("shareWindow"));
-    setWindowTitle(tr("Share"));
+    setWindowTitle(m_texts.share());
     setMinimumWidth(380);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(10);
     auto *title = new QLabel(text, this);
+    title->setObjectName(QStringLiteral("shareTitle"));
     QFont titleFont = title->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
@@ -50,60 +53,77 @@ ShareWindow::ShareWindow(const QList<SharedFile> &files, const QString &text, QW
         name->setStyleSheet(QStringLiteral("color: #6B7280;"));
         layout->addWidget(name);
     }
-    connect(addShareButton(layout, QStringLiteral("copyImageButton"), tr("Copy image")),
+    connect(addShareButton(layout, QStringLiteral("copyImageButton"), m_texts.copyImage()),
             &QPushButton::clicked, this, &ShareWindow::copyImage);
-    connect(addShareButton(layout, QStringLiteral("openFileButton"), tr("Open")),
+    connect(addShareButton(layout, QStringLiteral("openFileButton"), m_texts.open()),
             &QPushButton::clicked, this, &ShareWindow::openFile);
-    connect(addShareButton(layout, QStringLiteral("showInFolderButton"), tr("Show in folder")),
+    connect(addShareButton(layout, QStringLiteral("showInFolderButton"), m_texts.showInFolder()),
             &QPushButton::clicked, this, &ShareWindow::showInFolder);
     if (!QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty()) {
-        connect(addShareButton(layout, QStringLiteral("sendEmailButton"), tr("Send by e-mail")),
+        connect(addShareButton(layout, QStringLiteral("sendEmailButton"), m_texts.sendByEmail()),
                 &QPushButton::clicked, this, &ShareWindow::sendByEmail);
     }
     m_status->setObjectName(QStringLiteral("shareStatus"));
-    m_status->setStyleSheet(QStringLiteral("color: #2E7D32;"));
+    m_status->setWordWrap(true);
     layout->addWidget(m_status);
-    auto *close = new QPushButton(tr("Close"), this);
+    auto *close = new QPushButton(m_texts.close(), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setProperty("role", "primary");
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignRight);
 }
 
+void ShareWindow::showStatus(const QString &status, bool failed)
+{
+    m_status->setStyleSheet(failed ? QStringLiteral("color: #C62828;")
+                                   : QStringLiteral("color: #2E7D32;"));
+    m_status->setText(status);
+}
+
 void ShareWindow::copyImage()
 {
+    showStatus({}, false);
     if (m_files.isEmpty())
         return;
     const QImage image(m_files.first().path);
     if (image.isNull()) {
-        m_status->setText(tr("The image could not be read."));
+        showStatus(m_texts.imageCouldNotBeRead(), true);
         return;
     }
     QApplication::clipboard()->setImage(image);
-    m_status->setText(tr("Copied to the clipboard."));
+    showStatus(m_texts.copiedToClipboard(), false);
 }
 
 void ShareWindow::openFile()
 {
-    for (const SharedFile &file : m_files)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file.path));
+    showStatus({}, false);
+    for (const SharedFile &file : m_files) {
+        if (!m_launch || !m_launch(QUrl::fromLocalFile(file.path))) {
+            showStatus(m_texts.noProgramToOpenFile(), true);
+            return;
+        }
+    }
 }
 
 void ShareWindow::showInFolder()
 {
-    if (!m_files.isEmpty())
-        QDesktopServices::openUrl(
-            QUrl::fromLocalFile(QFileInfo(m_files.first().path).absolutePath()));
+    showStatus({}, false);
+    if (m_files.isEmpty())
+        return;
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(m_files.first().path).absolutePath());
+    if (!m_launch || !m_launch(folder))
+        showStatus(m_texts.folderCouldNotBeShown(), true);
 }
 
 void ShareWindow::sendByEmail()
 {
+    showStatus({}, false);
     // Arguments go to the program directly, never through a shell.
     QStringList arguments{QStringLiteral("--subject"), m_text};
     for (const SharedFile &file : m_files)
         arguments << QStringLiteral("--attach") << file.path;
     if (!QProcess::startDetached(QStringLiteral("xdg-email"), arguments))
-        m_status->setText(tr("No e-mail program could be started."));
+        showStatus(m_texts.noEmailProgram(), true);
 }
 
 } // namespace quillbox

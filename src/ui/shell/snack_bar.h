@@ -3,7 +3,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace quillbox {
@@ -19,10 +22,16 @@ public:
 
     // Shows `text` at the bottom of the window that holds `page`.
     static void show(QWidget *page, const QString &text);
+    // The same with one action button ("Undo") beside the text; pressing it hides the bar
+    // and runs `action` once. A newer message takes the button away.
+    static void show(QWidget *page, const QString &text, const QString &actionLabel,
+                     std::function<void()> action);
     // The snack bar currently shown over `window`, if any (tests read it).
     static SnackBar *of(QWidget *window);
 
     QString text() const;
+    // The action button, or nullptr while the message has none.
+    QPushButton *actionButton() const;
     QTimer *timer() const { return m_timer; }
 
 protected:
@@ -31,8 +40,11 @@ protected:
 private:
     explicit SnackBar(QWidget *window);
     void place();
+    void runAction();
 
     QLabel *m_label;
+    QPushButton *m_actionButton;
+    std::function<void()> m_action;
     QTimer *m_timer;
 };
 

@@ -1,5 +1,6 @@
 #include "text_dialog.h"
 
+#include "core/storage/folder_names.h"
 #include "ui/shell/dialog_buttons.h"
 
 #include <QDialog>
@@ -63,6 +64,34 @@ std::optional<QString> askText(QWidget *parent, const TextQuestion &question)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return field->text().trimmed();
+}
+
+std::function<QString(const QString &)> folderNameCheck(const AppLocalizations &texts)
+{
+    return [texts](const QString &name) -> QString {
+        const std::optional<FolderNameProblem> problem = folderNameProblem(name);
+        if (!problem)
+            return {};
+        switch (*problem) {
+        case FolderNameProblem::empty:
+            return texts.nameEmpty();
+        case FolderNameProblem::dotOrDotDot:
+            return texts.nameDotOrDotDot();
+        case FolderNameProblem::tooLong:
+            return texts.nameTooLong();
+        case FolderNameProblem::controlCharacter:
+            return texts.nameControlCharacters();
+        case FolderNameProblem::directionCharacter:
+            return texts.nameDirectionCharacters();
+        case FolderNameProblem::forbiddenCharacter:
+            return texts.nameForbiddenCharacters();
+        case FolderNameProblem::trailingDotOrSpace:
+            return texts.nameTrailingDotOrSpace();
+        case FolderNameProblem::reservedByWindows:
+            return texts.nameReservedByWindows(name);
+        }
+        return texts.nameEmpty();
+    };
 }
 
 } // namespace quillbox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/l10n/app_localizations.h"
+
 #include <QString>
 
 #include <functional>
@@ -25,5 +27,9 @@ struct TextQuestion
 // Returns the answer with white space trimmed from both ends, or nothing when cancelled
 // or dismissed. Enter answers like the OK button.
 std::optional<QString> askText(QWidget *parent, const TextQuestion &question);
+
+// A `validate` for names that become one folder or file name (drafts, dockets): the reason
+// in the interface language, empty when the name can be taken.
+std::function<QString(const QString &)> folderNameCheck(const AppLocalizations &texts);
 
 } // namespace quillbox

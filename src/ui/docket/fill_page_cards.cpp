@@ -1,0 +1,141 @@
+#include "fill_page_cards.h"
+
+#include "ui/docket/input_editors.h"
+#include "ui/docket/signature_pad.h"
+#include "ui/shell/cards.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quillbox {
+namespace {
+
+QLabel *makeFieldLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("fieldLabel"));
+    QFont font = label->font();
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &input,
+                       const AppLocalizations &texts, bool locked, InputCardActions actions,
+                       InputCardEditors &editors)
+{
+    editors = {widget.id, nullptr, nullptr, nullptr};
+    QFrame *card = makeCard(QStringLiteral("inputCard_") + widget.id);
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(8);
+    const QString label = !input.label.isEmpty()       ? input.label
+                          : !input.inputName.isEmpty() ? input.inputName
+                                                       : texts.inputWidgetType();
+    layout->addWidget(makeFieldLabel(label));
+
+    if (input.defaultMode == DefaultTextMode::date || input.defaultMode == DefaultTextMode::time) {
+        const auto kind = input.defaultMode == DefaultTextMode::date ? PickerField::Kind::date
+                                                                     : PickerField::Kind::time;
+        editors.picker = new PickerField(kind, input, !locked, {texts.cancel(), texts.ok()},
+                                         std::move(actions.valueEdited));
+        layout->addWidget(editors.picker);
+        return card;
+    }
+
+    editors.text = new InputTextField(input, std::move(actions.valueEdited));
+    editors.text->setEnabled(!locked);
+    layout->addWidget(editors.text);
+    if (input.keyboard == InputKeyboardType::number) {
+        editors.newLine = new QToolButton;
+        editors.newLine->setObjectName(QStringLiteral("insertNewLineButton"));
+        editors.newLine->setText(QStringLiteral("↵"));
+        editors.newLine->setToolTip(texts.inputInsertNewLine());
+        editors.newLine->setEnabled(!locked);
+        QObject::connect(editors.newLine, &QToolButton::clicked, editors.newLine,
+                         std::move(actions.newLinePressed));
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(editors.newLine);
+        layout->addLayout(row);
+    }
+    return card;
+}
+
+void updateInputCard(const InputCardEditors &editors, const FormInputProps &input, bool locked)
+{
+    if (editors.text) {
+        editors.text->setValue(input.editableValue);
+        editors.text->setEnabled(!locked);
+    }
+    if (editors.picker) {
+        editors.picker->setValue(input.editableValue);
+        editors.picker->setEditable(!locked);
+    }
+    if (editors.newLine)
+        editors.newLine->setEnabled(!locked);
+}
+
+QFrame *buildSignatureCard(const FormWidgetModel &widget, SignaturePad *pad,
+                           const AppLocalizations &texts, bool locked, SignatureCardActions actions,
+                           QLabel *&lockedLabel)
+{
+    QFrame *card = makeCard(QStringLiteral("signatureCard_") + widget.id);
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(8);
+    const QString label = widget.signature && !widget.signature->label.isEmpty()
+                              ? widget.signature->label
+                              : texts.signatureWidgetType();
+    layout->addWidget(makeFieldLabel(label));
+
+    auto *frame = new QFrame;
+    frame->setObjectName(QStringLiteral("signatureFrame"));
+    frame->setStyleSheet(QStringLiteral("#signatureFrame { background: white; border: 1px solid "
+                                        "rgba(0, 0, 0, 138); border-radius: 6px; }"));
+    auto *frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(1, 1, 1, 1);
+    if (pad) {
+        frameLayout->addWidget(pad);
+        pad->show();
+    }
+    layout->addWidget(frame);
+
+    auto *row = new QHBoxLayout;
+    auto *clear = new QPushButton(texts.clear());
+    clear->setObjectName(QStringLiteral("clearPadButton"));
+    clear->setFlat(true);
+    QObject::connect(clear, &QPushButton::clicked, clear, std::move(actions.clearPressed));
+    auto *save = new QPushButton(texts.saveLock());
+    save->setObjectName(QStringLiteral("saveLockButton"));
+    save->setProperty("role", "primary");
+    QObject::connect(save, &QPushButton::clicked, save, std::move(actions.saveLockPressed));
+    row->addWidget(clear);
+    row->addWidget(save);
+    lockedLabel = new QLabel(texts.locked());
+    lockedLabel->setObjectName(QStringLiteral("lockedLabel"));
+    lockedLabel->setStyleSheet(QStringLiteral("color: #D32F2F; font-weight: 600;"));
+    lockedLabel->setVisible(locked);
+    row->addWidget(lockedLabel);
+    row->addStretch();
+    layout->addLayout(row);
+
+    auto *hint = new QLabel(texts.signatureLockHint());
+    hint->setObjectName(QStringLiteral("signatureHint"));
+    hint->setWordWrap(true);
+    QFont hintFont = hint->font();
+    hintFont.setPixelSize(12);
+    hint->setFont(hintFont);
+    hint->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    layout->addWidget(hint);
+    return card;
+}
+
+} // namespace quillbox

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/l10n/app_localizations.h"
+#include "core/model/form_model.h"
+
+#include <QString>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QToolButton;
+
+namespace quillbox {
+
+class InputTextField;
+class PickerField;
+class SignaturePad;
+
+// The editors of one input card. The fill page keeps them to update the card in place,
+// so focus, caret and scroll position survive every change made elsewhere on the page.
+struct InputCardEditors
+{
+    QString widgetId;
+    InputTextField *text = nullptr; // none and custom inputs
+    PickerField *picker = nullptr;  // date and time inputs
+    QToolButton *newLine = nullptr; // number inputs
+};
+
+struct InputCardActions
+{
+    std::function<void(const QString &)> valueEdited; // typed or picked: the whole new value
+    std::function<void()> newLinePressed;
+};
+
+// The card of one input: its label, then a text field or a date/time field, and for number
+// inputs the new-line button. `editors` receives the parts the page updates later.
+QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &input,
+                       const AppLocalizations &texts, bool locked, InputCardActions actions,
+                       InputCardEditors &editors);
+
+// Shows `input`'s value and the lock state in a card built by buildInputCard.
+void updateInputCard(const InputCardEditors &editors, const FormInputProps &input, bool locked);
+
+struct SignatureCardActions
+{
+    std::function<void()> clearPressed;
+    std::function<void()> saveLockPressed;
+};
+
+// The card of one signature: label, the pad (re-parented into the card), Clear, Save/Lock,
+// the "Locked" mark (returned in `lockedLabel`, shown while the inputs are locked) and the hint.
+QFrame *buildSignatureCard(const FormWidgetModel &widget, SignaturePad *pad,
+                           const AppLocalizations &texts, bool locked, SignatureCardActions actions,
+                           QLabel *&lockedLabel);
+
+} // namespace quillbox

@@ -1,0 +1,427 @@
+// The fill page keeps what the user did: cards change in place, clearing can be undone, the
+// lock covers every editor, a stopped submission changes nothing, and the keys work.
+
+#include "core/docket/docket_model.h"
+#include "render/page_capture.h"
+#include "render/page_renderer.h"
+#include "support/app_test.h"
+#include "ui/docket/fill_docket_page.h"
+#include "ui/docket/input_editors.h"
+#include "ui/docket/signature_pad.h"
+#include "ui/help/help_page.h"
+#include "ui/home/dockets_menu_page.h"
+#include "ui/home/home_page_menu.h"
+
+#include <QCalendarWidget>
+#include <QDebug>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace quillbox;
+
+namespace {
+
+const QString receiptNumberId = QStringLiteral("w_1718841782597664");
+const QString paidById = QStringLiteral("w_1718841783977217");
+const QString quantityId = QStringLiteral("w_1718841788543502");
+const QString notesId = QStringLiteral("w_1718841795629676");
+const QString signatureId = QStringLiteral("w_1718841796271664");
+const QString invoiceNumberId = QStringLiteral("w_1718841661931429");
+const QString billingAddressId = QStringLiteral("w_1718841665205819");
+
+class FillPageTest : public AppTest
+{
+protected:
+    // A fill page on a built-in template, optionally changed first.
+    FillDocketPage *openFill(const QString &templateName,
+                             const std::function<void(FormModel2 &)> &change = {})
+    {
+        FormModel2 model = readNamedFolderModel(storage.formTemplatesDir, templateName).value();
+        if (change)
+            change(model);
+        auto *fill = new FillDocketPage(app->context(), FillDocketMode::newFromTemplate,
+                                        templateName, model, std::nullopt);
+        app->pages()->push(fill);
+        QTest::qWait(1);
+        return fill;
+    }
+
+    FillDocketPage *fill() const { return page<FillDocketPage>(); }
+
+    InputTextField *field(const QString &widgetId) const
+    {
+        QWidget *card = current()->findChild<QWidget *>("inputCard_" + widgetId);
+        return card ? card->findChild<InputTextField *>() : nullptr;
+    }
+
+    QString value(const QString &widgetId) const
+    {
+        return fill()->model().findWidget(widgetId)->input->editableValue;
+    }
+
+    SignaturePad *pad() const { return current()->findChild<SignaturePad *>(); }
+
+    void sign()
+    {
+        SignaturePad *target = pad();
+        const auto send = [target](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+        };
+        send(QEvent::MouseButtonPress, {20, 70}, Qt::LeftButton);
+        for (int x = 25; x <= 200; x += 5)
+            send(QEvent::MouseMove, {double(x), 70 + 30 * std::sin(x / 15.0)}, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, {200, 80}, Qt::NoButton);
+    }
+
+    void saveLock()
+    {
+        click(current()->findChild<QWidget *>("signatureCard_" + signatureId), "saveLockButton");
+    }
+
+    // Presses Submit; the name dialog gets `name`, or is cancelled when it is empty.
+    void submitAs(const QString &name)
+    {
+        whenDialogShows([name](QDialog *dialog) {
+            if (name.isEmpty()) {
+                pressButton(dialog, "cancelButton");
+                return;
+            }
+            dialog->findChild<QLineEdit *>("textField")->setText(name);
+            pressButton(dialog, "okButton");
+        });
+        click(current(), "saveFormButton");
+    }
+
+    QScrollBar *scrollBar() const
+    {
+        return current()->findChild<QScrollArea *>("fillScroll")->verticalScrollBar();
+    }
+
+    void pressKeys(QKeyCombination keys)
+    {
+        // As a window manager does when a dialog closes.
+        app->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(app.get()));
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : app.get();
+        QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+    }
+};
+
+// The smallest rectangle that holds every pixel where the two images differ.
+QRect differingRect(const QImage &a, const QImage &b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+    QRect found;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            if (first.pixel(x, y) != second.pixel(x, y))
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+// A widget's box in the stored image (twice the page's logical pixels).
+QRect storedBox(const FormModel2 &model, const QString &widgetId)
+{
+    const FormWidgetModel *widget = model.findWidget(widgetId);
+    const double width = widget->style ? widget->style->width : 120;
+    const double height = widget->style ? widget->style->height : 80;
+    const QRectF box(widget->centerX - width / 2, widget->centerY - height / 2, width, height);
+    // A little room for the page frame the boxes are measured from.
+    return QRectF(box.topLeft() * 2, box.size() * 2).toAlignedRect().adjusted(-8, -8, 8, 8);
+}
+
+} // namespace
+
+TEST_F(FillPageTest, ATemplateWithoutSignaturesSubmitsWithoutLockingAnything)
+{
+    openFill("zInvoice");
+    QTest::keyClicks(field(invoiceNumberId), "INV-9");
+    field(billingAddressId)->setPlainText("12 Dock Road\nHarbour Side\nPortsmouth PO1 3AX");
+    current()
+        ->findChild<QScrollArea *>("fillScroll")
+        ->ensureWidgetVisible(field(billingAddressId), 0, 120);
+    saveScreenshot(app.get(), "fill_page_invoice_address");
+    submitAs({});
+    EXPECT_EQ(snack(), QString()) << "no signature message for a template without signatures";
+    EXPECT_FALSE(fill()->inputsLocked());
+    EXPECT_TRUE(field(invoiceNumberId)->isEnabled());
+
+    submitAs("Invoice 9");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
+    EXPECT_TRUE(QFileInfo::exists(storage.completeFormsDir + "/Invoice 9.png"));
+}
+
+TEST_F(FillPageTest, AStoppedSubmissionLeavesThePageAsItWas)
+{
+    // Without a Save Signature button, Submit saves the signatures itself.
+    openFill("zReceipt", [](FormModel2 &model) {
+        for (FormButtonModel &button : model.buttons) {
+            if (button.type == FormButtonType::saveSignature)
+                button.enabled = false;
+        }
+    });
+    sign();
+
+    submitAs({});
+    EXPECT_FALSE(fill()->inputsLocked()) << "cancelled name dialog";
+    EXPECT_TRUE(fill()->signaturePngs().isEmpty());
+    EXPECT_TRUE(field(receiptNumberId)->isEnabled());
+
+    // Overwrite refused, with Enter: the safe answer is the default.
+    ASSERT_TRUE(QDir().mkpath(storage.completeFormsDir));
+    const QString taken = storage.completeFormsDir + "/taken.png";
+    QFile earlier(taken);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    QString question;
+    whenDialogShows([&](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("textField")->setText("taken");
+        whenDialogShows([&](QDialog *overwrite) {
+            question = overwrite->findChild<QLabel *>("questionTitle")->text();
+            QTest::keyClick(overwrite, Qt::Key_Return);
+        });
+        pressButton(dialog, "okButton");
+    });
+    click(current(), "saveFormButton");
+    EXPECT_EQ(question, "Overwrite existing completed docket?");
+    ASSERT_NE(fill(), nullptr);
+    EXPECT_FALSE(fill()->inputsLocked());
+    QFile kept(taken);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "earlier");
+
+    // A failing share sheet: the docket is stored, the page stays open and says why.
+    platform.shareError = QStringLiteral("no share sheet");
+    submitAs("shared");
+    EXPECT_EQ(snack(), "Submit failed: no share sheet");
+    EXPECT_TRUE(QFileInfo::exists(storage.completeFormsDir + "/shared.png"));
+    ASSERT_NE(fill(), nullptr);
+}
+
+TEST_F(FillPageTest, TheStoredImageShowsTypedValuesAndSavedSignatures)
+{
+    openFill("zReceipt");
+    QTest::keyClicks(field(receiptNumberId), "R-0042");
+    sign();
+    saveLock();
+    const FormModel2 model = fill()->model();
+    const SignaturePngs signatures = fill()->signaturePngs();
+    ASSERT_EQ(signatures.size(), 1);
+    submitAs("probe");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
+    const QImage stored(storage.completeFormsDir + "/probe.png");
+    ASSERT_FALSE(stored.isNull());
+
+    const auto render = [&](const FormModel2 &shown, const SignaturePngs &signed_) {
+        RenderOptions options;
+        options.locale = settings->locale();
+        options.signatures = decodeSignatures(signed_);
+        return renderPageImage(PageRenderer(storage, shown, std::move(options)), 2);
+    };
+    EXPECT_EQ(differingRect(stored, render(model, signatures)), QRect())
+        << "the stored image is the docket's own render";
+
+    FormModel2 untyped = model;
+    untyped.findWidget(receiptNumberId)->input->editableValue.clear();
+    const QRect typed = differingRect(stored, render(untyped, signatures));
+    EXPECT_FALSE(typed.isEmpty()) << "the typed value reaches the pixels";
+    EXPECT_TRUE(storedBox(model, receiptNumberId).contains(typed));
+
+    const QRect signature = differingRect(stored, render(model, {}));
+    EXPECT_FALSE(signature.isEmpty()) << "the saved signature reaches the pixels";
+    EXPECT_TRUE(storedBox(model, signatureId).contains(signature))
+        << qPrintable(QDebug::toString(signature)) << " "
+        << qPrintable(QDebug::toString(storedBox(model, signatureId)));
+}
+
+TEST_F(FillPageTest, ClearingUnlocksRestoresDefaultsAndCanBeUndone)
+{
+    openFill("zReceipt");
+    QTest::keyClicks(field(receiptNumberId), "R-1");
+    field(paidById)->selectAll();
+    QTest::keyClicks(field(paidById), "Card");
+    sign();
+    saveLock();
+    ASSERT_TRUE(fill()->inputsLocked());
+
+    struct Clearing
+    {
+        const char *button;
+        const char *message;
+        const char *receiptAfter;
+        const char *paidByAfter;
+    };
+    for (const Clearing &clearing :
+         {Clearing{"clearFormButton", "Form cleared.", "", "Cash"},
+          Clearing{"clearSignatureButton", "Signatures cleared.", "R-1", "Card"}}) {
+        SCOPED_TRACE(clearing.button);
+        click(current(), clearing.button);
+        EXPECT_EQ(snack(), clearing.message);
+        EXPECT_EQ(value(receiptNumberId), clearing.receiptAfter);
+        EXPECT_EQ(value(paidById), clearing.paidByAfter) << "a custom default comes back";
+        EXPECT_EQ(field(paidById)->toPlainText(), clearing.paidByAfter);
+        EXPECT_FALSE(fill()->inputsLocked());
+        EXPECT_TRUE(pad()->isEmpty());
+        EXPECT_TRUE(field(receiptNumberId)->isEnabled());
+        EXPECT_FALSE(current()->findChild<QLabel *>("lockedLabel")->isVisible());
+
+        QPushButton *undo = SnackBar::of(app.get())->actionButton();
+        ASSERT_NE(undo, nullptr);
+        EXPECT_EQ(undo->text(), "Undo");
+        QTest::mouseClick(undo, Qt::LeftButton);
+        EXPECT_EQ(value(receiptNumberId), "R-1");
+        EXPECT_EQ(value(paidById), "Card");
+        EXPECT_EQ(field(receiptNumberId)->toPlainText(), "R-1");
+        EXPECT_TRUE(fill()->inputsLocked());
+        EXPECT_TRUE(fill()->signaturePngs().contains(signatureId));
+        EXPECT_FALSE(pad()->isEmpty());
+        EXPECT_FALSE(field(receiptNumberId)->isEnabled());
+        EXPECT_TRUE(current()->findChild<QLabel *>("lockedLabel")->isVisible());
+        EXPECT_EQ(snack(), QString());
+    }
+    // The offer ends with its message.
+    click(current(), "clearFormButton");
+    SnackBar::of(app.get())->timer()->setInterval(1);
+    SnackBar::of(app.get())->timer()->start();
+    QTest::qWait(20);
+    EXPECT_EQ(SnackBar::of(app.get())->actionButton(), nullptr);
+    SnackBar::of(app.get())->timer()->setInterval(SnackBar::durationMs);
+}
+
+TEST_F(FillPageTest, TheLockCoversDateTimeAndNewLine)
+{
+    openFill("zReceipt");
+    const auto editable = [this] {
+        QStringList states;
+        states << (current()->findChild<PickerField *>("dateField")->isEnabled() ? "date" : "-")
+               << (current()->findChild<PickerField *>("timeField")->isEnabled() ? "time" : "-")
+               << (current()
+                           ->findChild<QWidget *>("inputCard_" + quantityId)
+                           ->findChild<QToolButton *>("insertNewLineButton")
+                           ->isEnabled()
+                       ? "newLine"
+                       : "-")
+               << (field(quantityId)->isEnabled() ? "text" : "-");
+        return states.join(' ');
+    };
+    EXPECT_EQ(editable(), "date time newLine text");
+    sign();
+    saveLock();
+    EXPECT_EQ(editable(), "- - - -");
+    const QString date = current()->findChild<PickerField *>("dateField")->value();
+    current()->findChild<PickerField *>("dateField")->openPicker();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a locked date opens no picker";
+    EXPECT_EQ(current()->findChild<PickerField *>("dateField")->value(), date);
+    click(current()->findChild<QWidget *>("signatureCard_" + signatureId), "clearPadButton");
+    EXPECT_EQ(editable(), "date time newLine text");
+}
+
+TEST_F(FillPageTest, ChangesKeepFocusCaretAndScrollPosition)
+{
+    app->resize(900, 500);
+    openFill("zReceipt");
+    QPointer<InputTextField> notes = field(notesId);
+    current()->findChild<QScrollArea *>("fillScroll")->ensureWidgetVisible(notes, 0, 0);
+    notes->setFocus();
+    QTest::keyClicks(notes, "abc");
+    const int scrolled = scrollBar()->value();
+    ASSERT_GT(scrolled, 200);
+
+    // A date picked, a number line added: the same field keeps the focus and the caret.
+    whenDialogShows([](QDialog *dialog) {
+        dialog->findChild<QCalendarWidget *>("datePicker")->setSelectedDate(QDate(2031, 3, 9));
+        pressButton(dialog, "okButton");
+    });
+    current()->findChild<PickerField *>("dateField")->openPicker();
+    notes->setFocus(); // the closed picker hands the focus back to what opened it
+    click(current()->findChild<QWidget *>("inputCard_" + quantityId), "insertNewLineButton");
+    notes->setFocus();
+    EXPECT_EQ(current()->findChild<PickerField *>("dateField")->value(), "2031-03-09");
+    ASSERT_FALSE(notes.isNull()) << "cards are updated, not rebuilt";
+    EXPECT_EQ(scrollBar()->value(), scrolled);
+
+    // Ctrl+S saves the draft; typing goes on where it stopped.
+    whenDialogShows([](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("textField")->setText("Kept");
+        pressButton(dialog, "okButton");
+    });
+    pressKeys(QKeyCombination(Qt::ControlModifier, Qt::Key_S));
+    EXPECT_EQ(snack(), "Draft saved.");
+    EXPECT_TRUE(QFileInfo::exists(storage.usedFormsDir + "/Kept/Kept.json"));
+    ASSERT_FALSE(notes.isNull());
+    EXPECT_EQ(app->focusWidget(), notes.data()) << "the window's focus stayed on the field";
+    QTest::keyClicks(notes, "d");
+    EXPECT_EQ(value(notesId), "abcd");
+    EXPECT_EQ(scrollBar()->value(), scrolled);
+
+    sign();
+    saveLock();
+    ASSERT_FALSE(notes.isNull());
+    EXPECT_EQ(scrollBar()->value(), scrolled);
+}
+
+TEST_F(FillPageTest, LeavingAsksAndCancelOrEnterStays)
+{
+    openFill("zReceipt");
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "cancelButton"); });
+    app->pages()->requestPop();
+    ASSERT_NE(fill(), nullptr);
+
+    QString title;
+    whenDialogShows([&](QDialog *dialog) {
+        title = dialog->findChild<QLabel *>("questionTitle")->text();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    pressKeys(Qt::Key_Escape);
+    EXPECT_EQ(title, "Discard changes?") << "Escape asks like Back";
+    ASSERT_NE(fill(), nullptr) << "Enter answers Cancel";
+
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
+    pressKeys(QKeyCombination(Qt::AltModifier, Qt::Key_Left));
+    EXPECT_EQ(fill(), nullptr);
+}
+
+TEST_F(FillPageTest, WindowKeysSurviveLanguageSwitchesInBothDirections)
+{
+    struct Step
+    {
+        AppLocale locale;
+        bool rightToLeft;
+    };
+    for (const Step &step : {Step{{"ur", "", "PK"}, true}, Step{{"en", "", "US"}, false}}) {
+        ASSERT_TRUE(settings->setLocale(step.locale).ok());
+        SCOPED_TRACE(step.locale.language.toStdString());
+        EXPECT_EQ(app->layoutDirection() == Qt::RightToLeft, step.rightToLeft);
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+            click(page<HomePageMenu>(), "docketsMenuButton");
+            ASSERT_NE(page<DocketsMenuPage>(), nullptr);
+            pressKeys(QKeyCombination(Qt::AltModifier, key));
+            // Alt+Left is Back everywhere; Alt+Right too where the back arrow points right.
+            const bool back = key == Qt::Key_Left || step.rightToLeft;
+            EXPECT_EQ(page<HomePageMenu>() != nullptr, back) << int(key);
+            app->pages()->popToFirst();
+        }
+    }
+    // F1 opens help at the page's topic; Escape goes back from it.
+    openFill("zReceipt");
+    pressKeys(Qt::Key_F1);
+    auto *help = page<HelpPage>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->selectedTopicId(), "dockets.filling_inputs");
+    pressKeys(Qt::Key_Escape);
+    EXPECT_NE(fill(), nullptr);
+}

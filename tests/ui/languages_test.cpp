@@ -1,0 +1,155 @@
+// Pages in every interface language: no English left where a translation belongs, and the
+// share window says what it could not do.
+
+#include "core/docket/docket_model.h"
+#include "core/locale/app_locale.h"
+#include "support/app_test.h"
+#include "ui/docket/fill_docket_page.h"
+#include "ui/docket/input_editors.h"
+#include "ui/shell/share_window.h"
+
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace quillbox;
+
+namespace {
+
+const QStringList languages{"de", "es", "fr", "hi", "id", "it", "ja",     "ko",
+                            "pt", "ru", "th", "tl", "ur", "zh", "zh_Hant"};
+
+// The interface's own words under `root`: labels, buttons, tool tips and window titles.
+// Template content (field labels) and the calendar's own cells are not ours to translate.
+QStringList interfaceTexts(QWidget *root)
+{
+    QStringList texts{root->windowTitle()};
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(root) || widget->objectName() == "fieldLabel" ||
+            qobject_cast<QCalendarWidget *>(widget->parentWidget()) ||
+            (widget->parentWidget() &&
+             qobject_cast<QCalendarWidget *>(widget->parentWidget()->parentWidget())))
+            continue;
+        texts << widget->toolTip();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+class LanguagesTest : public AppTest
+{
+protected:
+    // Everything the docket side shows: the fill page, its date picker, the draft name
+    // dialog refusing a name, and the share window.
+    QStringList docketTexts()
+    {
+        FormModel2 model = readNamedFolderModel(storage.formTemplatesDir, "zReceipt").value();
+        auto *fill = new FillDocketPage(app->context(), FillDocketMode::newFromTemplate, "zReceipt",
+                                        model, std::nullopt);
+        app->pages()->push(fill);
+        QStringList texts = interfaceTexts(fill);
+        for (QToolButton *button : app->appBar()->findChildren<QToolButton *>())
+            texts << button->toolTip();
+
+        whenDialogShows([&](QDialog *dialog) {
+            texts << interfaceTexts(dialog);
+            pressButton(dialog, "cancelButton");
+        });
+        fill->findChild<PickerField *>("dateField")->openPicker();
+        whenDialogShows([&](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>("textField")->setText("a:b");
+            pressButton(dialog, "okButton");
+            texts << interfaceTexts(dialog);
+            pressButton(dialog, "cancelButton");
+        });
+        QTest::mouseClick(app->appBar()->findChild<QToolButton *>("saveDraftActionButton"),
+                          Qt::LeftButton);
+        app->pages()->pop();
+
+        ShareWindow share({{storage.completeFormsDir + "/x.png", "image/png"}},
+                          "Quillbox docket: x", app->context().texts(),
+                          [](const QUrl &) { return false; });
+        texts << interfaceTexts(&share);
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(LanguagesTest, DocketPagesShowNoEnglishInAnyLanguage)
+{
+    const QStringList englishTexts = docketTexts();
+    std::set<QString> english;
+    const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}"));
+    // Names and loanwords every table keeps as they are.
+    const QStringList kept{"OK", "Menu", "Quillbox docket: x", "x.png", "zReceipt"};
+    for (const QString &text : englishTexts) {
+        if (words.match(text).hasMatch() && !kept.contains(text))
+            english.insert(text);
+    }
+    ASSERT_GT(english.size(), 15u);
+    EXPECT_TRUE(english.count("Copy image")) << "the share window is looked at";
+
+    for (const QString &language : languages) {
+        ASSERT_TRUE(settings->setLocale(parseLocaleName(language)).ok());
+        QStringList left;
+        for (const QString &text : docketTexts()) {
+            if (english.count(text))
+                left << text;
+        }
+        left.removeDuplicates();
+        EXPECT_TRUE(left.isEmpty())
+            << language.toStdString() << ": " << left.join(" | ").toStdString();
+        if (language == "ja") {
+            ShareWindow share({{storage.completeFormsDir + "/x.png", "image/png"}},
+                              "Quillbox docket: x", app->context().texts(),
+                              [](const QUrl &) { return false; });
+            share.show();
+            saveScreenshot(&share, "share_window_ja");
+        }
+    }
+}
+
+TEST_F(LanguagesTest, TheShareWindowSaysWhatCouldNotBeLaunched)
+{
+    ASSERT_TRUE(QDir().mkpath(storage.completeFormsDir));
+    const QString path = storage.completeFormsDir + "/shared.png";
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(path));
+    QList<QUrl> launched;
+    bool launches = false;
+    ShareWindow share({{path, "image/png"}}, "Quillbox docket: shared", app->context().texts(),
+                      [&](const QUrl &url) {
+                          launched << url;
+                          return launches;
+                      });
+    share.show();
+    const auto status = [&] { return share.findChild<QLabel *>("shareStatus")->text(); };
+    EXPECT_EQ(share.windowTitle(), "Share");
+
+    QTest::mouseClick(share.findChild<QPushButton *>("copyImageButton"), Qt::LeftButton);
+    EXPECT_EQ(status(), "Copied to the clipboard.");
+    QTest::mouseClick(share.findChild<QPushButton *>("openFileButton"), Qt::LeftButton);
+    EXPECT_EQ(status(), "No program could open the file.") << "the earlier status is replaced";
+    QTest::mouseClick(share.findChild<QPushButton *>("showInFolderButton"), Qt::LeftButton);
+    EXPECT_EQ(status(), "The folder could not be shown.");
+    ASSERT_EQ(launched.size(), 2);
+    EXPECT_EQ(launched[0], QUrl::fromLocalFile(path));
+    EXPECT_EQ(launched[1], QUrl::fromLocalFile(storage.completeFormsDir));
+
+    launches = true;
+    QTest::mouseClick(share.findChild<QPushButton *>("openFileButton"), Qt::LeftButton);
+    EXPECT_EQ(status(), QString()) << "a launch that worked leaves no stale failure";
+}
