@@ -3,8 +3,25 @@
 #include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace quillbox::cli {
+namespace {
+
+void cliMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    // Debug notes and Qt's warnings are not the command's output; scripts read standard error.
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    writeErrLine(QStringLiteral("error: ") + message.simplified());
+    if (type == QtFatalMsg) {
+        // A failure exit like any other error of the command, instead of an abort.
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+}
+
+} // namespace
 
 void writeOut(const QByteArray &bytes)
 {
@@ -28,6 +45,11 @@ int reportError(const QString &reason)
 {
     writeErrLine(QStringLiteral("error: ") + reason);
     return 1;
+}
+
+void installCliMessageHandler()
+{
+    qInstallMessageHandler(cliMessageHandler);
 }
 
 bool readInput(const QString &path, QByteArray &bytes, QString &error)

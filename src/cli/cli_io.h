@@ -11,6 +11,9 @@ void writeOutLine(const QString &line);
 void writeErrLine(const QString &line);
 // "error: " + reason on standard error; returns the failure exit code 1.
 int reportError(const QString &reason);
+// Keeps Qt's own diagnostics (an unset XDG_RUNTIME_DIR, font fallbacks) off standard error;
+// what stops the program still reaches it, as an "error: " line. Install before the application.
+void installCliMessageHandler();
 // Reads all of a file, or standard input for "-".
 bool readInput(const QString &path, QByteArray &bytes, QString &error);
 

@@ -43,6 +43,7 @@ int usageError(const CliCommand &command, const QString &reason)
 
 int main(int argc, char *argv[])
 {
+    installCliMessageHandler();
     const auto app = makeCliApplication(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {

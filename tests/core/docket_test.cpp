@@ -211,6 +211,8 @@ TEST(DocketNamesTest, SanitizingMakesOneSafeFileName)
         {QString(130, QChar(0x65E5)), QString(80, QChar(0x65E5))},
         {QString(119, QLatin1Char('x')) + "  y", QString(119, QLatin1Char('x'))},
         {QStringLiteral("half \xD800 pair"), "half _ pair"},
+        // A character beyond the BMP is kept, even where its low 16 bits spell a forbidden one.
+        {QStringLiteral("\U0001002F\U0001003A"), QStringLiteral("\U0001002F\U0001003A")},
     };
     for (const auto &[typed, expected] : cases) {
         const QString name = sanitizeDocketName(typed, 42);

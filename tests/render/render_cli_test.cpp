@@ -19,9 +19,11 @@ struct CliRun
     QByteArray err;
 };
 
-CliRun runCli(const QStringList &arguments)
+CliRun runCli(const QStringList &arguments,
+              const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUILLBOX_CLI_PATH), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), process.readAllStandardError()};
@@ -138,6 +140,32 @@ TEST_F(RenderCliTest, FailuresExitWithAnError)
         EXPECT_TRUE(run.err.contains("error: ")) << c.name << ": " << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(out)) << c.name;
     }
+}
+
+TEST_F(RenderCliTest, StandardErrorHoldsOnlyItsOwnErrorLines)
+{
+    // As from a bare shell: no session runtime folder, no platform chosen.
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    bare.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    bare.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const QString out = dir.filePath(QStringLiteral("out.png"));
+    for (const char *command : {"render", "render-template"}) {
+        const CliRun run = runCli({QString::fromLatin1(command), docketFile, "--out", out,
+                                   "--documents", dir.filePath("docs")},
+                                  bare);
+        EXPECT_EQ(run.exitCode, 0) << command;
+        EXPECT_EQ(run.err.toStdString(), "") << command;
+    }
+
+    // What stops the program still reaches standard error, as error lines.
+    QFile::remove(out);
+    bare.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    const CliRun failed = runCli({"render", docketFile, "--out", out}, bare);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.contains("platform plugin")) << failed.err.toStdString();
+    for (const QByteArray &line : failed.err.trimmed().split('\n'))
+        EXPECT_TRUE(line.startsWith("error: ")) << line.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 } // namespace

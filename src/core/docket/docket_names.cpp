@@ -37,7 +37,9 @@ QString cleanedCharacters(const QString &typed)
             i += units - 1;
             continue;
         }
-        if (c < 0x20 || c == 0x7F || QChar::isSurrogate(c) || forbidden.contains(QChar(c)))
+        // Only a BMP character can be a forbidden one; QChar holds no other.
+        if (c < 0x20 || c == 0x7F || QChar::isSurrogate(c) ||
+            (!QChar::requiresSurrogates(c) && forbidden.contains(QChar(char16_t(c)))))
             name.append(QLatin1Char('_'));
         else
             name.append(typed.mid(i, units));
