@@ -55,7 +55,8 @@ QList<ListedImage> listedImages(const QString &pdf)
     for (const QString &line : lines.mid(2)) {
         const QStringList cells = line.simplified().split(QLatin1Char(' '));
         if (cells.size() > 11 && cells[2] == QStringLiteral("image"))
-            images.append({cells[3].toInt(), cells[4].toInt(), cells[10] + QLatin1Char(' ') + cells[11]});
+            images.append(
+                {cells[3].toInt(), cells[4].toInt(), cells[10] + QLatin1Char(' ') + cells[11]});
     }
     return images;
 }
