@@ -176,6 +176,7 @@
     X(openFeedbackPageMessage, "openFeedbackPageMessage")                                          \
     X(openFeedbackPageTitle, "openFeedbackPageTitle")                                              \
     X(orderInputs, "orderInputs")                                                                  \
+    X(pdfSavedMessage, "pdfSavedMessage")                                                          \
     X(penColour, "penColour")                                                                      \
     X(portrait, "portrait")                                                                        \
     X(preview, "preview")                                                                          \
@@ -184,6 +185,7 @@
     X(rename, "rename")                                                                            \
     X(resizeWidget, "resizeWidget")                                                                \
     X(save, "save")                                                                                \
+    X(saveAsPdf, "saveAsPdf")                                                                      \
     X(saveDraftDocketTitle, "saveDraftDocketTitle")                                                \
     X(saveFormTitle, "saveFormTitle")                                                              \
     X(saveLock, "saveLock")                                                                        \
