@@ -1574,6 +1574,16 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
         <translation>ปรับขนาดวิดเจ็ต</translation>
     </message>
+    <message id="saveAsPdf">
+        <source>Save as PDF…</source>
+        <extracomment>App bar button of the docket preview: saves the docket as a PDF file.</extracomment>
+        <translation>บันทึกเป็น PDF…</translation>
+    </message>
+    <message id="pdfSavedMessage">
+        <source>PDF saved</source>
+        <extracomment>Snack bar message after the docket preview saved its PDF.</extracomment>
+        <translation>บันทึก PDF แล้ว</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <extracomment>Dialog button and tooltip of the disk icon in the designer.</extracomment>

@@ -1574,6 +1574,16 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
         <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
         <translation>I-resize ang Widget</translation>
     </message>
+    <message id="saveAsPdf">
+        <source>Save as PDF…</source>
+        <extracomment>App bar button of the docket preview: saves the docket as a PDF file.</extracomment>
+        <translation>I-save bilang PDF…</translation>
+    </message>
+    <message id="pdfSavedMessage">
+        <source>PDF saved</source>
+        <extracomment>Snack bar message after the docket preview saved its PDF.</extracomment>
+        <translation>Na-save ang PDF</translation>
+    </message>
     <message id="save">
         <source>Save</source>
         <extracomment>Dialog button and tooltip of the disk icon in the designer.</extracomment>

@@ -2,6 +2,7 @@
 
 #include "render/box_painter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -124,6 +125,23 @@ void paintLabelBox(QPainter &painter, const QRectF &area, const QString &text,
     line.draw(painter, box.topLeft() + QPointF(4, 1));
 }
 
+bool keepsPicturesWhole(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    if (!engine)
+        return false;
+    switch (engine->type()) {
+    case QPaintEngine::Pdf:
+    case QPaintEngine::Picture:
+    case QPaintEngine::SVG:
+    case QPaintEngine::Windows:
+    case QPaintEngine::MacPrinter:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image,
                     const ImageShrinker &shrink)
 {
@@ -136,6 +154,16 @@ void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image,
     const QRectF source(QPointF((imageSize.width() - visible.width()) / 2,
                                 (imageSize.height() - visible.height()) / 2),
                         visible);
+    if (keepsPicturesWhole(painter)) {
+        // A document embeds the picture once at its own resolution, however many boxes show
+        // it: draw it whole and let the clip cut the overflow.
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.drawImage(QRectF(rect.topLeft() - source.topLeft() * scale, imageSize * scale),
+                          image);
+        painter.restore();
+        return;
+    }
     const QSize devicePixels = (rect.size() * deviceScale(painter)).toSize();
     if (devicePixels.width() > 0 && devicePixels.height() > 0 &&
         source.width() > 2 * devicePixels.width()) {

@@ -21,10 +21,14 @@ void paintLabelBox(QPainter &painter, const QRectF &area, const QString &text,
                    const TextStyle &style, Qt::Alignment where, const QColor &fill,
                    qreal cornerRadius);
 
+// True for painters that record a document (PDF, printers, pictures) rather than pixels: they
+// get every picture whole and at its own resolution, never shrunk or cut to the device.
+bool keepsPicturesWhole(const QPainter &painter);
 // Cuts `part` of a picture and shrinks it to a size in device pixels.
 using ImageShrinker = std::function<QImage(const QRect &part, const QSize &size)>;
 // The picture scaled to cover `rect` (aspect kept, centred, the overflow cut away). Pictures
-// much larger than the box are shrunk first by `shrink` (default: on the spot).
+// much larger than the box are shrunk first by `shrink` (default: on the spot), except on
+// painters that keep pictures whole.
 void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image,
                     const ImageShrinker &shrink = {});
 // The picture at its own pixel size centred in `rect`, scaled down (aspect kept) only when

@@ -101,6 +101,7 @@ TEST_F(RenderCliTest, FailuresExitWithAnError)
         int exitCode;
     };
     const QString out = dir.filePath(QStringLiteral("out.png"));
+    const QString pdfOut = dir.filePath(QStringLiteral("out.pdf"));
     // Template B shows a picture whose file exists but holds no picture.
     FormModel2 broken = page(200, 100);
     broken.name = QStringLiteral("B");
@@ -125,6 +126,8 @@ TEST_F(RenderCliTest, FailuresExitWithAnError)
          {"render", docketFile, "--out", out, "--signature=logo=" + dir.filePath("ink.png")},
          2},
         {"bad scale", {"render-template", docketFile, "--out", out, "--scale", "0"}, 2},
+        {"scale with a PDF", {"render", docketFile, "--out", pdfOut, "--scale", "2"}, 2},
+        {"scale with a PDF", {"render-template", docketFile, "--out", pdfOut, "--scale=1"}, 2},
         {"image that cannot be decoded",
          {"render", brokenFile, "--out", out, "--documents", docs},
          1},
@@ -139,6 +142,25 @@ TEST_F(RenderCliTest, FailuresExitWithAnError)
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
         EXPECT_TRUE(run.err.contains("error: ")) << c.name << ": " << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(out)) << c.name;
+        EXPECT_FALSE(QFile::exists(pdfOut)) << c.name;
+    }
+}
+
+TEST_F(RenderCliTest, WritesAPdfWhenTheOutputEndsInPdfInAnyCase)
+{
+    const QString docs = dir.filePath(QStringLiteral("docs"));
+    for (const char *command : {"render", "render-template"}) {
+        for (const QString &name : {QStringLiteral("out.pdf"), QStringLiteral("OUT.Pdf")}) {
+            const QString out = dir.filePath(name);
+            const CliRun run = runCli({QString::fromLatin1(command), docketFile, "--out", out,
+                                       "--documents", docs, "--locale", "ja_JP"});
+            EXPECT_EQ(run.exitCode, 0) << command << ": " << run.err.toStdString();
+            QFile file(out);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << command;
+            EXPECT_TRUE(file.read(5) == "%PDF-") << command;
+            file.close();
+            QFile::remove(out);
+        }
     }
 }
 

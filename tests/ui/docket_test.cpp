@@ -318,6 +318,23 @@ TEST_F(DocketTest, PreviewsShowThePageCentredAndScrollable)
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->size(), QSize(640, 640));
     saveScreenshot(app.get(), "docket_preview");
+
+    // Save as PDF: the dialog suggests the documents folder; the answer gets its .pdf.
+    auto *savePdf = app->appBar()->findChild<QToolButton *>("saveAsPdfActionButton");
+    ASSERT_NE(savePdf, nullptr);
+    const QString pdfPath = QFileInfo(storage.quillboxDir).path() + "/receipt R-0042";
+    platform.fileAnswers.enqueue(pdfPath);
+    QTest::mouseClick(savePdf, Qt::LeftButton);
+    ASSERT_FALSE(platform.suggestedPaths.isEmpty());
+    EXPECT_EQ(platform.suggestedPaths.last(),
+              QFileInfo(storage.quillboxDir).path() + "/zReceipt.pdf");
+    EXPECT_EQ(snack(), "PDF saved");
+    QFile pdf(pdfPath + ".pdf");
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+    platform.fileAnswers.enqueue(std::nullopt);
+    QTest::mouseClick(savePdf, Qt::LeftButton);
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(storage.quillboxDir).path() + "/zReceipt.pdf"));
     app->pages()->requestPop();
 
     FormModel2 invoice = readNamedFolderModel(storage.formTemplatesDir, "zInvoice").value();

@@ -193,6 +193,7 @@
     X(openFeedbackPageMessage, "openFeedbackPageMessage")                                          \
     X(openFeedbackPageTitle, "openFeedbackPageTitle")                                              \
     X(orderInputs, "orderInputs")                                                                  \
+    X(pdfSavedMessage, "pdfSavedMessage")                                                          \
     X(penColour, "penColour")                                                                      \
     X(portrait, "portrait")                                                                        \
     X(preview, "preview")                                                                          \
@@ -201,6 +202,7 @@
     X(rename, "rename")                                                                            \
     X(resizeWidget, "resizeWidget")                                                                \
     X(save, "save")                                                                                \
+    X(saveAsPdf, "saveAsPdf")                                                                      \
     X(saveDraftDocketTitle, "saveDraftDocketTitle")                                                \
     X(saveFormTitle, "saveFormTitle")                                                              \
     X(saveLock, "saveLock")                                                                        \

@@ -3,6 +3,8 @@
 #include "render/page_renderer.h"
 #include "ui/shell/page.h"
 
+class QAction;
+
 namespace quillbox {
 
 class PageView;
@@ -20,14 +22,20 @@ public:
 
     QString title() const override;
     std::optional<QString> helpTopicId() const override;
+    QList<QAction *> appBarActions() const override;
     void retranslate() override;
 
 private:
+    RenderOptions renderOptions() const;
+    // Asks where, in the documents folder by default, and writes the docket there as a PDF.
+    void saveAsPdf();
+
     QString m_displayName;
     FormModel2 m_model;
     SignaturePngs m_signaturePngs;
     std::optional<QString> m_draftName;
     PageView *m_view;
+    QAction *m_saveAsPdfAction;
 };
 
 // A template as its dockets will look, with sample values in the inputs.
