@@ -1,14 +1,19 @@
 // Export and import through the menus, with the file dialogs answered by script.
 
 #include "core/docket/docket_model.h"
+#include "core/exchange/archive_export.h"
 #include "support/app_test.h"
 #include "ui/exchange/export_pages.h"
 #include "ui/home/home_page_menu.h"
+#include "ui/shell/background_work.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/quillbox_app.h"
 #include "ui/shell/snack_bar.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +21,57 @@
 
 using namespace quillbox;
 
-using ExchangePagesTest = AppTest;
+class ExchangePagesTest : public AppTest
+{
+protected:
+    // The message the action ends with, once the work it started off the interface thread is
+    // done; any message shown before is cleared first.
+    QString snackAfter(const std::function<void()> &action)
+    {
+        if (SnackBar *bar = SnackBar::of(app.get()))
+            bar->hide();
+        action();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !snack().isEmpty(); }));
+        return snack();
+    }
+
+    QString snackAfterClick(QWidget *scope, const QString &objectName)
+    {
+        return snackAfter([&] { click(scope, objectName); });
+    }
+};
+
+namespace {
+
+// Keeps the background workers busy, so work started meanwhile stays pending until release().
+class HeldWorkers
+{
+public:
+    HeldWorkers()
+    {
+        m_pool->setMaxThreadCount(1);
+        m_pool->start([gate = m_gate] { gate->acquire(); });
+    }
+    ~HeldWorkers() { release(); }
+
+    void release()
+    {
+        if (m_released)
+            return;
+        m_released = true;
+        m_gate->release();
+        m_pool->waitForDone();
+        m_pool->setMaxThreadCount(m_threads);
+    }
+
+private:
+    QThreadPool *m_pool = backgroundWorkPool();
+    int m_threads = m_pool->maxThreadCount();
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+    bool m_released = false;
+};
+
+} // namespace
 
 TEST_F(ExchangePagesTest, TemplateExportsAndImportsBackThroughTheMenus)
 {
@@ -31,9 +86,9 @@ TEST_F(ExchangePagesTest, TemplateExportsAndImportsBackThroughTheMenus)
     click(current()->findChild<QWidget *>("card_zInvoice"), "exportButton");
     EXPECT_EQ(snack(), QString());
     platform.fileAnswers.enqueue(out.filePath("invoice copy"));
-    click(current()->findChild<QWidget *>("card_zInvoice"), "exportButton");
     const QString zip = out.filePath("invoice copy.zip");
-    EXPECT_EQ(snack(), "Exported: " + zip);
+    EXPECT_EQ(snackAfterClick(current()->findChild<QWidget *>("card_zInvoice"), "exportButton"),
+              "Exported: " + zip);
     EXPECT_TRUE(QFileInfo::exists(zip));
     EXPECT_EQ(platform.dialogTitles.last(), QStringLiteral("Save template zip as…"));
     EXPECT_EQ(platform.suggestedPaths.last(), "zInvoice.zip");
@@ -43,13 +98,13 @@ TEST_F(ExchangePagesTest, TemplateExportsAndImportsBackThroughTheMenus)
     QDir(storage.formTemplatesDir + "/zInvoice").removeRecursively();
     app->pages()->requestPop();
     platform.fileAnswers.enqueue(zip);
-    click(current(), "importTemplateButton");
-    EXPECT_EQ(snack(), "Imported template into \"zInvoice\".");
+    EXPECT_EQ(snackAfterClick(current(), "importTemplateButton"),
+              "Imported template into \"zInvoice\".");
     EXPECT_EQ(documents.read("quillbox/templates/zInvoice/zInvoice.json"), original);
 
     platform.fileAnswers.enqueue(out.filePath("missing.zip"));
-    click(current(), "importTemplateButton");
-    EXPECT_EQ(snack(), "ZIP file not found: " + out.filePath("missing.zip"));
+    EXPECT_EQ(snackAfterClick(current(), "importTemplateButton"),
+              "ZIP file not found: " + out.filePath("missing.zip"));
 }
 
 TEST_F(ExchangePagesTest, DraftExportPageListsDraftsAndRefreshes)
@@ -67,7 +122,54 @@ TEST_F(ExchangePagesTest, DraftExportPageListsDraftsAndRefreshes)
 
     TempDir out;
     platform.fileAnswers.enqueue(out.filePath("job7.ZIP"));
-    click(page->findChild<QWidget *>("card_Job 7"), "exportButton");
-    EXPECT_EQ(snack(), "Exported: " + out.filePath("job7.ZIP"));
+    EXPECT_EQ(snackAfterClick(page->findChild<QWidget *>("card_Job 7"), "exportButton"),
+              "Exported: " + out.filePath("job7.ZIP"));
     EXPECT_EQ(platform.dialogTitles.last(), QStringLiteral("Save draft docket zip as…"));
+}
+
+TEST_F(ExchangePagesTest, LeavingDuringAnImportDropsItsMessageAndTheImportEndsWhole)
+{
+    documents.write("quillbox/templates/Job/Job.json",
+                    documents.read("quillbox/templates/zReceipt/zReceipt.json"));
+    documents.write("quillbox/templates/Job/logo.png", "logo");
+    TempDir out;
+    ASSERT_TRUE(exportTemplate(storage, "Job", out.filePath("job.zip")).ok());
+
+    struct Case
+    {
+        const char *name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"back at once", [&] { click(app->appBar(), "backButton"); }},
+        {"window closed with the progress window showing",
+         [&] {
+             ASSERT_TRUE(QTest::qWaitFor([&] {
+                 auto *window = current()->findChild<QDialog *>("progressWindow");
+                 return window && window->isVisible();
+             }));
+             app->close();
+             app.reset();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!app)
+            startApp();
+        QDir(storage.formTemplatesDir + "/Job").removeRecursively();
+        click(current(), "templateMenuButton");
+        HeldWorkers workers;
+        platform.fileAnswers.enqueue(out.filePath("job.zip"));
+        click(current(), "importTemplateButton");
+        c.leave();
+        workers.release();
+        QTest::qWait(50);
+        if (app) {
+            EXPECT_TRUE(page<HomePageMenu>() != nullptr);
+            EXPECT_EQ(snack(), QString());
+        }
+        // The import was not stopped half-way: it ran to its end, whole.
+        EXPECT_EQ(documents.read("quillbox/templates/Job/logo.png"), "logo");
+        EXPECT_TRUE(documents.exists("quillbox/templates/Job/Job.json"));
+    }
 }

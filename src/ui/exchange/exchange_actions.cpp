@@ -3,60 +3,20 @@
 #include "core/exchange/archive_export.h"
 #include "core/exchange/archive_import.h"
 #include "ui/shell/app_context.h"
+#include "ui/shell/background_work.h"
 #include "ui/shell/platform_services.h"
 #include "ui/shell/snack_bar.h"
 
-#include <QEventLoop>
-#include <QFutureWatcher>
 #include <QPointer>
-#include <QProgressDialog>
-#include <QtConcurrent>
-
-#include <atomic>
 
 namespace quillbox {
 namespace {
 
 const QStringList zipFilters{QStringLiteral("ZIP archives (*.zip)")};
 
-// Runs `work` on a worker thread while the interface stays responsive; a progress window
-// appears when the work takes longer than a moment.
-template<typename T>
-T runWithProgress(QWidget *page, const QString &label,
-                  std::function<T(const ExchangeProgress &)> work)
+void report(QWidget *page, const QString &message)
 {
-    std::atomic<qint64> done{0};
-    std::atomic<qint64> total{0};
-    QFutureWatcher<T> watcher;
-    QProgressDialog progress(label, QString(), 0, 1000, page);
-    progress.setObjectName(QStringLiteral("exchangeProgress"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(400);
-    progress.setCancelButton(nullptr);
-    progress.setValue(0);
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, &progress, [&] {
-        const qint64 all = total.load();
-        if (all > 0)
-            progress.setValue(int(1000 * std::min(done.load(), all) / all));
-    });
-    ticker.start(50);
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcher<T>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([&work, &done, &total] {
-        return work([&done, &total](qint64 doneBytes, qint64 totalBytes) {
-            done = doneBytes;
-            total = totalBytes;
-        });
-    }));
-    if (!watcher.isFinished())
-        loop.exec();
-    return watcher.result();
-}
-
-void report(const QPointer<QWidget> &page, const QString &message)
-{
-    if (page && page->isVisible())
+    if (page->isVisible())
         SnackBar::show(page, message);
 }
 
@@ -65,7 +25,7 @@ void exportPlanned(AppContext &context, QWidget *page, const Result<ExportPlan> 
 {
     QPointer<QWidget> guard(page);
     if (!plan) {
-        report(guard, plan.error());
+        report(page, plan.error());
         return;
     }
     const std::optional<QString> chosen =
@@ -73,27 +33,33 @@ void exportPlanned(AppContext &context, QWidget *page, const Result<ExportPlan> 
     const std::optional<QString> zipPath = chosen ? zipSavePath(*chosen) : std::nullopt;
     if (!zipPath || !guard)
         return;
-    const ExportPlan entries = *plan;
-    const Result<ExportReport> written = runWithProgress<Result<ExportReport>>(
-        page, dialogTitle, [&](const ExchangeProgress &progress) {
-            return writeExportArchive(entries, *zipPath, progress);
+    runInBackground(
+        page, dialogTitle,
+        [entries = *plan, zipPath = *zipPath](const WorkProgress &progress) {
+            return writeExportArchive(entries, zipPath, progress);
+        },
+        [page](const Result<ExportReport> &written) {
+            report(page, written ? written->message : written.error());
         });
-    report(guard, written ? written->message : written.error());
 }
 
-void importChosen(AppContext &context, QWidget *page,
-                  Result<ImportReport> (*import)(const StorageLayout &, const QString &,
-                                                 const ExchangeProgress &))
+using Import = Result<ImportReport> (*)(const StorageLayout &, const QString &,
+                                        const ExchangeProgress &);
+
+void importChosen(AppContext &context, QWidget *page, Import import)
 {
     QPointer<QWidget> guard(page);
     const std::optional<QString> zipPath = context.platform->openFile(page, QString(), zipFilters);
     if (!zipPath || zipPath->isEmpty() || !guard)
         return;
-    const StorageLayout storage = context.storage;
-    const Result<ImportReport> imported = runWithProgress<Result<ImportReport>>(
+    runInBackground(
         page, QString(),
-        [&](const ExchangeProgress &progress) { return import(storage, *zipPath, progress); });
-    report(guard, imported ? imported->message : imported.error());
+        [import, storage = context.storage, zipPath = *zipPath](const WorkProgress &progress) {
+            return import(storage, zipPath, progress);
+        },
+        [page](const Result<ImportReport> &imported) {
+            report(page, imported ? imported->message : imported.error());
+        });
 }
 
 } // namespace
