@@ -93,13 +93,13 @@ TEST_F(ExchangePagesTest, TemplateExportsAndImportsBackThroughTheMenus)
     EXPECT_EQ(platform.dialogTitles.last(), QStringLiteral("Save template zip as…"));
     EXPECT_EQ(platform.suggestedPaths.last(), "zInvoice.zip");
 
-    // Import it into a documents folder that lost the template.
+    // A built-in template is never replaced: the archive comes in under the next free name.
     const QByteArray original = documents.read("quillbox/templates/zInvoice/zInvoice.json");
-    QDir(storage.formTemplatesDir + "/zInvoice").removeRecursively();
     app->pages()->requestPop();
     platform.fileAnswers.enqueue(zip);
     EXPECT_EQ(snackAfterClick(current(), "importTemplateButton"),
-              "Imported template into \"zInvoice\".");
+              "Imported template into \"zInvoice 2\".");
+    EXPECT_EQ(documents.read("quillbox/templates/zInvoice 2/zInvoice 2.json"), original);
     EXPECT_EQ(documents.read("quillbox/templates/zInvoice/zInvoice.json"), original);
 
     platform.fileAnswers.enqueue(out.filePath("missing.zip"));
@@ -171,5 +171,53 @@ TEST_F(ExchangePagesTest, LeavingDuringAnImportDropsItsMessageAndTheImportEndsWh
         // The import was not stopped half-way: it ran to its end, whole.
         EXPECT_EQ(documents.read("quillbox/templates/Job/logo.png"), "logo");
         EXPECT_TRUE(documents.exists("quillbox/templates/Job/Job.json"));
+    }
+}
+
+TEST_F(ExchangePagesTest, ImportIntoAnExistingFolderAsksFirstAndCancelImportsNothing)
+{
+    struct Kind
+    {
+        const char *menu;
+        const char *button;
+        const char *folder;
+        const char *label;
+    };
+    for (const Kind &kind :
+         {Kind{"templateMenuButton", "importTemplateButton", "templates", "template"},
+          Kind{"docketsMenuButton", "importDraftDocketButton", "inuseforms", "draft docket"}}) {
+        SCOPED_TRACE(kind.label);
+        const QString folder = QStringLiteral("quillbox/%1/Job/").arg(kind.folder);
+        documents.write(folder + "Job.json", "from the archive");
+        TempDir out;
+        const QString zip = out.filePath("job.zip");
+        ASSERT_TRUE(kind.folder == QString("templates")
+                        ? exportTemplate(storage, "Job", zip).ok()
+                        : exportDraftDocketSaveAs(storage, "Job", zip).ok());
+        documents.write(folder + "Job.json", "mine");
+        documents.write(folder + "notes.txt", "stays");
+
+        app->pages()->popToFirst();
+        if (SnackBar *bar = SnackBar::of(app.get()))
+            bar->hide();
+        click(current(), kind.menu);
+        QString asked;
+        whenDialogShows([&](QDialog *dialog) {
+            asked = dialog->windowTitle();
+            pressButton(dialog, "cancelButton");
+        });
+        platform.fileAnswers.enqueue(zip);
+        click(current(), kind.button);
+        EXPECT_EQ(asked, QStringLiteral("Overwrite existing %1?").arg(kind.label));
+        QTest::qWait(50);
+        EXPECT_EQ(snack(), QString());
+        EXPECT_EQ(documents.read(folder + "Job.json"), "mine");
+
+        whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
+        platform.fileAnswers.enqueue(zip);
+        EXPECT_EQ(snackAfterClick(current(), kind.button),
+                  QStringLiteral("Imported %1 into \"Job\".").arg(kind.label));
+        EXPECT_EQ(documents.read(folder + "Job.json"), "from the archive");
+        EXPECT_EQ(documents.read(folder + "notes.txt"), "stays");
     }
 }

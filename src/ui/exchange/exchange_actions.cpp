@@ -4,6 +4,7 @@
 #include "core/exchange/archive_import.h"
 #include "ui/shell/app_context.h"
 #include "ui/shell/background_work.h"
+#include "ui/shell/dialogs.h"
 #include "ui/shell/platform_services.h"
 #include "ui/shell/snack_bar.h"
 
@@ -43,19 +44,36 @@ void exportPlanned(AppContext &context, QWidget *page, const Result<ExportPlan> 
         });
 }
 
-using Import = Result<ImportReport> (*)(const StorageLayout &, const QString &,
-                                        const ExchangeProgress &);
+// The differences between a template and a draft import.
+struct ImportKind
+{
+    Result<ImportDestination> (*destination)(const StorageLayout &, const QString &);
+    Result<ImportReport> (*import)(const StorageLayout &, const QString &, const ExchangeProgress &,
+                                   const std::optional<QString> &);
+    QString overwriteLabel;
+};
 
-void importChosen(AppContext &context, QWidget *page, Import import)
+void importChosen(AppContext &context, QWidget *page, const ImportKind &kind)
 {
     QPointer<QWidget> guard(page);
     const std::optional<QString> zipPath = context.platform->openFile(page, QString(), zipFilters);
     if (!zipPath || zipPath->isEmpty() || !guard)
         return;
+    // Only the archive's directory is read here; a refused archive is reported before any
+    // question, and Cancel imports nothing.
+    const Result<ImportDestination> destination = kind.destination(context.storage, *zipPath);
+    if (!destination) {
+        report(page, destination.error());
+        return;
+    }
+    if (!confirmOverwriteDirectoryIfExists(page, destination->folderPath, kind.overwriteLabel) ||
+        !guard)
+        return;
     runInBackground(
         page, QString(),
-        [import, storage = context.storage, zipPath = *zipPath](const WorkProgress &progress) {
-            return import(storage, zipPath, progress);
+        [import = kind.import, storage = context.storage, zipPath = *zipPath,
+         folder = destination->folderName](const WorkProgress &progress) {
+            return import(storage, zipPath, progress, folder);
         },
         [page](const Result<ImportReport> &imported) {
             report(page, imported ? imported->message : imported.error());
@@ -78,12 +96,15 @@ void exportDraftDocketToZip(AppContext &context, QWidget *page, const QString &d
 
 void importTemplateFromZipFile(AppContext &context, QWidget *page)
 {
-    importChosen(context, page, &importTemplateFromZip);
+    importChosen(context, page,
+                 {&templateImportDestination, &importTemplateFromZip, QStringLiteral("template")});
 }
 
 void importDraftDocketFromZipFile(AppContext &context, QWidget *page)
 {
-    importChosen(context, page, &importDraftDocketFromZip);
+    importChosen(
+        context, page,
+        {&draftImportDestination, &importDraftDocketFromZip, QStringLiteral("draft docket")});
 }
 
 } // namespace quillbox
