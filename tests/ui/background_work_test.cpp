@@ -93,7 +93,8 @@ TEST(BackgroundWorkTest, QuickWorkShowsNoWindowAndWorkWithoutResultCompletes)
     QWidget owner;
     owner.show();
     bool finished = false;
-    runInBackground(&owner, QString(), [](const WorkProgress &) {}, [&] { finished = true; });
+    runInBackground(
+        &owner, QString(), [](const WorkProgress &) {}, [&] { finished = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }));
     EXPECT_EQ(owner.findChild<QDialog *>("progressWindow"), nullptr);
 }

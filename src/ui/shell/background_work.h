@@ -63,13 +63,14 @@ void runInBackground(QWidget *owner, const QString &label, Work work, Done onFin
                          else
                              onFinished(watcher->future().takeResult());
                      });
-    watcher->setFuture(QtConcurrent::run(backgroundWorkPool(), [work = std::move(work), counters]() mutable {
-        const WorkProgress progress = [counters](qint64 done, qint64 total) {
-            counters->done = done;
-            counters->total = total;
-        };
-        return work(progress);
-    }));
+    watcher->setFuture(
+        QtConcurrent::run(backgroundWorkPool(), [work = std::move(work), counters]() mutable {
+            const WorkProgress progress = [counters](qint64 done, qint64 total) {
+                counters->done = done;
+                counters->total = total;
+            };
+            return work(progress);
+        }));
 }
 
 } // namespace quillbox
