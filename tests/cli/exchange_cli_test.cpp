@@ -130,3 +130,14 @@ TEST_F(ExchangeCliTest, ImportMergesIntoOrdinaryFoldersButNeverIntoABuiltInTempl
     EXPECT_EQ(to.read("quillbox/templates/zInvoice/zInvoice.json"), "the built-in");
     EXPECT_TRUE(to.exists("quillbox/templates/zInvoice 2/zInvoice 2.json"));
 }
+
+TEST_F(ExchangeCliTest, ExportNamesTheFilesItLeavesOut)
+{
+    from.write("quillbox/templates/Invoice/shot 10:30.png", "refused by import");
+    const CliOutcome exported = cli({"export-template", "Invoice", "--documents", from.path(),
+                                     "--out", from.filePath("i.zip")});
+    EXPECT_EQ(exported.exitCode, 0);
+    EXPECT_EQ(exported.out, "Exported: " + from.filePath("i.zip").toUtf8() +
+                                "\nLeft out (names that cannot be imported): shot 10:30.png\n");
+    EXPECT_TRUE(exported.err.isEmpty());
+}

@@ -121,9 +121,12 @@ TEST_F(ExchangePagesTest, DraftExportPageListsDraftsAndRefreshes)
     ASSERT_NE(page->findChild<QWidget *>("card_Job 7"), nullptr);
 
     TempDir out;
+    documents.write("quillbox/inuseforms/Job 7/shot 10:30.png", "a name Windows refuses");
     platform.fileAnswers.enqueue(out.filePath("job7.ZIP"));
     EXPECT_EQ(snackAfterClick(page->findChild<QWidget *>("card_Job 7"), "exportButton"),
-              "Exported: " + out.filePath("job7.ZIP"));
+              "Exported: " + out.filePath("job7.ZIP") +
+                  "\nLeft out (names that cannot be imported): shot 10:30.png");
+    saveScreenshot(app.get(), "export_left_out");
     EXPECT_EQ(platform.dialogTitles.last(), QStringLiteral("Save draft docket zip as…"));
 }
 
