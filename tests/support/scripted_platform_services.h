@@ -10,9 +10,11 @@
 class ScriptedPlatformServices : public quillbox::PlatformServices
 {
 public:
-    std::optional<QString> openFile(QWidget *, const QString &title, const QStringList &) override
+    std::optional<QString> openFile(QWidget *, const QString &title, const QStringList &,
+                                    const QString &startFolder) override
     {
         dialogTitles.append(title);
+        startFolders.append(startFolder);
         return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
     }
     std::optional<QString> saveFile(QWidget *, const QString &title, const QString &suggested,
@@ -39,6 +41,7 @@ public:
     QQueue<std::optional<QString>> fileAnswers;
     QStringList dialogTitles;
     QStringList suggestedPaths;
+    QStringList startFolders;
     QList<std::pair<QList<quillbox::SharedFile>, QString>> shared;
     QList<QUrl> openedUrls;
     bool openUrlSucceeds = true;

@@ -91,7 +91,7 @@ TEST_F(ExchangePagesTest, TemplateExportsAndImportsBackThroughTheMenus)
               "Exported: " + zip);
     EXPECT_TRUE(QFileInfo::exists(zip));
     EXPECT_EQ(platform.dialogTitles.last(), QStringLiteral("Save template zip as…"));
-    EXPECT_EQ(platform.suggestedPaths.last(), "zInvoice.zip");
+    EXPECT_EQ(platform.suggestedPaths.last(), documents.filePath("zInvoice.zip"));
 
     // A built-in template is never replaced: the archive comes in under the next free name.
     const QByteArray original = documents.read("quillbox/templates/zInvoice/zInvoice.json");
@@ -223,4 +223,33 @@ TEST_F(ExchangePagesTest, ImportIntoAnExistingFolderAsksFirstAndCancelImportsNot
         EXPECT_EQ(documents.read(folder + "Job.json"), "from the archive");
         EXPECT_EQ(documents.read(folder + "notes.txt"), "stays");
     }
+}
+
+TEST_F(ExchangePagesTest, FileDialogsStartInTheDocumentsFolderOrTheFolderUsedLast)
+{
+    click(current(), "templateMenuButton");
+    platform.fileAnswers.enqueue(std::nullopt);
+    click(current(), "importTemplateButton");
+    EXPECT_EQ(platform.startFolders.last(), documents.path());
+
+    // A folder chosen once is where both dialogs start next time, in this run and the next.
+    TempDir out;
+    platform.fileAnswers.enqueue(out.filePath("missing.zip"));
+    snackAfterClick(current(), "importTemplateButton");
+    startApp();
+    click(current(), "templateMenuButton");
+    click(current(), "exportTemplateButton");
+    platform.fileAnswers.enqueue(std::nullopt);
+    click(current()->findChild<QWidget *>("card_zOrder"), "exportButton");
+    EXPECT_EQ(platform.suggestedPaths.last(), out.filePath("zOrder.zip"));
+
+    // A remembered folder that is gone no longer counts.
+    const QString gone = out.filePath("gone");
+    QDir().mkpath(gone);
+    platform.fileAnswers.enqueue(gone + "/x.zip");
+    snackAfterClick(current()->findChild<QWidget *>("card_zOrder"), "exportButton");
+    QDir(gone).removeRecursively();
+    platform.fileAnswers.enqueue(std::nullopt);
+    click(current()->findChild<QWidget *>("card_zOrder"), "exportButton");
+    EXPECT_EQ(platform.suggestedPaths.last(), documents.filePath("zOrder.zip"));
 }

@@ -8,12 +8,31 @@
 #include "ui/shell/platform_services.h"
 #include "ui/shell/snack_bar.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 namespace quillbox {
 namespace {
 
 const QStringList zipFilters{QStringLiteral("ZIP archives (*.zip)")};
+const QString lastFolderKey = QStringLiteral("exchange_last_folder");
+
+// Where the file dialogs start: the folder an archive was last saved to or opened from, while it
+// exists, else the documents folder (never the program's working folder).
+QString startFolder(AppContext &context)
+{
+    const std::optional<QString> last = context.platform->preferences().string(lastFolderKey);
+    if (last && !last->isEmpty() && QFileInfo(*last).isDir())
+        return *last;
+    return QFileInfo(context.storage.quillboxDir).path();
+}
+
+void rememberFolderOf(AppContext &context, const QString &chosenPath)
+{
+    // Only a convenience: a store that cannot be written changes nothing else.
+    (void)context.platform->preferences().setString(lastFolderKey,
+                                                    QFileInfo(chosenPath).absolutePath());
+}
 
 void report(QWidget *page, const QString &message)
 {
@@ -29,11 +48,13 @@ void exportPlanned(AppContext &context, QWidget *page, const Result<ExportPlan> 
         report(page, plan.error());
         return;
     }
-    const std::optional<QString> chosen =
-        context.platform->saveFile(page, dialogTitle, name + QStringLiteral(".zip"), zipFilters);
+    const std::optional<QString> chosen = context.platform->saveFile(
+        page, dialogTitle, startFolder(context) + QLatin1Char('/') + name + QStringLiteral(".zip"),
+        zipFilters);
     const std::optional<QString> zipPath = chosen ? zipSavePath(*chosen) : std::nullopt;
     if (!zipPath || !guard)
         return;
+    rememberFolderOf(context, *zipPath);
     runInBackground(
         page, dialogTitle,
         [entries = *plan, zipPath = *zipPath](const WorkProgress &progress) {
@@ -56,9 +77,11 @@ struct ImportKind
 void importChosen(AppContext &context, QWidget *page, const ImportKind &kind)
 {
     QPointer<QWidget> guard(page);
-    const std::optional<QString> zipPath = context.platform->openFile(page, QString(), zipFilters);
+    const std::optional<QString> zipPath =
+        context.platform->openFile(page, QString(), zipFilters, startFolder(context));
     if (!zipPath || zipPath->isEmpty() || !guard)
         return;
+    rememberFolderOf(context, *zipPath);
     // Only the archive's directory is read here; a refused archive is reported before any
     // question, and Cancel imports nothing.
     const Result<ImportDestination> destination = kind.destination(context.storage, *zipPath);

@@ -27,9 +27,12 @@ class PlatformServices
 public:
     virtual ~PlatformServices() = default;
 
-    // Returns the chosen path, or nothing when the dialog was cancelled.
+    // Returns the chosen path, or nothing when the dialog was cancelled. The dialog starts in
+    // `startFolder` (none: the platform's choice).
     virtual std::optional<QString> openFile(QWidget *parent, const QString &title,
-                                            const QStringList &nameFilters) = 0;
+                                            const QStringList &nameFilters,
+                                            const QString &startFolder = {}) = 0;
+    // `suggestedPath` is a file name, or a whole path whose folder the dialog starts in.
     virtual std::optional<QString> saveFile(QWidget *parent, const QString &title,
                                             const QString &suggestedPath,
                                             const QStringList &nameFilters) = 0;
