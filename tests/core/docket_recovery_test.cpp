@@ -62,7 +62,8 @@ protected:
 TEST(DocketRecoveryCopyTest, ReadsBackWhatWasWritten)
 {
     const DocketRecoveryCopy copy = sampleCopy();
-    const Result<DocketRecoveryCopy> read = decodeDocketRecoveryCopy(encodeDocketRecoveryCopy(copy));
+    const Result<DocketRecoveryCopy> read =
+        decodeDocketRecoveryCopy(encodeDocketRecoveryCopy(copy));
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     EXPECT_EQ(*read, copy);
 
@@ -88,8 +89,8 @@ TEST(DocketRecoveryCopyTest, RefusesDamagedOrPlantedFiles)
         {"unknown mode", replaced("\"editDraft\"", "\"other\"")},
         {"draft name that is a path", replaced("\"Job 7\"", "\"../../x\"")},
         {"image not base64", replaced("\"w_sig\": \"", "\"w_sig\": \"*")},
-        {"odd number of coordinates", replaced("[\n        9.0,\n        9.0\n      ]",
-                                               "[\n        9.0\n      ]")},
+        {"odd number of coordinates",
+         replaced("[\n        9.0,\n        9.0\n      ]", "[\n        9.0\n      ]")},
         {"model of the wrong type", replaced("\"formWidth\": 300", "\"formWidth\": \"wide\"")},
     };
     for (const auto &[name, bytes] : cases)
@@ -107,8 +108,8 @@ TEST_F(DocketRecoveryTest, WrittenAMomentAfterAChangeAndOnlyWhenSomethingIsAtSta
     EXPECT_FALSE(QFileInfo::exists(recovery->filePath())) << "written only after the pause";
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(recovery->filePath()); },
                                 DocketRecovery::debounceMs * 5));
-    EXPECT_EQ(decodeDocketRecoveryCopy(data.read("recovery/" +
-                                                 QFileInfo(recovery->filePath()).fileName()))
+    EXPECT_EQ(decodeDocketRecoveryCopy(
+                  data.read("recovery/" + QFileInfo(recovery->filePath()).fileName()))
                   .value(),
               state);
 
@@ -140,9 +141,9 @@ TEST_F(DocketRecoveryTest, RemovedWhenLeftUnlessKeptForTheNextStart)
         EXPECT_EQ(QFileInfo::exists(path), keep);
     }
     ASSERT_EQ(pendingDocketRecoveries(folder).size(), 1u);
-    EXPECT_EQ(pendingDocketRecoveries(folder).front().copy.model.findWidget("w_in")
-                  ->input->editableValue,
-              "kept");
+    EXPECT_EQ(
+        pendingDocketRecoveries(folder).front().copy.model.findWidget("w_in")->input->editableValue,
+        "kept");
 }
 
 TEST_F(DocketRecoveryTest, OnlyCopiesOfEndedSessionsAreOfferedNewestFirst)
@@ -154,9 +155,8 @@ TEST_F(DocketRecoveryTest, OnlyCopiesOfEndedSessionsAreOfferedNewestFirst)
     // Two sessions that ended without cleaning up (no lock held), one of them mid-write,
     // and a damaged copy.
     const auto orphan = [&](const QString &session, const QString &value, int ageSeconds) {
-        const QString path =
-            data.write("recovery/docket-" + session + ".json",
-                       encodeDocketRecoveryCopy(sampleCopy(value)));
+        const QString path = data.write("recovery/docket-" + session + ".json",
+                                        encodeDocketRecoveryCopy(sampleCopy(value)));
         QFile file(path);
         file.open(QIODevice::ReadWrite);
         file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <QTemporaryDir>
 #include <QUrl>
 
 // Platform services with scripted answers and a record of what the pages asked for.
@@ -36,8 +37,10 @@ public:
         return openUrlSucceeds;
     }
     quillbox::PreferencesStore &preferences() override { return store; }
+    QString appDataDir() const override { return dataDir.path(); }
 
     quillbox::InMemoryPreferencesStore store;
+    QTemporaryDir dataDir;
     QQueue<std::optional<QString>> fileAnswers;
     QStringList dialogTitles;
     QStringList suggestedPaths;

@@ -160,9 +160,9 @@ Result<DocketRecoveryCopy> decodeDocketRecoveryCopy(const QByteArray &bytes)
     for (const auto &[id, png] : signatures.items()) {
         if (!png.is_string())
             return damaged("signature image");
-        const auto decoded = QByteArray::fromBase64Encoding(
-            QByteArray::fromStdString(png.get<std::string>()),
-            QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded =
+            QByteArray::fromBase64Encoding(QByteArray::fromStdString(png.get<std::string>()),
+                                           QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
             return damaged("signature image");
         copy.signaturePngs.insert(QString::fromStdString(id), *decoded);
@@ -295,9 +295,8 @@ std::vector<PendingDocketRecovery> pendingDocketRecoveries(const QString &folder
         }
         pending.push_back({file.filePath(), std::move(copy).value(), file.lastModified()});
     }
-    std::stable_sort(pending.begin(), pending.end(), [](const auto &a, const auto &b) {
-        return a.writtenAt > b.writtenAt;
-    });
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const auto &a, const auto &b) { return a.writtenAt > b.writtenAt; });
     return pending;
 }
 

@@ -45,6 +45,7 @@
     X(discardChangesTitle, "discardChangesTitle")                                                  \
     X(discardDocketChangesMessage, "discardDocketChangesMessage")                                  \
     X(discardTemplateChangesMessage, "discardTemplateChangesMessage")                              \
+    X(discard, "discard")                                                                          \
     X(docketName, "docketName")                                                                    \
     X(dockets, "dockets")                                                                          \
     X(docketsMenu, "docketsMenu")                                                                  \
@@ -180,6 +181,8 @@
     X(portrait, "portrait")                                                                        \
     X(preview, "preview")                                                                          \
     X(priorityLabel, "priorityLabel")                                                              \
+    X(recover, "recover")                                                                          \
+    X(recoverDocketTitle, "recoverDocketTitle")                                                    \
     X(refresh, "refresh")                                                                          \
     X(rename, "rename")                                                                            \
     X(resizeWidget, "resizeWidget")                                                                \
@@ -229,4 +232,5 @@
     M(deleteTemplateMessage, "deleteTemplateMessage")                                              \
     M(localeCurrencyOption, "localeCurrencyOption")                                                \
     M(previewTitle, "previewTitle")                                                                \
+    M(recoverDocketMessage, "recoverDocketMessage")                                                \
     M(savedOn, "savedOn")

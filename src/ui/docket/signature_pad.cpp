@@ -34,6 +34,13 @@ void SignaturePad::clear()
     update();
 }
 
+void SignaturePad::setStrokes(std::vector<SignatureStroke> strokes)
+{
+    m_strokes = std::move(strokes);
+    m_drawing = false;
+    update();
+}
+
 std::optional<QByteArray> SignaturePad::exportPng() const
 {
     return exportSignaturePng(m_strokes, m_penColor);

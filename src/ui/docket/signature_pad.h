@@ -23,6 +23,8 @@ public:
     bool isEmpty() const;
     const std::vector<SignatureStroke> &strokes() const { return m_strokes; }
     void clear();
+    // Shows strokes drawn before (a recovered docket's signature).
+    void setStrokes(std::vector<SignatureStroke> strokes);
     // The signature as PNG bytes; nothing when the pad holds no points.
     std::optional<QByteArray> exportPng() const;
 

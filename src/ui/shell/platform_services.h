@@ -3,6 +3,7 @@
 #include "core/locale/preferences_store.h"
 #include "core/result.h"
 
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -41,6 +42,11 @@ public:
     // True when the platform reports that the address was opened.
     virtual bool openUrl(const QUrl &url) = 0;
     virtual PreferencesStore &preferences() = 0;
+    // The program's own data folder (not the documents): recovery copies live there.
+    virtual QString appDataDir() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    }
 };
 
 } // namespace quillbox

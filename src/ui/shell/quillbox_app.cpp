@@ -1,5 +1,6 @@
 #include "quillbox_app.h"
 
+#include "ui/docket/docket_recovery.h"
 #include "ui/help/help_page.h"
 #include "ui/shell/app_analytics.h"
 #include "ui/shell/app_bar.h"
@@ -8,6 +9,7 @@
 #include "ui/shell/startup_gate.h"
 
 #include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quillbox {
@@ -53,8 +55,11 @@ QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
     connect(m_appBar, &AppBar::backRequested, m_pages, &PageStack::requestPop);
 
     auto *gate = new StartupGate(m_context);
-    connect(gate, &StartupGate::ready, this,
-            [this, homePage] { m_pages->resetTo(homePage(m_context)); });
+    connect(gate, &StartupGate::ready, this, [this, homePage] {
+        m_pages->resetTo(homePage(m_context));
+        // Once the home page is on screen, behind the question.
+        QTimer::singleShot(0, this, [this] { offerDocketRecovery(m_context, this); });
+    });
     m_pages->resetTo(gate);
 }
 
