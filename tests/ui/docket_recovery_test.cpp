@@ -26,10 +26,7 @@ class DocketRecoveryPageTest : public AppTest
 protected:
     QString folder() const { return platform.dataDir.filePath("recovery"); }
 
-    QStringList copies() const
-    {
-        return QDir(folder()).entryList({"docket-*.json"}, QDir::Files);
-    }
+    QStringList copies() const { return QDir(folder()).entryList({"docket-*.json"}, QDir::Files); }
 
     FillDocketPage *startReceipt()
     {
@@ -47,8 +44,8 @@ protected:
                           ->findChild<QWidget *>("inputCard_" + receiptNumberId)
                           ->findChild<InputTextField *>();
         QTest::keyClicks(field, text);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return copies().size() == 1; },
-                                    DocketRecovery::debounceMs * 5));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return copies().size() == 1; }, DocketRecovery::debounceMs * 5));
     }
 
     void signAndLock()

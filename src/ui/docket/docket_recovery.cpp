@@ -53,8 +53,7 @@ private:
 
 enum class RecoveryAnswer { recover, discard, later };
 
-RecoveryAnswer askRecover(QWidget *parent, const AppLocalizations &texts,
-                          const QString &docketName)
+RecoveryAnswer askRecover(QWidget *parent, const AppLocalizations &texts, const QString &docketName)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("recoverDocketDialog"));
