@@ -1810,5 +1810,25 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
         <translation>Breite</translation>
     </message>
+    <message id="recoverDocketTitle">
+        <source>Recover unsaved docket?</source>
+        <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
+        <translation>Nicht gespeicherten Beleg wiederherstellen?</translation>
+    </message>
+    <message id="recoverDocketMessage">
+        <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
+        <translation>Quillbox wurde beendet, während der Beleg „%1“ ausgefüllt wurde. Möchten Sie ihn so wiederherstellen, wie Sie ihn verlassen haben, oder verwerfen?</translation>
+    </message>
+    <message id="recover">
+        <source>Recover</source>
+        <extracomment>Button in the recovery question at start: reopen the unsaved docket.</extracomment>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <extracomment>Button in the recovery question at start: delete the unsaved docket.</extracomment>
+        <translation>Verwerfen</translation>
+    </message>
 </context>
 </TS>

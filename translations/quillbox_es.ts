@@ -1810,5 +1810,25 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
         <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
         <translation>Ancho</translation>
     </message>
+    <message id="recoverDocketTitle">
+        <source>Recover unsaved docket?</source>
+        <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
+        <translation>¿Recuperar el documento no guardado?</translation>
+    </message>
+    <message id="recoverDocketMessage">
+        <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
+        <translation>Quillbox se cerró mientras se rellenaba el documento «%1». ¿Quiere recuperarlo tal como lo dejó o descartarlo?</translation>
+    </message>
+    <message id="recover">
+        <source>Recover</source>
+        <extracomment>Button in the recovery question at start: reopen the unsaved docket.</extracomment>
+        <translation>Recuperar</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <extracomment>Button in the recovery question at start: delete the unsaved docket.</extracomment>
+        <translation>Descartar</translation>
+    </message>
 </context>
 </TS>

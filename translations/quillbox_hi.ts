@@ -1810,5 +1810,25 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
         <translation>चौड़ाई</translation>
     </message>
+    <message id="recoverDocketTitle">
+        <source>Recover unsaved docket?</source>
+        <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
+        <translation>बिना सहेजा दस्तावेज़ वापस लाएँ?</translation>
+    </message>
+    <message id="recoverDocketMessage">
+        <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
+        <translation>दस्तावेज़ &quot;%1&quot; भरते समय Quillbox बंद हो गया। क्या आप उसे वैसे ही वापस लाना चाहते हैं जैसा आपने छोड़ा था, या उसे छोड़ देना चाहते हैं?</translation>
+    </message>
+    <message id="recover">
+        <source>Recover</source>
+        <extracomment>Button in the recovery question at start: reopen the unsaved docket.</extracomment>
+        <translation>वापस लाएँ</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <extracomment>Button in the recovery question at start: delete the unsaved docket.</extracomment>
+        <translation>छोड़ दें</translation>
+    </message>
 </context>
 </TS>

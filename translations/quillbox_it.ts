@@ -1810,5 +1810,25 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
         <translation>Larghezza</translation>
     </message>
+    <message id="recoverDocketTitle">
+        <source>Recover unsaved docket?</source>
+        <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
+        <translation>Recuperare il documento non salvato?</translation>
+    </message>
+    <message id="recoverDocketMessage">
+        <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
+        <translation>Quillbox si è chiuso mentre il documento &quot;%1&quot; era in compilazione. Recuperarlo com’era o scartarlo?</translation>
+    </message>
+    <message id="recover">
+        <source>Recover</source>
+        <extracomment>Button in the recovery question at start: reopen the unsaved docket.</extracomment>
+        <translation>Recupera</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <extracomment>Button in the recovery question at start: delete the unsaved docket.</extracomment>
+        <translation>Scarta</translation>
+    </message>
 </context>
 </TS>

@@ -1810,5 +1810,25 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
         <translation>너비</translation>
     </message>
+    <message id="recoverDocketTitle">
+        <source>Recover unsaved docket?</source>
+        <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
+        <translation>저장하지 않은 전표를 복구하시겠습니까?</translation>
+    </message>
+    <message id="recoverDocketMessage">
+        <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
+        <translation>전표 &quot;%1&quot;을(를) 작성하는 중에 Quillbox가 종료되었습니다. 작성하던 상태로 복구하시겠습니까, 아니면 버리시겠습니까?</translation>
+    </message>
+    <message id="recover">
+        <source>Recover</source>
+        <extracomment>Button in the recovery question at start: reopen the unsaved docket.</extracomment>
+        <translation>복구</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <extracomment>Button in the recovery question at start: delete the unsaved docket.</extracomment>
+        <translation>버리기</translation>
+    </message>
 </context>
 </TS>

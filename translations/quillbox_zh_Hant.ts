@@ -1810,5 +1810,25 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Resize dialog; followed by a field and 'px'.</extracomment>
         <translation>寬度</translation>
     </message>
+    <message id="recoverDocketTitle">
+        <source>Recover unsaved docket?</source>
+        <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
+        <translation>要復原未儲存的單據嗎？</translation>
+    </message>
+    <message id="recoverDocketMessage">
+        <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
+        <translation>填寫單據「%1」時 Quillbox 意外關閉。要復原到您離開時的狀態，還是捨棄它？</translation>
+    </message>
+    <message id="recover">
+        <source>Recover</source>
+        <extracomment>Button in the recovery question at start: reopen the unsaved docket.</extracomment>
+        <translation>復原</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <extracomment>Button in the recovery question at start: delete the unsaved docket.</extracomment>
+        <translation>捨棄</translation>
+    </message>
 </context>
 </TS>

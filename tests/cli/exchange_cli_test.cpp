@@ -101,3 +101,43 @@ TEST_F(ExchangeCliTest, FailuresPrintTheMessageOnStandardErrorAndExitWithOne)
         EXPECT_TRUE(run.out.isEmpty());
     }
 }
+
+TEST_F(ExchangeCliTest, ImportMergesIntoOrdinaryFoldersButNeverIntoABuiltInTemplate)
+{
+    from.write("quillbox/templates/zInvoice/zInvoice.json", R"({"name":"zInvoice","widgets":[]})");
+    ASSERT_EQ(cli({"export-template", "zInvoice", "--documents", from.path(), "--out",
+                   from.filePath("builtin.zip")})
+                  .exitCode,
+              0);
+    ASSERT_EQ(cli({"export-template", "Invoice", "--documents", from.path(), "--out",
+                   from.filePath("invoice.zip")})
+                  .exitCode,
+              0);
+    to.write("quillbox/templates/zInvoice/zInvoice.json", "the built-in");
+    to.write("quillbox/templates/Invoice/Invoice.json", "older");
+    to.write("quillbox/templates/Invoice/notes.txt", "stays");
+
+    const CliOutcome merged =
+        cli({"import-template", from.filePath("invoice.zip"), "--documents", to.path()});
+    EXPECT_EQ(merged.out, "Imported template into \"Invoice\".\n");
+    EXPECT_EQ(to.read("quillbox/templates/Invoice/notes.txt"), "stays");
+    EXPECT_EQ(to.read("quillbox/templates/Invoice/logo.png"), "logo");
+
+    const CliOutcome builtIn =
+        cli({"import-template", from.filePath("builtin.zip"), "--documents", to.path()});
+    EXPECT_EQ(builtIn.exitCode, 0) << builtIn.err.toStdString();
+    EXPECT_EQ(builtIn.out, "Imported template into \"zInvoice 2\".\n");
+    EXPECT_EQ(to.read("quillbox/templates/zInvoice/zInvoice.json"), "the built-in");
+    EXPECT_TRUE(to.exists("quillbox/templates/zInvoice 2/zInvoice 2.json"));
+}
+
+TEST_F(ExchangeCliTest, ExportNamesTheFilesItLeavesOut)
+{
+    from.write("quillbox/templates/Invoice/shot 10:30.png", "refused by import");
+    const CliOutcome exported = cli({"export-template", "Invoice", "--documents", from.path(),
+                                     "--out", from.filePath("i.zip")});
+    EXPECT_EQ(exported.exitCode, 0);
+    EXPECT_EQ(exported.out, "Exported: " + from.filePath("i.zip").toUtf8() +
+                                "\nLeft out (names that cannot be imported): shot 10:30.png\n");
+    EXPECT_TRUE(exported.err.isEmpty());
+}

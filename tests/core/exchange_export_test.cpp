@@ -1,10 +1,13 @@
 #include "core/exchange/archive_export.h"
+#include "core/exchange/archive_import.h"
 #include "core/storage/storage_layout.h"
 #include "exchange_test_zip.h"
 #include "support/temp_dir.h"
 
 #include <QDateTime>
 #include <QFile>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -245,4 +248,44 @@ TEST_F(ExchangeExportTest, ExportWithNothingToPackStillWritesAnArchive)
     const Result<ExportReport> report = exportTemplate(layout, "L", root.filePath("l.zip"));
     ASSERT_TRUE(report.ok());
     EXPECT_EQ(root.read("l.zip"), QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+}
+
+TEST_F(ExchangeExportTest, NamesOurImportRefusesAreLeftOutAndNamed)
+{
+    write("templates/Shots/Shots.json", definitionUsing({"shot 10:30.png"}));
+    write("templates/Shots/ok.png", "ok");
+    write("templates/Shots/shot 10:30.png", "colon");
+    write("templates/Shots/CON.png", "device name");
+    write("templates/Shots/trailing.", "trailing dot");
+    write("templates/Shots/at 10:30/inside.png", "in a refused folder");
+    write("templates/Shots/sub/fine.png", "nested");
+    write("templates/shot 10:30.png", "referenced, found elsewhere: still refused");
+    // Bytes that are not UTF-8 cannot even be named in an archive of UTF-8 names.
+    const QByteArray latin1Name =
+        QFile::encodeName(root.filePath("quillbox/templates/Shots/")) + "caf\xe9.png";
+    {
+        FILE *file = std::fopen(latin1Name.constData(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("latin-1", file);
+        std::fclose(file);
+    }
+
+    const Result<ExportReport> report = exportTemplate(layout, "Shots", root.filePath("s.zip"));
+    ASSERT_TRUE(report.ok()) << report.error().toStdString();
+    EXPECT_EQ(namesOf(exported(report)), QStringList({"Shots.json", "ok.png", "sub/fine.png"}));
+    const QStringList leftOut{"CON.png", "at 10:30/", QStringLiteral("caf\ufffd.png"),
+                              "shot 10:30.png", "trailing."};
+    QStringList sorted = report->leftOut;
+    sorted.sort();
+    EXPECT_EQ(sorted, leftOut);
+    EXPECT_EQ(report->message,
+              "Exported: " + root.filePath("s.zip") +
+                  "\nLeft out (names that cannot be imported): " + report->leftOut.join(", "));
+
+    // What is packed, our import takes.
+    const StorageLayout elsewhere = StorageLayout::forDocumentsDir(root.filePath("elsewhere"));
+    const Result<ImportReport> imported = importTemplateFromZip(elsewhere, root.filePath("s.zip"));
+    ASSERT_TRUE(imported.ok()) << imported.error().toStdString();
+    EXPECT_EQ(imported->folderName, "Shots");
+    std::remove(latin1Name.constData()); // beyond what QTemporaryDir can name
 }

@@ -22,7 +22,8 @@ const QString invalidPaths = "ZIP contains invalid paths. Import blocked.";
 const QString failedSafety = "ZIP failed safety checks.";
 
 using Import = Result<ImportReport> (*)(const StorageLayout &, const QString &,
-                                        const ExchangeProgress &);
+                                        const ExchangeProgress &, const std::optional<QString> &);
+using Destination = Result<ImportDestination> (*)(const StorageLayout &, const QString &);
 
 // What differs between importing a template and a draft.
 struct Kind
@@ -33,6 +34,7 @@ struct Kind
     const char *notFound;
     const char *failure;
     const char *success;
+    Destination destination;
 };
 
 const Kind templateKind{"template",
@@ -40,10 +42,15 @@ const Kind templateKind{"template",
                         "quillbox/templates",
                         "ZIP file not found: ",
                         "Error importing template.",
-                        "Imported template into \"%1\"."};
-const Kind draftKind{
-    "draft",           importDraftDocketFromZip, "quillbox/inuseforms",
-    "ZIP not found: ", "Import failed.",         "Imported draft docket into \"%1\"."};
+                        "Imported template into \"%1\".",
+                        templateImportDestination};
+const Kind draftKind{"draft",
+                     importDraftDocketFromZip,
+                     "quillbox/inuseforms",
+                     "ZIP not found: ",
+                     "Import failed.",
+                     "Imported draft docket into \"%1\".",
+                     draftImportDestination};
 
 QByteArray randomBytes(qsizetype size)
 {
@@ -87,11 +94,16 @@ protected:
     }
 
     // Imports and expects a refusal that leaves every file and folder as it was.
+    // Refusals found before unpacking also come when the program asks where an archive goes.
     void expectRefused(const QString &zipPath, const QString &message,
-                       const Kind &kind = templateKind)
+                       const Kind &kind = templateKind, bool foundWhileUnpacking = false)
     {
         const auto before = snapshot(root.path());
-        const Result<ImportReport> report = kind.import(layout, zipPath, {});
+        const Result<ImportDestination> destination = kind.destination(layout, zipPath);
+        EXPECT_EQ(destination.ok(), foundWhileUnpacking);
+        if (!destination)
+            EXPECT_EQ(destination.error(), message);
+        const Result<ImportReport> report = kind.import(layout, zipPath, {}, {});
         ASSERT_FALSE(report.ok()) << report->message.toStdString();
         EXPECT_EQ(report.error(), message);
         EXPECT_EQ(snapshot(root.path()), before);
@@ -230,7 +242,7 @@ TEST_F(ExchangeImportTest, AFailedImportLeavesTheDestinationAsItWas)
     const std::vector<ForgedEntry> entries{
         {"Good.json", "new definition"}, {"a.png", "new a"},   {"b.png", "new b"},
         {"m/inner.png", "new inner"},    {"n/new.png", "new"}, {"z.png", "a file"}};
-    expectRefused(zip("Good.zip", entries), "Error importing template.");
+    expectRefused(zip("Good.zip", entries), "Error importing template.", templateKind, true);
 
     QDir(root.filePath(folder + "z.png")).removeRecursively();
     const Result<ImportReport> report = importTemplateFromZip(layout, zip("Good.zip", entries));
@@ -329,12 +341,70 @@ TEST_F(ExchangeImportTest, MergesIntoAnExistingFolder)
     EXPECT_EQ(outside(after, destination), outside(before, destination));
 }
 
+TEST_F(ExchangeImportTest, ABuiltInTemplateIsNeverMergedIntoButImportedUnderTheNextFreeName)
+{
+    root.write("docs/quillbox/templates/zInvoice/zInvoice.json", "built in");
+    root.write("docs/quillbox/templates/zOrder/zOrder.json", "built in");
+    root.write("docs/quillbox/templates/zOrder 2/keep.txt", "an ordinary template");
+    const struct
+    {
+        const char *definition;
+        const char *folder;
+    } cases[] = {
+        {"zInvoice.json", "zInvoice 2"},
+        {"zInvoice.json", "zInvoice 3"},
+        {"ZINVOICE (4).json", "ZINVOICE 2"}, // names compare without regard to case
+        {"zOrder.json", "zOrder 3"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString path = zip("x.zip", {{c.definition, "imported"}, {"logo.png", "x"}});
+        const QString folder = root.filePath("docs/quillbox/templates/") + c.folder;
+        const Result<ImportDestination> destination = templateImportDestination(layout, path);
+        ASSERT_TRUE(destination.ok()) << destination.error().toStdString();
+        EXPECT_EQ(destination->folderName, c.folder);
+        EXPECT_EQ(destination->folderPath, folder);
+        EXPECT_FALSE(QFileInfo::exists(folder)) << "asking writes nothing";
+
+        const Result<ImportReport> report = importTemplateFromZip(layout, path);
+        ASSERT_TRUE(report.ok()) << report.error().toStdString();
+        EXPECT_EQ(report->message, QStringLiteral("Imported template into \"%1\".").arg(c.folder));
+        EXPECT_EQ(root.read(QStringLiteral("docs/quillbox/templates/%1/%1.json").arg(c.folder)),
+                  "imported");
+    }
+    EXPECT_EQ(root.read("docs/quillbox/templates/zInvoice/zInvoice.json"), "built in");
+    EXPECT_EQ(root.read("docs/quillbox/templates/zOrder/zOrder.json"), "built in");
+    EXPECT_FALSE(root.exists("docs/quillbox/templates/zInvoice/logo.png"));
+
+    // Drafts carry no built-in names: a draft called zInvoice is an ordinary draft.
+    const QString draft = zip("d.zip", {{"zInvoice.json", "draft"}});
+    EXPECT_EQ(importDraftDocketFromZip(layout, draft)->folderName, "zInvoice");
+}
+
+TEST_F(ExchangeImportTest, AnImportGoesIntoTheFolderChosenBeforehand)
+{
+    const QString path = zip("x.zip", {{"Invoice.json", "{}"}});
+    for (const Kind *kind : {&templateKind, &draftKind}) {
+        SCOPED_TRACE(kind->label);
+        const Result<ImportReport> report = kind->import(layout, path, {}, QString("Chosen"));
+        ASSERT_TRUE(report.ok()) << report.error().toStdString();
+        EXPECT_EQ(report->folderName, "Chosen");
+        EXPECT_TRUE(root.exists(QString("docs/%1/Chosen/Chosen.json").arg(kind->folder)));
+        // A chosen name is held to the rules of any other.
+        for (const QString bad : {"..", "", "a/b", "CON"})
+            EXPECT_EQ(kind->import(layout, path, {}, bad).error(), invalidPaths)
+                << bad.toStdString();
+    }
+    EXPECT_EQ(importTemplateFromZip(layout, path, {}, QString("zreceipt"))->folderName,
+              "zreceipt 2");
+}
+
 TEST_F(ExchangeImportTest, ACopyNumberedDefinitionTakesTheFolderName)
 {
     for (const Kind *kind : {&templateKind, &draftKind}) {
         const QString path =
             zip("Invoice (2).zip", {{"Invoice (2).json", "{}"}, {"logo.png", "x"}});
-        const Result<ImportReport> report = kind->import(layout, path, {});
+        const Result<ImportReport> report = kind->import(layout, path, {}, {});
         ASSERT_TRUE(report.ok()) << report.error().toStdString();
         const QString folder = QString(kind->folder) + "/Invoice/";
         EXPECT_EQ(root.read("docs/" + folder + "Invoice.json"), "{}") << kind->label;
@@ -361,7 +431,7 @@ TEST_F(ExchangeImportTest, MessagesOfEachKind)
         for (const QString &broken : {garbage, empty, truncated})
             expectRefused(broken, kind.failure, kind);
 
-        const Result<ImportReport> report = kind.import(layout, valid, {});
+        const Result<ImportReport> report = kind.import(layout, valid, {}, {});
         ASSERT_TRUE(report.ok()) << report.error().toStdString();
         EXPECT_EQ(report->message, QString::fromLatin1(kind.success).arg("Sample"));
         EXPECT_TRUE(root.exists(QStringLiteral("docs/%1/Sample/notes.txt").arg(kind.folder)));

@@ -4,15 +4,18 @@
 
 #include <QList>
 #include <QQueue>
+#include <QTemporaryDir>
 #include <QUrl>
 
 // Platform services with scripted answers and a record of what the pages asked for.
 class ScriptedPlatformServices : public quillbox::PlatformServices
 {
 public:
-    std::optional<QString> openFile(QWidget *, const QString &title, const QStringList &) override
+    std::optional<QString> openFile(QWidget *, const QString &title, const QStringList &,
+                                    const QString &startFolder) override
     {
         dialogTitles.append(title);
+        startFolders.append(startFolder);
         return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
     }
     std::optional<QString> saveFile(QWidget *, const QString &title, const QString &suggested,
@@ -36,11 +39,14 @@ public:
         return openUrlSucceeds;
     }
     quillbox::PreferencesStore &preferences() override { return store; }
+    QString appDataDir() const override { return dataDir.path(); }
 
     quillbox::InMemoryPreferencesStore store;
+    QTemporaryDir dataDir;
     QQueue<std::optional<QString>> fileAnswers;
     QStringList dialogTitles;
     QStringList suggestedPaths;
+    QStringList startFolders;
     QList<std::pair<QList<quillbox::SharedFile>, QString>> shared;
     QList<QUrl> openedUrls;
     bool openUrlSucceeds = true;

@@ -4,6 +4,7 @@
 #include "ui/shell/theme.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
     quillbox::applyTheme();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -10,6 +10,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringDecoder>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 
 #include <algorithm>
 
@@ -46,6 +51,38 @@ void addEntry(ExportPlan &plan, QSet<QString> &names, const QString &name, const
     plan.entries.push_back({name, file.filePath(), file.size()});
 }
 
+// True when our own import accepts the name as one component of an entry name and it names the
+// file it was listed for.
+bool importableName(const QFileInfo &child)
+{
+    return validateFolderName(child.fileName()).ok() &&
+           !child.fileName().contains(QChar::ReplacementCharacter) && child.exists();
+}
+
+// The names in `folder` whose bytes are not valid UTF-8, shown with replacement characters. Qt's
+// listing leaves them out altogether (it cannot name them), so the folder is read raw here.
+QStringList undecodableNames(const QString &folder)
+{
+    QStringList found;
+#ifdef Q_OS_UNIX
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return found;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8(name);
+        if (utf8.hasError())
+            found.append(decoded);
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end());
+#else
+    Q_UNUSED(folder)
+#endif
+    return found;
+}
+
 Result<void> addDirectoryFiles(ExportPlan &plan, QSet<QString> &names, const QString &folder,
                                const QString &prefix)
 {
@@ -54,10 +91,16 @@ Result<void> addDirectoryFiles(ExportPlan &plan, QSet<QString> &names, const QSt
         return fail(QStringLiteral("cannot list ") + folder);
     const QFileInfoList children = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : undecodableNames(folder))
+        plan.leftOut.append(prefix + name);
     for (const QFileInfo &child : children) {
         if (isLink(child))
             continue;
         const QString name = prefix + child.fileName();
+        if (!importableName(child)) {
+            plan.leftOut.append(child.isDir() ? name + QLatin1Char('/') : name);
+            continue;
+        }
         if (child.isDir())
             QB_TRY(addDirectoryFiles(plan, names, child.filePath(), name + QLatin1Char('/')));
         else if (child.isFile() && !names.contains(name))
@@ -181,7 +224,12 @@ Result<ExportReport> writeExportArchive(const ExportPlan &plan, const QString &z
         return exportFailed(zipErrorText(archive.get()));
     archive.release();
     counter.finish();
-    return ExportReport{zipPath, QStringLiteral("Exported: ") + zipPath};
+    QString message = QStringLiteral("Exported: ") + zipPath;
+    if (!plan.leftOut.isEmpty()) {
+        message += QStringLiteral("\nLeft out (names that cannot be imported): ") +
+                   plan.leftOut.join(QStringLiteral(", "));
+    }
+    return ExportReport{zipPath, message, plan.leftOut};
 }
 
 Result<ExportReport> exportTemplate(const StorageLayout &layout, const QString &templateName,

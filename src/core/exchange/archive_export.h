@@ -5,6 +5,7 @@
 #include "core/storage/storage_layout.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -22,15 +23,22 @@ struct ExportEntry
 // What an export will pack, worked out before the save dialog opens: first every regular file
 // of the folder (links not followed; each folder's entries in name order, sub-folders where they
 // sort), then the images its widgets use that live elsewhere, at the archive's root.
+// Files whose names our own import would refuse (such as "shot 10:30.png", or a name whose
+// bytes are not valid UTF-8) are not packed but listed in `leftOut`, by their path in the
+// folder (a folder as "name/"; undecodable bytes shown as U+FFFD).
 struct ExportPlan
 {
     std::vector<ExportEntry> entries;
+    QStringList leftOut;
 };
 
 struct ExportReport
 {
     QString archivePath;
-    QString message; // "Exported: " + archivePath
+    // "Exported: " + archivePath, and when files were left out, a second line naming them all:
+    // "Left out (names that cannot be imported): " + the names, separated by ", ".
+    QString message;
+    QStringList leftOut;
 };
 
 // Errors of the plans are the user's messages: "Template folder not found: " + folder (or

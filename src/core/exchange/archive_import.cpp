@@ -5,6 +5,7 @@
 #include "core/exchange/import_staging.h"
 #include "core/exchange/zip_io.h"
 #include "core/format/definition_file.h"
+#include "core/storage/folder_names.h"
 #include "core/storage/template_listing.h"
 
 #include <QDebug>
@@ -28,6 +29,7 @@ struct ImportKind
     QString notFoundPrefix;
     QString successPrefix;
     QString failure;
+    bool protectsBuiltIns = false;
 };
 
 Error refused(const char *message)
@@ -236,12 +238,38 @@ void giveDefinitionTheFolderName(const QString &staged, const QString &destinati
         qDebug().noquote() << "Could not rename" << definitions.first() << "to" << wanted;
 }
 
-Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPath,
-                                   const ExchangeProgress &progress)
+// Built-in templates are never replaced by an import: an archive named like one is unpacked under
+// the next free name instead ("zInvoice 2"), which the message then names.
+Result<QString> unprotectedName(const ImportKind &kind, const QString &name)
+{
+    if (!kind.protectsBuiltIns || !isPrecedentTemplateName(name))
+        return name;
+    for (int counter = 2; counter < 10'000; ++counter) {
+        const QString candidate = name + QLatin1Char(' ') + QString::number(counter);
+        if (!isPrecedentTemplateName(candidate) &&
+            !QFileInfo::exists(kind.parentFolder + QLatin1Char('/') + candidate))
+            return candidate;
+    }
+    return fail(QStringLiteral("no free name for ") + name);
+}
+
+// An archive that passed every check, with the folder it is to be unpacked into.
+struct CheckedArchive
 {
     DecodedArchive decoded;
-    QB_TRY_ASSIGN(decoded, decodeArchive(kind, zipPath));
-    std::vector<ArchiveEntry> &entries = decoded.entries;
+    QString baseName;
+    QString destination;
+    quint64 declaredTotal = 0;
+};
+
+// Everything that decides whether and where bytes go, settled before the first folder is made,
+// so a refused archive leaves nothing behind.
+Result<CheckedArchive> checkArchive(const ImportKind &kind, const QString &zipPath,
+                                    const std::optional<QString> &intoFolder)
+{
+    CheckedArchive checked;
+    QB_TRY_ASSIGN(checked.decoded, decodeArchive(kind, zipPath));
+    std::vector<ArchiveEntry> &entries = checked.decoded.entries;
     std::vector<quint64> declaredSizes;
     QStringList names;
     for (const ArchiveEntry &entry : entries) {
@@ -250,13 +278,23 @@ Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPat
     }
     if (!validateArchiveSafety(declaredSizes))
         return unsafeLimits();
+    checked.declaredTotal = std::accumulate(declaredSizes.begin(), declaredSizes.end(), quint64(0));
 
-    // Everything that decides where bytes go is settled before the first folder is made, so a
-    // refused archive leaves nothing behind.
-    const std::optional<QString> baseName = resolveImportBaseName(names, zipPath);
-    if (!baseName || decoded.nameWithNul)
+    // A folder chosen by the caller is held to the same rule as a resolved one.
+    std::optional<QString> baseName;
+    if (!intoFolder)
+        baseName = resolveImportBaseName(names, zipPath);
+    else if (validateFolderName(*intoFolder).ok())
+        baseName = intoFolder;
+    if (!baseName || checked.decoded.nameWithNul)
         return invalidPaths();
-    const QString destination = QDir::cleanPath(kind.parentFolder + QLatin1Char('/') + *baseName);
+    const Result<QString> unprotected = unprotectedName(kind, *baseName);
+    if (!unprotected)
+        return importFailed(kind, unprotected.error());
+    checked.baseName = *unprotected;
+    const QString destination =
+        QDir::cleanPath(kind.parentFolder + QLatin1Char('/') + checked.baseName);
+    checked.destination = destination;
     for (ArchiveEntry &entry : entries) {
         const std::optional<QString> target = safeExtractPath(entry.name, destination);
         if (!target || entry.isLink || !staysInside(destination, *target))
@@ -270,6 +308,17 @@ Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPat
             entry.size > quint64(maxDefinitionFileBytes))
             return oversizedDefinition(target.fileName());
     }
+    return checked;
+}
+
+Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPath,
+                                   const ExchangeProgress &progress,
+                                   const std::optional<QString> &intoFolder)
+{
+    CheckedArchive checked;
+    QB_TRY_ASSIGN(checked, checkArchive(kind, zipPath, intoFolder));
+    std::vector<ArchiveEntry> &entries = checked.decoded.entries;
+    const QString &destination = checked.destination;
 
     if (const Result<void> made = ensureFolder(kind.parentFolder); !made)
         return importFailed(kind, made.error());
@@ -281,19 +330,18 @@ Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPat
     const QString staged = staging->unpackedRoot();
     for (ArchiveEntry &entry : entries)
         entry.staged = staged + entry.target.mid(destination.size());
-    ByteProgress counter(
-        progress, qint64(std::accumulate(declaredSizes.begin(), declaredSizes.end(), quint64(0))));
+    ByteProgress counter(progress, qint64(checked.declaredTotal));
     std::vector<char> buffer(64 * 1024);
     for (size_t index = 0; index < entries.size(); ++index) {
         const ArchiveEntry &entry = entries[index];
-        const Result<void> written =
-            isDirectoryEntry(entry)
-                ? ensureFolder(entry.staged)
-                : extractFile(decoded.archive.get(), zip_uint64_t(index), entry, buffer, counter);
+        const Result<void> written = isDirectoryEntry(entry)
+                                         ? ensureFolder(entry.staged)
+                                         : extractFile(checked.decoded.archive.get(),
+                                                       zip_uint64_t(index), entry, buffer, counter);
         if (!written)
             return importFailed(kind, written.error());
     }
-    giveDefinitionTheFolderName(staged, destination, *baseName, entries);
+    giveDefinitionTheFolderName(staged, destination, checked.baseName, entries);
     // Checked again right before the move, in case the destination changed since.
     for (const ArchiveEntry &entry : entries) {
         if (!staysInside(destination, entry.target))
@@ -302,28 +350,57 @@ Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPat
     if (const Result<void> moved = staging->moveInto(destination); !moved)
         return importFailed(kind, moved.error());
     counter.finish();
-    return ImportReport{*baseName, destination,
-                        kind.successPrefix + *baseName + QStringLiteral("\".")};
+    return ImportReport{checked.baseName, destination,
+                        kind.successPrefix + checked.baseName + QStringLiteral("\".")};
+}
+
+Result<ImportDestination> destinationOf(const ImportKind &kind, const QString &zipPath)
+{
+    CheckedArchive checked;
+    QB_TRY_ASSIGN(checked, checkArchive(kind, zipPath, std::nullopt));
+    return ImportDestination{checked.baseName, checked.destination};
+}
+
+ImportKind templateKind(const StorageLayout &layout)
+{
+    return {layout.formTemplatesDir, QStringLiteral("ZIP file not found: "),
+            QStringLiteral("Imported template into \""),
+            QStringLiteral("Error importing template."), true};
+}
+
+ImportKind draftKind(const StorageLayout &layout)
+{
+    return {layout.usedFormsDir, QStringLiteral("ZIP not found: "),
+            QStringLiteral("Imported draft docket into \""), QStringLiteral("Import failed."),
+            false};
 }
 
 } // namespace
 
-Result<ImportReport> importTemplateFromZip(const StorageLayout &layout, const QString &zipPath,
-                                           const ExchangeProgress &progress)
+Result<ImportDestination> templateImportDestination(const StorageLayout &layout,
+                                                    const QString &zipPath)
 {
-    const ImportKind kind{layout.formTemplatesDir, QStringLiteral("ZIP file not found: "),
-                          QStringLiteral("Imported template into \""),
-                          QStringLiteral("Error importing template.")};
-    return importArchive(kind, zipPath, progress);
+    return destinationOf(templateKind(layout), zipPath);
+}
+
+Result<ImportDestination> draftImportDestination(const StorageLayout &layout,
+                                                 const QString &zipPath)
+{
+    return destinationOf(draftKind(layout), zipPath);
+}
+
+Result<ImportReport> importTemplateFromZip(const StorageLayout &layout, const QString &zipPath,
+                                           const ExchangeProgress &progress,
+                                           const std::optional<QString> &intoFolder)
+{
+    return importArchive(templateKind(layout), zipPath, progress, intoFolder);
 }
 
 Result<ImportReport> importDraftDocketFromZip(const StorageLayout &layout, const QString &zipPath,
-                                              const ExchangeProgress &progress)
+                                              const ExchangeProgress &progress,
+                                              const std::optional<QString> &intoFolder)
 {
-    const ImportKind kind{layout.usedFormsDir, QStringLiteral("ZIP not found: "),
-                          QStringLiteral("Imported draft docket into \""),
-                          QStringLiteral("Import failed.")};
-    return importArchive(kind, zipPath, progress);
+    return importArchive(draftKind(layout), zipPath, progress, intoFolder);
 }
 
 } // namespace quillbox

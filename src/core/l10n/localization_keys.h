@@ -49,6 +49,7 @@
     X(discardChangesTitle, "discardChangesTitle")                                                  \
     X(discardDocketChangesMessage, "discardDocketChangesMessage")                                  \
     X(discardTemplateChangesMessage, "discardTemplateChangesMessage")                              \
+    X(discard, "discard")                                                                          \
     X(docketName, "docketName")                                                                    \
     X(dockets, "dockets")                                                                          \
     X(docketsMenu, "docketsMenu")                                                                  \
@@ -198,6 +199,8 @@
     X(portrait, "portrait")                                                                        \
     X(preview, "preview")                                                                          \
     X(priorityLabel, "priorityLabel")                                                              \
+    X(recover, "recover")                                                                          \
+    X(recoverDocketTitle, "recoverDocketTitle")                                                    \
     X(refresh, "refresh")                                                                          \
     X(rename, "rename")                                                                            \
     X(resizeWidget, "resizeWidget")                                                                \
@@ -253,4 +256,5 @@
     M(localeCurrencyOption, "localeCurrencyOption")                                                \
     M(nameReservedByWindows, "nameReservedByWindows")                                              \
     M(previewTitle, "previewTitle")                                                                \
+    M(recoverDocketMessage, "recoverDocketMessage")                                                \
     M(savedOn, "savedOn")

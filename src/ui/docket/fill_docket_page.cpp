@@ -5,6 +5,8 @@
 #include "core/storage/atomic_file.h"
 #include "render/page_capture.h"
 #include "ui/docket/docket_preview_page.h"
+#include "ui/docket/docket_recovery.h"
+#include "ui/docket/input_editors.h"
 #include "ui/docket/signature_pad.h"
 #include "ui/shell/app_analytics.h"
 #include "ui/shell/dialogs.h"
@@ -88,6 +90,7 @@ FillDocketPage::FillDocketPage(AppContext &context, FillDocketMode mode, QString
     banner->setFixedSize(0, 0);
     layout->addWidget(banner);
     retranslate();
+    m_recovery = keepDocketRecovery(this, [this] { return recoveryCopy(); });
 }
 
 std::optional<QString> FillDocketPage::helpTopicId() const
@@ -457,6 +460,7 @@ void FillDocketPage::saveDraft()
     }
     m_model = std::move(saved).value();
     changed();
+    m_recovery->saved();
     SnackBar::show(this, texts.draftSavedMessage());
 }
 
@@ -551,6 +555,39 @@ void FillDocketPage::submit()
     PageStack *pages = context().pages;
     pages->popToFirst();
     SnackBar::show(pages, QStringLiteral("Docket submitted and/or saved in Completed Dockets"));
+}
+
+DocketRecoveryCopy FillDocketPage::recoveryCopy() const
+{
+    DocketRecoveryCopy copy{m_mode, m_displayName, m_draftName, m_model, m_signaturePngs,
+                            {},     m_inputsLocked};
+    for (const auto &[id, pad] : m_pads) {
+        if (!pad || pad->isEmpty())
+            continue;
+        QList<QList<QPointF>> &strokes = copy.padStrokes[id];
+        for (const SignatureStroke &stroke : pad->strokes())
+            strokes.append(QList<QPointF>(stroke.points.begin(), stroke.points.end()));
+    }
+    return copy;
+}
+
+Result<void> FillDocketPage::restoreRecoveryCopy(const DocketRecoveryCopy &copy)
+{
+    // Taken as it was: the defaults the constructor applied would replace recovered dates.
+    m_model = copy.model;
+    m_inputsLocked = copy.inputsLocked;
+    m_signaturePngs.clear();
+    for (const auto &[id, pad] : m_pads) {
+        if (copy.signaturePngs.contains(id))
+            m_signaturePngs.insert(id, copy.signaturePngs.value(id));
+        std::vector<SignatureStroke> strokes;
+        for (const QList<QPointF> &points : copy.padStrokes.value(id))
+            strokes.push_back({std::vector<QPointF>(points.begin(), points.end())});
+        if (pad)
+            pad->setStrokes(std::move(strokes));
+    }
+    changed();
+    return m_recovery->writeNow(true);
 }
 
 } // namespace quillbox

@@ -19,7 +19,9 @@ class QVBoxLayout;
 
 namespace quillbox {
 
+class DocketRecovery;
 class SignaturePad;
+struct DocketRecoveryCopy;
 
 // Filling in a docket: one card per input and signature in fill order, then the template's
 // action buttons. Values are written straight into the docket model; saved signatures live
@@ -42,6 +44,10 @@ public:
     const FormModel2 &model() const { return m_model; }
     const SignaturePngs &signaturePngs() const { return m_signaturePngs; }
     bool inputsLocked() const { return m_inputsLocked; }
+
+    // The page's state for its recovery copy, and back from one after a crash.
+    DocketRecoveryCopy recoveryCopy() const;
+    Result<void> restoreRecoveryCopy(const DocketRecoveryCopy &copy);
 
 signals:
     // A value, a saved signature or the lock changed; the cards already show it.
@@ -97,6 +103,7 @@ private:
     QScrollArea *m_scroll;
     QAction *m_previewAction;
     QAction *m_saveAction;
+    DocketRecovery *m_recovery = nullptr;
 };
 
 } // namespace quillbox

@@ -23,7 +23,7 @@ public:
     bool isEmpty() const;
     const std::vector<SignatureStroke> &strokes() const { return m_strokes; }
     void clear();
-    // Puts back strokes taken from strokes() earlier (undoing a clear).
+    // Puts back strokes taken from strokes() earlier (undoing a clear, a recovered docket).
     void setStrokes(std::vector<SignatureStroke> strokes);
     // The signature as PNG bytes; nothing when the pad holds no points.
     std::optional<QByteArray> exportPng() const;

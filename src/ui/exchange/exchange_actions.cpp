@@ -3,60 +3,40 @@
 #include "core/exchange/archive_export.h"
 #include "core/exchange/archive_import.h"
 #include "ui/shell/app_context.h"
+#include "ui/shell/background_work.h"
+#include "ui/shell/dialogs.h"
 #include "ui/shell/platform_services.h"
 #include "ui/shell/snack_bar.h"
 
-#include <QEventLoop>
-#include <QFutureWatcher>
+#include <QFileInfo>
 #include <QPointer>
-#include <QProgressDialog>
-#include <QtConcurrent>
-
-#include <atomic>
 
 namespace quillbox {
 namespace {
 
 const QStringList zipFilters{QStringLiteral("ZIP archives (*.zip)")};
+const QString lastFolderKey = QStringLiteral("exchange_last_folder");
 
-// Runs `work` on a worker thread while the interface stays responsive; a progress window
-// appears when the work takes longer than a moment.
-template<typename T>
-T runWithProgress(QWidget *page, const QString &label,
-                  std::function<T(const ExchangeProgress &)> work)
+// Where the file dialogs start: the folder an archive was last saved to or opened from, while it
+// exists, else the documents folder (never the program's working folder).
+QString startFolder(AppContext &context)
 {
-    std::atomic<qint64> done{0};
-    std::atomic<qint64> total{0};
-    QFutureWatcher<T> watcher;
-    QProgressDialog progress(label, QString(), 0, 1000, page);
-    progress.setObjectName(QStringLiteral("exchangeProgress"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(400);
-    progress.setCancelButton(nullptr);
-    progress.setValue(0);
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, &progress, [&] {
-        const qint64 all = total.load();
-        if (all > 0)
-            progress.setValue(int(1000 * std::min(done.load(), all) / all));
-    });
-    ticker.start(50);
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcher<T>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([&work, &done, &total] {
-        return work([&done, &total](qint64 doneBytes, qint64 totalBytes) {
-            done = doneBytes;
-            total = totalBytes;
-        });
-    }));
-    if (!watcher.isFinished())
-        loop.exec();
-    return watcher.result();
+    const std::optional<QString> last = context.platform->preferences().string(lastFolderKey);
+    if (last && !last->isEmpty() && QFileInfo(*last).isDir())
+        return *last;
+    return QFileInfo(context.storage.quillboxDir).path();
 }
 
-void report(const QPointer<QWidget> &page, const QString &message)
+void rememberFolderOf(AppContext &context, const QString &chosenPath)
 {
-    if (page && page->isVisible())
+    // Only a convenience: a store that cannot be written changes nothing else.
+    (void)context.platform->preferences().setString(lastFolderKey,
+                                                    QFileInfo(chosenPath).absolutePath());
+}
+
+void report(QWidget *page, const QString &message)
+{
+    if (page->isVisible())
         SnackBar::show(page, message);
 }
 
@@ -65,35 +45,62 @@ void exportPlanned(AppContext &context, QWidget *page, const Result<ExportPlan> 
 {
     QPointer<QWidget> guard(page);
     if (!plan) {
-        report(guard, plan.error());
+        report(page, plan.error());
         return;
     }
-    const std::optional<QString> chosen =
-        context.platform->saveFile(page, dialogTitle, name + QStringLiteral(".zip"), zipFilters);
+    const std::optional<QString> chosen = context.platform->saveFile(
+        page, dialogTitle, startFolder(context) + QLatin1Char('/') + name + QStringLiteral(".zip"),
+        zipFilters);
     const std::optional<QString> zipPath = chosen ? zipSavePath(*chosen) : std::nullopt;
     if (!zipPath || !guard)
         return;
-    const ExportPlan entries = *plan;
-    const Result<ExportReport> written = runWithProgress<Result<ExportReport>>(
-        page, dialogTitle, [&](const ExchangeProgress &progress) {
-            return writeExportArchive(entries, *zipPath, progress);
+    rememberFolderOf(context, *zipPath);
+    runInBackground(
+        page, dialogTitle,
+        [entries = *plan, zipPath = *zipPath](const WorkProgress &progress) {
+            return writeExportArchive(entries, zipPath, progress);
+        },
+        [page](const Result<ExportReport> &written) {
+            report(page, written ? written->message : written.error());
         });
-    report(guard, written ? written->message : written.error());
 }
 
-void importChosen(AppContext &context, QWidget *page,
-                  Result<ImportReport> (*import)(const StorageLayout &, const QString &,
-                                                 const ExchangeProgress &))
+// The differences between a template and a draft import.
+struct ImportKind
+{
+    Result<ImportDestination> (*destination)(const StorageLayout &, const QString &);
+    Result<ImportReport> (*import)(const StorageLayout &, const QString &, const ExchangeProgress &,
+                                   const std::optional<QString> &);
+    QString overwriteLabel;
+};
+
+void importChosen(AppContext &context, QWidget *page, const ImportKind &kind)
 {
     QPointer<QWidget> guard(page);
-    const std::optional<QString> zipPath = context.platform->openFile(page, QString(), zipFilters);
+    const std::optional<QString> zipPath =
+        context.platform->openFile(page, QString(), zipFilters, startFolder(context));
     if (!zipPath || zipPath->isEmpty() || !guard)
         return;
-    const StorageLayout storage = context.storage;
-    const Result<ImportReport> imported = runWithProgress<Result<ImportReport>>(
+    rememberFolderOf(context, *zipPath);
+    // Only the archive's directory is read here; a refused archive is reported before any
+    // question, and Cancel imports nothing.
+    const Result<ImportDestination> destination = kind.destination(context.storage, *zipPath);
+    if (!destination) {
+        report(page, destination.error());
+        return;
+    }
+    if (!confirmOverwriteDirectoryIfExists(page, destination->folderPath, kind.overwriteLabel) ||
+        !guard)
+        return;
+    runInBackground(
         page, QString(),
-        [&](const ExchangeProgress &progress) { return import(storage, *zipPath, progress); });
-    report(guard, imported ? imported->message : imported.error());
+        [import = kind.import, storage = context.storage, zipPath = *zipPath,
+         folder = destination->folderName](const WorkProgress &progress) {
+            return import(storage, zipPath, progress, folder);
+        },
+        [page](const Result<ImportReport> &imported) {
+            report(page, imported ? imported->message : imported.error());
+        });
 }
 
 } // namespace
@@ -112,12 +119,15 @@ void exportDraftDocketToZip(AppContext &context, QWidget *page, const QString &d
 
 void importTemplateFromZipFile(AppContext &context, QWidget *page)
 {
-    importChosen(context, page, &importTemplateFromZip);
+    importChosen(context, page,
+                 {&templateImportDestination, &importTemplateFromZip, QStringLiteral("template")});
 }
 
 void importDraftDocketFromZipFile(AppContext &context, QWidget *page)
 {
-    importChosen(context, page, &importDraftDocketFromZip);
+    importChosen(
+        context, page,
+        {&draftImportDestination, &importDraftDocketFromZip, QStringLiteral("draft docket")});
 }
 
 } // namespace quillbox

@@ -3,6 +3,7 @@
 #include "core/locale/preferences_store.h"
 #include "core/result.h"
 
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -27,9 +28,12 @@ class PlatformServices
 public:
     virtual ~PlatformServices() = default;
 
-    // Returns the chosen path, or nothing when the dialog was cancelled.
+    // Returns the chosen path, or nothing when the dialog was cancelled. The dialog starts in
+    // `startFolder` (none: the platform's choice).
     virtual std::optional<QString> openFile(QWidget *parent, const QString &title,
-                                            const QStringList &nameFilters) = 0;
+                                            const QStringList &nameFilters,
+                                            const QString &startFolder = {}) = 0;
+    // `suggestedPath` is a file name, or a whole path whose folder the dialog starts in.
     virtual std::optional<QString> saveFile(QWidget *parent, const QString &title,
                                             const QString &suggestedPath,
                                             const QStringList &nameFilters) = 0;
@@ -38,6 +42,11 @@ public:
     // True when the platform reports that the address was opened.
     virtual bool openUrl(const QUrl &url) = 0;
     virtual PreferencesStore &preferences() = 0;
+    // The program's own data folder (not the documents): recovery copies live there.
+    virtual QString appDataDir() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    }
 };
 
 } // namespace quillbox

@@ -62,10 +62,11 @@ Result<void> QSettingsPreferencesStore::sync()
 }
 
 std::optional<QString> QtPlatformServices::openFile(QWidget *parent, const QString &title,
-                                                    const QStringList &nameFilters)
+                                                    const QStringList &nameFilters,
+                                                    const QString &startFolder)
 {
     const QString path =
-        QFileDialog::getOpenFileName(parent, title, QString(), nameFilters.join(";;"));
+        QFileDialog::getOpenFileName(parent, title, startFolder, nameFilters.join(";;"));
     if (path.isEmpty())
         return std::nullopt;
     return path;

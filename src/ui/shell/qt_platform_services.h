@@ -33,7 +33,8 @@ class QtPlatformServices : public PlatformServices
 {
 public:
     std::optional<QString> openFile(QWidget *parent, const QString &title,
-                                    const QStringList &nameFilters) override;
+                                    const QStringList &nameFilters,
+                                    const QString &startFolder = {}) override;
     std::optional<QString> saveFile(QWidget *parent, const QString &title,
                                     const QString &suggestedPath,
                                     const QStringList &nameFilters) override;

@@ -1,5 +1,6 @@
 #include "quillbox_app.h"
 
+#include "ui/docket/docket_recovery.h"
 #include "ui/help/help_page.h"
 #include "ui/shell/app_analytics.h"
 #include "ui/shell/app_bar.h"
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quillbox {
@@ -58,8 +60,11 @@ QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
     installShortcuts();
 
     auto *gate = new StartupGate(m_context);
-    connect(gate, &StartupGate::ready, this,
-            [this, homePage] { m_pages->resetTo(homePage(m_context)); });
+    connect(gate, &StartupGate::ready, this, [this, homePage] {
+        m_pages->resetTo(homePage(m_context));
+        // Once the home page is on screen, behind the question.
+        QTimer::singleShot(0, this, [this] { offerDocketRecovery(m_context, this); });
+    });
     m_pages->resetTo(gate);
 }
 

@@ -1,0 +1,136 @@
+#include "docket_recovery.h"
+
+#include "ui/docket/fill_docket_page.h"
+#include "ui/shell/app_context.h"
+#include "ui/shell/dialog_buttons.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/platform_services.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quillbox {
+namespace {
+
+// Restarts the pause before the copy is written on every input the user gives anywhere in
+// the program while the page lives: typing, clicks, pen and touch, and the date and time
+// pickers' own windows.
+class InputWatch : public QObject
+{
+public:
+    explicit InputWatch(DocketRecovery *recovery)
+        : QObject(recovery)
+        , m_recovery(recovery)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::TabletRelease:
+        case QEvent::TouchEnd:
+        case QEvent::InputMethod:
+            m_recovery->changed();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    DocketRecovery *m_recovery;
+};
+
+enum class RecoveryAnswer { recover, discard, later };
+
+RecoveryAnswer askRecover(QWidget *parent, const AppLocalizations &texts, const QString &docketName)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("recoverDocketDialog"));
+    dialog.setWindowTitle(texts.recoverDocketTitle());
+    dialog.setMinimumWidth(420);
+    auto *title = new QLabel(texts.recoverDocketTitle(), &dialog);
+    title->setObjectName(QStringLiteral("questionTitle"));
+    title->setWordWrap(true);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    auto *message = new QLabel(texts.recoverDocketMessage(docketName), &dialog);
+    message->setObjectName(QStringLiteral("questionMessage"));
+    message->setWordWrap(true);
+    message->setTextFormat(Qt::PlainText);
+
+    // Recover is the default: Enter must never throw work away.
+    const DialogButtons buttons = makeDialogButtons(&dialog, texts.discard(), texts.recover(),
+                                                    "primary", QStringLiteral("recoverButton"));
+    buttons.cancel->setObjectName(QStringLiteral("discardButton"));
+    bool discarded = false;
+    QObject::disconnect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, [&] {
+        discarded = true;
+        dialog.reject();
+    });
+    QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(16);
+    layout->addWidget(title);
+    layout->addWidget(message);
+    layout->addLayout(buttons.row);
+    if (dialog.exec() == QDialog::Accepted)
+        return RecoveryAnswer::recover;
+    return discarded ? RecoveryAnswer::discard : RecoveryAnswer::later;
+}
+
+} // namespace
+
+QString docketRecoveryFolder(const AppContext &context)
+{
+    return context.platform->appDataDir() + QStringLiteral("/recovery");
+}
+
+DocketRecovery *keepDocketRecovery(FillDocketPage *page, DocketRecovery::Snapshot snapshot)
+{
+    auto *recovery =
+        new DocketRecovery(docketRecoveryFolder(page->context()), std::move(snapshot), page);
+    new InputWatch(recovery);
+    // Quitting without the leave question (the window closed) is no decision to drop the docket.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, recovery,
+                     [recovery] { recovery->keepOnDestruction(); });
+    return recovery;
+}
+
+void offerDocketRecovery(AppContext &context, QWidget *parent)
+{
+    QPointer<QWidget> guard(parent);
+    for (const PendingDocketRecovery &pending :
+         pendingDocketRecoveries(docketRecoveryFolder(context))) {
+        const RecoveryAnswer answer = askRecover(parent, context.texts(), pending.copy.displayName);
+        if (!guard || answer == RecoveryAnswer::later)
+            return;
+        if (answer == RecoveryAnswer::recover) {
+            auto *page = new FillDocketPage(context, pending.copy.mode, pending.copy.displayName,
+                                            pending.copy.model, pending.copy.draftName);
+            context.pages->push(page);
+            // The old copy goes only once the page has written its own.
+            if (page->restoreRecoveryCopy(pending.copy))
+                discardDocketRecovery(pending.filePath);
+            return;
+        }
+        discardDocketRecovery(pending.filePath);
+    }
+}
+
+} // namespace quillbox

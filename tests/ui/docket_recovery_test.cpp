@@ -1,0 +1,154 @@
+// A docket being filled survives a crash: its recovery copy is kept while the fill page is
+// open, goes when the docket is saved or left, and is offered at the next start.
+
+#include "core/docket/recovery.h"
+#include "support/app_test.h"
+#include "ui/docket/docket_list_pages.h"
+#include "ui/docket/fill_docket_page.h"
+#include "ui/docket/input_editors.h"
+#include "ui/docket/signature_pad.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+using namespace quillbox;
+
+namespace {
+
+const QString receiptNumberId = QStringLiteral("w_1718841782597664");
+const QString signatureId = QStringLiteral("w_1718841796271664");
+
+class DocketRecoveryPageTest : public AppTest
+{
+protected:
+    QString folder() const { return platform.dataDir.filePath("recovery"); }
+
+    QStringList copies() const { return QDir(folder()).entryList({"docket-*.json"}, QDir::Files); }
+
+    FillDocketPage *startReceipt()
+    {
+        click(page<HomePageMenu>(), "docketsMenuButton");
+        click(current(), "createNewDocketButton");
+        click(current()->findChild<QWidget *>("card_zReceipt"), "useButton");
+        return page<FillDocketPage>();
+    }
+
+    // Types into the receipt number and waits for the copy the pause after it brings.
+    void typeAndWaitForCopy(const QString &text)
+    {
+        QTest::qWait(1);
+        auto *field = current()
+                          ->findChild<QWidget *>("inputCard_" + receiptNumberId)
+                          ->findChild<InputTextField *>();
+        QTest::keyClicks(field, text);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return copies().size() == 1; }, DocketRecovery::debounceMs * 5));
+    }
+
+    void signAndLock()
+    {
+        auto *pad = current()->findChild<SignaturePad *>();
+        const auto send = [pad](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, pad->mapToGlobal(at), Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QApplication::sendEvent(pad, &event);
+        };
+        send(QEvent::MouseButtonPress, {20, 70}, Qt::LeftButton);
+        for (int x = 25; x <= 200; x += 5)
+            send(QEvent::MouseMove, {double(x), 70 + x / 10.0}, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, {200, 80}, Qt::NoButton);
+        click(current()->findChild<QWidget *>("signatureCard_" + signatureId), "saveLockButton");
+    }
+
+    // What a crash leaves: the copy without a running owner. The page is closed the way a
+    // test ends (which removes the copy), and the copy put back.
+    void crashWithCopy()
+    {
+        const QString path = folder() + "/" + copies().value(0);
+        QFile original(path);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+        app.reset();
+        EXPECT_TRUE(copies().isEmpty()) << "a page that goes removes its copy";
+        QFile restored(path);
+        ASSERT_TRUE(restored.open(QIODevice::WriteOnly));
+        restored.write(bytes);
+    }
+};
+
+} // namespace
+
+TEST_F(DocketRecoveryPageTest, ADocketLeftByACrashIsOfferedAndComesBackAsItWas)
+{
+    startReceipt();
+    EXPECT_TRUE(copies().isEmpty()) << "nothing typed, nothing to recover";
+    typeAndWaitForCopy("R-0042");
+    signAndLock();
+    QTest::qWait(DocketRecovery::debounceMs * 2);
+    crashWithCopy();
+
+    QString title;
+    QString message;
+    whenDialogShows([&](QDialog *dialog) {
+        title = dialog->findChild<QLabel *>("questionTitle")->text();
+        message = dialog->findChild<QLabel *>("questionMessage")->text();
+        saveScreenshot(dialog, "recover_docket_question");
+        pressButton(dialog, "recoverButton");
+    });
+    startApp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<FillDocketPage>() != nullptr; }));
+    EXPECT_EQ(title, "Recover unsaved docket?");
+    EXPECT_EQ(message, "Quillbox closed while the docket \"zReceipt\" was being filled in. "
+                       "Recover it as you left it, or discard it?");
+
+    auto *fill = page<FillDocketPage>();
+    EXPECT_EQ(fill->model().findWidget(receiptNumberId)->input->editableValue, "R-0042");
+    EXPECT_TRUE(fill->inputsLocked());
+    EXPECT_TRUE(fill->signaturePngs().contains(signatureId));
+    EXPECT_FALSE(fill->findChild<SignaturePad *>()->isEmpty()) << "so Submit finds it signed";
+    // The page keeps its own copy now; the old one is gone.
+    EXPECT_EQ(copies().size(), 1);
+    EXPECT_EQ(pendingDocketRecoveries(folder()).size(), 0u) << "its owner is running";
+}
+
+TEST_F(DocketRecoveryPageTest, DiscardDeletesTheCopyAndClosingTheQuestionKeepsItForLater)
+{
+    startReceipt();
+    typeAndWaitForCopy("R-7");
+    crashWithCopy();
+
+    whenDialogShows([](QDialog *dialog) { dialog->reject(); });
+    startApp();
+    QTest::qWait(50);
+    EXPECT_NE(page<HomePageMenu>(), nullptr);
+    EXPECT_EQ(copies().size(), 1);
+
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "discardButton"); });
+    startApp();
+    QTest::qWait(50);
+    EXPECT_NE(page<HomePageMenu>(), nullptr);
+    EXPECT_TRUE(copies().isEmpty());
+}
+
+TEST_F(DocketRecoveryPageTest, SavingTheDraftOrLeavingOnPurposeRemovesTheCopy)
+{
+    startReceipt();
+    typeAndWaitForCopy("R-1");
+    whenDialogShows([](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("textField")->setText("Job 1");
+        pressButton(dialog, "okButton");
+    });
+    click(app->appBar(), "saveDraftActionButton");
+    EXPECT_TRUE(copies().isEmpty());
+
+    typeAndWaitForCopy("2");
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
+    click(app->appBar(), "backButton");
+    ASSERT_EQ(page<FillDocketPage>(), nullptr);
+    QTest::qWait(20); // the page goes a moment later
+    EXPECT_TRUE(copies().isEmpty());
+}
