@@ -4,11 +4,15 @@
 #include "support/temp_dir.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace quillbox;
@@ -77,11 +81,11 @@ TEST_F(TemplateSaveTest, TypedNamesMapToFileAndFolder)
     {
         QString typed, file, name;
     };
-    for (const Case &c : {Case{"Invoice 2", "Invoice 2.json", "Invoice 2"},
-                          Case{"  Invoice 2.json ", "Invoice 2.json", "Invoice 2"},
-                          Case{"Notes.txt", "Notes.txt", "Notes"},
-                          Case{"Mixed.JSON", "Mixed.JSON", "Mixed"},
-                          Case{"v1.2", "v1.2.json", "v1.2"}}) {
+    for (const Case &c :
+         {Case{"Invoice 2", "Invoice 2.json", "Invoice 2"},
+          Case{"  Invoice 2.json ", "Invoice 2.json", "Invoice 2"},
+          Case{"Notes.txt", "Notes.txt", "Notes"}, Case{"Mixed.JSON", "Mixed.JSON", "Mixed"},
+          Case{"v1.2", "v1.2.json", "v1.2"}}) {
         const Result<SavedTemplate> saved =
             saveTemplate(layout, FormModel2::defaultForm(), c.typed, /*overwriteConfirmed=*/true);
         ASSERT_TRUE(saved.ok()) << c.typed.toStdString() << ": " << saved.error().toStdString();
@@ -99,24 +103,21 @@ TEST_F(TemplateSaveTest, RefusedNamesWriteNothing)
         QString typed;
         TemplateNameRefusal refusal;
     };
-    for (const Case &c : {Case{"zinvoice", TemplateNameRefusal::precedent},
-                          Case{"ZINVOICE.json", TemplateNameRefusal::precedent},
-                          Case{"zInVoIcE.txt", TemplateNameRefusal::precedent},
-                          Case{"zdelivery docket", TemplateNameRefusal::precedent},
-                          Case{"   ", TemplateNameRefusal::empty},
-                          Case{".json", TemplateNameRefusal::empty},
-                          Case{"../escape", TemplateNameRefusal::invalid},
-                          Case{"..", TemplateNameRefusal::invalid},
-                          Case{"a/b", TemplateNameRefusal::invalid},
-                          Case{"a\\b", TemplateNameRefusal::invalid},
-                          Case{"/etc/passwd", TemplateNameRefusal::invalid},
-                          Case{"C:evil", TemplateNameRefusal::invalid},
-                          Case{"CON", TemplateNameRefusal::invalid},
-                          Case{"name.", TemplateNameRefusal::invalid},
-                          Case{"trailing..json", TemplateNameRefusal::invalid},
-                          Case{"tab\there", TemplateNameRefusal::invalid},
-                          Case{QString::fromUtf8("gpj\u202Eevil"), TemplateNameRefusal::invalid},
-                          Case{QString(300, QLatin1Char('a')), TemplateNameRefusal::invalid}}) {
+    for (const Case &c :
+         {Case{"zinvoice", TemplateNameRefusal::precedent},
+          Case{"ZINVOICE.json", TemplateNameRefusal::precedent},
+          Case{"zInVoIcE.txt", TemplateNameRefusal::precedent},
+          Case{"zdelivery docket", TemplateNameRefusal::precedent},
+          Case{"   ", TemplateNameRefusal::empty}, Case{".json", TemplateNameRefusal::empty},
+          Case{"../escape", TemplateNameRefusal::invalid}, Case{"..", TemplateNameRefusal::invalid},
+          Case{"a/b", TemplateNameRefusal::invalid}, Case{"a\\b", TemplateNameRefusal::invalid},
+          Case{"/etc/passwd", TemplateNameRefusal::invalid},
+          Case{"C:evil", TemplateNameRefusal::invalid}, Case{"CON", TemplateNameRefusal::invalid},
+          Case{"name.", TemplateNameRefusal::invalid},
+          Case{"trailing..json", TemplateNameRefusal::invalid},
+          Case{"tab\there", TemplateNameRefusal::invalid},
+          Case{QString::fromUtf8("gpj\u202Eevil"), TemplateNameRefusal::invalid},
+          Case{QString(300, QLatin1Char('a')), TemplateNameRefusal::invalid}}) {
         const TemplateNameCheck check = checkTemplateSaveName(layout, c.typed);
         EXPECT_EQ(check.refusal, c.refusal) << c.typed.toStdString();
         EXPECT_FALSE(check.target);
@@ -254,22 +255,53 @@ TEST_F(TemplateSaveTest, FailingImageCopyLeavesThePreviousSaveWhole)
     EXPECT_TRUE(exists("T/extra.png"));
 }
 
+// Runs `body` in a child process; as the superuser, the child drops to an unprivileged user
+// so that folder permissions apply. Returns the child's exit code, or -1 when that is
+// impossible here.
+int runWithoutPrivileges(const QString &tree, const std::function<int()> &body)
+{
+    constexpr uid_t nobody = 65534;
+    if (geteuid() == 0) {
+        QDirIterator it(tree, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        if (chown(QFile::encodeName(tree).constData(), nobody, nobody) != 0)
+            return -1;
+        while (it.hasNext()) {
+            if (chown(QFile::encodeName(it.next()).constData(), nobody, nobody) != 0)
+                return -1;
+        }
+    }
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+            _exit(77);
+        _exit(body());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 77)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(TemplateSaveTest, ReadOnlyFolderFailsAndKeepsTheEarlierFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders";
     ASSERT_TRUE(saveTemplate(layout, FormModel2::defaultForm(), "T", false).ok());
     const QByteArray before = read("T/T.json");
     const QString folder = documents.filePath(templates("T"));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-
     FormModel2 changed = FormModel2::defaultForm(QStringLiteral("T"));
     changed.formWidth = 300;
-    const Result<SavedTemplate> saved = saveTemplate(layout, changed, "T", true);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    ASSERT_FALSE(saved.ok());
-    EXPECT_FALSE(saved.error().isEmpty());
+    const int failed = runWithoutPrivileges(documents.path(), [&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        const Result<SavedTemplate> saved = saveTemplate(layout, changed, "T", true);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return !saved.ok() && !saved.error().isEmpty() ? 0 : 1;
+    });
+    if (failed < 0)
+        GTEST_SKIP() << "cannot write as an unprivileged user here";
+    EXPECT_EQ(failed, 0) << "the save into a read-only folder did not report an error";
     EXPECT_EQ(read("T/T.json"), before);
 }
 
