@@ -234,6 +234,25 @@ TEST_F(TemplateSaveTest, HostileImageNamesNeverLeadOutsideTheTemplatesFolder)
     EXPECT_TRUE(readFormModelFile(documents.filePath(templates("T/T.json"))).ok());
 }
 
+TEST_F(TemplateSaveTest, LinksInTheTemplatesFolderCarryNoWriteOutside)
+{
+    TempDir outside;
+    write("Old/logo.png", "logo");
+    QDir().mkpath(documents.filePath(templates("")));
+    write("Linked/placeholder");
+    ASSERT_TRUE(QFile::link(outside.path(), documents.filePath(templates("Folder"))));
+    ASSERT_TRUE(QFile::link(outside.filePath("a.json"),
+                            documents.filePath(templates("Linked/Linked.json"))));
+    write("Copy/Copy.json", "{}");
+    ASSERT_TRUE(
+        QFile::link(outside.filePath("logo.png"), documents.filePath(templates("Copy/logo.png"))));
+    const FormModel2 model = withImages(QStringLiteral("Old"), {"logo.png"});
+
+    for (const char *name : {"Folder", "Linked", "Copy"})
+        EXPECT_FALSE(saveTemplate(layout, model, name, true).ok()) << name;
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+}
+
 TEST_F(TemplateSaveTest, FailingImageCopyLeavesThePreviousSaveWhole)
 {
     write("Old/logo.png", "logo");

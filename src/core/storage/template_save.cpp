@@ -26,6 +26,14 @@ bool samePath(const QString &a, const QString &b)
            QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
+// A link inside the templates folder could carry a write anywhere: such a target is refused.
+Result<void> refuseLink(const QString &path)
+{
+    if (QFileInfo(path).isSymLink())
+        return fail(QStringLiteral("Cannot write %1: it is a link").arg(path));
+    return {};
+}
+
 bool isImageFileName(const QString &fileName)
 {
     static const QStringList extensions{".png", ".jpg", ".jpeg", ".gif", ".bmp", ".webp"};
@@ -92,6 +100,8 @@ Result<void> gatherImages(FormModel2 &model, const QString &oldFolder,
         const QString copy = QDir(target.folderPath).filePath(fileName);
         const QFileInfo sourceInfo(source);
         if (sourceInfo.isFile() && !samePath(source, copy)) {
+            if (Result<void> link = refuseLink(copy); !link)
+                return link;
             if (Result<void> copied = copyFileAtomically(source, copy); !copied)
                 return copied;
         }
@@ -172,6 +182,10 @@ Result<SavedTemplate> saveTemplate(const StorageLayout &layout, const FormModel2
 
     FormModel2 saved = model;
     saved.name = target.name;
+    for (const QString &path : {target.folderPath, target.filePath}) {
+        if (Result<void> link = refuseLink(path); !link)
+            return Error{link.error()};
+    }
     if (!QDir().mkpath(target.folderPath) || !QFileInfo(target.folderPath).isDir())
         return fail(QStringLiteral("Cannot create %1").arg(target.folderPath));
     if (!samePath(oldFolder, target.folderPath)) {
