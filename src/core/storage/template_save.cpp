@@ -1,0 +1,213 @@
+#include "template_save.h"
+
+#include "core/format/definition_file.h"
+#include "core/storage/atomic_file.h"
+#include "core/storage/folder_names.h"
+#include "core/storage/template_listing.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace quillbox {
+namespace {
+
+QFileInfoList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool samePath(const QString &a, const QString &b)
+{
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+// A link inside the templates folder could carry a write anywhere: such a target is refused.
+Result<void> refuseLink(const QString &path)
+{
+    if (QFileInfo(path).isSymLink())
+        return fail(QStringLiteral("Cannot write %1: it is a link").arg(path));
+    return {};
+}
+
+bool isImageFileName(const QString &fileName)
+{
+    static const QStringList extensions{".png", ".jpg", ".jpeg", ".gif", ".bmp", ".webp"};
+    return extensions.contains(lowerCaseExtension(fileName));
+}
+
+QSet<QString> referencedFileNames(const FormModel2 &model)
+{
+    QSet<QString> names;
+    for (const FormWidgetModel &widget : model.widgets) {
+        if (widget.image && !widget.image->assetPath.isEmpty())
+            names.insert(baseNameOfPath(widget.image->assetPath));
+    }
+    return names;
+}
+
+// Best effort: a file that cannot be deleted only stays behind.
+void removeFile(const QFileInfo &entry)
+{
+    if (!QFile::remove(entry.filePath()))
+        qDebug().noquote() << "saveTemplate: cannot delete" << entry.filePath();
+}
+
+// Plain files of the template's folder that neither the definition nor an image widget names.
+void removeUnreferencedFiles(const TemplateSaveTarget &target, const QSet<QString> &references)
+{
+    for (const QFileInfo &entry : entriesOf(target.folderPath)) {
+        if (entry.isDir() || entry.fileName() == target.fileName ||
+            references.contains(entry.fileName()))
+            continue;
+        removeFile(entry);
+    }
+}
+
+// After a first save the picked images lying loose in the templates folder have their copies
+// in the template's folder; those the template does not refer to are left over from editing.
+void removeLooseImages(const QString &formTemplatesDir, const QSet<QString> &references)
+{
+    if (!QFileInfo(formTemplatesDir).isDir())
+        return;
+    for (const QFileInfo &entry : entriesOf(formTemplatesDir)) {
+        if (entry.isDir() || !isImageFileName(entry.fileName()) ||
+            references.contains(entry.fileName()))
+            continue;
+        removeFile(entry);
+    }
+}
+
+// Copies the images from the old asset folder and makes every reference a bare file name.
+Result<void> gatherImages(FormModel2 &model, const QString &oldFolder,
+                          const TemplateSaveTarget &target)
+{
+    std::vector<FormWidgetModel> widgets = model.widgets;
+    for (FormWidgetModel &widget : widgets) {
+        if (!widget.image || widget.image->assetPath.isEmpty())
+            continue;
+        const QString fileName = baseNameOfPath(widget.image->assetPath);
+        // A name from a file that is not one plain file name never becomes a path; the
+        // definition's own name is never overwritten by an image.
+        if (!validateFolderName(fileName).ok() ||
+            fileName.compare(target.fileName, Qt::CaseInsensitive) == 0)
+            continue;
+        const QString source = QDir(oldFolder).filePath(fileName);
+        const QString copy = QDir(target.folderPath).filePath(fileName);
+        const QFileInfo sourceInfo(source);
+        if (sourceInfo.isFile() && !samePath(source, copy)) {
+            if (Result<void> link = refuseLink(copy); !link)
+                return link;
+            if (Result<void> copied = copyFileAtomically(source, copy); !copied)
+                return copied;
+        }
+        widget.image->assetPath = fileName;
+    }
+    model.widgets = std::move(widgets);
+    return {};
+}
+
+} // namespace
+
+QString proposedTemplateName(const std::optional<QString> &openedWith, const FormModel2 &model,
+                             std::int64_t nowMs)
+{
+    if (openedWith && !openedWith->isEmpty())
+        return *openedWith;
+    if (model.name && !model.name->isEmpty())
+        return *model.name;
+    return QStringLiteral("form_") + QString::number(nowMs);
+}
+
+TemplateNameCheck checkTemplateSaveName(const StorageLayout &layout, const QString &typedName)
+{
+    TemplateNameCheck check;
+    QString fileName = typedName.trimmed();
+    if (!fileName.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) &&
+        !fileName.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+        fileName += QStringLiteral(".json");
+    const QString name = fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
+    if (name.trimmed().isEmpty()) {
+        check.refusal = TemplateNameRefusal::empty;
+        check.reason = QStringLiteral("The name is empty.");
+        return check;
+    }
+    if (isPrecedentTemplateName(name)) {
+        check.refusal = TemplateNameRefusal::precedent;
+        check.reason = QStringLiteral("\"%1\" is a built-in precedent template. Please save your "
+                                      "changes under a different name.")
+                           .arg(name);
+        return check;
+    }
+    for (const QString &part : {name, fileName}) {
+        if (Result<void> valid = validateFolderName(part); !valid) {
+            check.refusal = TemplateNameRefusal::invalid;
+            check.reason = valid.error();
+            return check;
+        }
+    }
+    const QString folder = QDir(layout.formTemplatesDir).filePath(name);
+    check.target = TemplateSaveTarget{fileName, name, folder, QDir(folder).filePath(fileName)};
+    return check;
+}
+
+bool templateExists(const TemplateSaveTarget &target)
+{
+    const QFileInfo info(target.folderPath);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    if (!info.isDir() || !info.isReadable())
+        return true;
+    return !QDir(target.folderPath)
+                .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+Result<SavedTemplate> saveTemplate(const StorageLayout &layout, const FormModel2 &model,
+                                   const QString &typedName, bool overwriteConfirmed)
+{
+    const TemplateNameCheck check = checkTemplateSaveName(layout, typedName);
+    if (!check.target)
+        return fail(check.reason);
+    const TemplateSaveTarget &target = *check.target;
+
+    const QString oldFolder = templateAssetDirectory(layout.formTemplatesDir, model);
+    if (!QDir().mkpath(layout.formTemplatesDir))
+        return fail(QStringLiteral("Cannot create %1").arg(layout.formTemplatesDir));
+    if (templateExists(target) && !overwriteConfirmed)
+        return fail(QStringLiteral("A template named \"%1\" already exists.").arg(target.name));
+
+    FormModel2 saved = model;
+    saved.name = target.name;
+    for (const QString &path : {target.folderPath, target.filePath}) {
+        if (Result<void> link = refuseLink(path); !link)
+            return Error{link.error()};
+    }
+    if (!QDir().mkpath(target.folderPath) || !QFileInfo(target.folderPath).isDir())
+        return fail(QStringLiteral("Cannot create %1").arg(target.folderPath));
+    if (!samePath(oldFolder, target.folderPath)) {
+        if (Result<void> gathered = gatherImages(saved, oldFolder, target); !gathered)
+            return Error{gathered.error()};
+    }
+
+    // Written only once its images are in place; nothing is deleted before it is written, so a
+    // failure up to here leaves the previous save whole.
+    if (Result<void> written = writeFileAtomically(target.filePath, saved.toJsonString().toUtf8());
+        !written)
+        return Error{written.error()};
+    Result<FormModel2> readBack = readFormModelFile(target.filePath);
+    if (!readBack)
+        return Error{readBack.error()};
+
+    const QSet<QString> references = referencedFileNames(saved);
+    removeUnreferencedFiles(target, references);
+    if (samePath(oldFolder, layout.formTemplatesDir))
+        removeLooseImages(layout.formTemplatesDir, references);
+
+    return SavedTemplate{target.name, target.filePath, std::move(readBack).value()};
+}
+
+} // namespace quillbox
