@@ -1479,6 +1479,11 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <extracomment>Button on a completed docket card and title of the rename dialog.</extracomment>
         <translation>Umbenennen</translation>
     </message>
+    <message id="redo">
+        <source>Redo</source>
+        <extracomment>Template designer menu entry: makes the last undone change again (Ctrl+Shift+Z).</extracomment>
+        <translation>Wiederholen</translation>
+    </message>
     <message id="resizeWidget">
         <source>Resize Widget</source>
         <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
@@ -1664,6 +1669,11 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <source>Time</source>
         <extracomment>Default value choice for an input: the current time.</extracomment>
         <translation>Uhrzeit</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <extracomment>Template designer menu entry: takes back the last change (Ctrl+Z).</extracomment>
+        <translation>Rückgängig</translation>
     </message>
     <message id="use">
         <source>Use</source>

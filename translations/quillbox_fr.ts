@@ -1479,6 +1479,11 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <extracomment>Button on a completed docket card and title of the rename dialog.</extracomment>
         <translation>Renommer</translation>
     </message>
+    <message id="redo">
+        <source>Redo</source>
+        <extracomment>Template designer menu entry: makes the last undone change again (Ctrl+Shift+Z).</extracomment>
+        <translation>Rétablir</translation>
+    </message>
     <message id="resizeWidget">
         <source>Resize Widget</source>
         <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
@@ -1664,6 +1669,11 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <source>Time</source>
         <extracomment>Default value choice for an input: the current time.</extracomment>
         <translation>Heure</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <extracomment>Template designer menu entry: takes back the last change (Ctrl+Z).</extracomment>
+        <translation>Annuler</translation>
     </message>
     <message id="use">
         <source>Use</source>

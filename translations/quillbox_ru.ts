@@ -1479,6 +1479,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Button on a completed docket card and title of the rename dialog.</extracomment>
         <translation>Переименовать</translation>
     </message>
+    <message id="redo">
+        <source>Redo</source>
+        <extracomment>Template designer menu entry: makes the last undone change again (Ctrl+Shift+Z).</extracomment>
+        <translation>Повторить</translation>
+    </message>
     <message id="resizeWidget">
         <source>Resize Widget</source>
         <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
@@ -1664,6 +1669,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Time</source>
         <extracomment>Default value choice for an input: the current time.</extracomment>
         <translation>Время</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <extracomment>Template designer menu entry: takes back the last change (Ctrl+Z).</extracomment>
+        <translation>Отменить</translation>
     </message>
     <message id="use">
         <source>Use</source>

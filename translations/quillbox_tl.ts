@@ -1479,6 +1479,11 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
         <extracomment>Button on a completed docket card and title of the rename dialog.</extracomment>
         <translation>Palitan ang pangalan</translation>
     </message>
+    <message id="redo">
+        <source>Redo</source>
+        <extracomment>Template designer menu entry: makes the last undone change again (Ctrl+Shift+Z).</extracomment>
+        <translation>I-redo</translation>
+    </message>
     <message id="resizeWidget">
         <source>Resize Widget</source>
         <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
@@ -1664,6 +1669,11 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
         <source>Time</source>
         <extracomment>Default value choice for an input: the current time.</extracomment>
         <translation>Oras</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <extracomment>Template designer menu entry: takes back the last change (Ctrl+Z).</extracomment>
+        <translation>I-undo</translation>
     </message>
     <message id="use">
         <source>Use</source>

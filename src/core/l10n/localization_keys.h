@@ -182,6 +182,7 @@
     X(priorityLabel, "priorityLabel")                                                              \
     X(refresh, "refresh")                                                                          \
     X(rename, "rename")                                                                            \
+    X(redo, "redo")                                                                                \
     X(resizeWidget, "resizeWidget")                                                                \
     X(save, "save")                                                                                \
     X(saveDraftDocketTitle, "saveDraftDocketTitle")                                                \
@@ -215,6 +216,7 @@
     X(textStyle, "textStyle")                                                                      \
     X(textWidgetType, "textWidgetType")                                                            \
     X(time, "time")                                                                                \
+    X(undo, "undo")                                                                                \
     X(use, "use")                                                                                  \
     X(view, "view")                                                                                \
     X(viewCompletedDockets, "viewCompletedDockets")                                                \

@@ -35,6 +35,12 @@ bool askQuestion(QWidget *parent, const Question &question)
         makeDialogButtons(&dialog, question.cancelLabel, question.confirmLabel,
                           question.destructive ? "destructive" : "primary");
     QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
+    if (question.cancelIsDefault) {
+        buttons.confirm->setDefault(false);
+        buttons.confirm->setAutoDefault(false);
+        buttons.cancel->setDefault(true);
+        buttons.cancel->setFocus();
+    }
 
     auto *layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(24, 20, 24, 16);

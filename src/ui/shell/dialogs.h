@@ -15,6 +15,8 @@ struct Question
     QString cancelLabel;
     QString confirmLabel;
     bool destructive = false; // the confirming button is drawn red
+    // Enter answers Cancel, for questions whose confirmation loses work.
+    bool cancelIsDefault = false;
 };
 
 bool askQuestion(QWidget *parent, const Question &question);
