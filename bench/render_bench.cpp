@@ -4,8 +4,8 @@
 
 #include "core/model/form_model.h"
 #include "core/storage/storage_layout.h"
-#include "render/docket_preview_canvas.h"
 #include "render/page_capture.h"
+#include "render/page_renderer.h"
 #include "render/png_encoder.h"
 #include "render/signature_export.h"
 
@@ -90,10 +90,11 @@ const BenchDocket &benchDocket()
 QImage renderedPage()
 {
     const BenchDocket &docket = benchDocket();
-    const DocketPreviewCanvas canvas(docket.model, docket.signatures, std::nullopt,
-                                     AppLocale{QStringLiteral("en"), {}, QStringLiteral("US")},
-                                     docket.layout);
-    return renderPageImage(canvas, pixelRatio);
+    RenderOptions options;
+    options.locale = AppLocale{QStringLiteral("en"), {}, QStringLiteral("US")};
+    options.signatures = decodeSignatures(docket.signatures);
+    return renderPageImage(PageRenderer(docket.layout, docket.model, std::move(options)),
+                           pixelRatio);
 }
 
 // The page's pixels as packed RGB rows, the input both reference encoders take best.
@@ -194,9 +195,12 @@ void renderAndEncodeDocket(benchmark::State &state)
     const BenchDocket &docket = benchDocket();
     const AppLocale locale{QStringLiteral("en"), {}, QStringLiteral("US")};
     for (auto _ : state) {
-        const DocketPreviewCanvas canvas(docket.model, docket.signatures, std::nullopt, locale,
-                                         docket.layout);
-        benchmark::DoNotOptimize(capturePagePng(canvas, pixelRatio));
+        // Signatures are decoded per store, as the submission does.
+        RenderOptions options;
+        options.locale = locale;
+        options.signatures = decodeSignatures(docket.signatures);
+        const PageRenderer renderer(docket.layout, docket.model, std::move(options));
+        benchmark::DoNotOptimize(capturePagePng(renderer, pixelRatio));
     }
 }
 

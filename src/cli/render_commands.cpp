@@ -4,9 +4,8 @@
 #include "core/locale/app_locale.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/storage_layout.h"
-#include "render/docket_preview_canvas.h"
 #include "render/page_capture.h"
-#include "render/template_preview_canvas.h"
+#include "render/page_renderer.h"
 
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -59,9 +58,9 @@ AppLocale localeOption(const CliArgs &args)
     return parseLocaleName(args.option("--locale", QStringLiteral("en_US")));
 }
 
-int writePng(const PageCanvas &canvas, qreal scale, const QString &out)
+int writePng(const PageRenderer &renderer, qreal scale, const QString &out)
 {
-    const Result<QByteArray> png = capturePagePng(canvas, scale);
+    const Result<QByteArray> png = capturePagePng(renderer, scale);
     if (!png)
         return reportError(png.error());
     if (out == QStringLiteral("-")) {
@@ -103,9 +102,12 @@ int runRender(const CliArgs &args)
     std::optional<QString> draftName;
     if (args.has(QStringLiteral("--draft")))
         draftName = args.option("--draft");
-    const DocketPreviewCanvas canvas(std::move(model).value(), signatures, draftName,
-                                     localeOption(args), layoutOption(args));
-    return writePng(canvas, *scale, args.option("--out"));
+    RenderOptions options;
+    options.locale = localeOption(args);
+    options.draftName = draftName;
+    options.signatures = decodeSignatures(signatures);
+    const PageRenderer renderer(layoutOption(args), *model, std::move(options));
+    return writePng(renderer, *scale, args.option("--out"));
 }
 
 int runRenderTemplate(const CliArgs &args)
@@ -116,9 +118,11 @@ int runRenderTemplate(const CliArgs &args)
     Result<FormModel2> model = readModel(args.positional.value(0));
     if (!model)
         return reportError(model.error());
-    const TemplatePreviewCanvas canvas(std::move(model).value(), localeOption(args),
-                                       layoutOption(args).formTemplatesDir);
-    return writePng(canvas, *scale, args.option("--out"));
+    RenderOptions options;
+    options.look = PageLook::TemplatePreview;
+    options.locale = localeOption(args);
+    const PageRenderer renderer(layoutOption(args), *model, std::move(options));
+    return writePng(renderer, *scale, args.option("--out"));
 }
 
 std::unique_ptr<QCoreApplication> makeCliApplication(int &argc, char **argv)

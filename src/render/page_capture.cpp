@@ -14,12 +14,14 @@ namespace {
 // QImage keeps its pixels in one allocation indexed by int bytes per line.
 constexpr double maxImageBytes = double(std::numeric_limits<int>::max());
 
-Result<QImage> paintPage(const PageCanvas &canvas, qreal pixelRatio)
+} // namespace
+
+Result<QImage> paintPageImage(const PageRenderer &renderer, qreal pixelRatio)
 {
-    const QSize page = canvas.size();
-    if (page.isEmpty())
-        return fail(
-            QStringLiteral("the page is empty (%1 x %2)").arg(page.width()).arg(page.height()));
+    const Result<QSize> pageSize = renderablePageSize(renderer.model());
+    if (!pageSize)
+        return fail(pageSize.error());
+    const QSize page = *pageSize;
     if (!(pixelRatio > 0) || !std::isfinite(pixelRatio))
         return fail(QStringLiteral("invalid pixel ratio %1").arg(pixelRatio));
     const double width = std::round(page.width() * pixelRatio);
@@ -34,22 +36,20 @@ Result<QImage> paintPage(const PageCanvas &canvas, qreal pixelRatio)
     image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    canvas.paint(painter);
+    renderer.paintPage(painter);
     painter.end();
     return image;
 }
 
-} // namespace
-
-QImage renderPageImage(const PageCanvas &canvas, qreal pixelRatio)
+QImage renderPageImage(const PageRenderer &renderer, qreal pixelRatio)
 {
-    Result<QImage> image = paintPage(canvas, pixelRatio);
+    Result<QImage> image = paintPageImage(renderer, pixelRatio);
     return image ? std::move(image).value() : QImage();
 }
 
-Result<QByteArray> capturePagePng(const PageCanvas &canvas, qreal pixelRatio)
+Result<QByteArray> capturePagePng(const PageRenderer &renderer, qreal pixelRatio)
 {
-    const Result<QImage> image = paintPage(canvas, pixelRatio);
+    const Result<QImage> image = paintPageImage(renderer, pixelRatio);
     QByteArray png;
     if (image)
         png = encodePng(*image);

@@ -4,6 +4,7 @@
 #include "core/model/form_model.h"
 #include "core/result.h"
 #include "core/storage/storage_layout.h"
+#include "render/image_cache.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -22,7 +23,6 @@ class QPainter;
 
 namespace quillbox {
 
-class ImageCache;
 using ImageCachePtr = std::shared_ptr<ImageCache>;
 
 // Saved signature images by signature widget id, as PNG bytes.
@@ -98,6 +98,14 @@ public:
 
 private:
     struct Private;
+    QString imagePath(const FormWidgetModel &widget) const;
+    ImageCache::Entry imageFor(const QString &path) const;
+    void paintText(QPainter &painter, const FormWidgetModel &widget, const QRectF &box) const;
+    void paintImage(QPainter &painter, const FormWidgetModel &widget, const QRectF &box) const;
+    void paintInput(QPainter &painter, const FormWidgetModel &widget, const QRectF &box) const;
+    void paintSignature(QPainter &painter, const FormWidgetModel &widget, const QRectF &box) const;
+
+    StorageLayout m_layout;
     const FormModel2 &m_model;
     RenderOptions m_options;
     ImageCachePtr m_cache;

@@ -12,21 +12,46 @@
 namespace quillbox {
 namespace {
 
-constexpr qreal iconSize = 24;
+constexpr qreal iconGrid = 24; // icons are drawn on a 24 x 24 grid
 constexpr qreal iconGap = 4;
 constexpr QRgb iconColor = 0x8A000000; // black at 54 %, as secondary icons are drawn
 
 // A framed landscape (a sun and two hills) in a 24 x 24 box; the broken variant is torn
 // along a zigzag with its two halves pulled apart.
-void paintPlaceholderIcon(QPainter &painter, const QRectF &box, PlaceholderIcon icon)
+void paintPlaceholderIcon(QPainter &painter, const QRectF &box, PlaceholderIcon icon,
+                          const QColor &color)
 {
     painter.save();
     painter.translate(box.topLeft());
-    painter.scale(box.width() / iconSize, box.height() / iconSize);
-    QPen pen(QColor::fromRgba(iconColor), 2);
+    painter.scale(box.width() / iconGrid, box.height() / iconGrid);
+    const bool grey = icon == PlaceholderIcon::image || icon == PlaceholderIcon::brokenImage;
+    QPen pen(grey ? QColor::fromRgba(iconColor) : color, 2);
     pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
+
+    if (icon == PlaceholderIcon::input) {
+        // A text field with its cursor.
+        painter.drawRoundedRect(QRectF(2, 6, 20, 12), 2, 2);
+        painter.drawLine(QPointF(7, 9), QPointF(7, 15));
+        painter.restore();
+        return;
+    }
+    if (icon == PlaceholderIcon::pen) {
+        // A pencil lying from the bottom left to the top right.
+        QPainterPath pencil;
+        pencil.moveTo(4, 20);
+        pencil.lineTo(5, 15);
+        pencil.lineTo(16, 4);
+        pencil.lineTo(20, 8);
+        pencil.lineTo(9, 19);
+        pencil.closeSubpath();
+        painter.drawPath(pencil);
+        painter.drawLine(QPointF(13.5, 6.5), QPointF(17.5, 10.5));
+        painter.restore();
+        return;
+    }
 
     QPainterPath picture;
     picture.addRoundedRect(QRectF(3, 3, 18, 18), 2, 2);
@@ -114,9 +139,12 @@ void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image)
         source.width() > 2 * devicePixels.width()) {
         // Drawing scales bilinearly, which leaves large photos grainy; shrink them with an
         // area filter first.
+        // Large pictures are shared by many widgets: copy only the part that shows, and not
+        // at all when all of it shows.
+        const QRect part = source.toAlignedRect() & image.rect();
+        const QImage visiblePart = part == image.rect() ? image : image.copy(part);
         const QImage shrunk =
-            image.copy(source.toAlignedRect())
-                .scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            visiblePart.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         painter.drawImage(rect, shrunk);
         return;
     }
@@ -135,18 +163,35 @@ void drawImageFitDown(QPainter &painter, const QRectF &rect, const QImage &image
 }
 
 void paintIconColumn(QPainter &painter, const QRectF &rect, PlaceholderIcon icon,
-                     const QString &caption)
+                     const QString &caption, const IconColumnStyle &style)
 {
-    TextStyle style;
-    style.fontSize = 12;
-    style.alignment = Qt::AlignHCenter;
-    const TextBlock text(caption, style, rect.width(), 1, std::numeric_limits<qreal>::infinity(),
-                         painter.device());
-    const qreal height = iconSize + iconGap + text.height();
-    const qreal top = rect.top() + (rect.height() - height) / 2;
-    paintPlaceholderIcon(painter, QRectF(rect.center().x() - iconSize / 2, top, iconSize, iconSize),
-                         icon);
-    text.draw(painter, QPointF(rect.left(), top + iconSize + iconGap));
+    if (rect.isEmpty())
+        return;
+    TextStyle textStyle;
+    textStyle.fontSize = style.fontSize;
+    textStyle.color = style.color;
+    textStyle.alignment = Qt::AlignHCenter;
+    const qreal infinite = std::numeric_limits<qreal>::infinity();
+    qreal scale = 1;
+    qreal columnWidth = rect.width();
+    if (style.scaleDownToFit) {
+        // Measured on one unbroken line, then shrunk as a whole into the box.
+        const TextBlock natural(caption, textStyle, 1e6, 1, infinite, painter.device());
+        const qreal width = std::max(style.iconSize, natural.naturalWidth());
+        const qreal height = style.iconSize + iconGap + natural.height();
+        scale = std::min({1.0, rect.width() / width, rect.height() / height});
+        columnWidth = rect.width() / scale;
+    }
+    const TextBlock text(caption, textStyle, columnWidth, 1, infinite, painter.device());
+    const qreal height = style.iconSize + iconGap + text.height();
+    painter.save();
+    painter.translate(rect.center());
+    painter.scale(scale, scale);
+    const qreal top = -height / 2;
+    paintPlaceholderIcon(painter, QRectF(-style.iconSize / 2, top, style.iconSize, style.iconSize),
+                         icon, style.color);
+    text.draw(painter, QPointF(-columnWidth / 2, top + style.iconSize + iconGap));
+    painter.restore();
 }
 
 qreal clampedOpacity(double opacity)
@@ -166,10 +211,9 @@ Qt::Alignment labelPosition(const FormWidgetModel &widget)
     }
 }
 
-void paintTextBox(QPainter &painter, const FormWidgetModel &widget, const QRectF &box, int maxLines,
-                  ThinBorder thin)
+void paintTextBox(QPainter &painter, const FormWidgetModel &widget, const QRectF &box,
+                  const WidgetBoxStyle &style, int maxLines, ThinBorder thin)
 {
-    const WidgetBoxStyle style = widgetBoxStyle(widget);
     paintBoxBackground(painter, box, style);
     const FormTextProps props = widget.text.value_or(FormTextProps{});
     const QString text = props.content.isEmpty() ? QStringLiteral("Text") : props.content;
@@ -182,9 +226,9 @@ void paintTextBox(QPainter &painter, const FormWidgetModel &widget, const QRectF
 }
 
 void paintInputBox(QPainter &painter, const FormWidgetModel &widget, const QRectF &box,
-                   const QString &value, const QMarginsF &padding, ThinBorder thin)
+                   const WidgetBoxStyle &style, const QString &value, const QMarginsF &padding,
+                   ThinBorder thin)
 {
-    const WidgetBoxStyle style = widgetBoxStyle(widget);
     paintBoxBackground(painter, box, style);
     const FormInputProps props = widget.input.value_or(FormInputProps{});
     const QRectF content = contentRect(box, style, padding);

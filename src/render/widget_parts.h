@@ -25,23 +25,33 @@ void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image);
 // it does not fit.
 void drawImageFitDown(QPainter &painter, const QRectF &rect, const QImage &image);
 
-enum class PlaceholderIcon { image, brokenImage };
+enum class PlaceholderIcon { image, brokenImage, input, pen };
+struct IconColumnStyle
+{
+    qreal iconSize = 24;
+    qreal fontSize = 12;
+    // The caption's colour; icons are drawn in it too, except the grey picture icons.
+    QColor color = QColor::fromRgba(defaultTextColor);
+    // Shrink icon and caption together when they do not fit (never enlarge).
+    bool scaleDownToFit = false;
+};
 // An icon above a caption, centred in `rect`: what the template preview shows for an image
-// widget without a picture.
+// widget without a picture, and the designer for inputs and signatures.
 void paintIconColumn(QPainter &painter, const QRectF &rect, PlaceholderIcon icon,
-                     const QString &caption);
+                     const QString &caption, const IconColumnStyle &style = {});
 
 qreal clampedOpacity(double opacity);
 
 // A text widget: its content, or "Text" when empty, centred in the box with 8 of padding left
 // and right, cut to `maxLines` lines (0: as many as fit).
-void paintTextBox(QPainter &painter, const FormWidgetModel &widget, const QRectF &box, int maxLines,
-                  ThinBorder thin);
+void paintTextBox(QPainter &painter, const FormWidgetModel &widget, const QRectF &box,
+                  const WidgetBoxStyle &style, int maxLines, ThinBorder thin);
 
 // An input widget showing `value`: the value centred vertically in the box less `padding`,
 // its caption in a box of the widget's background on top of it.
 void paintInputBox(QPainter &painter, const FormWidgetModel &widget, const QRectF &box,
-                   const QString &value, const QMarginsF &padding, ThinBorder thin);
+                   const WidgetBoxStyle &style, const QString &value, const QMarginsF &padding,
+                   ThinBorder thin);
 
 // Where an input's label sits: by its text style's alignment, left for anything but left,
 // right and center.

@@ -5,9 +5,9 @@
 // stores them, relative to the inner edge of the frame.
 
 #include "core/model/form_model.h"
-#include "render/page_canvas.h"
 #include "render/page_capture.h"
 #include "render/page_layout.h"
+#include "render/page_renderer.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -67,9 +67,26 @@ inline QRgb pixelAt(const QImage &image, const QPointF &point)
     return image.pixel(int(std::floor(point.x() * ratio)), int(std::floor(point.y() * ratio)));
 }
 
-inline QImage render(const PageCanvas &canvas, qreal ratio = 2)
+inline RenderOptions docketOptions(const AppLocale &locale, const QDateTime &now,
+                                   const SignaturePngs &signatures = {})
 {
-    return renderPageImage(canvas, ratio);
+    RenderOptions options;
+    options.locale = locale;
+    options.now = now;
+    options.signatures = decodeSignatures(signatures);
+    return options;
+}
+
+inline RenderOptions withLook(RenderOptions options, PageLook look)
+{
+    options.look = look;
+    return options;
+}
+
+inline QImage render(const StorageLayout &layout, const FormModel2 &model, RenderOptions options,
+                     qreal ratio = 2)
+{
+    return renderPageImage(PageRenderer(layout, model, std::move(options)), ratio);
 }
 
 inline QByteArray pngOf(const QImage &image)

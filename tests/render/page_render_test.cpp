@@ -3,8 +3,6 @@
 
 #include "page_probe.h"
 
-#include "render/docket_preview_canvas.h"
-#include "render/template_preview_canvas.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +18,12 @@ protected:
     QImage docket(const FormModel2 &model, const SignaturePngs &signatures = {},
                   qreal ratio = 2) const
     {
-        return render(DocketPreviewCanvas(model, signatures, std::nullopt, enUS, layout, now),
-                      ratio);
+        return render(layout, model, docketOptions(enUS, now, signatures), ratio);
     }
 
     QImage templatePreview(const FormModel2 &model) const
     {
-        return render(TemplatePreviewCanvas(model, enUS, layout.formTemplatesDir, now));
+        return render(layout, model, withLook(docketOptions(enUS, now), PageLook::TemplatePreview));
     }
 
     TempDir documents;
@@ -180,7 +177,7 @@ TEST_F(PageRenderTest, CurrencySymbolStandsBeforeEveryNonBlankLineOfTheValue)
         input.input->editableValue = value;
         FormModel2 model = page(260, 120);
         model.widgets = {input};
-        return render(DocketPreviewCanvas(model, {}, std::nullopt, locale, layout, now));
+        return render(layout, model, docketOptions(locale, now));
     };
     for (const Case &c : cases) {
         const QImage withCurrency = rendered(c.mode, c.code, c.locale, c.value);

@@ -3,7 +3,7 @@
 
 #include "page_probe.h"
 
-#include "render/docket_preview_canvas.h"
+#include "render/page_renderer.h"
 #include "render/png_encoder.h"
 #include "support/temp_dir.h"
 
@@ -121,19 +121,20 @@ TEST(PageCaptureTest, DocketPngIsTwiceThePageSizeAndHoldsTheRenderedPixels)
     FormModel2 model = page(333, 217);
     model.widgets = {widget(FormWidgetType::input, QRectF(10, 10, 150, 60), yellow, 1)};
     model.widgets.front().input->editableValue = QStringLiteral("Harbourside Builders");
-    const DocketPreviewCanvas canvas(model, {}, std::nullopt, locale, layout);
+    RenderOptions options;
+    options.locale = locale;
+    const PageRenderer renderer(layout, model, options);
 
-    const Result<QByteArray> png = capturePagePng(canvas);
+    const Result<QByteArray> png = capturePagePng(renderer);
     ASSERT_TRUE(png.ok());
     const QImage decoded = QImage::fromData(*png, "PNG");
     EXPECT_EQ(decoded.size(), QSize(666, 434));
     EXPECT_EQ(parsePng(*png).colorType, 2) << "an opaque page is stored as RGB";
     EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32),
-              renderPageImage(canvas, 2).convertToFormat(QImage::Format_RGB32));
+              renderPageImage(renderer, 2).convertToFormat(QImage::Format_RGB32));
 
     model.formWidth = 0;
-    const Result<QByteArray> failed =
-        capturePagePng(DocketPreviewCanvas(model, {}, std::nullopt, locale, layout));
+    const Result<QByteArray> failed = capturePagePng(PageRenderer(layout, model, options));
     ASSERT_FALSE(failed.ok());
     EXPECT_EQ(failed.error(), captureFailedMessage);
 }

@@ -1,6 +1,5 @@
 #include "docket_preview_page.h"
 
-#include "render/template_preview_canvas.h"
 #include "ui/docket/page_view.h"
 
 #include <QVBoxLayout>
@@ -37,8 +36,11 @@ std::optional<QString> DocketPreviewPage::helpTopicId() const
 void DocketPreviewPage::retranslate()
 {
     // The currency of "local currency" inputs follows the locale.
-    m_view->setCanvas(std::make_unique<DocketPreviewCanvas>(
-        m_model, m_signaturePngs, m_draftName, context().settings->locale(), context().storage));
+    RenderOptions options;
+    options.locale = context().settings->locale();
+    options.draftName = m_draftName;
+    options.signatures = decodeSignatures(m_signaturePngs);
+    m_view->setPage(m_model, std::move(options), context().storage);
 }
 
 FormPreviewPage::FormPreviewPage(AppContext &context, const FormModel2 &model, QWidget *parent)
@@ -49,8 +51,10 @@ FormPreviewPage::FormPreviewPage(AppContext &context, const FormModel2 &model, Q
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    m_view->setCanvas(std::make_unique<TemplatePreviewCanvas>(model, context.settings->locale(),
-                                                              context.storage.formTemplatesDir));
+    RenderOptions options;
+    options.look = PageLook::TemplatePreview;
+    options.locale = context.settings->locale();
+    m_view->setPage(model, std::move(options), context.storage);
 }
 
 QString FormPreviewPage::title() const

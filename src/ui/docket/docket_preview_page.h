@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/docket_preview_canvas.h"
+#include "render/page_renderer.h"
 #include "ui/shell/page.h"
 
 namespace quillbox {

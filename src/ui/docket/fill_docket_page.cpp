@@ -521,9 +521,12 @@ void FillDocketPage::submit()
         return;
     const QString name = sanitizeDocketName(*typed, nowMs());
 
-    const DocketPreviewCanvas canvas(m_model, m_signaturePngs, draftNameForImages(),
-                                     context().settings->locale(), context().storage);
-    const Result<QByteArray> png = capturePagePng(canvas, 2);
+    RenderOptions options;
+    options.locale = context().settings->locale();
+    options.draftName = draftNameForImages();
+    options.signatures = decodeSignatures(m_signaturePngs);
+    const PageRenderer renderer(context().storage, m_model, std::move(options));
+    const Result<QByteArray> png = capturePagePng(renderer, 2);
     if (!png) {
         failed(png.error());
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/docket/docket_model.h"
-#include "render/docket_preview_canvas.h"
+#include "render/page_renderer.h"
 #include "ui/shell/page.h"
 
 #include <QPointer>

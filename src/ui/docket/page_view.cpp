@@ -1,7 +1,5 @@
 #include "page_view.h"
 
-#include "render/page_canvas.h"
-
 #include <QPainter>
 
 namespace quillbox {
@@ -11,23 +9,24 @@ namespace {
 class CanvasWidget : public QWidget
 {
 public:
-    CanvasWidget(const PageCanvas *canvas, QWidget *parent)
+    CanvasWidget(const PageRenderer *renderer, QWidget *parent)
         : QWidget(parent)
-        , m_canvas(canvas)
+        , m_renderer(renderer)
     {
         setObjectName(QStringLiteral("pageCanvas"));
-        setFixedSize(canvas->size());
+        // A page the renderer refuses shows as nothing rather than at a truncated size.
+        setFixedSize(renderer->pageSize());
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        m_canvas->paint(painter);
+        m_renderer->paintPage(painter);
     }
 
 private:
-    const PageCanvas *m_canvas;
+    const PageRenderer *m_renderer;
 };
 
 } // namespace
@@ -49,20 +48,22 @@ PageView::~PageView()
     delete takeWidget();
 }
 
-void PageView::setCanvas(std::unique_ptr<PageCanvas> canvas)
+void PageView::setPage(const FormModel2 &model, RenderOptions options, const StorageLayout &layout)
 {
     delete takeWidget();
-    m_canvas = std::move(canvas);
-    if (m_canvas) {
-        auto *holder = new QWidget;
-        holder->setObjectName(QStringLiteral("pageHolder"));
-        holder->setStyleSheet(QStringLiteral("#pageHolder { background: transparent; }"));
-        auto *page = new CanvasWidget(m_canvas.get(), holder);
-        const int margin = 24;
-        page->move(margin, margin);
-        holder->setFixedSize(page->width() + 2 * margin, page->height() + 2 * margin);
-        setWidget(holder);
-    }
+    // Images stay decoded across a re-render (a language change) of the same page.
+    ImageCachePtr cache = m_renderer ? m_renderer->imageCache() : ImageCachePtr();
+    m_renderer.reset();
+    m_model = model;
+    m_renderer = std::make_unique<PageRenderer>(layout, m_model, std::move(options), cache);
+    auto *holder = new QWidget;
+    holder->setObjectName(QStringLiteral("pageHolder"));
+    holder->setStyleSheet(QStringLiteral("#pageHolder { background: transparent; }"));
+    auto *page = new CanvasWidget(m_renderer.get(), holder);
+    const int margin = 24;
+    page->move(margin, margin);
+    holder->setFixedSize(page->width() + 2 * margin, page->height() + 2 * margin);
+    setWidget(holder);
 }
 
 } // namespace quillbox

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/model/form_model.h"
+#include "render/page_renderer.h"
+
 #include <QScrollArea>
 
 #include <memory>
 
 namespace quillbox {
 
-class PageCanvas;
-
 // Shows a rendered page at its own size, centred, scrolling both ways when it is larger
-// than the window. The same painter makes the submitted image.
+// than the window. The same renderer makes the submitted image.
 class PageView : public QScrollArea
 {
     Q_OBJECT
@@ -18,11 +19,13 @@ public:
     explicit PageView(QWidget *parent = nullptr);
     ~PageView() override;
 
-    void setCanvas(std::unique_ptr<PageCanvas> canvas);
-    const PageCanvas *canvas() const { return m_canvas.get(); }
+    // Shows `model` drawn with `options`; the view keeps its own copy of the model.
+    void setPage(const FormModel2 &model, RenderOptions options, const StorageLayout &layout);
+    const PageRenderer *renderer() const { return m_renderer.get(); }
 
 private:
-    std::unique_ptr<PageCanvas> m_canvas;
+    FormModel2 m_model;
+    std::unique_ptr<PageRenderer> m_renderer;
 };
 
 } // namespace quillbox
