@@ -282,12 +282,14 @@ TEST(FormFormatTest, CanonicalTextRoundTripsByteForByte)
     EXPECT_EQ(*again, *model);
 }
 
-TEST(FormFormatTest, WritingRenumbersButtonsInMemory)
+TEST(FormFormatTest, WritingNumbersButtonsByPositionAndLeavesTheModel)
 {
     FormModel2 model = FormModel2::defaultForm(QStringLiteral("n"));
     model.buttons[0].order = 7;
     model.buttons[3].order = -2;
-    (void)model.toJsonString();
-    for (std::size_t i = 0; i < model.buttons.size(); ++i)
-        EXPECT_EQ(model.buttons[i].order, std::int64_t(i));
+    const FormModel2 before = model;
+    const FormModel2 read = FormModel2::fromJsonString(model.toJsonString()).value();
+    EXPECT_EQ(model, before);
+    for (std::size_t i = 0; i < read.buttons.size(); ++i)
+        EXPECT_EQ(read.buttons[i].order, std::int64_t(i));
 }

@@ -123,13 +123,26 @@ TEST(FormModelTest, ApplyFieldOrderAdvancesOverEveryIdAndLeavesGaps)
     EXPECT_EQ(model.widgets[3].input->order, 1);
 }
 
-TEST(FormModelTest, ApplyFieldOrderResolvesARepeatedIdToTheLaterWidget)
+TEST(FormModelTest, ApplyFieldOrderAndFindWidgetAgreeOnARepeatedId)
 {
     FormModel2 model = FormModel2::defaultForm();
     model.widgets = {field(FormWidgetType::input, "x", 7), field(FormWidgetType::input, "x", 8)};
     model.applyFieldOrder({"x"});
-    EXPECT_EQ(model.widgets[0].input->order, 7);
-    EXPECT_EQ(model.widgets[1].input->order, 0);
+    EXPECT_EQ(model.widgets[0].input->order, 0);
+    EXPECT_EQ(model.widgets[1].input->order, 8);
+    EXPECT_EQ(model.findWidget("x"), &model.widgets[0]);
+}
+
+TEST(FormModelTest, ReadingMakesRepeatedIdsUnique)
+{
+    const Result<FormModel2> read = FormModel2::fromJsonString(
+        QStringLiteral(R"({"formWidth":640,"formHeight":640,"widgets":[)"
+                       R"({"id":"a","type":"text","centerX":1,"centerY":1},)"
+                       R"({"id":"a","type":"text","centerX":2,"centerY":2},)"
+                       R"({"id":"a_2","type":"text","centerX":3,"centerY":3},)"
+                       R"({"id":"a","type":"text","centerX":4,"centerY":4}]})"));
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    EXPECT_EQ(idsOf(read->widgets), (std::vector<QString>{"a", "a_3", "a_2", "a_4"}));
 }
 
 TEST(FormModelTest, OrderedFieldsSortUnsetLastWithoutChangingOrders)

@@ -45,13 +45,18 @@ void applyDateTimeDefaults(FormModel2 &model, const QDateTime &now)
     }
 }
 
-FormModel2 cloneModelWithoutSignatures(FormModel2 &model)
+FormModel2 cloneModelWithoutSignatures(const FormModel2 &model)
 {
-    // Our own writer's output always reads back.
-    return FormModel2::fromJson(nlohmann::json::parse(model.toJsonString().toStdString())).value();
+    // Signature images never live in the model, so a plain copy is the whole clone; its
+    // buttons are numbered by position, as the writer numbers them.
+    FormModel2 clone = model;
+    std::int64_t position = 0;
+    for (FormButtonModel &button : clone.buttons)
+        button.order = position++;
+    return clone;
 }
 
-FormModel2 createDraftFromTemplate(FormModel2 &templateModel, const QDateTime &now)
+FormModel2 createDraftFromTemplate(const FormModel2 &templateModel, const QDateTime &now)
 {
     FormModel2 docket = cloneModelWithoutSignatures(templateModel);
     applyDateTimeDefaults(docket, now);

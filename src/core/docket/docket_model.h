@@ -24,13 +24,12 @@ QString defaultValueForInput(const FormInputProps &input,
 // Date and time inputs show the current moment again; empty custom inputs get their text.
 void applyDateTimeDefaults(FormModel2 &model, const QDateTime &now = QDateTime::currentDateTime());
 
-// A deep copy of a template (through its JSON form, so nothing reaches the template) with
-// every default applied.
-FormModel2 createDraftFromTemplate(FormModel2 &templateModel,
+// A copy of a template (nothing reaches the template) with every default applied.
+FormModel2 createDraftFromTemplate(const FormModel2 &templateModel,
                                    const QDateTime &now = QDateTime::currentDateTime());
 
-// A deep copy through the JSON form; a model never holds signature images.
-FormModel2 cloneModelWithoutSignatures(FormModel2 &model);
+// A copy with the buttons numbered by position; a model never holds signature images.
+FormModel2 cloneModelWithoutSignatures(const FormModel2 &model);
 
 // The file an image widget of a docket shows: the draft's own copy when it has one, else
 // the file in the template's asset folder. The file need not exist. Empty when the

@@ -286,6 +286,7 @@ Result<FormModel2> FormModel2::fromJson(const nlohmann::json &object)
             model.widgets.push_back(std::move(widget));
         }
     }
+    makeWidgetIdsUnique(model.widgets);
     normalizeFieldOrders(model.widgets);
 
     const nlohmann::json *buttons = m.find("buttons");
@@ -324,7 +325,7 @@ Result<FormModel2> FormModel2::fromJsonString(const QString &text)
     return fromJsonBytes(text.toUtf8());
 }
 
-JsonObject FormModel2::toJson()
+JsonObject FormModel2::toJson() const
 {
     JsonObject json = JsonObject::object();
     json["formWidth"] = formWidth;
@@ -337,7 +338,7 @@ JsonObject FormModel2::toJson()
     json["widgets"] = std::move(widgetArray);
     JsonObject buttonArray = JsonObject::array();
     std::int64_t position = 0;
-    for (FormButtonModel &button : buttons) {
+    for (FormButtonModel button : buttons) {
         button.order = position++;
         buttonArray.push_back(button.toJson());
     }
@@ -345,7 +346,7 @@ JsonObject FormModel2::toJson()
     return json;
 }
 
-QString FormModel2::toJsonString()
+QString FormModel2::toJsonString() const
 {
     return QString::fromStdString(writeJsonText(toJson()));
 }

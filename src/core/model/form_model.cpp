@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <set>
 
 namespace quillbox {
 namespace {
@@ -85,6 +86,27 @@ std::vector<std::size_t> fieldWidgetIndicesInFillOrder(const std::vector<FormWid
         return fieldOrderOrMax(widgets[a]) < fieldOrderOrMax(widgets[b]);
     });
     return indices;
+}
+
+void makeWidgetIdsUnique(std::vector<FormWidgetModel> &widgets)
+{
+    std::set<QString> used;
+    for (const FormWidgetModel &widget : widgets)
+        used.insert(widget.id);
+    std::set<QString> seen;
+    for (FormWidgetModel &widget : widgets) {
+        if (seen.insert(widget.id).second)
+            continue;
+        QString candidate;
+        for (int suffix = 2;; ++suffix) {
+            candidate = widget.id + QLatin1Char('_') + QString::number(suffix);
+            if (!used.contains(candidate))
+                break;
+        }
+        widget.id = candidate;
+        used.insert(candidate);
+        seen.insert(candidate);
+    }
 }
 
 FormWidgetModel FormWidgetModel::textWidget(const QString &id, double centerX, double centerY)
@@ -172,10 +194,10 @@ void FormModel2::ensureSaveSignatureButtonEnabled()
 
 void FormModel2::applyFieldOrder(const std::vector<QString> &ids)
 {
-    // A repeated id resolves to the later widget, as a map filled in list order would.
+    // A repeated id resolves to the first widget, as findWidget does.
     std::map<QString, std::size_t> byId;
     for (std::size_t i = 0; i < widgets.size(); ++i)
-        byId[widgets[i].id] = i;
+        byId.try_emplace(widgets[i].id, i);
     std::int64_t position = 0;
     for (const QString &id : ids) {
         const auto found = byId.find(id);

@@ -148,10 +148,11 @@ struct FormModel2
     static Result<FormModel2> fromJson(const nlohmann::json &object);
     static Result<FormModel2> fromJsonString(const QString &text);
     static Result<FormModel2> fromJsonBytes(const QByteArray &utf8);
-    // Renumbers the buttons by position (in memory too), as every write does.
-    JsonObject toJson();
+    // Serialises a normalised copy: buttons are numbered by their position. The model
+    // itself is not changed.
+    JsonObject toJson() const;
     // The exact text form of template and draft files.
-    QString toJsonString();
+    QString toJsonString() const;
 
     // The operations below replace `widgets` / `buttons` with a new list instead of editing
     // the list in place, so a caller still holding the previous list is not disturbed.
@@ -162,13 +163,14 @@ struct FormModel2
     void applyFieldOrder(const std::vector<QString> &ids);
     std::vector<FormWidgetModel> orderedInputAndSignatureWidgets() const;
 
+    // The first widget with this id (ids are unique once a file is read).
     const FormWidgetModel *findWidget(const QString &id) const;
     FormWidgetModel *findWidget(const QString &id);
 
-    bool operator==(const FormModel2 &) const = default;
-
-private:
+    // One more than the largest fill order of an input or signature (0 when there is none).
     std::int64_t nextFieldOrder() const;
+
+    bool operator==(const FormModel2 &) const = default;
 };
 
 // Id for a new widget: "w_" and the current time in microseconds since 1970.
@@ -178,6 +180,9 @@ QString makeWidgetId();
 bool isFieldWidget(const FormWidgetModel &widget);
 std::int64_t fieldOrderOf(const FormWidgetModel &widget);
 void setFieldOrder(FormWidgetModel &widget, std::int64_t order);
+// Renames repeated ids (a file may carry them) by appending "_2", "_3"... to the later
+// widgets, so that every id names exactly one widget.
+void makeWidgetIdsUnique(std::vector<FormWidgetModel> &widgets);
 // Widget indices of the inputs and signatures, stored order first (unset last), ties by position.
 std::vector<std::size_t> fieldWidgetIndicesInFillOrder(const std::vector<FormWidgetModel> &widgets);
 

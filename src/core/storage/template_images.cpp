@@ -1,0 +1,42 @@
+#include "template_images.h"
+
+#include "core/storage/atomic_file.h"
+#include "core/storage/folder_names.h"
+#include "core/storage/template_listing.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace quillbox {
+
+QString duplicateImageFileName(const QString &fileName, std::int64_t nowMs)
+{
+    // The extension is what follows the last dot, unless the name only starts with one.
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const bool hasExtension = dot > 0;
+    const QString stem = hasExtension ? fileName.left(dot) : fileName;
+    const QString extension = hasExtension ? fileName.mid(dot) : QString();
+    return stem + QStringLiteral("_copy_") + QString::number(nowMs) + extension;
+}
+
+std::optional<QString> copyImageForDuplicate(const QString &assetFolder, const QString &assetPath,
+                                             std::int64_t nowMs)
+{
+    // Only the base name counts: a path in the file never reaches outside the folder.
+    const QString sourceName = baseNameOfPath(assetPath.trimmed());
+    if (sourceName.isEmpty() || !validateFolderName(sourceName))
+        return std::nullopt;
+    const QString targetName = duplicateImageFileName(sourceName, nowMs);
+    if (!validateFolderName(targetName))
+        return std::nullopt;
+    const QDir folder(assetFolder);
+    const QString source = folder.filePath(sourceName);
+    const QString target = folder.filePath(targetName);
+    if (!QFileInfo(source).isFile() || QFileInfo::exists(target))
+        return std::nullopt;
+    if (!copyFileAtomically(source, target))
+        return std::nullopt;
+    return targetName;
+}
+
+} // namespace quillbox

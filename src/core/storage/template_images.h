@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace quillbox {
+
+// The name of the copy a duplicated image widget gets: the source name without its
+// extension, "_copy_", the milliseconds and the extension as written ("logo.png" →
+// "logo_copy_1700000000000.png").
+QString duplicateImageFileName(const QString &fileName, std::int64_t nowMs);
+
+// Copies the image file of a duplicated widget within the template's asset folder and returns
+// the copy's name. Nothing (the copy shares the original's file) when the name is not one
+// plain file name, the source is missing, the target exists or the copy fails.
+std::optional<QString> copyImageForDuplicate(const QString &assetFolder, const QString &assetPath,
+                                             std::int64_t nowMs);
+
+} // namespace quillbox
