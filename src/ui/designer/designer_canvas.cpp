@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOptionGraphicsItem>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -28,6 +29,7 @@ constexpr qreal crossOpacity = 0.55;
 constexpr int pageMargin = 24;
 // A wheel notch is 120 eighths of a degree; touchpads send fractions of it.
 constexpr double notchDelta = 120;
+constexpr int pixmapCacheKiB = 128 * 1024;
 
 QSizeF pageSizeOf(const FormModel2 &model)
 {
@@ -117,6 +119,11 @@ DesignerCanvas::DesignerCanvas(const StorageLayout &layout, TemplateDocument &do
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 
+    // Each placed widget keeps its drawing at the current zoom; the default cache (10 MiB)
+    // would not hold a crowded page.
+    if (QPixmapCache::cacheLimit() < pixmapCacheKiB)
+        QPixmapCache::setCacheLimit(pixmapCacheKiB);
+
     auto *scene = new QGraphicsScene(this);
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(scene);
@@ -182,18 +189,20 @@ void DesignerCanvas::onDocumentChanged(DocumentChange change, const QString &wid
         restack();
         break;
     case DocumentChange::widgetGeometry:
-    case DocumentChange::widgetStyle:
         if (PlacedWidgetItem *item = m_items.value(widgetId))
             item->syncGeometry();
         break;
     case DocumentChange::widgetPriority:
         restack();
         break;
+    case DocumentChange::widgetStyle:
     case DocumentChange::widgetContent:
+        // A whole-widget replacement (a dialog's Save) may bring a new priority too.
         if (PlacedWidgetItem *item = m_items.value(widgetId)) {
             item->syncGeometry();
             item->update();
         }
+        restack();
         break;
     case DocumentChange::fieldOrder:
     case DocumentChange::buttons:
@@ -227,12 +236,6 @@ QList<PlacedWidgetItem *> DesignerCanvas::stackedItems() const
     std::stable_sort(items.begin(), items.end(),
                      [](const auto *a, const auto *b) { return a->zValue() < b->zValue(); });
     return items;
-}
-
-void DesignerCanvas::setStepTexts(const QString &move, const QString &resize)
-{
-    m_moveText = move;
-    m_resizeText = resize;
 }
 
 void DesignerCanvas::requestWidgetMenu(const QString &widgetId, QPointF screenPos,

@@ -62,11 +62,6 @@ public:
     QList<PlacedWidgetItem *> stackedItems() const;
     DesignerPageItem *pageItem() const { return m_page; }
 
-    // Undo texts of the pointer gestures, in the current language.
-    QString moveStepText() const { return m_moveText; }
-    QString resizeStepText() const { return m_resizeText; }
-    void setStepTexts(const QString &move, const QString &resize);
-
     void requestWidgetMenu(const QString &widgetId, QPointF screenPos, bool asContextMenu);
 
 signals:
@@ -99,8 +94,6 @@ private:
     QHash<QString, PlacedWidgetItem *> m_items;
     std::optional<QPoint> m_panFrom;
     bool m_placed = false;
-    QString m_moveText;
-    QString m_resizeText;
 };
 
 // The template page under the widgets: white with a grey frame, the grid every 40 units and

@@ -41,6 +41,9 @@ PlacedWidgetItem::PlacedWidgetItem(DesignerCanvas &canvas, QString widgetId, QGr
     , m_canvas(canvas)
     , m_widgetId(std::move(widgetId))
 {
+    // Photos are scaled down on every drawing; a cached drawing makes a neighbour's move a
+    // copy of pixels. update() throws the cache away when the widget itself changes.
+    setCacheMode(DeviceCoordinateCache);
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(Qt::SizeAllCursor);
@@ -55,11 +58,13 @@ void PlacedWidgetItem::syncGeometry()
     const FormModel2 &model = m_canvas.document().model();
     const QRectF box = placed::drawnBox(*widget, double(model.formWidth), double(model.formHeight));
     m_boxSize = placed::boxSize(*widget);
-    if (box.size() != m_drawnSize)
+    if (box.size() != m_drawnSize) {
         prepareGeometryChange();
-    m_drawnSize = box.size();
+        m_drawnSize = box.size();
+        update();
+    }
+    // A move alone keeps the cached drawing: the view only repaints the two areas.
     setPos(box.topLeft());
-    update();
 }
 
 QRectF PlacedWidgetItem::boundingRect() const
@@ -129,9 +134,8 @@ void PlacedWidgetItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     if (after == m_canvas.document().geometryOf(m_widgetId))
         return;
     // Every step of one drag merges into a single undo step.
-    m_canvas.undoStack().push(new WidgetGeometryCommand(
-        &m_canvas.document(), m_widgetId, after, m_gesture,
-        m_edges.any() ? m_canvas.resizeStepText() : m_canvas.moveStepText()));
+    m_canvas.undoStack().push(
+        new WidgetGeometryCommand(&m_canvas.document(), m_widgetId, after, m_gesture));
 }
 
 void PlacedWidgetItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
