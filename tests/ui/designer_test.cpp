@@ -1,6 +1,7 @@
 // The template designer driven as a user drives it: real mouse presses, drags, wheel turns
 // and keys on the canvas, the real size prompt, type picker and leave question.
 
+#include "core/format/definition_file.h"
 #include "support/app_test.h"
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_commands.h"
@@ -9,6 +10,7 @@
 #include "ui/designer/resize_mode.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -193,6 +195,30 @@ TEST_F(DesignerTest, EdgeZonesDecideBetweenResizingAndMoving)
     press(screenPoint({100, 100}));
     release(screenPoint({100, 100}));
     EXPECT_FALSE(ResizeModeMarker::instance().widgetId());
+}
+
+TEST_F(DesignerTest, DoubleClickAndRightClickAskForTheWidgetMenu)
+{
+    openExisting(pageWith({box("a", 320, 590), box("b", 100, 100)}));
+    QSignalSpy menus(canvas(), &DesignerCanvas::widgetMenuRequested);
+    const QPoint inside = inBox("a", {60, 40});
+    press(inside);
+    release(inside);
+    send(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
+    release(inside);
+    ASSERT_EQ(menus.count(), 1);
+    EXPECT_EQ(menus.at(0).at(0).toString(), "a");
+    EXPECT_FALSE(menus.at(0).at(2).toBool()) << "a double click opens the dialog";
+
+    const QPoint other = inBox("b", {30, 30});
+    QContextMenuEvent context(QContextMenuEvent::Mouse, other,
+                              canvas()->viewport()->mapToGlobal(other));
+    QApplication::sendEvent(canvas()->viewport(), &context);
+    ASSERT_EQ(menus.count(), 2);
+    EXPECT_EQ(menus.at(1).at(0).toString(), "b");
+    EXPECT_TRUE(menus.at(1).at(2).toBool()) << "a right click opens it as a context menu";
+    EXPECT_EQ(menus.at(1).at(1).toPoint(), canvas()->viewport()->mapToGlobal(other));
+    EXPECT_EQ(undo().count(), 0);
 }
 
 TEST_F(DesignerTest, MovingStopsAtThePageEdgeAndIsOneUndoStep)
@@ -547,4 +573,29 @@ TEST_F(DesignerTest, ControlsOverlayAndThePageMenu)
     overlay = current()->findChild<QWidget *>("controlsOverlay");
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->findChild<QCheckBox *>("dontShowAgainCheckBox")->isVisibleTo(overlay));
+}
+
+// Pictures for people to look at (written only when QUILLBOX_SCREENSHOT_DIR is set): a new
+// template, the invoice, and the invoice zoomed in with a widget in resize mode, in English
+// and in Urdu.
+TEST_F(DesignerTest, Screenshots)
+{
+    const FormModel2 invoice =
+        readFormModelFile(storage.formTemplatesDir + "/zInvoice/zInvoice.json").value();
+    for (const char *language : {"en", "ur"}) {
+        if (QLatin1String(language) == QLatin1String("ur"))
+            chooseLocale(QStringLiteral("اردو (پاکستان)"));
+        const QString suffix = QLatin1String("_") + QLatin1String(language);
+        openNew([](QDialog *dialog) { pressButton(dialog, "cancelButton"); });
+        saveScreenshot(app.get(), "designer_new" + suffix);
+        app->pages()->pop();
+
+        openExisting(invoice);
+        saveScreenshot(app.get(), "designer_invoice" + suffix);
+        const FormWidgetModel &chosen = model().widgets.at(model().widgets.size() / 2);
+        ResizeModeMarker::instance().set(chosen.id);
+        canvas()->setZoom(2, canvas()->viewportPoint({chosen.centerX, chosen.centerY}));
+        saveScreenshot(app.get(), "designer_zoomed_resize_mode" + suffix);
+        app->pages()->pop();
+    }
 }

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -81,6 +82,7 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     connect(m_previewAction, &QAction::triggered, this, &DesignerPage::openPreview);
     // Saving comes with the save flow; until then the button is shown but does nothing.
     m_saveAction->setObjectName(QStringLiteral("saveTemplateAction"));
+    m_saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_saveAction->setText(QStringLiteral("💾"));
     m_saveAction->setEnabled(false);
 
