@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -262,6 +263,13 @@ void DesignerPage::showEvent(QShowEvent *event)
         m_canvas->setFocus();
 }
 
+void DesignerPage::changeEvent(QEvent *event)
+{
+    Page::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeFloatingControls();
+}
+
 void DesignerPage::resizeEvent(QResizeEvent *event)
 {
     Page::resizeEvent(event);
@@ -271,8 +279,10 @@ void DesignerPage::resizeEvent(QResizeEvent *event)
 void DesignerPage::placeFloatingControls()
 {
     const QSize size = m_addButton->sizeHint();
-    m_addButton->setGeometry(width() - floatingMargin - size.width(),
-                             height() - floatingMargin - size.height(), size.width(),
+    // At the trailing corner: bottom right, bottom left in right-to-left languages.
+    const int x = layoutDirection() == Qt::RightToLeft ? floatingMargin
+                                                       : width() - floatingMargin - size.width();
+    m_addButton->setGeometry(x, height() - floatingMargin - size.height(), size.width(),
                              size.height());
     m_addButton->raise();
     if (m_overlay)

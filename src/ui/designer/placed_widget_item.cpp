@@ -79,6 +79,9 @@ void PlacedWidgetItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         return;
     const PageRenderer &renderer = m_canvas.renderer();
     painter->save();
+    // A template reads the same in every interface language; the cached drawing's painter
+    // would otherwise take the application's direction.
+    painter->setLayoutDirection(Qt::LeftToRight);
     // The renderer draws in page units; this item sits at the widget's drawn box.
     painter->translate(-renderer.widgetRect(*widget).topLeft());
     renderer.paintWidget(*painter, *widget);
