@@ -8,6 +8,7 @@
 #include "ui/designer/designer_page.h"
 #include "ui/designer/placed_widget_item.h"
 #include "ui/designer/resize_mode.h"
+#include "ui/docket/docket_preview_page.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -598,4 +599,18 @@ TEST_F(DesignerTest, Screenshots)
         saveScreenshot(app.get(), "designer_zoomed_resize_mode" + suffix);
         app->pages()->pop();
     }
+}
+
+TEST_F(DesignerTest, PreviewShowsTheTemplateBeingEdited)
+{
+    DesignerPage *designer = openExisting(pageWith({box("a", 320, 590)}));
+    ResizeModeMarker::instance().set(QStringLiteral("a"));
+    key(Qt::Key_Right);
+    designer->findChild<QAction *>("previewAction")->trigger();
+    auto *preview = page<FormPreviewPage>();
+    ASSERT_NE(preview, nullptr);
+    app->pages()->pop();
+    EXPECT_EQ(current(), designer);
+    key(Qt::Key_Right);
+    EXPECT_EQ(widget("a").centerX, 322) << "the keys reach the canvas again";
 }
