@@ -213,6 +213,11 @@
         <extracomment>Confirmation text before a widget is removed from the template.</extracomment>
         <translation>Das ausgewählte Widget wird gelöscht. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message id="deleteWidgetUndoMessage">
+        <source>This will delete the selected widget. You can undo this with Ctrl+Z.</source>
+        <extracomment>Confirmation text before a widget is removed from the template in the designer, where Ctrl+Z (undo) brings it back. Keep "Ctrl+Z" as written.</extracomment>
+        <translation>Das ausgewählte Widget wird gelöscht. Mit Strg+Z können Sie dies rückgängig machen.</translation>
+    </message>
     <message id="discardChangesTitle">
         <source>Discard changes?</source>
         <extracomment>Title of the question asked when leaving the designer or the docket fill page.</extracomment>

@@ -213,6 +213,11 @@
         <extracomment>Confirmation text before a widget is removed from the template.</extracomment>
         <translation>Le widget sélectionné sera supprimé. Cette action est irréversible.</translation>
     </message>
+    <message id="deleteWidgetUndoMessage">
+        <source>This will delete the selected widget. You can undo this with Ctrl+Z.</source>
+        <extracomment>Confirmation text before a widget is removed from the template in the designer, where Ctrl+Z (undo) brings it back. Keep "Ctrl+Z" as written.</extracomment>
+        <translation>Le widget sélectionné sera supprimé. Vous pouvez annuler avec Ctrl+Z.</translation>
+    </message>
     <message id="discardChangesTitle">
         <source>Discard changes?</source>
         <extracomment>Title of the question asked when leaving the designer or the docket fill page.</extracomment>

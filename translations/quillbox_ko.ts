@@ -213,6 +213,11 @@
         <extracomment>Confirmation text before a widget is removed from the template.</extracomment>
         <translation>선택한 위젯을 삭제합니다. 이 작업은 되돌릴 수 없습니다.</translation>
     </message>
+    <message id="deleteWidgetUndoMessage">
+        <source>This will delete the selected widget. You can undo this with Ctrl+Z.</source>
+        <extracomment>Confirmation text before a widget is removed from the template in the designer, where Ctrl+Z (undo) brings it back. Keep "Ctrl+Z" as written.</extracomment>
+        <translation>선택한 위젯을 삭제합니다. Ctrl+Z로 되돌릴 수 있습니다.</translation>
+    </message>
     <message id="discardChangesTitle">
         <source>Discard changes?</source>
         <extracomment>Title of the question asked when leaving the designer or the docket fill page.</extracomment>

@@ -239,8 +239,8 @@ void PageRenderer::paintImage(QPainter &painter, const FormWidgetModel &widget,
                               const QRectF &box) const
 {
     const bool docket = m_options.look == PageLook::Docket;
-    const WidgetBoxStyle style = m_options.look == PageLook::Designer ? designerBoxStyle(widget)
-                                                                      : widgetBoxStyle(widget);
+    const WidgetBoxStyle style =
+        m_options.look == PageLook::Designer ? designerBoxStyle(widget) : widgetBoxStyle(widget);
     paintBoxBackground(painter, box, style);
     const QRectF area = insideBorder(box, style);
     const QString path = imagePath(widget);
@@ -281,8 +281,8 @@ void PageRenderer::paintInput(QPainter &painter, const FormWidgetModel &widget,
     switch (m_options.look) {
     case PageLook::Docket:
         paintInputBox(painter, widget, box, widgetBoxStyle(widget),
-                      shownInputValue(widget, m_options.locale, m_options.now),
-                      docketInputPadding, ThinBorder::hairline);
+                      shownInputValue(widget, m_options.locale, m_options.now), docketInputPadding,
+                      ThinBorder::hairline);
         break;
     case PageLook::TemplatePreview: {
         const FormInputProps props = widget.input.value_or(FormInputProps{});
@@ -352,8 +352,7 @@ void PageRenderer::paintSignature(QPainter &painter, const FormWidgetModel &widg
     paintBoxBorder(painter, box, style, thinBorderFor(m_options.look));
 }
 
-QString shownInputValue(const FormWidgetModel &input, const AppLocale &locale,
-                        const QDateTime &now)
+QString shownInputValue(const FormWidgetModel &input, const AppLocale &locale, const QDateTime &now)
 {
     const FormInputProps props = input.input.value_or(FormInputProps{});
     const QString value =

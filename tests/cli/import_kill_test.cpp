@@ -64,7 +64,8 @@ TEST(ImportKillTest, AKilledImportNeverLeavesAListedIncompleteTemplate)
 
         const QStringList listed = listedTemplates(documents);
         SCOPED_TRACE(run);
-        ASSERT_TRUE(listed.isEmpty() || listed == QStringList{"Big"}) << listed.join(',').toStdString();
+        ASSERT_TRUE(listed.isEmpty() || listed == QStringList{"Big"})
+            << listed.join(',').toStdString();
         if (listed.isEmpty())
             continue;
         ++completed;

@@ -12,11 +12,13 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QUndoStack>
 #include <QWheelEvent>
 
@@ -198,26 +200,47 @@ TEST_F(DesignerTest, EdgeZonesDecideBetweenResizingAndMoving)
     EXPECT_FALSE(ResizeModeMarker::instance().widgetId());
 }
 
-TEST_F(DesignerTest, DoubleClickAndRightClickAskForTheWidgetMenu)
+TEST_F(DesignerTest, DoubleClickOpensTheWidgetMenuAndRightClickItsContextMenu)
 {
     openExisting(pageWith({box("a", 320, 590), box("b", 100, 100)}));
     QSignalSpy menus(canvas(), &DesignerCanvas::widgetMenuRequested);
+    QString shown;
+    whenDialogShows([&shown](QDialog *dialog) {
+        shown = dialog->objectName();
+        pressButton(dialog, "closeButton");
+    });
     const QPoint inside = inBox("a", {60, 40});
     press(inside);
     release(inside);
     send(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
     release(inside);
+    EXPECT_EQ(shown, "widgetMenuDialog");
     ASSERT_EQ(menus.count(), 1);
     EXPECT_EQ(menus.at(0).at(0).toString(), "a");
-    EXPECT_FALSE(menus.at(0).at(2).toBool()) << "a double click opens the dialog";
+    EXPECT_FALSE(menus.at(0).at(2).toBool());
 
+    // The same menu pops up where the right click was.
+    QString popup;
+    QPoint popupAt;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            popup = menu->objectName();
+            popupAt = menu->pos();
+            menu->close();
+        }
+    });
+    closer.start();
     const QPoint other = inBox("b", {30, 30});
     QContextMenuEvent context(QContextMenuEvent::Mouse, other,
                               canvas()->viewport()->mapToGlobal(other));
     QApplication::sendEvent(canvas()->viewport(), &context);
+    closer.stop();
+    EXPECT_EQ(popup, "widgetContextMenu");
     ASSERT_EQ(menus.count(), 2);
     EXPECT_EQ(menus.at(1).at(0).toString(), "b");
-    EXPECT_TRUE(menus.at(1).at(2).toBool()) << "a right click opens it as a context menu";
+    EXPECT_TRUE(menus.at(1).at(2).toBool());
     EXPECT_EQ(menus.at(1).at(1).toPoint(), canvas()->viewport()->mapToGlobal(other));
     EXPECT_EQ(undo().count(), 0);
 }
@@ -613,4 +636,27 @@ TEST_F(DesignerTest, PreviewShowsTheTemplateBeingEdited)
     EXPECT_EQ(current(), designer);
     key(Qt::Key_Right);
     EXPECT_EQ(widget("a").centerX, 322) << "the keys reach the canvas again";
+}
+
+TEST_F(DesignerTest, CtrlDDuplicatesAnImageWithItsOwnFile)
+{
+    QDir().mkpath(storage.formTemplatesDir + "/Shop");
+    QFile logoFile(storage.formTemplatesDir + "/Shop/logo.png");
+    ASSERT_TRUE(logoFile.open(QIODevice::WriteOnly));
+    logoFile.write("png");
+    logoFile.close();
+    FormWidgetModel logo = box("logo", 200, 200);
+    logo.type = FormWidgetType::image;
+    logo.image = FormImageProps{};
+    logo.image->assetPath = "logo.png";
+    openExisting(pageWith({logo}));
+
+    ResizeModeMarker::instance().set(QStringLiteral("logo"));
+    key(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(model().widgets.size(), 2u);
+    const QString copyName = model().widgets[1].image->assetPath;
+    EXPECT_TRUE(copyName.startsWith("logo_copy_") && copyName.endsWith(".png"))
+        << copyName.toStdString();
+    EXPECT_TRUE(QFile::exists(storage.formTemplatesDir + "/Shop/" + copyName));
+    EXPECT_EQ(undo().count(), 1);
 }

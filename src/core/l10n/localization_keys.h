@@ -42,6 +42,7 @@
     X(deleteTemplateTitle, "deleteTemplateTitle")                                                  \
     X(deleteWidget, "deleteWidget")                                                                \
     X(deleteWidgetMessage, "deleteWidgetMessage")                                                  \
+    X(deleteWidgetUndoMessage, "deleteWidgetUndoMessage")                                          \
     X(discardChangesTitle, "discardChangesTitle")                                                  \
     X(discardDocketChangesMessage, "discardDocketChangesMessage")                                  \
     X(discardTemplateChangesMessage, "discardTemplateChangesMessage")                              \

@@ -6,6 +6,7 @@
 #include "ui/designer/designer_prompts.h"
 #include "ui/designer/placed_geometry.h"
 #include "ui/designer/resize_mode.h"
+#include "ui/designer/widget_menu.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/shell/app_analytics.h"
 #include "ui/shell/dialogs.h"
@@ -50,16 +51,22 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
                            std::optional<QString> templateName, QWidget *parent)
     : Page(context, parent)
     , m_document(initialModel ? std::move(*initialModel) : FormModel2::defaultForm(templateName))
+    , m_env{&m_document, &m_undoStack, &context, this, {}}
     , m_editingExisting(initialModel.has_value() || templateName.has_value())
     , m_canvas(nullptr)
     , m_addButton(new QPushButton(this))
     , m_previewAction(new QAction(this))
     , m_saveAction(new QAction(this))
 {
-    setObjectName(QStringLiteral("designerPage"));
+    setObjectName(QStringLiteral("layoutEditorPage"));
     const bool promptForSize = !initialModel.has_value();
 
     m_canvas = new DesignerCanvas(context.storage, m_document, m_undoStack, this);
+    connect(m_canvas, &DesignerCanvas::widgetMenuRequested, this,
+            [this](const QString &widgetId, QPoint globalPos, bool asContextMenu) {
+                showWidgetMenu(this, m_env, widgetId,
+                               asContextMenu ? std::optional<QPoint>(globalPos) : std::nullopt);
+            });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -385,15 +392,16 @@ void DesignerPage::deleteSelected()
 {
     // Undo is there, so no question.
     if (const std::optional<QString> id = selectedWidgetId()) {
-        m_undoStack.push(new RemoveWidgetCommand(&m_document, *id));
+        deleteWidgetStep(m_env, *id);
         ResizeModeMarker::instance().clear();
     }
 }
 
 void DesignerPage::duplicateSelected()
 {
+    // The copy gets its own image file, as the widget menu's Duplicate makes it.
     if (const std::optional<QString> id = selectedWidgetId())
-        m_undoStack.push(new DuplicateWidgetCommand(&m_document, *id, std::nullopt));
+        duplicateWidgetStep(m_env, *id);
 }
 
 void DesignerPage::nudgeSelected(double dx, double dy)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/template_document.h"
+#include "ui/designer/designer_env.h"
 #include "ui/shell/page.h"
 
 #include <QSet>
@@ -77,6 +78,8 @@ private:
 
     TemplateDocument m_document;
     QUndoStack m_undoStack;
+    // What the widget menu and its dialogs work with.
+    DesignerEnv m_env;
     bool m_editingExisting;
     DesignerCanvas *m_canvas;
     QPushButton *m_addButton;

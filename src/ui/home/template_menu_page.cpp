@@ -1,7 +1,9 @@
 #include "template_menu_page.h"
 
+#include "ui/designer/designer_entry.h"
 #include "ui/exchange/exchange_actions.h"
 #include "ui/exchange/export_pages.h"
+#include "ui/home/edit_existing_form_page.h"
 #include "ui/shell/page_stack.h"
 
 namespace quillbox {
@@ -11,9 +13,11 @@ TemplateMenuPage::TemplateMenuPage(AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("templateMenuPage"));
     addGap(12);
-    // The designer and the template list are not part of the build yet.
-    m_create = addMenuButton(QStringLiteral("createTemplateButton"), 72, 18, nullptr);
-    m_edit = addMenuButton(QStringLiteral("editTemplateButton"), 72, 18, nullptr);
+    m_create = addMenuButton(QStringLiteral("createTemplateButton"), 72, 18,
+                             [this] { openNewTemplateDesigner(this->context()); });
+    m_edit = addMenuButton(QStringLiteral("editTemplateButton"), 72, 18, [this] {
+        this->context().pages->push(new EditExistingFormPage(this->context()));
+    });
     m_export = addMenuButton(QStringLiteral("exportTemplateButton"), 72, 18, [this] {
         this->context().pages->push(new ExportTemplatesPage(this->context()));
     });

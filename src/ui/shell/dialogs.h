@@ -15,7 +15,7 @@ struct Question
     QString cancelLabel;
     QString confirmLabel;
     bool destructive = false; // the confirming button is drawn red
-    // Enter answers Cancel, for questions whose confirmation loses work.
+    // Enter answers Cancel: for questions whose yes throws work away.
     bool cancelIsDefault = false;
 };
 
