@@ -90,20 +90,22 @@ std::span<const CliCommand> cliCommands()
          .maxPositional = 1,
          .run = runCurrency},
         {.name = "render",
-         .synopsis = "FILE --out OUT.png [--documents DIR] [--draft NAME] [--locale LOCALE] "
-                     "[--scale S] [--signature WIDGET_ID=PNG]...",
+         .synopsis = "FILE --out OUT.png|OUT.pdf [--documents DIR] [--draft NAME] "
+                     "[--locale LOCALE] [--scale S] [--signature WIDGET_ID=PNG]...",
          .summary = "Render a docket (template or draft JSON) to PNG as the submission stores "
-                    "it; images come from the draft folder NAME, then the template's folder "
-                    "under DIR; S defaults to 2.",
+                    "it, or to a vector PDF when OUT ends in .pdf; images come from the draft "
+                    "folder NAME, then the template's folder under DIR; S (PNG only) defaults "
+                    "to 2.",
          .valueOptions = {"--out", "--documents", "--draft", "--locale", "--scale", "--signature"},
          .requiredOptions = {"--out"},
          .minPositional = 1,
          .maxPositional = 1,
          .run = runRender},
         {.name = "render-template",
-         .synopsis = "FILE --out OUT.png [--documents DIR] [--locale LOCALE] [--scale S]",
-         .summary = "Render the template preview of a template JSON to PNG, with sample values; "
-                    "S defaults to 2.",
+         .synopsis = "FILE --out OUT.png|OUT.pdf [--documents DIR] [--locale LOCALE] "
+                     "[--scale S]",
+         .summary = "Render the template preview of a template JSON to PNG, or to a vector PDF "
+                    "when OUT ends in .pdf, with sample values; S (PNG only) defaults to 2.",
          .valueOptions = {"--out", "--documents", "--locale", "--scale"},
          .requiredOptions = {"--out"},
          .minPositional = 1,

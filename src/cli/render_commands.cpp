@@ -5,8 +5,10 @@
 #include "core/storage/atomic_file.h"
 #include "core/storage/storage_layout.h"
 #include "render/page_capture.h"
+#include "render/page_pdf.h"
 #include "render/page_renderer.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -34,16 +36,38 @@ Result<FormModel2> readModel(const QString &path)
     Result<FormModel2> model = FormModel2::fromJsonBytes(bytes);
     if (!model)
         return fail(QStringLiteral("cannot read %1: %2").arg(path, model.error()));
+    // Refused here, before any painting: a size cut to what fits would render the wrong page.
+    if (const Result<QSize> size = renderablePageSize(*model); !size)
+        return fail(QStringLiteral("cannot render %1: %2").arg(path, size.error()));
     return model;
 }
 
-std::optional<qreal> scaleOption(const CliArgs &args)
+bool wantsPdf(const CliArgs &args)
 {
+    return args.option("--out").endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+}
+
+// The pixel ratio of a PNG; a PDF has none, so --scale with it is a mistake worth saying.
+Result<qreal> scaleOption(const CliArgs &args)
+{
+    if (wantsPdf(args)) {
+        if (args.has(QStringLiteral("--scale")))
+            return fail(QStringLiteral("--scale does not apply to a PDF"));
+        return 1.0;
+    }
     bool ok = false;
     const qreal scale = args.option("--scale", QStringLiteral("2")).toDouble(&ok);
     if (!ok || !std::isfinite(scale) || scale <= 0)
-        return std::nullopt;
+        return fail(QStringLiteral("--scale needs a positive number"));
     return scale;
+}
+
+// The document's title: the form's own name, else the file's name without its extension.
+QString titleFor(const FormModel2 &model, const QString &path)
+{
+    if (model.name && !model.name->trimmed().isEmpty())
+        return model.name->trimmed();
+    return path == QStringLiteral("-") ? QString() : QFileInfo(path).completeBaseName();
 }
 
 StorageLayout layoutOption(const CliArgs &args)
@@ -58,16 +82,21 @@ AppLocale localeOption(const CliArgs &args)
     return parseLocaleName(args.option("--locale", QStringLiteral("en_US")));
 }
 
-int writePng(const PageRenderer &renderer, qreal scale, const QString &out)
+int writePage(const PageRenderer &renderer, qreal scale, const QString &title, const CliArgs &args)
 {
-    const Result<QByteArray> png = capturePagePng(renderer, scale);
-    if (!png)
-        return reportError(png.error());
+    // A page that silently lacks a picture is not a success.
+    if (const QStringList problems = renderer.problems(); !problems.isEmpty())
+        return reportError(problems.join(QStringLiteral("; ")));
+    const Result<QByteArray> bytes =
+        wantsPdf(args) ? renderPagePdf(renderer, title) : capturePagePng(renderer, scale);
+    if (!bytes)
+        return reportError(bytes.error());
+    const QString out = args.option("--out");
     if (out == QStringLiteral("-")) {
-        writeOut(*png);
+        writeOut(*bytes);
         return 0;
     }
-    const Result<void> written = writeFileAtomically(out, *png);
+    const Result<void> written = writeFileAtomically(out, *bytes);
     if (!written)
         return reportError(written.error());
     return 0;
@@ -77,9 +106,9 @@ int writePng(const PageRenderer &renderer, qreal scale, const QString &out)
 
 int runRender(const CliArgs &args)
 {
-    const std::optional<qreal> scale = scaleOption(args);
+    const Result<qreal> scale = scaleOption(args);
     if (!scale)
-        return usageError(QStringLiteral("--scale needs a positive number"));
+        return usageError(scale.error());
     Result<FormModel2> model = readModel(args.positional.value(0));
     if (!model)
         return reportError(model.error());
@@ -107,14 +136,14 @@ int runRender(const CliArgs &args)
     options.draftName = draftName;
     options.signatures = decodeSignatures(signatures);
     const PageRenderer renderer(layoutOption(args), *model, std::move(options));
-    return writePng(renderer, *scale, args.option("--out"));
+    return writePage(renderer, *scale, titleFor(*model, args.positional.value(0)), args);
 }
 
 int runRenderTemplate(const CliArgs &args)
 {
-    const std::optional<qreal> scale = scaleOption(args);
+    const Result<qreal> scale = scaleOption(args);
     if (!scale)
-        return usageError(QStringLiteral("--scale needs a positive number"));
+        return usageError(scale.error());
     Result<FormModel2> model = readModel(args.positional.value(0));
     if (!model)
         return reportError(model.error());
@@ -122,7 +151,7 @@ int runRenderTemplate(const CliArgs &args)
     options.look = PageLook::TemplatePreview;
     options.locale = localeOption(args);
     const PageRenderer renderer(layoutOption(args), *model, std::move(options));
-    return writePng(renderer, *scale, args.option("--out"));
+    return writePage(renderer, *scale, titleFor(*model, args.positional.value(0)), args);
 }
 
 std::unique_ptr<QCoreApplication> makeCliApplication(int &argc, char **argv)

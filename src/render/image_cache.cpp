@@ -10,15 +10,17 @@
 namespace quillbox {
 namespace {
 
-// Bytes per pixel Qt will most likely decode a file into: its own format's depth when the
-// reader knows it, else 32-bit colour.
+// Bytes Qt will most likely decode a file into: by its own format's depth when the reader
+// knows it, else as 32-bit colour.
 qint64 expectedBytes(const QSize &size, QImage::Format format)
 {
-    int bits = 32;
-    if (format != QImage::Format_Invalid)
-        bits = std::max(bits, int(QImage::toPixelFormat(format).bitsPerPixel()));
-    return qint64(size.width()) * qint64(size.height()) * (bits / 8);
+    const int bits =
+        format == QImage::Format_Invalid ? 32 : int(QImage::toPixelFormat(format).bitsPerPixel());
+    return qint64(size.width()) * qint64(size.height()) * std::max(bits, 1) / 8;
 }
+
+// Sizes of one picture kept at a time: a page shows a picture at a few sizes at most.
+constexpr qsizetype maxShrunkPerImage = 8;
 
 } // namespace
 
@@ -76,6 +78,54 @@ void ImageCache::makeRoom(qint64 bytes, const QString &keep)
     }
 }
 
+QImage ImageCache::shrunk(const QString &path, const QImage &image, const QRect &part,
+                          const QSize &size)
+{
+    const auto make = [&] {
+        const QImage visible = part == image.rect() ? image : image.copy(part);
+        return visible.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QString key = QStringLiteral("%1,%2,%3,%4:%5x%6")
+                            .arg(part.x())
+                            .arg(part.y())
+                            .arg(part.width())
+                            .arg(part.height())
+                            .arg(size.width())
+                            .arg(size.height());
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_slots.find(path);
+        // Only pictures this cache holds are kept shrunk, and only the very same picture.
+        if (it == m_slots.end() || it->entry.image.cacheKey() != image.cacheKey())
+            return make();
+        if (const auto found = it->shrunk.constFind(key); found != it->shrunk.cend())
+            return *found;
+    }
+    QImage result = make();
+    const qint64 bytes = decodedBytes(result);
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_slots.find(path);
+    if (it == m_slots.end() || it->entry.image.cacheKey() != image.cacheKey() ||
+        it->shrunk.contains(key))
+        return result;
+    if (it->shrunk.size() >= maxShrunkPerImage) {
+        // A widget being resized asks for a new size at every step; keep the recent ones.
+        qint64 dropped = 0;
+        for (const QImage &old : std::as_const(it->shrunk))
+            dropped += decodedBytes(old);
+        it->shrunk.clear();
+        it->bytes -= dropped;
+        m_used -= dropped;
+    }
+    makeRoom(bytes, path);
+    if (m_used + bytes > m_budget)
+        return result;
+    it->shrunk.insert(key, result);
+    it->bytes += bytes;
+    m_used += bytes;
+    return result;
+}
+
 ImageCache::Entry ImageCache::image(const QString &path, qint64 reservedBytes)
 {
     const QFileInfo info(path);
@@ -110,7 +160,11 @@ ImageCache::Entry ImageCache::image(const QString &path, qint64 reservedBytes)
     Slot slot;
     slot.fileSize = fileSize;
     slot.modified = modified;
-    if (size.isValid() && expectedBytes(size, reader.imageFormat()) > available) {
+    // Qt refuses to decode beyond its own allocation limit; such a picture is too large too,
+    // not broken.
+    const qint64 qtLimit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const qint64 expected = size.isValid() ? expectedBytes(size, reader.imageFormat()) : 0;
+    if (expected > available || (qtLimit > 0 && expected > qtLimit)) {
         slot.entry.status = Status::OverBudget;
     } else {
         QImage image = reader.read();

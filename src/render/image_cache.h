@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -24,7 +26,7 @@ public:
         Loaded,      // `image` holds the picture
         Missing,     // no file at the path
         Undecodable, // the file exists but is not a picture Qt can read
-        OverBudget,  // the decoded picture would not fit the budget
+        OverBudget,  // the decoded picture would not fit the budget (or Qt's own limit)
     };
     struct Entry
     {
@@ -43,7 +45,11 @@ public:
     // caller already holds for the same render: they count against the budget, so one render
     // never holds more than the budget even when other entries were let go.
     Entry image(const QString &path, qint64 reservedBytes = 0);
-    // Drops the entry of `path` (the designer replaced the file) or all entries.
+    // `image` (the picture of `path`) cut to `part` and shrunk to `size` with an area filter:
+    // made once and kept within the same budget, so repainting a widget that shows a large
+    // photo small (the designer does on every move) does not filter the photo again.
+    QImage shrunk(const QString &path, const QImage &image, const QRect &part, const QSize &size);
+    // Drops the entries of `path` (the designer replaced the file) or all entries.
     void forget(const QString &path);
     void clear();
 
@@ -58,6 +64,8 @@ private:
         QDateTime modified;
         qint64 bytes = 0;
         quint64 lastUse = 0;
+        // Shrunk copies, keyed by part and size; their bytes count in `bytes`.
+        QHash<QString, QImage> shrunk;
     };
     void makeRoom(qint64 bytes, const QString &keep);
 

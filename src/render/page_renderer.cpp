@@ -9,6 +9,7 @@
 #include "render/widget_parts.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -160,14 +161,21 @@ QStringList PageRenderer::problems() const
         if (entry.status == ImageCache::Status::Undecodable)
             problem = QStringLiteral("cannot decode image %1").arg(QDir::toNativeSeparators(path));
         else if (entry.status == ImageCache::Status::OverBudget)
-            problem = QStringLiteral("image %1 is too large to draw (over %2 MiB of decoded "
-                                     "images)")
+            problem = QStringLiteral("image %1 is too large to draw (decoded images may take "
+                                     "%2 MiB per page and %3 MiB each)")
                           .arg(QDir::toNativeSeparators(path))
-                          .arg(m_cache->budgetBytes() / (1024 * 1024));
+                          .arg(m_cache->budgetBytes() / (1024 * 1024))
+                          .arg(QImageReader::allocationLimit());
         if (!problem.isEmpty() && !problems.contains(problem))
             problems.append(problem);
     }
     return problems;
+}
+
+void PageRenderer::forgetImages()
+{
+    d->images.clear();
+    d->heldBytes = 0;
 }
 
 void PageRenderer::paintPage(QPainter &painter) const
@@ -268,7 +276,9 @@ void PageRenderer::paintImage(QPainter &painter, const FormWidgetModel &widget,
                 paintIconColumn(painter, area, PlaceholderIcon::brokenImage,
                                 QStringLiteral("Missing image"));
         } else {
-            drawImageCover(painter, area, entry.image);
+            drawImageCover(painter, area, entry.image, [&](const QRect &part, const QSize &size) {
+                return m_cache->shrunk(path, entry.image, part, size);
+            });
         }
     }
     painter.restore();
@@ -358,6 +368,12 @@ QString shownInputValue(const FormWidgetModel &input, const AppLocale &locale, c
     const QString value =
         props.editableValue.isEmpty() ? defaultValueForInput(props, now) : props.editableValue;
     return withCurrencyPrefix(currencySymbolFor(props, locale), value);
+}
+
+bool inputValueFitsBox(const FormWidgetModel &input, const QString &shownValue)
+{
+    return inputValueFits(input, widgetBoxSize(input), widgetBoxStyle(input), shownValue,
+                          docketInputPadding);
 }
 
 } // namespace quillbox

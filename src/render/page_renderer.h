@@ -64,6 +64,7 @@ Result<QSize> renderablePageSize(const FormModel2 &model);
 // Coordinates: the page, with its frame, starts at the painter's origin; widgets are placed
 // from the frame's inner edge at contentOrigin(), as the model's centres are measured.
 // widgetRect() and paintWidget() use the model's coordinates (origin at the inner edge).
+// One renderer is used by one thread at a time; the cache may be shared across threads.
 class PageRenderer
 {
 public:
@@ -95,6 +96,9 @@ public:
     // but cannot be decoded, or whose decoded size does not fit the image budget. A file that
     // does not exist is drawn as "Missing image" and is not a problem. Empty when all is well.
     QStringList problems() const;
+    // Lets go of the pictures this renderer holds, so that the next paint looks them up in the
+    // cache again: for a renderer kept while image files change (the designer).
+    void forgetImages();
 
 private:
     struct Private;

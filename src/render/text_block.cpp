@@ -7,6 +7,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace quillbox {
 namespace {
@@ -79,10 +81,18 @@ TextBlock::TextBlock(const QString &text, const TextStyle &style, qreal width, i
     : m_style(style)
     , m_font(pageFont(style, device))
     , m_device(device)
-    , m_width(std::max(width, 0.0))
+    , m_width(std::isfinite(width) ? std::max(width, 0.0) : 0.0)
 {
+    const QFontMetricsF metrics(m_font, const_cast<QPaintDevice *>(device));
+    if (m_width < metrics.horizontalAdvance(ellipsis)) {
+        // Not even an ellipsis fits: breaking after every glyph would only stack the text
+        // up, one character per line.
+        layOut(QString(), 0, 0);
+        m_complete = text.isEmpty();
+        return;
+    }
     const QString laidOut = withLineSeparators(text);
-    layOut(laidOut);
+    const bool whole = layOut(laidOut, maxLines, maxHeight);
     const int total = m_layout->lineCount();
     int keep = maxLines > 0 ? std::min(total, maxLines) : total;
     int fitting = 0;
@@ -93,7 +103,8 @@ TextBlock::TextBlock(const QString &text, const TextStyle &style, qreal width, i
         ++fitting;
     }
     keep = std::max(1, fitting);
-    if (keep < total) {
+    m_complete = whole && keep >= total;
+    if (!m_complete) {
         // Rebuild the text from the kept lines with explicit breaks, so that the shortened
         // last line cannot flow back onto the line before it.
         QStringList kept;
@@ -101,9 +112,8 @@ TextBlock::TextBlock(const QString &text, const TextStyle &style, qreal width, i
             const QTextLine line = m_layout->lineAt(i);
             kept.append(withoutTrailingBlanks(laidOut.mid(line.textStart(), line.textLength())));
         }
-        const QFontMetricsF metrics(m_font, const_cast<QPaintDevice *>(device));
         kept.back() = metrics.elidedText(kept.back() + ellipsis, Qt::ElideRight, m_width);
-        layOut(kept.join(QChar::LineSeparator));
+        layOut(kept.join(QChar::LineSeparator), keep, std::numeric_limits<qreal>::infinity());
     }
     m_shown = std::min(keep, m_layout->lineCount());
     if (m_shown > 0) {
@@ -114,7 +124,7 @@ TextBlock::TextBlock(const QString &text, const TextStyle &style, qreal width, i
 
 TextBlock::~TextBlock() = default;
 
-void TextBlock::layOut(const QString &text)
+bool TextBlock::layOut(const QString &text, int maxLines, qreal maxHeight)
 {
     m_layout = std::make_unique<QTextLayout>(text, m_font, const_cast<QPaintDevice *>(m_device));
     QTextOption option(m_style.alignment);
@@ -124,14 +134,22 @@ void TextBlock::layOut(const QString &text)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
     m_layout->setTextOption(option);
+    const int lineLimit = maxLines > 0 ? std::min(maxLines, maxLaidOutLines) : maxLaidOutLines;
     m_layout->beginLayout();
     qreal y = 0;
+    int lines = 0;
+    int end = 0;
     for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
         line.setLineWidth(m_width);
         line.setPosition(QPointF(0, y));
         y += line.height();
+        end = line.textStart() + line.textLength();
+        // The first line past the box is laid out too: it tells that the text goes on.
+        if (++lines >= lineLimit || y > maxHeight + fitTolerance)
+            break;
     }
     m_layout->endLayout();
+    return end >= text.size();
 }
 
 qreal TextBlock::naturalWidth() const

@@ -39,7 +39,9 @@ QFont pageFont(const TextStyle &style, const QPaintDevice *device);
 
 // Text laid out for one box: wrapped at `width`, cut to `maxLines` lines (0: no limit) and to
 // the lines that fit into `maxHeight` (at least one line is kept). A cut text ends in an
-// ellipsis. Lines are aligned within `width` by the style's alignment.
+// ellipsis. Lines are aligned within `width` by the style's alignment. Layout stops at the
+// limits, so its cost follows what is shown, not the length of the text; a box narrower than
+// an ellipsis shows nothing.
 class TextBlock
 {
 public:
@@ -49,8 +51,13 @@ public:
     TextBlock(const TextBlock &) = delete;
     TextBlock &operator=(const TextBlock &) = delete;
 
+    // At most this many lines are laid out, whatever the limits say.
+    static constexpr int maxLaidOutLines = 1000;
+
     qreal width() const { return m_width; }
     qreal height() const { return m_height; }
+    // True when all of the text is shown (nothing was cut).
+    bool complete() const { return m_complete; }
     // The widest shown line, without trailing blanks.
     qreal naturalWidth() const;
     // The shown lines as text (for checks and tools).
@@ -58,7 +65,9 @@ public:
     void draw(QPainter &painter, const QPointF &topLeft) const;
 
 private:
-    void layOut(const QString &text);
+    // Lays out lines until the text, `maxLines` (0: no limit) or `maxHeight` ends; true when
+    // the whole text was laid out.
+    bool layOut(const QString &text, int maxLines, qreal maxHeight);
 
     TextStyle m_style;
     QFont m_font;
@@ -67,6 +76,7 @@ private:
     std::unique_ptr<QTextLayout> m_layout;
     int m_shown = 0;
     qreal m_height = 0;
+    bool m_complete = true;
 };
 
 // Draws `text` centred vertically in `rect` (a block taller than `rect` keeps its first lines

@@ -2,12 +2,14 @@
 
 #include "render/box_painter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace quillbox {
 namespace {
@@ -123,7 +125,25 @@ void paintLabelBox(QPainter &painter, const QRectF &area, const QString &text,
     line.draw(painter, box.topLeft() + QPointF(4, 1));
 }
 
-void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image)
+bool keepsPicturesWhole(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    if (!engine)
+        return false;
+    switch (engine->type()) {
+    case QPaintEngine::Pdf:
+    case QPaintEngine::Picture:
+    case QPaintEngine::SVG:
+    case QPaintEngine::Windows:
+    case QPaintEngine::MacPrinter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image,
+                    const ImageShrinker &shrink)
 {
     if (image.isNull() || rect.isEmpty())
         return;
@@ -134,6 +154,16 @@ void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image)
     const QRectF source(QPointF((imageSize.width() - visible.width()) / 2,
                                 (imageSize.height() - visible.height()) / 2),
                         visible);
+    if (keepsPicturesWhole(painter)) {
+        // A document embeds the picture once at its own resolution, however many boxes show
+        // it: draw it whole and let the clip cut the overflow.
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.drawImage(QRectF(rect.topLeft() - source.topLeft() * scale, imageSize * scale),
+                          image);
+        painter.restore();
+        return;
+    }
     const QSize devicePixels = (rect.size() * deviceScale(painter)).toSize();
     if (devicePixels.width() > 0 && devicePixels.height() > 0 &&
         source.width() > 2 * devicePixels.width()) {
@@ -142,9 +172,14 @@ void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image)
         // Large pictures are shared by many widgets: copy only the part that shows, and not
         // at all when all of it shows.
         const QRect part = source.toAlignedRect() & image.rect();
-        const QImage visiblePart = part == image.rect() ? image : image.copy(part);
-        const QImage shrunk =
-            visiblePart.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage shrunk;
+        if (shrink) {
+            shrunk = shrink(part, devicePixels);
+        } else {
+            const QImage visiblePart = part == image.rect() ? image : image.copy(part);
+            shrunk =
+                visiblePart.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
         painter.drawImage(rect, shrunk);
         return;
     }
@@ -225,30 +260,87 @@ void paintTextBox(QPainter &painter, const FormWidgetModel &widget, const QRectF
     paintBoxBorder(painter, box, style, thin);
 }
 
+QString inputCaption(const FormWidgetModel &widget)
+{
+    const FormInputProps props = widget.input.value_or(FormInputProps{});
+    if (!props.label.isEmpty())
+        return props.label;
+    if (!props.inputName.isEmpty())
+        return props.inputName;
+    return QStringLiteral("Input");
+}
+
+namespace {
+
+TextStyle inputCaptionStyle(const FormWidgetModel &widget)
+{
+    TextStyle style = textStyleFrom(widget.text.value_or(FormTextProps{}));
+    style.fontSize = std::clamp(style.fontSize, 6.0, 20.0);
+    return style;
+}
+
+// How far below the content's top the caption's box ends (see paintLabelBox).
+qreal captionBottom(const FormWidgetModel &widget, const QRectF &content,
+                    const QPaintDevice *device)
+{
+    TextStyle style = inputCaptionStyle(widget);
+    style.alignment = Qt::AlignLeft;
+    const TextBlock line(inputCaption(widget), style, std::max(0.0, content.width() - 8), 1,
+                         std::numeric_limits<qreal>::infinity(), device);
+    return line.height() + 2;
+}
+
+// The value laid out below the caption, and where its top goes.
+struct PlacedValue
+{
+    std::unique_ptr<TextBlock> block;
+    qreal top = 0;
+    bool fits = false;
+};
+
+PlacedValue placeInputValue(const FormWidgetModel &widget, const QRectF &content,
+                            const QString &value, const QPaintDevice *device)
+{
+    const FormInputProps props = widget.input.value_or(FormInputProps{});
+    const qreal caption = captionBottom(widget, content, device);
+    const qreal below = content.height() - caption;
+    PlacedValue placed;
+    placed.block = std::make_unique<TextBlock>(value, textStyleFrom(props.inputTextStyle),
+                                               content.width(), 0, below, device);
+    const qreal height = placed.block->height();
+    placed.fits = placed.block->complete() && height <= below + 0.01;
+    const qreal centred = (content.height() - height) / 2;
+    placed.top = content.top() + (placed.fits && centred >= caption ? centred : caption);
+    return placed;
+}
+
+} // namespace
+
 void paintInputBox(QPainter &painter, const FormWidgetModel &widget, const QRectF &box,
                    const WidgetBoxStyle &style, const QString &value, const QMarginsF &padding,
                    ThinBorder thin)
 {
     paintBoxBackground(painter, box, style);
-    const FormInputProps props = widget.input.value_or(FormInputProps{});
     const QRectF content = contentRect(box, style, padding);
-
-    QString caption = props.label;
-    if (caption.isEmpty())
-        caption = props.inputName;
-    if (caption.isEmpty())
-        caption = QStringLiteral("Input");
-    TextStyle captionStyle = textStyleFrom(widget.text.value_or(FormTextProps{}));
-    captionStyle.fontSize = std::clamp(captionStyle.fontSize, 6.0, 20.0);
-
     painter.save();
     painter.setClipRect(insideBorder(box, style), Qt::IntersectClip);
-    drawCentredText(painter, content, value, textStyleFrom(props.inputTextStyle), 0);
-    // The caption is painted last: its box masks whatever of the value lies beneath it.
-    paintLabelBox(painter, content, caption, captionStyle, labelPosition(widget), style.background,
-                  0);
+    const PlacedValue placed = placeInputValue(widget, content, value, painter.device());
+    placed.block->draw(painter, QPointF(content.left(), placed.top));
+    paintLabelBox(painter, content, inputCaption(widget), inputCaptionStyle(widget),
+                  labelPosition(widget), style.background, 0);
     painter.restore();
     paintBoxBorder(painter, box, style, thin);
+}
+
+bool inputValueFits(const FormWidgetModel &widget, const QSizeF &size, const WidgetBoxStyle &style,
+                    const QString &value, const QMarginsF &padding)
+{
+    if (value.trimmed().isEmpty())
+        return true;
+    // Lines break alike on every device (unhinted glyphs); an image stands for the page.
+    const QImage device(1, 1, QImage::Format_RGB32);
+    const QRectF content = contentRect(QRectF(QPointF(0, 0), size), style, padding);
+    return placeInputValue(widget, content, value, &device).fits;
 }
 
 } // namespace quillbox

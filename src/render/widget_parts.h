@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 
 namespace quillbox {
@@ -19,8 +21,16 @@ void paintLabelBox(QPainter &painter, const QRectF &area, const QString &text,
                    const TextStyle &style, Qt::Alignment where, const QColor &fill,
                    qreal cornerRadius);
 
-// The picture scaled to cover `rect` (aspect kept, centred, the overflow cut away).
-void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image);
+// True for painters that record a document (PDF, printers, pictures) rather than pixels: they
+// get every picture whole and at its own resolution, never shrunk or cut to the device.
+bool keepsPicturesWhole(const QPainter &painter);
+// Cuts `part` of a picture and shrinks it to a size in device pixels.
+using ImageShrinker = std::function<QImage(const QRect &part, const QSize &size)>;
+// The picture scaled to cover `rect` (aspect kept, centred, the overflow cut away). Pictures
+// much larger than the box are shrunk first by `shrink` (default: on the spot), except on
+// painters that keep pictures whole.
+void drawImageCover(QPainter &painter, const QRectF &rect, const QImage &image,
+                    const ImageShrinker &shrink = {});
 // The picture at its own pixel size centred in `rect`, scaled down (aspect kept) only when
 // it does not fit.
 void drawImageFitDown(QPainter &painter, const QRectF &rect, const QImage &image);
@@ -47,11 +57,20 @@ qreal clampedOpacity(double opacity);
 void paintTextBox(QPainter &painter, const FormWidgetModel &widget, const QRectF &box,
                   const WidgetBoxStyle &style, int maxLines, ThinBorder thin);
 
-// An input widget showing `value`: the value centred vertically in the box less `padding`,
-// its caption in a box of the widget's background on top of it.
+// The caption above an input's value: its label, else its input name, else "Input".
+QString inputCaption(const FormWidgetModel &widget);
+
+// An input widget showing `value` in the box less `padding`, its caption in a box of the
+// widget's background at the top. A value that fits is centred vertically, as long as that
+// keeps it clear of the caption; otherwise it starts right below the caption and its last
+// visible line ends with an ellipsis. The value never stands under the caption.
 void paintInputBox(QPainter &painter, const FormWidgetModel &widget, const QRectF &box,
                    const WidgetBoxStyle &style, const QString &value, const QMarginsF &padding,
                    ThinBorder thin);
+
+// True when all of `value` shows in an input of `size` drawn as paintInputBox() draws it.
+bool inputValueFits(const FormWidgetModel &widget, const QSizeF &size, const WidgetBoxStyle &style,
+                    const QString &value, const QMarginsF &padding);
 
 // Where an input's label sits: by its text style's alignment, left for anything but left,
 // right and center.

@@ -112,28 +112,35 @@ TEST_F(PageRenderTest, BorderOfWidthZeroIsAHairlineInTheDocketOnly)
     EXPECT_EQ(templatePreview(model).pixel(43, 80), yellow);
 }
 
-TEST_F(PageRenderTest, InputLabelBoxMasksTheValueAtTheLabelsSide)
+TEST_F(PageRenderTest, InputCaptionStandsAtItsSideAndTheValueNeverUnderIt)
 {
-    // A solid block as the value, so large that it covers the content area from top to bottom
-    // where it stands; the label's box, filled with the widget's background, hides it.
+    // A solid block as the value, far too tall for the box: it starts below the caption's
+    // band and is cut at the box's bottom.
     auto input = widget(FormWidgetType::input, QRectF(20, 20, 200, 60), yellow, 1, black);
     input.input->editableValue = QStringLiteral("\u2588");
     input.input->inputTextStyle.fontSize = 100;
     input.input->label = QStringLiteral("L");
     // The content area is the box less its border (1) and padding (8 left and right, 6 above):
-    // x 29 to 211 from y 27. The probes run along its top row, in the label box's padding.
-    const qreal top = 27.5;
+    // x 29 to 211, y 27 to 73. A caption of size 10 takes its top 15 or so.
+    const auto darkIn = [](const QImage &image, const QRectF &area) {
+        int dark = 0;
+        for (qreal y = area.top(); y < area.bottom(); y += 0.5) {
+            for (qreal x = area.left(); x < area.right(); x += 0.5)
+                dark += qGray(pixelAt(image, onPage(x, y))) < 100 ? 1 : 0;
+        }
+        return dark;
+    };
     struct Case
     {
         TextAlignment labelAlign;
         TextAlignment valueAlign;
-        qreal maskedX;
+        qreal captionX;
         qreal valueX;
     };
     const Case cases[] = {
         {TextAlignment::left, TextAlignment::left, 30, 70},
-        {TextAlignment::right, TextAlignment::right, 210, 170},
-        {TextAlignment::center, TextAlignment::center, 120, 100},
+        {TextAlignment::right, TextAlignment::right, 200, 170},
+        {TextAlignment::center, TextAlignment::center, 115, 100},
         {TextAlignment::justify, TextAlignment::left, 30, 70}, // any other alignment: left
     };
     for (const Case &c : cases) {
@@ -143,8 +150,74 @@ TEST_F(PageRenderTest, InputLabelBoxMasksTheValueAtTheLabelsSide)
         model.widgets = {input};
         const QImage image = docket(model);
         const std::string align = toString(c.labelAlign).toStdString();
-        EXPECT_EQ(pixelAt(image, onPage(c.maskedX, top)), yellow) << align;
-        EXPECT_EQ(pixelAt(image, onPage(c.valueX, top)), black) << align;
+        EXPECT_GT(darkIn(image, QRectF(c.captionX, 28, 10, 12)), 4) << align;
+        EXPECT_EQ(darkIn(image, QRectF(29, 27, 182, 15)),
+                  darkIn(image, QRectF(c.captionX, 27, 10, 15)))
+            << align << ": only the caption is drawn in its band";
+        EXPECT_EQ(pixelAt(image, onPage(c.valueX, 72)), black) << align;
+    }
+}
+
+TEST_F(PageRenderTest, ValueThatDoesNotFitStartsBelowTheCaptionAndEndsInAnEllipsis)
+{
+    const QString address = QStringLiteral("12 Dock Road\nHarbourside\nPort Town 4021");
+    const auto billing = [](const QRectF &box, const QString &value) {
+        auto input = widget(FormWidgetType::input, box, white, 1, black);
+        input.text = FormTextProps{.fontSize = 10};
+        input.input->label = QStringLiteral("Billing Address");
+        input.input->editableValue = value;
+        return input;
+    };
+    // Rows of dark pixels of the value (below the caption's band, y 43 on) in a box at (20, 20).
+    const auto valueRows = [](const QImage &image, qreal bottom) {
+        std::pair<qreal, qreal> rows{-1, -1};
+        for (qreal y = 43; y < bottom; y += 0.5) {
+            for (qreal x = 30; x < 210; x += 0.5) {
+                if (qGray(pixelAt(image, onPage(x, y))) < 100) {
+                    rows = {rows.first < 0 ? y : rows.first, y};
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+
+    // 200 x 60: the content is 46 high, the caption takes about 16 and one line of the three
+    // fits below it. That line is the first, cut with an ellipsis, right below the caption.
+    FormModel2 small = page(260, 120);
+    small.widgets = {billing(QRectF(20, 20, 200, 60), address)};
+    FormModel2 firstLine = small;
+    firstLine.widgets.front().input->editableValue = QStringLiteral("12 Dock Road\u2026");
+    const QImage cut = docket(small);
+    EXPECT_EQ(cut, docket(firstLine));
+    const auto [cutTop, cutBottom] = valueRows(cut, 73);
+    EXPECT_GT(cutTop, 0) << "the first line shows";
+    EXPECT_LT(cutTop, 50) << "right below the caption";
+
+    // A value that fits stays centred in the content area (y 27 to 113 here).
+    FormModel2 tall = page(260, 160);
+    tall.widgets = {billing(QRectF(20, 20, 200, 100), QStringLiteral("12 Dock Road"))};
+    const auto [top, bottom] = valueRows(docket(tall), 113);
+    ASSERT_GT(top, 0);
+    EXPECT_NEAR((top + bottom) / 2, 70, 3);
+
+    struct Case
+    {
+        const char *name;
+        QRectF box;
+        QString value;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"three lines in a small box", QRectF(20, 20, 200, 60), address, false},
+        {"three lines with room", QRectF(20, 20, 200, 120), address, true},
+        {"one line", QRectF(20, 20, 200, 60), QStringLiteral("12 Dock Road"), true},
+        {"one long line", QRectF(20, 20, 200, 60), QStringLiteral("Dock ").repeated(60), false},
+        {"nothing typed", QRectF(20, 20, 200, 20), QString(), true},
+    };
+    for (const Case &c : cases) {
+        const FormWidgetModel input = billing(c.box, c.value);
+        EXPECT_EQ(inputValueFitsBox(input, c.value), c.fits) << c.name;
     }
 }
 

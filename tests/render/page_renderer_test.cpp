@@ -127,4 +127,144 @@ TEST_F(PageRendererTest, OneWidgetDrawnAloneMatchesThePage)
     EXPECT_EQ(alone.copy(device), whole.copy(device));
 }
 
+// A page of image widgets (40 x 40 each, in a row) showing the given files of template T.
+FormModel2 imagePage(const QStringList &files)
+{
+    FormModel2 model = page(50 * int(files.size()) + 10, 60);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        auto image = widget(FormWidgetType::image, QRectF(10 + 50 * qreal(i), 10, 40, 40), white);
+        image.id = QStringLiteral("img%1").arg(i);
+        image.image = FormImageProps{.assetPath = files[i]};
+        model.widgets.push_back(image);
+    }
+    return model;
+}
+
+TEST_F(PageRendererTest, EachImageFileIsDecodedOncePerRenderAndKeptForTheNext)
+{
+    documents.write(QStringLiteral("quillbox/templates/T/pic.png"), pngOf(solid(40, 40, red)));
+    documents.write(QStringLiteral("quillbox/templates/T/other.png"), pngOf(solid(8, 8, green)));
+    const FormModel2 model = imagePage({"pic.png", "pic.png", "other.png", "pic.png"});
+    const auto cache = std::make_shared<ImageCache>();
+    const RenderOptions options = withLook(docketOptions(enUS, now), PageLook::TemplatePreview);
+
+    QImage image = renderPageImage(PageRenderer(layout, model, options, cache), 2);
+    EXPECT_EQ(cache->decodeCount(), 2);
+    EXPECT_EQ(pixelAt(image, onPage(30, 30)), red);
+    EXPECT_EQ(pixelAt(image, onPage(180, 30)), red);
+    EXPECT_EQ(pixelAt(image, onPage(130, 30)), green);
+    image = renderPageImage(PageRenderer(layout, model, options, cache), 2);
+    EXPECT_EQ(cache->decodeCount(), 2) << "a second render reuses the decoded pictures";
+
+    // A photo far larger than its box is shrunk once and the shrunk copy kept with it.
+    documents.write(QStringLiteral("quillbox/templates/T/photo.png"),
+                    pngOf(solid(400, 400, yellow)));
+    const FormModel2 photo = imagePage({"photo.png", "photo.png"});
+    const auto photoCache = std::make_shared<ImageCache>();
+    const QImage first = renderPageImage(PageRenderer(layout, photo, options, photoCache), 2);
+    const qint64 held = photoCache->usedBytes();
+    EXPECT_EQ(held, (400 * 400 + 80 * 80) * 4);
+    EXPECT_EQ(renderPageImage(PageRenderer(layout, photo, options, photoCache), 2), first);
+    EXPECT_EQ(photoCache->usedBytes(), held);
+    EXPECT_EQ(renderPageImage(PageRenderer(layout, photo, options), 2), first);
+
+    // A file replaced on disk is read again, also by a renderer kept meanwhile once it lets
+    // go of what it holds.
+    PageRenderer kept(layout, model, options, cache);
+    EXPECT_EQ(pixelAt(renderPageImage(kept, 2), onPage(30, 30)), red);
+    documents.write(QStringLiteral("quillbox/templates/T/pic.png"), pngOf(solid(41, 41, blue)));
+    image = renderPageImage(PageRenderer(layout, model, options, cache), 2);
+    EXPECT_EQ(cache->decodeCount(), 3);
+    EXPECT_EQ(pixelAt(image, onPage(30, 30)), blue);
+    EXPECT_EQ(pixelAt(renderPageImage(kept, 2), onPage(30, 30)), red) << "one render, one picture";
+    kept.forgetImages();
+    EXPECT_EQ(pixelAt(renderPageImage(kept, 2), onPage(30, 30)), blue);
+    EXPECT_EQ(cache->decodeCount(), 3);
+}
+
+TEST_F(PageRendererTest, ImagesThatExistButCannotBeDrawnAreReported)
+{
+    documents.write(QStringLiteral("quillbox/templates/T/pic.png"), pngOf(solid(40, 40, red)));
+    documents.write(QStringLiteral("quillbox/templates/T/big.png"), pngOf(solid(60, 60, blue)));
+    documents.write(QStringLiteral("quillbox/templates/T/scan.png"), "not a picture");
+    const qint64 bigBytes = 60 * 60 * 4;
+    struct Case
+    {
+        const char *name;
+        QStringList files;
+        qint64 budget;
+        QStringList reported; // file names the problems mention, in order
+    };
+    const Case cases[] = {
+        {"all drawn", {"pic.png", "big.png"}, ImageCache::defaultBudgetBytes, {}},
+        {"a missing file shows as missing", {"gone.png"}, ImageCache::defaultBudgetBytes, {}},
+        {"not a picture",
+         {"scan.png", "pic.png", "scan.png"},
+         ImageCache::defaultBudgetBytes,
+         {"scan.png"}},
+        {"larger than the budget", {"big.png"}, bigBytes - 1, {"big.png"}},
+        {"the page's pictures together exceed the budget",
+         {"big.png", "big.png", "pic.png"},
+         bigBytes + 100,
+         {"pic.png"}},
+    };
+    for (const Case &c : cases) {
+        const FormModel2 model = imagePage(c.files);
+        const PageRenderer renderer(layout, model, docketOptions(enUS, now),
+                                    std::make_shared<ImageCache>(c.budget));
+        const QStringList problems = renderer.problems();
+        ASSERT_EQ(problems.size(), c.reported.size())
+            << c.name << ": " << problems.join("; ").toStdString();
+        for (qsizetype i = 0; i < problems.size(); ++i)
+            EXPECT_TRUE(problems[i].contains(c.reported[i])) << c.name;
+        EXPECT_LE(renderer.imageCache()->usedBytes(), c.budget) << c.name;
+    }
+
+    // A picture refused for one page's budget is drawn on a page that has room for it.
+    const auto cache = std::make_shared<ImageCache>(bigBytes + 100);
+    const FormModel2 crowded = imagePage({"big.png", "pic.png"});
+    EXPECT_EQ(PageRenderer(layout, crowded, docketOptions(enUS, now), cache).problems().size(), 1);
+    const FormModel2 alone = imagePage({"pic.png"});
+    const PageRenderer renderer(layout, alone, docketOptions(enUS, now), cache);
+    EXPECT_TRUE(renderer.problems().isEmpty());
+    EXPECT_EQ(pixelAt(renderPageImage(renderer, 2), onPage(30, 30)), red);
+}
+
+TEST_F(PageRendererTest, PagesBeyondWhatCanBeRenderedAreRefusedNotTruncated)
+{
+    const std::int64_t wrapsTo640 = (std::int64_t(1) << 32) + 640;
+    struct Case
+    {
+        std::int64_t width;
+        std::int64_t height;
+        bool renderable;
+    };
+    const Case cases[] = {
+        {640, 1180, true},
+        {1, maxRenderablePageSide, true},
+        {0, 100, false},
+        {100, -1, false},
+        {maxRenderablePageSide + 1, 100, false},
+        {wrapsTo640, 1180, false},
+        {640, wrapsTo640, false},
+    };
+    for (const Case &c : cases) {
+        FormModel2 model = page(10, 10);
+        model.formWidth = c.width;
+        model.formHeight = c.height;
+        const Result<QSize> size = renderablePageSize(model);
+        EXPECT_EQ(size.ok(), c.renderable) << c.width << " x " << c.height;
+        const PageRenderer renderer(layout, model, docketOptions(enUS, now));
+        if (c.renderable) {
+            EXPECT_EQ(renderer.pageSize(), QSize(int(c.width), int(c.height)));
+            continue;
+        }
+        EXPECT_TRUE(size.error().contains(QString::number(c.width))) << size.error().toStdString();
+        EXPECT_TRUE(renderer.pageSize().isEmpty());
+        const Result<QImage> image = paintPageImage(renderer, 1);
+        ASSERT_FALSE(image.ok());
+        EXPECT_EQ(image.error(), size.error());
+    }
+}
+
 } // namespace

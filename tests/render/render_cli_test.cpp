@@ -99,6 +99,20 @@ TEST_F(RenderCliTest, FailuresExitWithAnError)
         int exitCode;
     };
     const QString out = dir.filePath(QStringLiteral("out.png"));
+    const QString pdfOut = dir.filePath(QStringLiteral("out.pdf"));
+    // Template B shows a picture whose file exists but holds no picture.
+    FormModel2 broken = page(200, 100);
+    broken.name = QStringLiteral("B");
+    auto image = widget(FormWidgetType::image, QRectF(10, 10, 60, 60), white);
+    image.image = FormImageProps{.assetPath = QStringLiteral("scan.png")};
+    broken.widgets = {image};
+    const QString brokenFile = dir.write(QStringLiteral("B.json"), broken.toJsonString().toUtf8());
+    dir.write(QStringLiteral("docs/quillbox/templates/B/scan.png"), "not a picture");
+    const QString docs = dir.filePath(QStringLiteral("docs"));
+    // A page 2^32 + 640 wide, which a 32-bit size would take for 640.
+    FormModel2 huge = page(200, 100);
+    huge.formWidth = (std::int64_t(1) << 32) + 640;
+    const QString hugeFile = dir.write(QStringLiteral("H.json"), huge.toJsonString().toUtf8());
     const Case cases[] = {
         {"unreadable file", {"render", dir.filePath("none.json"), "--out", out}, 1},
         {"not a template", {"render", dir.filePath("ink.png"), "--out", out}, 1},
@@ -110,12 +124,41 @@ TEST_F(RenderCliTest, FailuresExitWithAnError)
          {"render", docketFile, "--out", out, "--signature=logo=" + dir.filePath("ink.png")},
          2},
         {"bad scale", {"render-template", docketFile, "--out", out, "--scale", "0"}, 2},
+        {"scale with a PDF", {"render", docketFile, "--out", pdfOut, "--scale", "2"}, 2},
+        {"scale with a PDF", {"render-template", docketFile, "--out", pdfOut, "--scale=1"}, 2},
+        {"image that cannot be decoded",
+         {"render", brokenFile, "--out", out, "--documents", docs},
+         1},
+        {"image that cannot be decoded",
+         {"render-template", brokenFile, "--out", out, "--documents", docs},
+         1},
+        {"page too large", {"render", hugeFile, "--out", out}, 1},
+        {"page too large", {"render-template", hugeFile, "--out", out}, 1},
     };
     for (const Case &c : cases) {
         const CliRun run = runCli(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
         EXPECT_TRUE(run.err.contains("error: ")) << c.name << ": " << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(out)) << c.name;
+        EXPECT_FALSE(QFile::exists(pdfOut)) << c.name;
+    }
+}
+
+TEST_F(RenderCliTest, WritesAPdfWhenTheOutputEndsInPdfInAnyCase)
+{
+    const QString docs = dir.filePath(QStringLiteral("docs"));
+    for (const char *command : {"render", "render-template"}) {
+        for (const QString &name : {QStringLiteral("out.pdf"), QStringLiteral("OUT.Pdf")}) {
+            const QString out = dir.filePath(name);
+            const CliRun run = runCli({QString::fromLatin1(command), docketFile, "--out", out,
+                                       "--documents", docs, "--locale", "ja_JP"});
+            EXPECT_EQ(run.exitCode, 0) << command << ": " << run.err.toStdString();
+            QFile file(out);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << command;
+            EXPECT_TRUE(file.read(5) == "%PDF-") << command;
+            file.close();
+            QFile::remove(out);
+        }
     }
 }
 

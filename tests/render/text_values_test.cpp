@@ -131,4 +131,45 @@ TEST_F(TextBlockTest, LongLinesWrapAndTheLastFittingLineEndsInAnEllipsis)
     EXPECT_EQ(lines(words, 80, 0, 1).size(), 1);
 }
 
+TEST_F(TextBlockTest, LayoutStopsAtTheBoxWhateverTheTextsLength)
+{
+    // Laying out such texts whole took seconds per box and froze the program.
+    const QString longText(100000, QLatin1Char('W'));
+    const QString longWords = QStringLiteral("word ").repeated(20000);
+    const qreal lineHeight = TextBlock(QStringLiteral("x"), style, 80, 0, 1000, &device).height();
+    const qreal infinite = std::numeric_limits<qreal>::infinity();
+
+    // Narrower than one glyph: nothing is shown rather than a column of single letters.
+    for (const qreal height : {40.0, infinite}) {
+        const TextBlock narrow(longText, style, 0.5, 0, height, &device);
+        EXPECT_TRUE(narrow.lines().isEmpty());
+        EXPECT_EQ(narrow.height(), 0);
+        EXPECT_FALSE(narrow.complete());
+    }
+    EXPECT_TRUE(TextBlock(QString(), style, 0.5, 0, 40, &device).complete());
+
+    struct Case
+    {
+        const char *name;
+        const QString &text;
+        int maxLines;
+        qreal maxHeight;
+        int expectedLines;
+    };
+    const Case cases[] = {
+        {"box height", longText, 0, 3.5 * lineHeight, 3},
+        {"line limit", longWords, 2, infinite, 2},
+        {"no limit at all", longWords, 0, infinite, TextBlock::maxLaidOutLines},
+    };
+    for (const Case &c : cases) {
+        const TextBlock block(c.text, style, 60, c.maxLines, c.maxHeight, &device);
+        const QStringList shown = block.lines();
+        ASSERT_EQ(shown.size(), c.expectedLines) << c.name;
+        EXPECT_FALSE(block.complete()) << c.name;
+        EXPECT_TRUE(shown.back().endsWith(ellipsis)) << c.name;
+        EXPECT_LE(block.naturalWidth(), 60.01) << c.name;
+    }
+    EXPECT_TRUE(TextBlock(QStringLiteral("short"), style, 60, 0, infinite, &device).complete());
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "page_view.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace quillbox {
@@ -56,6 +57,15 @@ void PageView::setPage(const FormModel2 &model, RenderOptions options, const Sto
     m_renderer.reset();
     m_model = model;
     m_renderer = std::make_unique<PageRenderer>(layout, m_model, std::move(options), cache);
+    if (const Result<QSize> size = renderablePageSize(m_model); !size) {
+        // Say why instead of showing a page cut to some other size.
+        auto *error = new QLabel(size.error());
+        error->setObjectName(QStringLiteral("pageError"));
+        error->setWordWrap(true);
+        error->setMargin(24);
+        setWidget(error);
+        return;
+    }
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("pageHolder"));
     holder->setStyleSheet(QStringLiteral("#pageHolder { background: transparent; }"));

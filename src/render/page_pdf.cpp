@@ -1,0 +1,60 @@
+#include "page_pdf.h"
+
+#include <QBuffer>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace quillbox {
+namespace {
+
+// Form units are CSS pixels; at this resolution the painter works in them directly and text
+// is laid out exactly as on the 96 dpi image the PNG is made from.
+constexpr int formUnitsPerInch = 96;
+
+} // namespace
+
+QString pdfCreator()
+{
+    return QStringLiteral("Quillbox ") + QStringLiteral(QUILLBOX_VERSION);
+}
+
+Result<QByteArray> renderPagePdf(const PageRenderer &renderer, const QString &title)
+{
+    const Result<QSize> pageSize = renderablePageSize(renderer.model());
+    if (!pageSize)
+        return fail(pageSize.error());
+    const QSizeF inches = QSizeF(*pageSize) / formUnitsPerInch;
+
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("cannot open the PDF buffer"));
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(formUnitsPerInch);
+        writer.setTitle(title);
+        writer.setCreator(pdfCreator());
+        const QPageLayout layout(
+            QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Inch, QMarginsF(0, 0, 0, 0));
+        if (!writer.setPageLayout(layout))
+            return fail(QStringLiteral("the PDF writer refused a %1 x %2 page")
+                            .arg(pageSize->width())
+                            .arg(pageSize->height()));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return fail(QStringLiteral("cannot start the PDF page"));
+        renderer.paintPage(painter);
+        if (!painter.end())
+            return fail(QStringLiteral("cannot finish the PDF page"));
+    }
+    buffer.close();
+    if (pdf.isEmpty())
+        return fail(QStringLiteral("the PDF writer produced nothing"));
+    return pdf;
+}
+
+} // namespace quillbox

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/result.h"
+#include "render/page_renderer.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace quillbox {
+
+// "Quillbox <version>": the creator written into every PDF.
+QString pdfCreator();
+
+// The page as a one-page PDF of the form's size (one form unit = 1/96 inch, no margin): text
+// stays text with its fonts embedded as subsets, boxes stay vector, each picture is embedded
+// once at its own resolution. `title` names the document (the docket or template name). Fails
+// on a page size the renderer refuses or when the writer produces nothing. As for the PNG,
+// images that cannot be drawn are not an error here: ask the renderer's problems() first.
+Result<QByteArray> renderPagePdf(const PageRenderer &renderer, const QString &title);
+
+} // namespace quillbox
