@@ -126,3 +126,15 @@ TEST(LocalizationTest, MessagesBuildTheirText)
     EXPECT_EQ(tableFor("zh_Hant").templates(), QStringLiteral("範本"));
     EXPECT_EQ(english.deleteAction(), "Delete");
 }
+
+// The home tip sends people to these buttons; it must call them what the buttons say.
+TEST(LocalizationTest, TheHomeTipNamesTheMenuButtonsAsTheyAreLabelled)
+{
+    for (const QString &locale : tableLocales) {
+        const AppLocalizations table = tableFor(locale);
+        const QString tip = table.homeMenuTipBody();
+        for (const QString &label : {table.templateMenu(), table.editTemplate(),
+                                     table.docketsMenu(), table.createNewDocket()})
+            EXPECT_TRUE(tip.contains(label)) << locale.toStdString() << " " << label.toStdString();
+    }
+}

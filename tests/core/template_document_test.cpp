@@ -1,7 +1,10 @@
 #include "core/model/template_document.h"
+#include "core/storage/template_images.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -367,4 +370,32 @@ TEST(TemplateDocumentTest, ReadingAndResettingMakeIdsUnique)
     doc.reset(model);
     EXPECT_EQ(doc.model().widgets.back().id, textId + "_2");
     EXPECT_EQ(doc.indexOf(textId), 0);
+}
+
+TEST(TemplateImagesTest, ACopyKeepsTheExtensionAsWrittenAndStaysInItsFolder)
+{
+    const std::vector<std::pair<QString, QString>> names = {
+        {"logo.png", "logo_copy_5.png"},
+        {"Logo.PNG", "Logo_copy_5.PNG"},
+        {"archive.tar.gz", "archive.tar_copy_5.gz"},
+        {"noext", "noext_copy_5"},
+        {".hidden", ".hidden_copy_5"},
+    };
+    for (const auto &[name, copy] : names)
+        EXPECT_EQ(duplicateImageFileName(name, 5), copy) << name.toStdString();
+
+    QTemporaryDir root;
+    const QString folder = root.filePath("T");
+    QDir().mkpath(folder);
+    QFile logo(folder + "/logo.png");
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write("png");
+    logo.close();
+    EXPECT_EQ(copyImageForDuplicate(folder, "logo.png", 7), "logo_copy_7.png");
+    EXPECT_EQ(copyImageForDuplicate(folder, "logo.png", 7), std::nullopt) << "target exists";
+    EXPECT_EQ(copyImageForDuplicate(folder, "elsewhere/../x/logo.png", 8), "logo_copy_8.png")
+        << "only the base name counts";
+    EXPECT_EQ(copyImageForDuplicate(folder, "missing.png", 9), std::nullopt);
+    EXPECT_EQ(copyImageForDuplicate(folder, "..", 9), std::nullopt);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
 }

@@ -137,6 +137,7 @@ TEST_F(TemplateListTest, CreateTemplateOpensTheDesigner)
     auto *create = current()->findChild<QPushButton *>("createTemplateButton");
     ASSERT_NE(create, nullptr);
     EXPECT_TRUE(create->isEnabled());
+    EXPECT_TRUE(current()->findChild<QPushButton *>("editTemplateButton")->isEnabled());
     QTest::mouseClick(create, Qt::LeftButton);
     EXPECT_EQ(current()->objectName(), "layoutEditorPage");
 }

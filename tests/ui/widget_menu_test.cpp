@@ -229,20 +229,15 @@ TEST_F(WidgetMenuTest, ResizeDialogClampsReadsLettersAsZeroAndIsOneStep)
     useTemplate();
     const QString original = document->toJsonString();
     const auto widthNow = [&] { return document->widget("image")->style->width; };
+    double afterHuge = -1;
     double afterLetters = -1;
     QString normalised;
-    double afterHuge = -1;
     bool moved = false;
     whenDialogShows([&](QDialog *editor) {
         // From the style editor: its Resize Widget button leads here, dropping its edits.
         whenDialogShows([&](QDialog *dialog) {
             auto *width = dialog->findChild<QLineEdit *>("widthField");
             EXPECT_EQ(width->text(), "120");
-            width->selectAll();
-            QTest::keyClicks(width, "abc");
-            afterLetters = widthNow();
-            QTest::keyClick(width, Qt::Key_Tab); // finishing the edit
-            normalised = width->text();
             width->selectAll();
             QTest::keyClicks(width, "5000");
             afterHuge = widthNow();
@@ -252,20 +247,35 @@ TEST_F(WidgetMenuTest, ResizeDialogClampsReadsLettersAsZeroAndIsOneStep)
             QTest::mouseRelease(dialog, Qt::LeftButton, {}, QPoint(48, 28));
             moved = dialog->pos() != before;
             saveScreenshot(dialog, "resize_dialog_en");
-            pressButton(dialog, "cancelButton");
+            width->selectAll();
+            QTest::keyClicks(width, "abc");
+            afterLetters = widthNow();
+            QTest::keyClick(width, Qt::Key_Return); // finishes the edit, then OK
+            normalised = width->text();
         });
         clickIn(editor->findChild<QWidget *>("borderColourRow"), "swatch_fff44336");
         pressButton(editor, "resizeWidgetButton");
     });
     showWidgetStyleEditor(current(), env, "image");
+    EXPECT_EQ(afterHuge, 640);
     EXPECT_EQ(afterLetters, 0);
     EXPECT_EQ(normalised, "0");
-    EXPECT_EQ(afterHuge, 640);
     EXPECT_TRUE(moved);
-    EXPECT_EQ(widthNow(), 640) << "Cancel keeps what was applied";
+    EXPECT_EQ(widthNow(), 0);
     EXPECT_EQ(document->widget("image")->style->borderColor, 0xFF000000);
     EXPECT_EQ(document->widget("image")->centerX, 200);
     EXPECT_EQ(stack.count(), 1);
+
+    whenDialogShows([](QDialog *dialog) {
+        auto *height = dialog->findChild<QLineEdit *>("heightField");
+        height->selectAll();
+        QTest::keyClicks(height, "70");
+        pressButton(dialog, "cancelButton");
+    });
+    showResizeDialog(current(), env, "image");
+    EXPECT_EQ(document->widget("image")->style->height, 70) << "Cancel keeps what was applied";
+    EXPECT_EQ(stack.count(), 2);
+    stack.undo();
     stack.undo();
     EXPECT_EQ(document->toJsonString(), original);
 }
