@@ -1569,6 +1569,11 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <extracomment>Button on a completed docket card and title of the rename dialog.</extracomment>
         <translation>Umbenennen</translation>
     </message>
+    <message id="redo">
+        <source>Redo</source>
+        <extracomment>Template designer menu entry: makes the last undone change again (Ctrl+Shift+Z).</extracomment>
+        <translation>Wiederholen</translation>
+    </message>
     <message id="resizeWidget">
         <source>Resize Widget</source>
         <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
@@ -1782,7 +1787,7 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
     </message>
     <message id="undo">
         <source>Undo</source>
-        <extracomment>Action in the snack bar after clearing the form or the signatures: brings back what was cleared.</extracomment>
+        <extracomment>Snack bar action after clearing the form or the signatures, and the template designer's menu entry: takes back the last change (Ctrl+Z).</extracomment>
         <translation>Rückgängig</translation>
     </message>
     <message id="use">

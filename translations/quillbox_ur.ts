@@ -1569,6 +1569,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Button on a completed docket card and title of the rename dialog.</extracomment>
         <translation>نام تبدیل کریں</translation>
     </message>
+    <message id="redo">
+        <source>Redo</source>
+        <extracomment>Template designer menu entry: makes the last undone change again (Ctrl+Shift+Z).</extracomment>
+        <translation>دوبارہ کریں</translation>
+    </message>
     <message id="resizeWidget">
         <source>Resize Widget</source>
         <extracomment>Button in the widget style dialog and title of the dialog for an exact width and height.</extracomment>
@@ -1782,8 +1787,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
     </message>
     <message id="undo">
         <source>Undo</source>
-        <extracomment>Action in the snack bar after clearing the form or the signatures: brings back what was cleared.</extracomment>
-        <translation>واپس کریں</translation>
+        <extracomment>Snack bar action after clearing the form or the signatures, and the template designer's menu entry: takes back the last change (Ctrl+Z).</extracomment>
     </message>
     <message id="use">
         <source>Use</source>

@@ -128,6 +128,9 @@ bool TextBlock::layOut(const QString &text, int maxLines, qreal maxHeight)
 {
     m_layout = std::make_unique<QTextLayout>(text, m_font, const_cast<QPaintDevice *>(m_device));
     QTextOption option(m_style.alignment);
+    // A page looks the same in every interface language (the option otherwise takes the
+    // application's direction, which mirrors alignment and punctuation).
+    option.setTextDirection(Qt::LeftToRight);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
     m_layout->setTextOption(option);

@@ -115,6 +115,8 @@ TEST_F(TemplateListTest, OpenShowsTheDesignerAndTheListReloadsWhenItCloses)
     ASSERT_EQ(current()->objectName(), "layoutEditorPage");
     EXPECT_EQ(app->appBar()->findChild<QLabel *>("appBarTitle")->text(), "Edit Form");
     writeTemplate("Saved meanwhile");
+    // The designer asks before it is left.
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
     app->pages()->requestPop();
     ASSERT_NE(page<EditExistingFormPage>(), nullptr);
     EXPECT_TRUE(cardNames().contains("Saved meanwhile"));

@@ -34,8 +34,16 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
+        ASSERT_TRUE(platform.store.setBoolean("template_editor_controls_dismissed", true).ok());
+        // A new template asks for its page size first.
+        whenDialogShows([](QDialog *dialog) { dialog->reject(); });
         openNewTemplateDesigner(current()->context());
         ASSERT_EQ(current()->objectName(), "layoutEditorPage");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return qApp->findChildren<QTimer *>(QStringLiteral("dialogAnswer")).isEmpty(); }));
+        // The offscreen platform does not hand activation back after a dialog; a desktop does.
+        app->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
     }
 
     // A template named "T" holding one widget of each kind and an image "logo.png".

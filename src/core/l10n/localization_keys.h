@@ -203,6 +203,7 @@
     X(recoverDocketTitle, "recoverDocketTitle")                                                    \
     X(refresh, "refresh")                                                                          \
     X(rename, "rename")                                                                            \
+    X(redo, "redo")                                                                                \
     X(resizeWidget, "resizeWidget")                                                                \
     X(save, "save")                                                                                \
     X(saveAsPdf, "saveAsPdf")                                                                      \

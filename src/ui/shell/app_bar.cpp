@@ -75,6 +75,12 @@ QToolButton *buildAppTopMenu(Page *page, const std::optional<QString> &helpTopic
                          for (const AppTopMenuItem &item : leadingItems) {
                              QAction *action = menu->addAction(item.label);
                              action->setObjectName(item.objectName);
+                             // Shown only: the menu's own copy of the key must not compete
+                             // with the page's.
+                             action->setShortcut(item.shortcut);
+                             action->setShortcutContext(Qt::WidgetShortcut);
+                             if (item.isEnabled)
+                                 action->setEnabled(item.isEnabled());
                              QObject::connect(action, &QAction::triggered, page, item.onSelected);
                          }
                          QAction *locale = menu->addAction(texts.languageLocale());

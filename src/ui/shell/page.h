@@ -2,6 +2,7 @@
 
 #include "ui/shell/app_context.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -19,6 +20,10 @@ struct AppTopMenuItem
     QString label;
     std::function<void()> onSelected;
     QString objectName;
+    // Shown beside the label; the page itself handles the key.
+    QKeySequence shortcut;
+    // Asked each time the menu opens; none means always enabled.
+    std::function<bool()> isEnabled;
 };
 
 // One screen of the application. The shell shows its title and actions in the app bar,

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/model/template_document.h"
+#include "core/storage/storage_layout.h"
+#include "render/page_renderer.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QUndoStack;
+
+namespace quillbox {
+
+class DesignerPageItem;
+class PlacedWidgetItem;
+
+// The designer's canvas: the template page (white, framed, with its 40-unit grid and centre
+// cross) and one placed widget per model widget, stacked by priority and, among equal
+// priorities, by list position. Dragging the background pans; the wheel zooms about the
+// pointer. The page item carries the view's pan and zoom, so page units map to the screen
+// without rounding. Items follow the document's change signal.
+class DesignerCanvas : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    static constexpr double minimumZoom = 0.3;
+    static constexpr double maximumZoom = 4.0;
+    static constexpr double wheelZoomIn = 1.05;
+    static constexpr double wheelZoomOut = 0.95;
+    static constexpr double keyZoomStep = 1.25;
+
+    DesignerCanvas(const StorageLayout &layout, TemplateDocument &document, QUndoStack &undoStack,
+                   QWidget *parent = nullptr);
+    ~DesignerCanvas() override;
+
+    TemplateDocument &document() const { return m_document; }
+    QUndoStack &undoStack() const { return m_undoStack; }
+    const PageRenderer &renderer() const { return *m_renderer; }
+    const ImageCachePtr &imageCache() const { return m_imageCache; }
+
+    double zoom() const;
+    // Zooms to `zoom` (kept within 0.3 to 4.0) so that the page point under `anchor`, a
+    // viewport position, stays under it.
+    void setZoom(double zoom, QPointF anchor);
+    void zoomBy(double factor, QPointF anchor);
+    void zoomBy(double factor);
+    // The whole page in the window, centred.
+    void fitPage();
+    // One page unit per pixel, about the window's centre.
+    void showActualSize();
+    QPointF viewportPoint(QPointF pagePoint) const;
+    QPointF pagePoint(QPointF viewportPoint) const;
+
+    PlacedWidgetItem *itemFor(const QString &widgetId) const;
+    // The placed items from bottom to top.
+    QList<PlacedWidgetItem *> stackedItems() const;
+    DesignerPageItem *pageItem() const { return m_page; }
+
+    void requestWidgetMenu(const QString &widgetId, QPointF screenPos, bool asContextMenu);
+
+signals:
+    void widgetMenuRequested(const QString &widgetId, QPoint globalPos, bool asContextMenu);
+    void zoomChanged(double zoom);
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void onDocumentChanged(DocumentChange change, const QString &widgetId);
+    void onResizeModeChanged(const std::optional<QString> &previous,
+                             const std::optional<QString> &current);
+    void rebuild();
+    void restack();
+    void addItem(const QString &widgetId);
+    void placeInitially();
+
+    const StorageLayout &m_layout;
+    TemplateDocument &m_document;
+    QUndoStack &m_undoStack;
+    ImageCachePtr m_imageCache;
+    std::unique_ptr<PageRenderer> m_renderer;
+    DesignerPageItem *m_page = nullptr;
+    QHash<QString, PlacedWidgetItem *> m_items;
+    std::optional<QPoint> m_panFrom;
+    bool m_placed = false;
+};
+
+// The template page under the widgets: white with a grey frame, the grid every 40 units and
+// the red centre cross. It clips the placed widgets to the page.
+class DesignerPageItem : public QGraphicsItem
+{
+public:
+    static constexpr double gridStep = 40;
+
+    explicit DesignerPageItem(QSizeF pageSize);
+    void setPageSize(QSizeF pageSize);
+    QSizeF pageSize() const { return m_size; }
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+private:
+    QSizeF m_size;
+};
+
+} // namespace quillbox

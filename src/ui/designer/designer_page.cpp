@@ -1,0 +1,459 @@
+#include "designer_page.h"
+
+#include "core/storage/storage_layout.h"
+#include "ui/designer/designer_canvas.h"
+#include "ui/designer/designer_commands.h"
+#include "ui/designer/designer_prompts.h"
+#include "ui/designer/placed_geometry.h"
+#include "ui/designer/resize_mode.h"
+#include "ui/designer/widget_menu.h"
+#include "ui/docket/docket_preview_page.h"
+#include "ui/shell/app_analytics.h"
+#include "ui/shell/dialogs.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/platform_services.h"
+#include "ui/shell/snack_bar.h"
+#include "ui/shell/tip_overlay.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace quillbox {
+
+namespace {
+
+constexpr int floatingMargin = 16;
+constexpr double nudgeStep = 1;
+constexpr double largeNudgeStep = 10;
+
+// An asset path that names one file directly inside its folder; anything else is never
+// deleted by the clean-up.
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QLatin1Char(':')) && !name.contains(QChar(0));
+}
+
+} // namespace
+
+DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initialModel,
+                           std::optional<QString> templateName, QWidget *parent)
+    : Page(context, parent)
+    , m_document(initialModel ? std::move(*initialModel) : FormModel2::defaultForm(templateName))
+    , m_env{&m_document, &m_undoStack, &context, this, {}}
+    , m_editingExisting(initialModel.has_value() || templateName.has_value())
+    , m_canvas(nullptr)
+    , m_addButton(new QPushButton(this))
+    , m_previewAction(new QAction(this))
+    , m_saveAction(new QAction(this))
+{
+    setObjectName(QStringLiteral("layoutEditorPage"));
+    const bool promptForSize = !initialModel.has_value();
+
+    m_canvas = new DesignerCanvas(context.storage, m_document, m_undoStack, this);
+    connect(m_canvas, &DesignerCanvas::widgetMenuRequested, this,
+            [this](const QString &widgetId, QPoint globalPos, bool asContextMenu) {
+                showWidgetMenu(this, m_env, widgetId,
+                               asContextMenu ? std::optional<QPoint>(globalPos) : std::nullopt);
+            });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_canvas, 1);
+    // Reserved for a banner on platforms that show one; empty on the desktop.
+    auto *banner = new QWidget(this);
+    banner->setObjectName(QStringLiteral("bottomBannerArea"));
+    banner->setFixedSize(0, 0);
+    layout->addWidget(banner);
+
+    m_addButton->setObjectName(QStringLiteral("addWidgetButton"));
+    m_addButton->setProperty("role", "primary");
+    m_addButton->setAutoDefault(false);
+    m_addButton->setFocusPolicy(Qt::NoFocus);
+    m_addButton->setCursor(Qt::PointingHandCursor);
+    connect(m_addButton, &QPushButton::clicked, this, &DesignerPage::showAddWidgetPicker);
+    m_addButton->raise();
+
+    m_previewAction->setObjectName(QStringLiteral("previewAction"));
+    m_previewAction->setText(QStringLiteral("👁"));
+    connect(m_previewAction, &QAction::triggered, this, &DesignerPage::openPreview);
+    // Saving comes with the save flow; until then the button is shown but does nothing.
+    m_saveAction->setObjectName(QStringLiteral("saveTemplateAction"));
+    m_saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_saveAction->setText(QStringLiteral("💾"));
+    m_saveAction->setEnabled(false);
+
+    connect(&m_document, &TemplateDocument::changed, this,
+            [this](DocumentChange change, const QString &widgetId) {
+                if (change == DocumentChange::reset) {
+                    for (const FormWidgetModel &widget : m_document.model().widgets)
+                        rememberImages(widget.id);
+                } else if (change == DocumentChange::widgetAdded ||
+                           change == DocumentChange::widgetContent) {
+                    rememberImages(widgetId);
+                }
+            });
+    for (const FormWidgetModel &widget : m_document.model().widgets)
+        rememberImages(widget.id);
+
+    addShortcut(QStringLiteral("undoShortcut"), {QKeySequence::Undo},
+                [this] { m_undoStack.undo(); });
+    addShortcut(
+        QStringLiteral("redoShortcut"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        [this] { m_undoStack.redo(); });
+    addShortcut(QStringLiteral("deleteShortcut"), {QKeySequence(Qt::Key_Delete)},
+                [this] { deleteSelected(); });
+    addShortcut(QStringLiteral("duplicateShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
+                [this] { duplicateSelected(); });
+    addShortcut(QStringLiteral("saveShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] {
+        if (m_saveAction->isEnabled())
+            m_saveAction->trigger();
+    });
+    addShortcut(QStringLiteral("fitShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                [this] { m_canvas->fitPage(); });
+    addShortcut(QStringLiteral("actualSizeShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_1)},
+                [this] { m_canvas->showActualSize(); });
+    addShortcut(QStringLiteral("zoomInShortcut"),
+                {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                [this] { m_canvas->zoomBy(DesignerCanvas::keyZoomStep); });
+    addShortcut(QStringLiteral("zoomOutShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                [this] { m_canvas->zoomBy(1 / DesignerCanvas::keyZoomStep); });
+    addShortcut(QStringLiteral("endResizeModeShortcut"), {QKeySequence(Qt::Key_Escape)}, [this] {
+        if (selectedWidgetId())
+            ResizeModeMarker::instance().clear();
+    });
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+        double dx;
+        double dy;
+    } nudges[] = {{"Left", Qt::Key_Left, -1, 0},
+                  {"Right", Qt::Key_Right, 1, 0},
+                  {"Up", Qt::Key_Up, 0, -1},
+                  {"Down", Qt::Key_Down, 0, 1}};
+    for (const auto &nudge : nudges) {
+        const double dx = nudge.dx;
+        const double dy = nudge.dy;
+        addShortcut(QStringLiteral("nudge") + QLatin1String(nudge.name), {QKeySequence(nudge.key)},
+                    [this, dx, dy] { nudgeSelected(dx * nudgeStep, dy * nudgeStep); });
+        addShortcut(QStringLiteral("nudgeFar") + QLatin1String(nudge.name),
+                    {QKeySequence(Qt::SHIFT | nudge.key)},
+                    [this, dx, dy] { nudgeSelected(dx * largeNudgeStep, dy * largeNudgeStep); });
+    }
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] { emit chromeChanged(); });
+
+    retranslate();
+    AppAnalytics::templateEditorOpened(m_editingExisting);
+    m_canvas->setFocus();
+
+    // After the first frame: the size prompt of a new template, then the controls tip.
+    QTimer::singleShot(0, this, [this, promptForSize] {
+        QPointer<DesignerPage> guard(this);
+        if (promptForSize) {
+            const std::optional<SizePreset> preset = promptFormSize(this, texts());
+            if (!guard)
+                return;
+            if (preset) {
+                const QSize size = presetSize(*preset);
+                // Preset sizes are always accepted.
+                (void)m_document.setPageSize(size.width(), size.height());
+            }
+        }
+        runOpeningPrompts();
+    });
+}
+
+DesignerPage::~DesignerPage()
+{
+    // The canvas paints from the document: let it go first.
+    delete m_canvas;
+    m_canvas = nullptr;
+}
+
+QAction *DesignerPage::addShortcut(const QString &objectName, const QList<QKeySequence> &keys,
+                                   std::function<void()> run)
+{
+    auto *action = new QAction(this);
+    action->setObjectName(objectName);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, std::move(run));
+    addAction(action);
+    return action;
+}
+
+void DesignerPage::runOpeningPrompts()
+{
+    const std::optional<bool> dismissed =
+        context().platform
+            ? context().platform->preferences().boolean(QString::fromLatin1(controlsDismissedKey))
+            : std::optional<bool>(true);
+    if (!dismissed.value_or(false) && isVisible())
+        showControlsOverlay(true);
+    else
+        m_canvas->setFocus();
+    emit openingPromptsDone();
+}
+
+QString DesignerPage::title() const
+{
+    return texts().editForm();
+}
+
+std::optional<QString> DesignerPage::helpTopicId() const
+{
+    return QStringLiteral("templates.template_size_orientation");
+}
+
+QList<AppTopMenuItem> DesignerPage::leadingMenuItems() const
+{
+    const AppLocalizations texts = this->texts();
+    auto *self = const_cast<DesignerPage *>(this);
+    QList<AppTopMenuItem> items;
+    items.append({texts.undo(), [self] { self->m_undoStack.undo(); }, QStringLiteral("menuUndo"),
+                  QKeySequence(QKeySequence::Undo),
+                  [self] { return self->m_undoStack.canUndo(); }});
+    items.append({texts.redo(), [self] { self->m_undoStack.redo(); }, QStringLiteral("menuRedo"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                  [self] { return self->m_undoStack.canRedo(); }});
+    // Its page comes with the order of inputs; until then the entry is disabled.
+    items.append({texts.orderInputs(), [] {}, QStringLiteral("menuOrderInputs"), QKeySequence(),
+                  [] { return false; }});
+    items.append({texts.controls(),
+                  [self] { self->showControls(); },
+                  QStringLiteral("menuControls"),
+                  QKeySequence(),
+                  {}});
+    return items;
+}
+
+QList<QAction *> DesignerPage::appBarActions() const
+{
+    return {m_previewAction, m_saveAction};
+}
+
+void DesignerPage::retranslate()
+{
+    const AppLocalizations texts = this->texts();
+    m_addButton->setText(QStringLiteral("+  ") + texts.addWidget());
+    m_addButton->adjustSize();
+    m_previewAction->setToolTip(texts.preview());
+    m_saveAction->setToolTip(texts.save());
+    if (m_overlay) {
+        const bool offer = m_overlay->property("offerDontShowAgain").toBool();
+        delete m_overlay;
+        m_overlay = nullptr;
+        showControlsOverlay(offer);
+    }
+    placeFloatingControls();
+    emit chromeChanged();
+}
+
+void DesignerPage::showEvent(QShowEvent *event)
+{
+    Page::showEvent(event);
+    // Keys go to the canvas whenever the page comes (back) into view.
+    if (!m_overlay)
+        m_canvas->setFocus();
+}
+
+void DesignerPage::changeEvent(QEvent *event)
+{
+    Page::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeFloatingControls();
+}
+
+void DesignerPage::resizeEvent(QResizeEvent *event)
+{
+    Page::resizeEvent(event);
+    placeFloatingControls();
+}
+
+void DesignerPage::placeFloatingControls()
+{
+    const QSize size = m_addButton->sizeHint();
+    // At the trailing corner: bottom right, bottom left in right-to-left languages.
+    const int x = layoutDirection() == Qt::RightToLeft ? floatingMargin
+                                                       : width() - floatingMargin - size.width();
+    m_addButton->setGeometry(x, height() - floatingMargin - size.height(), size.width(),
+                             size.height());
+    m_addButton->raise();
+    if (m_overlay)
+        m_overlay->raise();
+}
+
+FormWidgetModel DesignerPage::newWidget(FormWidgetType type) const
+{
+    // A scratch copy gives the new widget its id, priority, style and fill order.
+    FormModel2 scratch = m_document.model();
+    const double width = double(scratch.formWidth);
+    const double height = double(scratch.formHeight);
+    const double centerX = std::clamp(width / 2, 60.0, std::max(60.0, width - 60));
+    const double centerY = std::clamp(height / 2, 40.0, std::max(40.0, height - 40));
+    FormWidgetModel widget = scratch.addWidget(type, centerX, centerY);
+    FormWidgetStyle style = widget.style.value_or(FormWidgetStyle{});
+    style.width = 120;
+    style.height = 80;
+    widget.style = style;
+
+    const QString label = widgetTypeLabel(type, texts());
+    if (!widget.text)
+        widget.text = FormTextProps{};
+    if (widget.text->content.isEmpty())
+        widget.text->content = label;
+    return widget;
+}
+
+void DesignerPage::addWidget(FormWidgetType type)
+{
+    m_undoStack.push(new AddWidgetCommand(&m_document, newWidget(type)));
+}
+
+void DesignerPage::showAddWidgetPicker()
+{
+    QPointer<DesignerPage> guard(this);
+    const std::optional<FormWidgetType> type = pickWidgetType(this, texts());
+    if (!guard || !type || !isVisible())
+        return;
+    addWidget(*type);
+}
+
+void DesignerPage::showControls()
+{
+    if (m_overlay) {
+        delete m_overlay;
+        m_overlay = nullptr;
+    }
+    showControlsOverlay(false);
+}
+
+void DesignerPage::showControlsOverlay(bool offerDontShowAgain)
+{
+    const AppLocalizations texts = this->texts();
+    m_overlay =
+        new TipOverlay(this,
+                       {texts.templateEditorControlsTitle(), texts.templateEditorControlsBody(),
+                        texts.dontShowAgain(), texts.gotIt()},
+                       offerDontShowAgain);
+    m_overlay->setObjectName(QStringLiteral("controlsOverlay"));
+    m_overlay->setProperty("offerDontShowAgain", offerDontShowAgain);
+    connect(m_overlay, &TipOverlay::closed, this, &DesignerPage::closeControlsOverlay);
+    m_overlay->show();
+    m_overlay->raise();
+}
+
+void DesignerPage::closeControlsOverlay(bool dontShowAgain)
+{
+    // A preference that cannot be written only means the tip comes again next time.
+    if (dontShowAgain && context().platform)
+        (void)context().platform->preferences().setBoolean(
+            QString::fromLatin1(controlsDismissedKey), true);
+    if (!isVisible())
+        return;
+    if (m_overlay) {
+        m_overlay->hide();
+        m_overlay->deleteLater();
+        m_overlay = nullptr;
+    }
+    if (dontShowAgain)
+        SnackBar::show(this, texts().controlsAccessTip());
+    m_canvas->setFocus();
+}
+
+void DesignerPage::openPreview()
+{
+    if (context().pages)
+        context().pages->push(new FormPreviewPage(context(), m_document.model()));
+}
+
+std::optional<QString> DesignerPage::selectedWidgetId() const
+{
+    const std::optional<QString> &id = ResizeModeMarker::instance().widgetId();
+    if (id && m_document.widget(*id))
+        return id;
+    return std::nullopt;
+}
+
+void DesignerPage::deleteSelected()
+{
+    // Undo is there, so no question.
+    if (const std::optional<QString> id = selectedWidgetId()) {
+        deleteWidgetStep(m_env, *id);
+        ResizeModeMarker::instance().clear();
+    }
+}
+
+void DesignerPage::duplicateSelected()
+{
+    // The copy gets its own image file, as the widget menu's Duplicate makes it.
+    if (const std::optional<QString> id = selectedWidgetId())
+        duplicateWidgetStep(m_env, *id);
+}
+
+void DesignerPage::nudgeSelected(double dx, double dy)
+{
+    const std::optional<QString> id = selectedWidgetId();
+    if (!id)
+        return;
+    const FormWidgetModel *widget = m_document.widget(*id);
+    const FormModel2 &model = m_document.model();
+    const WidgetGeometry after =
+        placed::moved(*widget, {dx, dy}, double(model.formWidth), double(model.formHeight));
+    if (after == m_document.geometryOf(*id))
+        return;
+    m_undoStack.push(
+        new WidgetGeometryCommand(&m_document, *id, after, WidgetGeometryCommand::newGesture()));
+}
+
+bool DesignerPage::canLeave()
+{
+    const FormModel2 &model = m_document.model();
+    if (!model.widgets.empty() || model.name) {
+        const AppLocalizations texts = this->texts();
+        Question question{texts.discardChangesTitle(), texts.discardTemplateChangesMessage(),
+                          texts.cancel(), texts.leave(), false};
+        question.cancelIsDefault = true;
+        if (!askQuestion(this, question))
+            return false;
+    }
+    cleanupUnsavedImages();
+    return true;
+}
+
+void DesignerPage::rememberImages(const QString &widgetId)
+{
+    const FormWidgetModel *widget = m_document.widget(widgetId);
+    if (widget && widget->image && !widget->image->assetPath.isEmpty())
+        m_seenImages.insert(widget->image->assetPath);
+}
+
+void DesignerPage::cleanupUnsavedImages()
+{
+    // Only a template never saved keeps its images loose in the templates folder.
+    if (m_document.model().name)
+        return;
+    const QDir folder(context().storage.formTemplatesDir);
+    for (const QString &name : std::as_const(m_seenImages)) {
+        if (!isPlainFileName(name))
+            continue;
+        const QString path = folder.filePath(name);
+        if (QFileInfo(path).isFile())
+            QFile::remove(path); // best effort: the page closes all the same
+    }
+}
+
+} // namespace quillbox

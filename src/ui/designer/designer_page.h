@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/model/template_document.h"
+#include "ui/designer/designer_env.h"
+#include "ui/shell/page.h"
+
+#include <QSet>
+#include <QUndoStack>
+
+#include <optional>
+
+class QAction;
+class QPushButton;
+
+namespace quillbox {
+
+class DesignerCanvas;
+class TipOverlay;
+
+// The template designer: one template on a pannable, zoomable canvas, the "Add Widget"
+// button, preview and the page's menu. Every edit goes through the page's undo stack. The
+// page asks before it is left; a template that was never saved then loses the images it
+// brought into the templates folder.
+class DesignerPage : public Page
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *controlsDismissedKey = "template_editor_controls_dismissed";
+
+    // A new template when `initialModel` is absent: the size prompt comes first.
+    DesignerPage(AppContext &context, std::optional<FormModel2> initialModel,
+                 std::optional<QString> templateName, QWidget *parent = nullptr);
+    ~DesignerPage() override;
+
+    QString title() const override;
+    std::optional<QString> helpTopicId() const override;
+    QList<AppTopMenuItem> leadingMenuItems() const override;
+    QList<QAction *> appBarActions() const override;
+    bool canLeave() override;
+    void retranslate() override;
+
+    TemplateDocument &document() { return m_document; }
+    QUndoStack &undoStack() { return m_undoStack; }
+    DesignerCanvas *canvas() const { return m_canvas; }
+    bool isEditingExistingTemplate() const { return m_editingExisting; }
+    // The widget added by "Add Widget" for `type`, before it is added.
+    FormWidgetModel newWidget(FormWidgetType type) const;
+
+    void addWidget(FormWidgetType type);
+    void showAddWidgetPicker();
+    void showControls();
+    void openPreview();
+    // Keyboard commands on the widget in resize mode.
+    void deleteSelected();
+    void duplicateSelected();
+    void nudgeSelected(double dx, double dy);
+
+signals:
+    // The prompts that follow the first frame are done (tests wait for it).
+    void openingPromptsDone();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void runOpeningPrompts();
+    void showControlsOverlay(bool offerDontShowAgain);
+    void closeControlsOverlay(bool dontShowAgain);
+    void placeFloatingControls();
+    void rememberImages(const QString &widgetId);
+    void cleanupUnsavedImages();
+    std::optional<QString> selectedWidgetId() const;
+    QAction *addShortcut(const QString &objectName, const QList<QKeySequence> &keys,
+                         std::function<void()> run);
+
+    TemplateDocument m_document;
+    QUndoStack m_undoStack;
+    // What the widget menu and its dialogs work with.
+    DesignerEnv m_env;
+    bool m_editingExisting;
+    DesignerCanvas *m_canvas;
+    QPushButton *m_addButton;
+    TipOverlay *m_overlay = nullptr;
+    QAction *m_previewAction;
+    QAction *m_saveAction;
+    // Image files the model referred to while the page was open (undone additions too).
+    QSet<QString> m_seenImages;
+};
+
+} // namespace quillbox

@@ -1,0 +1,206 @@
+#include "designer_prompts.h"
+
+#include "ui/shell/dialog_buttons.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace quillbox {
+
+namespace {
+
+QString presetName(SizePreset preset)
+{
+    switch (preset) {
+    case SizePreset::portrait:
+        return QStringLiteral("portrait");
+    case SizePreset::landscape:
+        return QStringLiteral("landscape");
+    case SizePreset::squareSmall:
+        return QStringLiteral("squareSmall");
+    case SizePreset::squareLarge:
+        break;
+    }
+    return QStringLiteral("squareLarge");
+}
+
+QString presetTitle(SizePreset preset, const AppLocalizations &texts)
+{
+    switch (preset) {
+    case SizePreset::portrait:
+        return texts.portrait();
+    case SizePreset::landscape:
+        return texts.landscape();
+    case SizePreset::squareSmall:
+        return texts.squareSmall();
+    case SizePreset::squareLarge:
+        break;
+    }
+    return texts.squareLarge();
+}
+
+QLabel *dialogTitle(const QString &text, QWidget *parent)
+{
+    auto *title = new QLabel(text, parent);
+    title->setObjectName(QStringLiteral("dialogTitle"));
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    font.setBold(true);
+    title->setFont(font);
+    return title;
+}
+
+// The glyph in front of each widget type in the picker.
+QString typeGlyph(FormWidgetType type)
+{
+    switch (type) {
+    case FormWidgetType::text:
+        return QStringLiteral("🅃");
+    case FormWidgetType::image:
+        return QStringLiteral("🖼");
+    case FormWidgetType::input:
+        return QStringLiteral("⌨");
+    case FormWidgetType::signature:
+        break;
+    }
+    return QStringLiteral("✒");
+}
+
+QString typeName(FormWidgetType type)
+{
+    switch (type) {
+    case FormWidgetType::text:
+        return QStringLiteral("Text");
+    case FormWidgetType::image:
+        return QStringLiteral("Image");
+    case FormWidgetType::input:
+        return QStringLiteral("Input");
+    case FormWidgetType::signature:
+        break;
+    }
+    return QStringLiteral("Signature");
+}
+
+// A choice row that answers a press anywhere on it, not only on its mark and text.
+class RowRadioButton : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
+
+QSize presetSize(SizePreset preset)
+{
+    switch (preset) {
+    case SizePreset::portrait:
+        return {640, 1180};
+    case SizePreset::landscape:
+        return {1180, 640};
+    case SizePreset::squareSmall:
+        return {640, 640};
+    case SizePreset::squareLarge:
+        break;
+    }
+    return {1180, 1180};
+}
+
+QString widgetTypeLabel(FormWidgetType type, const AppLocalizations &texts)
+{
+    switch (type) {
+    case FormWidgetType::text:
+        return texts.textWidgetType();
+    case FormWidgetType::image:
+        return texts.imageWidgetType();
+    case FormWidgetType::input:
+        return texts.inputWidgetType();
+    case FormWidgetType::signature:
+        break;
+    }
+    return texts.signatureWidgetType();
+}
+
+std::optional<SizePreset> promptFormSize(QWidget *parent, const AppLocalizations &texts)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("formSizeDialog"));
+    dialog.setWindowTitle(texts.selectFormSize());
+    dialog.setMinimumWidth(360);
+
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(8);
+    layout->addWidget(dialogTitle(texts.selectFormSize(), &dialog));
+
+    auto *group = new QButtonGroup(&dialog);
+    for (SizePreset preset : allSizePresets) {
+        const QSize size = presetSize(preset);
+        // The size reads the same in every language.
+        auto *row = new RowRadioButton(QStringLiteral("%1\n%2 x %3")
+                                           .arg(presetTitle(preset, texts))
+                                           .arg(size.width())
+                                           .arg(size.height()),
+                                       &dialog);
+        row->setObjectName(QStringLiteral("sizePreset_") + presetName(preset));
+        row->setChecked(preset == SizePreset::portrait);
+        group->addButton(row, int(preset));
+        layout->addWidget(row);
+    }
+
+    const DialogButtons buttons = makeDialogButtons(&dialog, texts.cancel(), texts.select(),
+                                                    "primary", QStringLiteral("selectButton"));
+    QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addSpacing(8);
+    layout->addLayout(buttons.row);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return SizePreset(group->checkedId());
+}
+
+std::optional<FormWidgetType> pickWidgetType(QWidget *parent, const AppLocalizations &texts)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("widgetTypeDialog"));
+    dialog.setWindowTitle(texts.selectWidgetAction());
+    dialog.setMinimumWidth(320);
+
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(16, 20, 16, 16);
+    layout->setSpacing(2);
+    layout->addWidget(dialogTitle(texts.selectWidgetAction(), &dialog));
+    layout->addSpacing(8);
+
+    std::optional<FormWidgetType> chosen;
+    for (FormWidgetType type : {FormWidgetType::text, FormWidgetType::image, FormWidgetType::input,
+                                FormWidgetType::signature}) {
+        auto *option = new QPushButton(
+            typeGlyph(type) + QStringLiteral("   ") + widgetTypeLabel(type, texts), &dialog);
+        option->setObjectName(QStringLiteral("addWidgetType") + typeName(type));
+        option->setFlat(true);
+        option->setAutoDefault(false);
+        option->setStyleSheet(QStringLiteral("text-align: left; padding: 10px 12px;"));
+        QObject::connect(option, &QPushButton::clicked, &dialog, [&dialog, &chosen, type] {
+            chosen = type;
+            dialog.accept();
+        });
+        layout->addWidget(option);
+    }
+    auto *divider = new QFrame(&dialog);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setStyleSheet(QStringLiteral("color: #DDDDDD;"));
+    layout->addWidget(divider);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return chosen;
+}
+
+} // namespace quillbox

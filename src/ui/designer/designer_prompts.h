@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/l10n/app_localizations.h"
+#include "core/model/form_enums.h"
+
+#include <QSize>
+
+#include <optional>
+
+class QWidget;
+
+namespace quillbox {
+
+// The page sizes offered for a new template, in the order they are offered.
+enum class SizePreset { portrait, landscape, squareSmall, squareLarge };
+inline constexpr SizePreset allSizePresets[] = {SizePreset::portrait, SizePreset::landscape,
+                                                SizePreset::squareSmall, SizePreset::squareLarge};
+QSize presetSize(SizePreset preset);
+
+// "Select form size": the chosen preset, or nothing when cancelled or dismissed.
+std::optional<SizePreset> promptFormSize(QWidget *parent, const AppLocalizations &texts);
+
+// "Select widget / action": the type of the widget to add, or nothing when dismissed.
+std::optional<FormWidgetType> pickWidgetType(QWidget *parent, const AppLocalizations &texts);
+
+// The name of a widget type in the current language ("Text", "Image"...).
+QString widgetTypeLabel(FormWidgetType type, const AppLocalizations &texts);
+
+} // namespace quillbox
