@@ -142,6 +142,7 @@
     X(homeMenuTipTitle, "homeMenuTipTitle")                                                        \
     X(imageCouldNotBeRead, "imageCouldNotBeRead")                                                  \
     X(imageWidgetType, "imageWidgetType")                                                          \
+    X(imagesNotDrawableTitle, "imagesNotDrawableTitle")                                            \
     X(importDraftDocket, "importDraftDocket")                                                      \
     X(importTemplate, "importTemplate")                                                            \
     X(inputFontSize, "inputFontSize")                                                              \
@@ -237,6 +238,7 @@
     X(time, "time")                                                                                \
     X(undo, "undo")                                                                                \
     X(use, "use")                                                                                  \
+    X(valueTooLongForBox, "valueTooLongForBox")                                                    \
     X(view, "view")                                                                                \
     X(viewCompletedDockets, "viewCompletedDockets")                                                \
     X(widgetMenuTitle, "widgetMenuTitle")                                                          \
@@ -248,6 +250,7 @@
     M(deleteCompletedDocketMessage, "deleteCompletedDocketMessage")                                \
     M(deleteDraftDocketMessage, "deleteDraftDocketMessage")                                        \
     M(deleteTemplateMessage, "deleteTemplateMessage")                                              \
+    M(imagesNotDrawableMessage, "imagesNotDrawableMessage")                                        \
     M(localeCurrencyOption, "localeCurrencyOption")                                                \
     M(nameReservedByWindows, "nameReservedByWindows")                                              \
     M(previewTitle, "previewTitle")                                                                \
