@@ -1269,6 +1269,18 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Widget type name (Add Widget dialog; also the initial caption of a new widget).</extracomment>
         <translation>छवि</translation>
     </message>
+    <message id="imagesNotDrawableMessage">
+        <source>These images cannot be drawn, so the docket will be saved without them:
+%1</source>
+        <extracomment>%1: one line per image file, naming the file and why it cannot be drawn.</extracomment>
+        <translation>ये छवियाँ बनाई नहीं जा सकतीं, इसलिए डॉकेट इनके बिना सहेजा जाएगा:
+%1</translation>
+    </message>
+    <message id="imagesNotDrawableTitle">
+        <source>Submit without some images?</source>
+        <extracomment>Question title when Submit finds images that cannot be drawn on the docket.</extracomment>
+        <translation>कुछ छवियों के बिना सबमिट करें?</translation>
+    </message>
     <message id="importDraftDocket">
         <source>Import Draft Docket</source>
         <extracomment>Button in the Dockets Menu: pick a ZIP file to import.</extracomment>
@@ -1794,6 +1806,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Use</source>
         <extracomment>Button on a template card: start a new docket from this template.</extracomment>
         <translation>उपयोग करें</translation>
+    </message>
+    <message id="valueTooLongForBox">
+        <source>Too long for its box on the page: the end will be cut off.</source>
+        <extracomment>Warning under a field on the fill page when its value does not fit its box on the docket.</extracomment>
+        <translation>पृष्ठ पर इसके बॉक्स के लिए बहुत लंबा है: अंत का हिस्सा कट जाएगा।</translation>
     </message>
     <message id="view">
         <source>View</source>

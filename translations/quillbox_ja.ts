@@ -1269,6 +1269,18 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Widget type name (Add Widget dialog; also the initial caption of a new widget).</extracomment>
         <translation>画像</translation>
     </message>
+    <message id="imagesNotDrawableMessage">
+        <source>These images cannot be drawn, so the docket will be saved without them:
+%1</source>
+        <extracomment>%1: one line per image file, naming the file and why it cannot be drawn.</extracomment>
+        <translation>次の画像は描画できないため、伝票は画像なしで保存されます:
+%1</translation>
+    </message>
+    <message id="imagesNotDrawableTitle">
+        <source>Submit without some images?</source>
+        <extracomment>Question title when Submit finds images that cannot be drawn on the docket.</extracomment>
+        <translation>一部の画像なしで送信しますか？</translation>
+    </message>
     <message id="importDraftDocket">
         <source>Import Draft Docket</source>
         <extracomment>Button in the Dockets Menu: pick a ZIP file to import.</extracomment>
@@ -1794,6 +1806,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Use</source>
         <extracomment>Button on a template card: start a new docket from this template.</extracomment>
         <translation>使用</translation>
+    </message>
+    <message id="valueTooLongForBox">
+        <source>Too long for its box on the page: the end will be cut off.</source>
+        <extracomment>Warning under a field on the fill page when its value does not fit its box on the docket.</extracomment>
+        <translation>ページ上の枠に収まりません。末尾が切り取られます。</translation>
     </message>
     <message id="view">
         <source>View</source>

@@ -1269,6 +1269,18 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <extracomment>Widget type name (Add Widget dialog; also the initial caption of a new widget).</extracomment>
         <translation>Imagem</translation>
     </message>
+    <message id="imagesNotDrawableMessage">
+        <source>These images cannot be drawn, so the docket will be saved without them:
+%1</source>
+        <extracomment>%1: one line per image file, naming the file and why it cannot be drawn.</extracomment>
+        <translation>Estas imagens não podem ser desenhadas, por isso o documento será salvo sem elas:
+%1</translation>
+    </message>
+    <message id="imagesNotDrawableTitle">
+        <source>Submit without some images?</source>
+        <extracomment>Question title when Submit finds images that cannot be drawn on the docket.</extracomment>
+        <translation>Enviar sem algumas imagens?</translation>
+    </message>
     <message id="importDraftDocket">
         <source>Import Draft Docket</source>
         <extracomment>Button in the Dockets Menu: pick a ZIP file to import.</extracomment>
@@ -1794,6 +1806,11 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <source>Use</source>
         <extracomment>Button on a template card: start a new docket from this template.</extracomment>
         <translation>Usar</translation>
+    </message>
+    <message id="valueTooLongForBox">
+        <source>Too long for its box on the page: the end will be cut off.</source>
+        <extracomment>Warning under a field on the fill page when its value does not fit its box on the docket.</extracomment>
+        <translation>Longo demais para a caixa na página: o final será cortado.</translation>
     </message>
     <message id="view">
         <source>View</source>

@@ -212,6 +212,108 @@ TEST_F(FillPageTest, AStoppedSubmissionLeavesThePageAsItWas)
     ASSERT_NE(fill(), nullptr);
 }
 
+TEST_F(FillPageTest, ACardWarnsWhileItsValueWillNotFitThePage)
+{
+    openFill("zInvoice");
+    QWidget *card = current()->findChild<QWidget *>("inputCard_" + billingAddressId);
+    ASSERT_NE(card, nullptr);
+    auto *warning = card->findChild<QLabel *>("fitWarning");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(warning->isVisibleTo(card));
+
+    InputTextField *address = field(billingAddressId);
+    address->setFocus();
+    QTest::keyClicks(address, "12 Dock Road");
+    EXPECT_FALSE(warning->isVisibleTo(card)) << "one line fits";
+    QTest::keyClick(address, Qt::Key_Return);
+    QTest::keyClicks(address, "Harbour Side");
+    QTest::keyClick(address, Qt::Key_Return);
+    QTest::keyClicks(address, "Portsmouth PO1 3AX");
+    ASSERT_EQ(value(billingAddressId), "12 Dock Road\nHarbour Side\nPortsmouth PO1 3AX");
+    EXPECT_TRUE(warning->isVisibleTo(card)) << "three lines do not fit";
+    EXPECT_EQ(current()->findChild<QWidget *>("inputCard_" + billingAddressId), card)
+        << "the card is updated in place";
+    EXPECT_EQ(field(billingAddressId), address);
+    current()->findChild<QScrollArea *>("fillScroll")->ensureWidgetVisible(address, 0, 160);
+    saveScreenshot(app.get(), "fill_page_address_warning");
+
+    // Shortened by typing: the warning goes as the text does.
+    for (int i = 0; i < int(QStringLiteral("\nPortsmouth PO1 3AX").size()); ++i)
+        QTest::keyClick(address, Qt::Key_Backspace);
+    EXPECT_EQ(value(billingAddressId), "12 Dock Road\nHarbour Side");
+    EXPECT_FALSE(warning->isVisibleTo(card));
+    EXPECT_EQ(QApplication::focusWidget(), address) << "typing kept the focus";
+
+    // Values set from elsewhere (here Clear Form and its Undo) update the warning too.
+    address->setPlainText("12 Dock Road\nHarbour Side\nPortsmouth PO1 3AX");
+    EXPECT_TRUE(warning->isVisibleTo(card));
+    click(current(), "clearFormButton");
+    EXPECT_FALSE(warning->isVisibleTo(card));
+}
+
+TEST_F(FillPageTest, AnImageThatCannotBeDrawnIsAskedAboutBeforeSubmitting)
+{
+    // The file exists, so it is no "Missing image": it just cannot be decoded.
+    QFile broken(storage.formTemplatesDir + "/zInvoice/broken.png");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("this is no picture at all");
+    broken.close();
+    openFill("zInvoice", [](FormModel2 &model) {
+        FormWidgetModel image;
+        image.id = "w_broken_image";
+        image.type = FormWidgetType::image;
+        image.centerX = 80;
+        image.centerY = 80;
+        image.image = FormImageProps{};
+        image.image->assetPath = "broken.png";
+        model.widgets.push_back(image);
+    });
+
+    QString title;
+    QString message;
+    const auto submitAnswering = [&](const char *answer) {
+        whenDialogShows([&, answer](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>("textField")->setText("pictured");
+            whenDialogShows([&, answer](QDialog *question) {
+                title = question->findChild<QLabel *>("questionTitle")->text();
+                message = question->findChild<QLabel *>("questionMessage")->text();
+                pressButton(question, answer);
+            });
+            pressButton(dialog, "okButton");
+        });
+        click(current(), "saveFormButton");
+    };
+
+    submitAnswering("cancelButton");
+    EXPECT_EQ(title, "Submit without some images?");
+    EXPECT_TRUE(message.contains("broken.png")) << message.toStdString();
+    ASSERT_NE(fill(), nullptr) << "Cancel stays on the page";
+    EXPECT_FALSE(fill()->inputsLocked());
+    EXPECT_TRUE(field(invoiceNumberId)->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(storage.completeFormsDir + "/pictured.png"));
+    EXPECT_TRUE(QDir(storage.completeFormsDir).entryList(QDir::Files).isEmpty());
+
+    // Enter answers Cancel as well: nothing is written by accident.
+    title.clear();
+    whenDialogShows([&](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("textField")->setText("pictured");
+        whenDialogShows([&](QDialog *question) {
+            title = question->findChild<QLabel *>("questionTitle")->text();
+            QTest::keyClick(question, Qt::Key_Return);
+        });
+        pressButton(dialog, "okButton");
+    });
+    click(current(), "saveFormButton");
+    EXPECT_FALSE(title.isEmpty());
+    ASSERT_NE(fill(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(storage.completeFormsDir + "/pictured.png"));
+
+    submitAnswering("confirmButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
+    EXPECT_FALSE(QImage(storage.completeFormsDir + "/pictured.png").isNull())
+        << "the user chose to store the docket without the picture";
+}
+
 TEST_F(FillPageTest, TheStoredImageShowsTypedValuesAndSavedSignatures)
 {
     openFill("zReceipt");

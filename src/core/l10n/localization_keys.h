@@ -143,6 +143,7 @@
     X(homeMenuTipTitle, "homeMenuTipTitle")                                                        \
     X(imageCouldNotBeRead, "imageCouldNotBeRead")                                                  \
     X(imageWidgetType, "imageWidgetType")                                                          \
+    X(imagesNotDrawableTitle, "imagesNotDrawableTitle")                                            \
     X(importDraftDocket, "importDraftDocket")                                                      \
     X(importTemplate, "importTemplate")                                                            \
     X(inputFontSize, "inputFontSize")                                                              \
@@ -243,6 +244,7 @@
     X(time, "time")                                                                                \
     X(undo, "undo")                                                                                \
     X(use, "use")                                                                                  \
+    X(valueTooLongForBox, "valueTooLongForBox")                                                    \
     X(view, "view")                                                                                \
     X(viewCompletedDockets, "viewCompletedDockets")                                                \
     X(widgetMenuTitle, "widgetMenuTitle")                                                          \
@@ -254,6 +256,7 @@
     M(deleteCompletedDocketMessage, "deleteCompletedDocketMessage")                                \
     M(deleteDraftDocketMessage, "deleteDraftDocketMessage")                                        \
     M(deleteTemplateMessage, "deleteTemplateMessage")                                              \
+    M(imagesNotDrawableMessage, "imagesNotDrawableMessage")                                        \
     M(localeCurrencyOption, "localeCurrencyOption")                                                \
     M(nameReservedByWindows, "nameReservedByWindows")                                              \
     M(previewTitle, "previewTitle")                                                                \

@@ -200,6 +200,7 @@ void FillDocketPage::buildCards()
     centringLayout->setContentsMargins(0, 0, 0, 0);
     content->setMaximumWidth(760);
     centringLayout->addWidget(content);
+    updateFitWarnings();
     delete m_scroll->takeWidget();
     m_scroll->setWidget(centring);
     m_scroll->verticalScrollBar()->setValue(scrollPosition);
@@ -229,7 +230,18 @@ void FillDocketPage::changed(bool updateCards)
                 locked->setVisible(m_inputsLocked);
         }
     }
+    updateFitWarnings();
     emit modelChanged();
+}
+
+void FillDocketPage::updateFitWarnings()
+{
+    const AppLocale locale = context().settings->locale();
+    for (const InputCardEditors &editors : m_inputEditors) {
+        const FormWidgetModel *widget = m_model.findWidget(editors.widgetId);
+        showInputFits(editors, !widget || !widget->input ||
+                                   inputValueFitsBox(*widget, shownInputValue(*widget, locale)));
+    }
 }
 
 void FillDocketPage::addActionButtons(QVBoxLayout *layout)
@@ -519,6 +531,20 @@ void FillDocketPage::submit()
     options.draftName = draftNameForImages();
     options.signatures = decodeSignatures(m_signaturePngs);
     const PageRenderer renderer(context().storage, m_model, std::move(options));
+    // A picture that exists but cannot be drawn would be missing from the stored docket
+    // without a trace: the user decides first.
+    if (const QStringList problems = renderer.problems(); !problems.isEmpty()) {
+        const bool accepted =
+            askQuestion(this, {texts.imagesNotDrawableTitle(),
+                               texts.imagesNotDrawableMessage(problems.join(QLatin1Char('\n'))),
+                               texts.cancel(), texts.submit(), false, true});
+        if (!guard)
+            return;
+        if (!accepted) {
+            stopped();
+            return;
+        }
+    }
     const Result<QByteArray> png = capturePagePng(renderer, 2);
     if (!png) {
         failed(png.error());

@@ -68,6 +68,8 @@ private:
     // The one place a change ends: empty inputs get their default again, the cards are
     // updated (all but the editor that made the change) and modelChanged() is emitted.
     void changed(bool updateCards = true);
+    // Warns on each card whose value would be cut on the page.
+    void updateFitWarnings();
     void addActionButtons(QVBoxLayout *layout);
     QString labelForButton(FormButtonType type) const;
     FormInputProps *inputOf(const QString &widgetId);

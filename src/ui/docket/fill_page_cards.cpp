@@ -25,13 +25,26 @@ QLabel *makeFieldLabel(const QString &text)
     return label;
 }
 
+QLabel *makeFitWarning(const AppLocalizations &texts)
+{
+    auto *warning = new QLabel(QStringLiteral("⚠ ") + texts.valueTooLongForBox());
+    warning->setObjectName(QStringLiteral("fitWarning"));
+    warning->setWordWrap(true);
+    QFont font = warning->font();
+    font.setPixelSize(12);
+    warning->setFont(font);
+    warning->setStyleSheet(QStringLiteral("color: #B45309;"));
+    warning->setVisible(false);
+    return warning;
+}
+
 } // namespace
 
 QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &input,
                        const AppLocalizations &texts, bool locked, InputCardActions actions,
                        InputCardEditors &editors)
 {
-    editors = {widget.id, nullptr, nullptr, nullptr};
+    editors = {widget.id, nullptr, nullptr, nullptr, nullptr};
     QFrame *card = makeCard(QStringLiteral("inputCard_") + widget.id);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(14, 12, 14, 12);
@@ -47,6 +60,8 @@ QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &inpu
         editors.picker = new PickerField(kind, input, !locked, {texts.cancel(), texts.ok()},
                                          std::move(actions.valueEdited));
         layout->addWidget(editors.picker);
+        editors.fitWarning = makeFitWarning(texts);
+        layout->addWidget(editors.fitWarning);
         return card;
     }
 
@@ -66,6 +81,8 @@ QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &inpu
         row->addWidget(editors.newLine);
         layout->addLayout(row);
     }
+    editors.fitWarning = makeFitWarning(texts);
+    layout->addWidget(editors.fitWarning);
     return card;
 }
 
@@ -81,6 +98,12 @@ void updateInputCard(const InputCardEditors &editors, const FormInputProps &inpu
     }
     if (editors.newLine)
         editors.newLine->setEnabled(!locked);
+}
+
+void showInputFits(const InputCardEditors &editors, bool fits)
+{
+    if (editors.fitWarning)
+        editors.fitWarning->setVisible(!fits);
 }
 
 QFrame *buildSignatureCard(const FormWidgetModel &widget, SignaturePad *pad,

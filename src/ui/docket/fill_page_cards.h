@@ -25,6 +25,7 @@ struct InputCardEditors
     InputTextField *text = nullptr; // none and custom inputs
     PickerField *picker = nullptr;  // date and time inputs
     QToolButton *newLine = nullptr; // number inputs
+    QLabel *fitWarning = nullptr;   // shown while the value would be cut on the page
 };
 
 struct InputCardActions
@@ -41,6 +42,9 @@ QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &inpu
 
 // Shows `input`'s value and the lock state in a card built by buildInputCard.
 void updateInputCard(const InputCardEditors &editors, const FormInputProps &input, bool locked);
+
+// Shows or hides the card's warning that its value will not fit its box on the page.
+void showInputFits(const InputCardEditors &editors, bool fits);
 
 struct SignatureCardActions
 {
