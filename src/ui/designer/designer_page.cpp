@@ -130,10 +130,6 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
                 [this] { m_canvas->zoomBy(DesignerCanvas::keyZoomStep); });
     addShortcut(QStringLiteral("zoomOutShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                 [this] { m_canvas->zoomBy(1 / DesignerCanvas::keyZoomStep); });
-    addShortcut(QStringLiteral("endResizeModeShortcut"), {QKeySequence(Qt::Key_Escape)}, [this] {
-        if (selectedWidgetId())
-            ResizeModeMarker::instance().clear();
-    });
     const struct
     {
         const char *name;
@@ -417,6 +413,15 @@ void DesignerPage::nudgeSelected(double dx, double dy)
         return;
     m_undoStack.push(
         new WidgetGeometryCommand(&m_document, *id, after, WidgetGeometryCommand::newGesture()));
+}
+
+bool DesignerPage::closeOverlay()
+{
+    // Escape ends resize mode first; only then does it go back like the Back arrow.
+    if (!selectedWidgetId())
+        return false;
+    ResizeModeMarker::instance().clear();
+    return true;
 }
 
 bool DesignerPage::canLeave()

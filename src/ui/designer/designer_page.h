@@ -38,6 +38,7 @@ public:
     QList<AppTopMenuItem> leadingMenuItems() const override;
     QList<QAction *> appBarActions() const override;
     bool canLeave() override;
+    bool closeOverlay() override;
     void retranslate() override;
 
     TemplateDocument &document() { return m_document; }
