@@ -111,16 +111,21 @@ void CreateNewDocketPage::useTemplate(const QString &name)
                                              std::move(docket), std::nullopt));
 }
 
+void NamedListPage::loadNowAndOnReturn(std::function<void()> load)
+{
+    load();
+    connect(context().pages, &PageStack::currentPageChanged, this,
+            [this, load = std::move(load)](Page *page) {
+                if (page == this)
+                    load();
+            });
+}
+
 EditDraftDocketPage::EditDraftDocketPage(AppContext &context, QWidget *parent)
     : NamedListPage(context, parent)
 {
     setObjectName(QStringLiteral("editDraftDocketPage"));
-    loadDrafts();
-    // Back from a draft: it may have been saved under a new name meanwhile.
-    connect(context.pages, &PageStack::currentPageChanged, this, [this](Page *page) {
-        if (page == this)
-            loadDrafts();
-    });
+    loadNowAndOnReturn([this] { loadDrafts(); });
 }
 
 QString EditDraftDocketPage::title() const

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QLabel;
 class QStackedLayout;
 class QVBoxLayout;
@@ -27,6 +29,9 @@ protected:
     virtual QWidget *buildCard(const QString &name) = 0;
     void showNames(const QStringList &names);
     const QStringList &names() const { return m_names; }
+    // Loads now and again whenever the page comes back on top: the pages above it may have
+    // saved, renamed or deleted what it lists.
+    void loadNowAndOnReturn(std::function<void()> load);
 
 private:
     QStringList m_names;

@@ -7,7 +7,6 @@
 #include "ui/designer/designer_entry.h"
 #include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
-#include "ui/shell/page_stack.h"
 #include "ui/shell/snack_bar.h"
 
 #include <QDir>
@@ -25,12 +24,7 @@ EditExistingFormPage::EditExistingFormPage(AppContext &context, QWidget *parent)
     : NamedListPage(context, parent)
 {
     setObjectName(QStringLiteral("editExistingFormPage"));
-    loadTemplates();
-    // Back from the designer: it may have saved or renamed a template.
-    connect(context.pages, &PageStack::currentPageChanged, this, [this](Page *page) {
-        if (page == this)
-            loadTemplates();
-    });
+    loadNowAndOnReturn([this] { loadTemplates(); });
 }
 
 QString EditExistingFormPage::title() const
