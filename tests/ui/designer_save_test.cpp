@@ -225,19 +225,16 @@ TEST_F(DesignerSaveTest, UnsafeNamesKeepTheDialogOpenAndPrecedentsAreRefusedInAn
 {
     const QByteArray invoice = documents.read("quillbox/templates/zInvoice/zInvoice.json");
     open(std::nullopt);
-    undo().push(new AddWidgetCommand(&designer()->document(), field("a", FormWidgetType::input, 300)));
+    undo().push(
+        new AddWidgetCommand(&designer()->document(), field("a", FormWidgetType::input, 300)));
 
     const struct
     {
         const char *typed;
         const char *reason;
     } refused[] = {
-        {"../x", "characters"},
-        {"a\\b", "characters"},
-        {"..", "."},
-        {".json", "empty"},
-        {"CON", "CON"},
-        {"name.", "end"},
+        {"../x", "characters"}, {"a\\b", "characters"}, {"..", "."},
+        {".json", "empty"},     {"CON", "CON"},         {"name.", "end"},
     };
     QStringList reasons;
     QString precedentTitle;
