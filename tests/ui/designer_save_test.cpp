@@ -397,9 +397,10 @@ TEST_F(DesignerSaveTest, OrderPageMovesRowsByHandleOrKeysAndSavesOneUndoStep)
     EXPECT_EQ(orders(), (std::vector<std::int64_t>{0, 1, 2, 3}));
 
     // Saving the order as it was adds no step.
-    order = openOrderPage();
     const int steps = undo().count();
+    order = openOrderPage();
     click(order, "saveButton");
+    ASSERT_EQ(current(), page);
     EXPECT_EQ(undo().count(), steps);
 }
 
