@@ -8,10 +8,14 @@
 #include "ui/designer/designer_page.h"
 #include "ui/designer/order_inputs_page.h"
 #include "ui/designer/resize_mode.h"
+#include "ui/docket/docket_preview_page.h"
+#include "ui/docket/page_view.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -418,6 +422,39 @@ TEST_F(DesignerSaveTest, OrderPageOfATemplateWithoutFieldsSaysSo)
     click(order, "saveButton");
     EXPECT_EQ(current(), page);
     EXPECT_EQ(undo().count(), 0);
+}
+
+TEST_F(DesignerSaveTest, PreviewDrawsWhatASubmittedDocketPrints)
+{
+    FormModel2 form = FormModel2::defaultForm(QStringLiteral("Shop"));
+    FormWidgetModel heading = FormWidgetModel::textWidget("t", 320, 100);
+    heading.text->content = "Heading";
+    heading.style = FormWidgetStyle{}; // border width 0: a docket prints a hairline
+    FormWidgetModel customer = field("a", FormWidgetType::input, 300);
+    customer.input->label = "Customer";
+    form.widgets = {heading, customer, field("s", FormWidgetType::signature, 500)};
+    open(form);
+    designer()->findChild<QAction *>("previewAction")->trigger();
+    auto *preview = page<FormPreviewPage>();
+    ASSERT_NE(preview, nullptr);
+    const PageRenderer *shown = preview->findChild<PageView *>()->renderer();
+    ASSERT_NE(shown, nullptr);
+
+    // The same template as a docket in which "Sample Text" was typed.
+    FormModel2 typed = form;
+    typed.widgets[1].input->editableValue = "Sample Text";
+    RenderOptions docketOptions;
+    docketOptions.locale = settings->locale();
+    docketOptions.now = shown->options().now;
+    const PageRenderer docket(storage, typed, docketOptions);
+    const auto paint = [](const PageRenderer &renderer) {
+        QImage image(renderer.pageSize() + QSize(4, 4), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.paintPage(painter);
+        return image;
+    };
+    EXPECT_EQ(paint(*shown), paint(docket));
 }
 
 // Pictures for people to look at (written only when QUILLBOX_SCREENSHOT_DIR is set).
