@@ -471,6 +471,9 @@ TEST_F(DesignerSaveTest, Screenshots)
         else if (language == "ja")
             chooseLocale(QStringLiteral("日本語 (日本)"));
         open(form);
+        designer()->showControls();
+        saveScreenshot(app.get(), "designer_controls_" + language);
+        click(current()->findChild<QWidget *>("controlsOverlay"), "tipDismissButton");
         saveWith([language](QDialog *dialog) {
             dialog->findChild<QLineEdit *>("textField")->setText("../x");
             pressButton(dialog, "okButton");
