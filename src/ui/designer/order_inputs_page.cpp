@@ -208,6 +208,10 @@ void OrderInputsPage::moveRow(int from, int gap)
     m_listLayout->insertWidget(to, row.card);
     // The rows' places count for the next drag at once, not after the next layout pass.
     m_listLayout->activate();
+    // Tab walks the rows in the order shown.
+    for (size_t i = 0; i + 1 < m_rows.size(); ++i)
+        setTabOrder(m_rows[i].card, m_rows[i + 1].card);
+    setTabOrder(m_rows.back().card, m_cancelButton);
     m_scroll->ensureWidgetVisible(row.card);
 }
 
