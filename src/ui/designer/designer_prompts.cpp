@@ -2,6 +2,7 @@
 
 #include "core/storage/template_save.h"
 #include "ui/shell/dialog_buttons.h"
+#include "ui/shell/palette.h"
 #include "ui/shell/text_dialog.h"
 
 #include <QButtonGroup>
@@ -237,11 +238,11 @@ void showPrecedentRefusal(QWidget *parent, const AppLocalizations &texts, const 
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("precedentRefusalDialog"));
     dialog.setWindowTitle(texts.cannotOverwritePrecedentTitle());
-    dialog.setMinimumWidth(420);
+    dialog.setMinimumWidth(metrics::dialogMinWidth);
 
     auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(24, 20, 24, 16);
-    layout->setSpacing(16);
+    layout->setContentsMargins(metrics::dialogMargins);
+    layout->setSpacing(metrics::spacingSection);
     QLabel *title = dialogTitle(texts.cannotOverwritePrecedentTitle(), &dialog);
     title->setWordWrap(true);
     layout->addWidget(title);

@@ -2,6 +2,7 @@
 
 #include "ui/shell/cards.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/palette.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -18,27 +19,33 @@ namespace quillbox {
 
 namespace {
 
-constexpr int listMargin = 16;
-constexpr int rowSpacing = 8;
-constexpr int cardPadding = 12;
-constexpr int cardGap = 12;
-constexpr int bottomBarMargin = 16;
-constexpr int bottomButtonHeight = 44;
 constexpr int dropIndicatorHeight = 3;
+constexpr int focusFrameWidth = 2;
+constexpr int buttonRadius = 6;
 constexpr double glyphScale = 1.4;
 constexpr double handleScale = 1.8;
 constexpr int iconWidth = 28;
 constexpr int handleWidth = 32;
 
-// Colours come from the application palette, so the page follows the theme.
-const char *const focusedCardStyle =
-    "QFrame.Card:focus { border: 2px solid palette(highlight); }"
-    "QFrame.Card[dragging=\"true\"] { border: 2px dashed palette(highlight); }";
-const char *const outlinedButtonStyle =
-    "QPushButton { border: 1px solid palette(highlight); color: palette(highlight);"
-    " background: palette(base); border-radius: 6px; font-weight: 600; }"
-    "QPushButton:hover { background: palette(alternate-base); }";
-const char *const dropIndicatorStyle = "background: palette(highlight); border-radius: 1px;";
+// The row with the keyboard focus, and the row being dragged.
+QString focusedCardStyle()
+{
+    return QStringLiteral("QFrame.Card:focus { border: %1px solid %2; }"
+                          "QFrame.Card[dragging=\"true\"] { border: %1px dashed %2; }")
+        .arg(focusFrameWidth)
+        .arg(palette::css(palette::primary));
+}
+
+// Cancel beside the filled Save: outlined in the primary colour.
+QString outlinedButtonStyle()
+{
+    return QStringLiteral("QPushButton { border: 1px solid %1; color: %1; background: %2;"
+                          " border-radius: %3px; font-weight: 600; }"
+                          "QPushButton:hover { background: %4; }")
+        .arg(palette::css(palette::primary), palette::css(palette::surface))
+        .arg(buttonRadius)
+        .arg(palette::css(palette::primary, palette::hoverOpacity));
+}
 
 // A glyph centred in a column of its own, so the row texts line up.
 QLabel *glyphLabel(const QString &glyph, double scale, int width, QWidget *parent)
@@ -79,8 +86,8 @@ OrderInputsPage::OrderInputsPage(AppContext &context, const FormModel2 &form, QW
         m_scroll->setFrameShape(QFrame::NoFrame);
         m_list = new QWidget(m_scroll);
         m_listLayout = new QVBoxLayout(m_list);
-        m_listLayout->setContentsMargins(listMargin, listMargin, listMargin, listMargin);
-        m_listLayout->setSpacing(rowSpacing);
+        m_listLayout->setContentsMargins(metrics::pageMargins);
+        m_listLayout->setSpacing(metrics::spacing);
         for (Row &row : m_rows) {
             row.card = makeRowCard(row);
             m_listLayout->addWidget(row.card);
@@ -88,22 +95,23 @@ OrderInputsPage::OrderInputsPage(AppContext &context, const FormModel2 &form, QW
         m_listLayout->addStretch(1);
         m_dropIndicator = new QFrame(m_list);
         m_dropIndicator->setObjectName(QStringLiteral("dropIndicator"));
-        m_dropIndicator->setStyleSheet(QLatin1String(dropIndicatorStyle));
+        m_dropIndicator->setStyleSheet(
+            QStringLiteral("background: %1;").arg(palette::css(palette::primary)));
         m_dropIndicator->hide();
         m_scroll->setWidget(m_list);
         layout->addWidget(m_scroll, 1);
     }
 
     auto *bottomBar = new QHBoxLayout;
-    bottomBar->setContentsMargins(bottomBarMargin, bottomBarMargin / 2, bottomBarMargin,
-                                  bottomBarMargin);
-    bottomBar->setSpacing(bottomBarMargin);
+    bottomBar->setContentsMargins(metrics::pageMargin, metrics::spacing, metrics::pageMargin,
+                                  metrics::pageMargin);
+    bottomBar->setSpacing(metrics::spacingSection);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setStyleSheet(QLatin1String(outlinedButtonStyle));
+    m_cancelButton->setStyleSheet(outlinedButtonStyle());
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     m_saveButton->setProperty("role", "primary");
     for (QPushButton *button : {m_cancelButton, m_saveButton}) {
-        button->setMinimumHeight(bottomButtonHeight);
+        button->setMinimumHeight(metrics::actionButtonHeight);
         button->setAutoDefault(false);
         bottomBar->addWidget(button, 1);
     }
@@ -136,14 +144,14 @@ QFrame *OrderInputsPage::makeRowCard(Row &row)
     QFrame *card = makeCard(QStringLiteral("orderInputRow"));
     card->setParent(m_list);
     card->setProperty("widgetId", row.id);
-    card->setStyleSheet(card->styleSheet() + QLatin1String(focusedCardStyle));
+    card->setStyleSheet(card->styleSheet() + focusedCardStyle());
     card->setFocusPolicy(Qt::StrongFocus);
     card->setAccessibleName(row.text);
     card->installEventFilter(this);
 
     auto *rowLayout = new QHBoxLayout(card);
-    rowLayout->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
-    rowLayout->setSpacing(cardGap);
+    rowLayout->setContentsMargins(metrics::cardMargins);
+    rowLayout->setSpacing(metrics::spacingLarge);
     // A pen for a signature, a keyboard for an input, as the designer's type picker shows them.
     QLabel *icon = glyphLabel(row.isSignature ? QStringLiteral("✒") : QStringLiteral("⌨"),
                               glyphScale, iconWidth, card);
@@ -247,9 +255,10 @@ void OrderInputsPage::showDropIndicator(int gap)
     const int count = int(m_rows.size());
     int y = 0;
     if (gap < count)
-        y = m_rows[size_t(gap)].card->geometry().top() - (rowSpacing + dropIndicatorHeight) / 2;
+        y = m_rows[size_t(gap)].card->geometry().top() -
+            (metrics::spacing + dropIndicatorHeight) / 2;
     else
-        y = m_rows.back().card->geometry().bottom() + (rowSpacing - dropIndicatorHeight) / 2;
+        y = m_rows.back().card->geometry().bottom() + (metrics::spacing - dropIndicatorHeight) / 2;
     const QRect first = m_rows.front().card->geometry();
     m_dropIndicator->setGeometry(first.left(), y, first.width(), dropIndicatorHeight);
     m_dropIndicator->show();
@@ -279,7 +288,7 @@ bool OrderInputsPage::eventFilter(QObject *watched, QEvent *event)
                 break;
             auto *mouse = static_cast<QMouseEvent *>(event);
             const QPoint inList = handle->mapTo(m_list, mouse->position().toPoint());
-            m_scroll->ensureVisible(inList.x(), inList.y(), 0, listMargin * 2);
+            m_scroll->ensureVisible(inList.x(), inList.y(), 0, metrics::pageMargin * 2);
             showDropIndicator(gapAt(inList.y()));
             return true;
         }
