@@ -433,6 +433,7 @@ void DesignerPage::save()
     const AppLocalizations texts = this->texts();
     const StorageLayout &layout = context().storage;
     const QString errorPrefix = QStringLiteral("Error saving form: ");
+    AppAnalytics::templateEditorOpened(m_editingExisting);
     const std::optional<QString> typed =
         askTemplateName(this, texts, layout,
                         proposedTemplateName(m_templateName, m_document.model(),
@@ -462,6 +463,7 @@ void DesignerPage::save()
     m_document.reset(saved->model);
     m_undoStack.setClean();
     m_saved = true;
+    AppAnalytics::templateEditorOpened(m_editingExisting);
     SnackBar::show(this, texts.formSavedMessage());
 }
 
