@@ -117,7 +117,7 @@ HelpPage::HelpPage(AppContext &context, const std::optional<QString> &initialTop
     m_railDivider->setObjectName(QStringLiteral("helpRailDivider"));
     m_railDivider->setFrameShape(QFrame::VLine);
     m_railDivider->setFrameShadow(QFrame::Plain);
-    m_railDivider->setFixedWidth(1);
+    m_railDivider->setFixedWidth(metrics::hairline);
     m_railDivider->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::divider)));
     connect(m_rail, &HelpIndexRail::topicChosen, this,
             [this](const QString &id) { selectTopic(id); });

@@ -38,7 +38,7 @@ QFrame *horizontalLine()
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
-    line->setFixedHeight(1);
+    line->setFixedHeight(metrics::hairline);
     line->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::divider)));
     return line;
 }

@@ -157,6 +157,7 @@ inline constexpr int signatureFrameRadius = 6;
 inline constexpr int buttonRadius = 6;
 
 // Controls.
+inline constexpr int hairline = 1; // the thickness of a divider
 inline constexpr int appBarHeight = 56;
 inline constexpr int appBarInset = 8; // between the app bar's edges, its buttons and its title
 inline constexpr int appBarActionSpacing = 4;
