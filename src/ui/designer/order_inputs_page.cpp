@@ -47,6 +47,13 @@ QString outlinedButtonStyle()
         .arg(palette::css(palette::primary, palette::hoverOpacity));
 }
 
+// Row texts start at the page's leading edge, also an English caption on a right-to-left page.
+void alignToLeadingEdge(QLabel *label, Qt::LayoutDirection direction)
+{
+    label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                        (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+}
+
 // A glyph centred in a column of its own, so the row texts line up.
 QLabel *glyphLabel(const QString &glyph, double scale, int width, QWidget *parent)
 {
@@ -161,6 +168,7 @@ QFrame *OrderInputsPage::makeRowCard(Row &row)
     QLabel *text = makeNameLabel(row.text);
     text->setParent(card);
     text->setObjectName(QStringLiteral("rowText"));
+    alignToLeadingEdge(text, layoutDirection());
     rowLayout->addWidget(text, 1);
     QLabel *handle = glyphLabel(QStringLiteral("≡"), handleScale, handleWidth, card);
     handle->setObjectName(QStringLiteral("dragHandle"));
@@ -169,6 +177,16 @@ QFrame *OrderInputsPage::makeRowCard(Row &row)
     rowLayout->addWidget(handle);
     row.handle = handle;
     return card;
+}
+
+void OrderInputsPage::changeEvent(QEvent *event)
+{
+    Page::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        for (const Row &row : m_rows)
+            alignToLeadingEdge(row.card->findChild<QLabel *>(QStringLiteral("rowText")),
+                               layoutDirection());
+    }
 }
 
 QString OrderInputsPage::title() const
