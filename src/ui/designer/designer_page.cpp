@@ -463,7 +463,6 @@ void DesignerPage::save()
     // From here on the page edits exactly what a later opening reads.
     m_document.reset(saved->model);
     m_undoStack.setClean();
-    m_saved = true;
     AppAnalytics::templateEditorOpened(m_editingExisting);
     SnackBar::show(this, texts.formSavedMessage());
 }
@@ -500,9 +499,8 @@ void DesignerPage::applyFieldOrder(const std::vector<QString> &ids)
 bool DesignerPage::canLeave()
 {
     const FormModel2 &model = m_document.model();
-    // Saved from here and not changed since: nothing would be lost.
-    const bool savedAsShown = m_saved && m_undoStack.isClean();
-    if ((!model.widgets.empty() || model.name) && !savedAsShown) {
+    // Asked even right after a save: the question also warns about images picked and not saved.
+    if (!model.widgets.empty() || model.name) {
         const AppLocalizations texts = this->texts();
         Question question{texts.discardChangesTitle(), texts.discardTemplateChangesMessage(),
                           texts.cancel(), texts.leave(), false};

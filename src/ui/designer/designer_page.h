@@ -89,8 +89,6 @@ private:
     bool m_editingExisting;
     // The name the page was opened with: the save dialog keeps offering it.
     std::optional<QString> m_templateName;
-    // Saved at least once from this page (the clean undo state then means "as on disk").
-    bool m_saved = false;
     DesignerCanvas *m_canvas;
     QPushButton *m_addButton;
     TipOverlay *m_overlay = nullptr;
