@@ -32,8 +32,8 @@ void expectBoxes(const std::vector<QRectF> &actual, const std::vector<QRectF> &e
 {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < actual.size(); ++i)
-        EXPECT_EQ(actual[i], expected[i]) << "box " << i << ": " << text(actual[i]) << " vs "
-                                          << text(expected[i]);
+        EXPECT_EQ(actual[i], expected[i])
+            << "box " << i << ": " << text(actual[i]) << " vs " << text(expected[i]);
 }
 
 } // namespace
@@ -97,8 +97,7 @@ TEST(LayoutGeometryTest, SizesAreKeptOnThePageWithTheMinimumForTypedValues)
     // Same width keeps the top-left corner unless the page ends first.
     expectBoxes(sameSize({{10, 10, 50, 50}, {600, 10, 30, 30}}, {200, 99}, Qt::Horizontal, page),
                 {{10, 10, 200, 50}, {440, 10, 200, 30}});
-    expectBoxes(sameSize({{10, 1100, 50, 50}}, {1, 300}, Qt::Vertical, page),
-                {{10, 880, 50, 300}});
+    expectBoxes(sameSize({{10, 1100, 50, 50}}, {1, 300}, Qt::Vertical, page), {{10, 880, 50, 300}});
 
     const struct
     {

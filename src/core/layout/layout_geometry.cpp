@@ -17,8 +17,8 @@ double clampTo(double value, double low, double high)
 
 QRectF widgetBox(const FormWidgetModel &widget)
 {
-    const QSizeF size = widget.style ? QSizeF(widget.style->width, widget.style->height)
-                                     : QSizeF(120, 80);
+    const QSizeF size =
+        widget.style ? QSizeF(widget.style->width, widget.style->height) : QSizeF(120, 80);
     return {QPointF(widget.centerX - size.width() / 2, widget.centerY - size.height() / 2), size};
 }
 

@@ -176,8 +176,8 @@ void SnapIndex::addGapMarkers(const QRectF &box, Qt::Orientation orientation,
     const auto marker = [&](const QRectF &first, const QRectF &second) {
         const double from = trailing(first, orientation);
         const double to = leading(second, orientation);
-        const double low = across ? std::max(first.top(), second.top())
-                                  : std::max(first.left(), second.left());
+        const double low =
+            across ? std::max(first.top(), second.top()) : std::max(first.left(), second.left());
         const double high = across ? std::min(first.bottom(), second.bottom())
                                    : std::min(first.right(), second.right());
         const GapMarker gap{orientation, from, to, (low + high) / 2};

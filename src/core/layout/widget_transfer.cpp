@@ -33,9 +33,8 @@ Result<WidgetTransfer> decodeWidgetTransfer(const QByteArray &payload)
 {
     if (payload.size() > maximumTransferBytes)
         return fail(QStringLiteral("the copied widgets are too large"));
-    const nlohmann::json object = nlohmann::json::parse(payload.constData(),
-                                                        payload.constData() + payload.size(),
-                                                        nullptr, false);
+    const nlohmann::json object = nlohmann::json::parse(
+        payload.constData(), payload.constData() + payload.size(), nullptr, false);
     if (!object.is_object() || !object.contains(marker) || !object.contains("widgets") ||
         !object["widgets"].is_array())
         return fail(QStringLiteral("not copied widgets"));
