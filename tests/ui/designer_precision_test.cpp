@@ -97,8 +97,8 @@ protected:
               Qt::KeyboardModifiers modifiers)
     {
         QWidget *viewport = canvas()->viewport();
-        QMouseEvent event(type, QPointF(point), viewport->mapToGlobal(QPointF(point)), button,
-                          held, modifiers);
+        QMouseEvent event(type, QPointF(point), viewport->mapToGlobal(QPointF(point)), button, held,
+                          modifiers);
         QApplication::sendEvent(viewport, &event);
     }
     void press(QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -423,8 +423,8 @@ TEST_F(DesignerPrecisionTest, PasteIntoAnotherTemplateCopiesTheImageFile)
     key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(model().widgets.size(), 2u);
     EXPECT_EQ(undo().count(), before + 1);
-    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(
-        "application/x-quillbox-widgets"));
+    EXPECT_TRUE(
+        QGuiApplication::clipboard()->mimeData()->hasFormat("application/x-quillbox-widgets"));
 }
 
 TEST_F(DesignerPrecisionTest, ZoomButtonAndRulers)
@@ -454,8 +454,8 @@ TEST_F(DesignerPrecisionTest, ZoomButtonAndRulers)
 TEST_F(DesignerPrecisionTest, ScreenshotsInUrdu)
 {
     chooseLocale(QStringLiteral("اردو (پاکستان)"));
-    openExisting(pageWith({box("a", 100, 100), box("b", 300, 100), box("c", 100, 300),
-                           box("d", 420, 500)}));
+    openExisting(
+        pageWith({box("a", 100, 100), box("b", 300, 100), box("c", 100, 300), box("d", 420, 500)}));
     click(at({160, 340}));
     saveScreenshot(app.get(), "designer_geometry_panel_ur");
     const QPoint grab = at({480, 540});

@@ -36,14 +36,18 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
         return QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | key);
     };
 
-    add("selectAllAction", {QKeySequence::SelectAll},
+    add(
+        "selectAllAction", {QKeySequence::SelectAll},
         [this, &selection] { selectAllWidgets(m_env, selection); },
         [](const AppLocalizations &t) { return t.selectAll(); });
-    add("copyAction", {QKeySequence::Copy}, [this, &selection] { copySelection(m_env, selection); },
+    add(
+        "copyAction", {QKeySequence::Copy}, [this, &selection] { copySelection(m_env, selection); },
         [](const AppLocalizations &t) { return t.copyWidgets(); });
-    add("cutAction", {QKeySequence::Cut}, [this, &selection] { cutSelection(m_env, selection); },
+    add(
+        "cutAction", {QKeySequence::Cut}, [this, &selection] { cutSelection(m_env, selection); },
         [](const AppLocalizations &t) { return t.cutWidgets(); });
-    add("pasteAction", {QKeySequence::Paste},
+    add(
+        "pasteAction", {QKeySequence::Paste},
         [this, &selection] { pasteFromClipboard(m_env, selection); },
         [](const AppLocalizations &t) { return t.pasteWidgets(); });
     m_menu->addSeparator();
@@ -70,21 +74,26 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
     for (const auto &entry : alignments) {
         const Alignment alignment = entry.alignment;
         const auto label = entry.label;
-        add(entry.name, {entry.keys},
+        add(
+            entry.name, {entry.keys},
             [this, &selection, alignment] { alignSelection(m_env, selection, alignment); },
             [label](const AppLocalizations &t) { return (t.*label)(); });
     }
     m_menu->addSeparator();
-    add("distributeHorizontallyAction", {ctrlAltShift(Qt::Key_H)},
+    add(
+        "distributeHorizontallyAction", {ctrlAltShift(Qt::Key_H)},
         [this, &selection] { distributeSelection(m_env, selection, Qt::Horizontal); },
         [](const AppLocalizations &t) { return t.distributeHorizontally(); });
-    add("distributeVerticallyAction", {ctrlAltShift(Qt::Key_V)},
+    add(
+        "distributeVerticallyAction", {ctrlAltShift(Qt::Key_V)},
         [this, &selection] { distributeSelection(m_env, selection, Qt::Vertical); },
         [](const AppLocalizations &t) { return t.distributeVertically(); });
-    add("sameWidthAction", {ctrlAlt(Qt::Key_W)},
+    add(
+        "sameWidthAction", {ctrlAlt(Qt::Key_W)},
         [this, &selection] { sameSizeAsPrimary(m_env, selection, Qt::Horizontal); },
         [](const AppLocalizations &t) { return t.sameWidth(); });
-    add("sameHeightAction", {ctrlAltShift(Qt::Key_W)},
+    add(
+        "sameHeightAction", {ctrlAltShift(Qt::Key_W)},
         [this, &selection] { sameSizeAsPrimary(m_env, selection, Qt::Vertical); },
         [](const AppLocalizations &t) { return t.sameHeight(); });
     m_menu->addSeparator();
@@ -111,8 +120,7 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
     // The zoom button's menu shows these keys; 100 % and fit have theirs on the page already.
     add(
         "zoom50Shortcut", {QKeySequence(Qt::CTRL | Qt::Key_5)},
-        [this] { m_canvas.setZoom(0.5, QRectF(m_canvas.viewport()->rect()).center()); }, {},
-        false);
+        [this] { m_canvas.setZoom(0.5, QRectF(m_canvas.viewport()->rect()).center()); }, {}, false);
     add(
         "zoom200Shortcut", {QKeySequence(Qt::CTRL | Qt::Key_2)},
         [this] { m_canvas.setZoom(2, QRectF(m_canvas.viewport()->rect()).center()); }, {}, false);

@@ -96,8 +96,8 @@ QSizeF pictureBox(QSize pixels)
 {
     if (pixels.isEmpty())
         return {120, 80};
-    const double scale = std::min(1.0, largestPastedSide / std::max(pixels.width(),
-                                                                     pixels.height()));
+    const double scale =
+        std::min(1.0, largestPastedSide / std::max(pixels.width(), pixels.height()));
     return {pixels.width() * scale, pixels.height() * scale};
 }
 
@@ -134,8 +134,8 @@ bool pasteWidgets(DesignerEnv &env, DesignerSelection &selection, const QByteArr
         else
             env.showSnack(env.texts().pasteFailed() + QStringLiteral(": ") + copied.error());
     }
-    addAll(env, selection, layout::preparedForPaste(std::move(widgets), env.document->model(),
-                                                    same));
+    addAll(env, selection,
+           layout::preparedForPaste(std::move(widgets), env.document->model(), same));
     return true;
 }
 

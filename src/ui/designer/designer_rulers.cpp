@@ -1,6 +1,7 @@
 #include "designer_rulers.h"
 
 #include "ui/designer/designer_canvas.h"
+#include "ui/shell/palette.h"
 
 #include <QPainter>
 
@@ -16,9 +17,6 @@ constexpr int majorTickLength = 8;
 constexpr int minorTickLength = 4;
 constexpr int labelInset = 2;
 constexpr qreal labelPointSize = 7;
-const QColor rulerFill = QColor::fromRgba(0xFFF5F5F5);
-const QColor rulerInk = QColor::fromRgba(0xFF616161);
-const QColor pointerInk = QColor::fromRgba(0xFFE91E63);
 
 } // namespace
 
@@ -63,7 +61,7 @@ void DesignerRuler::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Numbers read left to right in every language ("-300", not "300-").
     painter.setLayoutDirection(Qt::LeftToRight);
-    painter.fillRect(rect(), rulerFill);
+    painter.fillRect(rect(), palette::rulerBackground);
     const bool across = m_orientation == Qt::Horizontal;
     const double zoom = m_canvas.zoom();
     // Page units map to this widget along its length as they map to the canvas's viewport.
@@ -84,7 +82,7 @@ void DesignerRuler::paintEvent(QPaintEvent *)
     QFont font = painter.font();
     font.setPointSizeF(labelPointSize);
     painter.setFont(font);
-    painter.setPen(rulerInk);
+    painter.setPen(palette::rulerInk);
     for (double unit = std::floor(from / minor) * minor; unit <= to; unit += minor) {
         const double pixel = toPixel(unit);
         if (pixel < 0 || pixel > length)
@@ -99,18 +97,20 @@ void DesignerRuler::paintEvent(QPaintEvent *)
             continue;
         const QString label = QString::number(std::lround(unit));
         if (across) {
-            painter.drawText(QRectF(pixel + labelInset, 0, fewestPixelsPerNumber, thickness - majorTickLength),
-                             Qt::AlignLeft | Qt::AlignBottom | Qt::TextForceLeftToRight, label);
+            painter.drawText(
+                QRectF(pixel + labelInset, 0, fewestPixelsPerNumber, thickness - majorTickLength),
+                Qt::AlignLeft | Qt::AlignBottom | Qt::TextForceLeftToRight, label);
         } else {
             painter.save();
             painter.translate(thickness - majorTickLength, pixel + labelInset);
             painter.rotate(-90);
-            painter.drawText(QRectF(-fewestPixelsPerNumber, -thickness, fewestPixelsPerNumber, thickness),
-                             Qt::AlignRight | Qt::AlignBottom | Qt::TextForceLeftToRight, label);
+            painter.drawText(
+                QRectF(-fewestPixelsPerNumber, -thickness, fewestPixelsPerNumber, thickness),
+                Qt::AlignRight | Qt::AlignBottom | Qt::TextForceLeftToRight, label);
             painter.restore();
         }
     }
-    painter.setPen(QPen(rulerInk, 1));
+    painter.setPen(QPen(palette::rulerInk, 1));
     if (across)
         painter.drawLine(0, thickness - 1, width(), thickness - 1);
     else
@@ -118,7 +118,7 @@ void DesignerRuler::paintEvent(QPaintEvent *)
 
     if (m_pointer) {
         const double pixel = toPixel(across ? m_pointer->x() : m_pointer->y());
-        painter.setPen(QPen(pointerInk, 1));
+        painter.setPen(QPen(palette::rulerPointer, 1));
         if (across)
             painter.drawLine(QPointF(pixel, 0), QPointF(pixel, thickness));
         else

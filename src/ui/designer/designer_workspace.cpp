@@ -3,6 +3,7 @@
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_rulers.h"
 #include "ui/designer/geometry_panel.h"
+#include "ui/shell/palette.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@ namespace quillbox {
 
 namespace {
 
-constexpr int zoomButtonMargin = 6;
+constexpr int zoomButtonMargin = metrics::spacingSmall;
 
 } // namespace
 

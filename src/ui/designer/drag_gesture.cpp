@@ -81,9 +81,8 @@ std::vector<GroupGeometryCommand::Change> DragGesture::moveStep(QPointF movement
     std::vector<GroupGeometryCommand::Change> changes;
     changes.reserve(m_start.size());
     for (const FormWidgetModel &widget : m_start) {
-        changes.push_back({widget.id,
-                           {widget.centerX + offset.x(), widget.centerY + offset.y(),
-                            widget.style}});
+        changes.push_back(
+            {widget.id, {widget.centerX + offset.x(), widget.centerY + offset.y(), widget.style}});
     }
     return changes;
 }
@@ -92,14 +91,12 @@ std::vector<GroupGeometryCommand::Change> DragGesture::resizeStep(QPointF moveme
                                                                   double tolerance)
 {
     const FormWidgetModel &widget = m_start.front();
-    WidgetGeometry after =
-        placed::resized(widget, m_edges, movement, m_pageWidth, m_pageHeight);
+    WidgetGeometry after = placed::resized(widget, m_edges, movement, m_pageWidth, m_pageHeight);
     const auto boxOf = [](const WidgetGeometry &geometry) {
         const double width = geometry.style ? geometry.style->width : placed::unstyledBox.width();
         const double height =
             geometry.style ? geometry.style->height : placed::unstyledBox.height();
-        return QRectF(geometry.centerX - width / 2, geometry.centerY - height / 2, width,
-                      height);
+        return QRectF(geometry.centerX - width / 2, geometry.centerY - height / 2, width, height);
     };
     if (snap) {
         const layout::SnapResult snapped = m_index.snap(boxOf(after), linesOf(m_edges), tolerance);

@@ -21,8 +21,8 @@ class DragGesture
 {
 public:
     // `ids` move together; with edges, only the first is resized.
-    DragGesture(const TemplateDocument &document, const QStringList &ids,
-                placed::ResizeEdges edges, QPointF startPoint);
+    DragGesture(const TemplateDocument &document, const QStringList &ids, placed::ResizeEdges edges,
+                QPointF startPoint);
 
     // The geometries for the pointer at `point` (page units). With `snap`, the moving lines
     // snap within `tolerance` page units and guides() tells what snapped.

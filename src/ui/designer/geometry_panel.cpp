@@ -3,6 +3,7 @@
 #include "ui/designer/designer_commands.h"
 #include "ui/designer/designer_selection.h"
 #include "ui/designer/selection_actions.h"
+#include "ui/shell/palette.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -19,8 +20,8 @@ namespace quillbox {
 namespace {
 
 constexpr int panelWidth = 180;
-constexpr int panelMargin = 12;
-constexpr int rowSpacing = 6;
+constexpr int panelMargin = metrics::spacingLarge;
+constexpr int rowSpacing = metrics::spacingSmall;
 // Typed values may go far past the page: they are kept on it when applied.
 constexpr double typedLimit = 100000;
 constexpr int decimals = 1;
@@ -121,8 +122,8 @@ void GeometryPanel::refresh()
     const FormWidgetModel *widget = primary ? m_env.document->widget(*primary) : nullptr;
     const QSignalBlocker blocker(m_priority);
     m_priority->setEnabled(widget != nullptr);
-    m_priority->setValue(
-        widget ? int(std::clamp(widget->priority, lowestPriority, highestPriority)) : 0);
+    m_priority->setValue(widget ? int(std::clamp(widget->priority, lowestPriority, highestPriority))
+                                : 0);
 }
 
 void GeometryPanel::applyBox()
@@ -132,12 +133,13 @@ void GeometryPanel::applyBox()
         return;
     // A field left as shown keeps the exact value behind its rounded text.
     const auto typed = [](const QDoubleSpinBox *field, double exact) {
-        return qFuzzyCompare(field->value() + 1, field->valueFromText(field->textFromValue(exact)) + 1)
+        return qFuzzyCompare(field->value() + 1,
+                             field->valueFromText(field->textFromValue(exact)) + 1)
                    ? exact
                    : field->value();
     };
-    const QRectF wanted(typed(m_x, box.left()), typed(m_y, box.top()),
-                        typed(m_width, box.width()), typed(m_height, box.height()));
+    const QRectF wanted(typed(m_x, box.left()), typed(m_y, box.top()), typed(m_width, box.width()),
+                        typed(m_height, box.height()));
     if (wanted == box)
         return;
     applyTypedBox(m_env, m_selection, wanted);

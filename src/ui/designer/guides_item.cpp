@@ -1,13 +1,13 @@
 #include "guides_item.h"
 
+#include "ui/shell/palette.h"
+
 #include <QPainter>
 
 namespace quillbox {
 
 namespace {
 
-const QColor guideColour = QColor::fromRgba(0xFFE91E63);
-const QColor gapColour = QColor::fromRgba(0xFF00897B);
 // Room around the lines for the gap marks' ticks and antialiasing.
 constexpr double margin = 8;
 constexpr double tick = 4;
@@ -25,9 +25,10 @@ QRectF GuidesItem::extent() const
 {
     QRectF area;
     for (const layout::Guide &guide : m_guides) {
-        const QRectF line = guide.orientation == Qt::Vertical
-                                ? QRectF(QPointF(guide.at, guide.from), QPointF(guide.at, guide.to))
-                                : QRectF(QPointF(guide.from, guide.at), QPointF(guide.to, guide.at));
+        const QRectF line =
+            guide.orientation == Qt::Vertical
+                ? QRectF(QPointF(guide.at, guide.from), QPointF(guide.at, guide.to))
+                : QRectF(QPointF(guide.from, guide.at), QPointF(guide.to, guide.at));
         area = area.isNull() ? line : area.united(line);
     }
     for (const layout::GapMarker &gap : m_gaps) {
@@ -65,7 +66,7 @@ void GuidesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
 {
     if (m_guides.empty() && m_gaps.empty())
         return;
-    QPen pen(guideColour, 1);
+    QPen pen(palette::designerGuide, 1);
     pen.setCosmetic(true);
     painter->setPen(pen);
     for (const layout::Guide &guide : m_guides) {
@@ -74,7 +75,7 @@ void GuidesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
         else
             painter->drawLine(QPointF(guide.from, guide.at), QPointF(guide.to, guide.at));
     }
-    pen.setColor(gapColour);
+    pen.setColor(palette::designerGapMark);
     painter->setPen(pen);
     for (const layout::GapMarker &gap : m_gaps) {
         if (gap.orientation == Qt::Horizontal) {

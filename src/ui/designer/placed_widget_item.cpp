@@ -8,6 +8,7 @@
 #include "ui/designer/group_commands.h"
 #include "ui/designer/guides_item.h"
 #include "ui/designer/resize_mode.h"
+#include "ui/shell/palette.h"
 
 #include <QCursor>
 #include <QGraphicsSceneContextMenuEvent>
@@ -103,7 +104,7 @@ void PlacedWidgetItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(boundingRect().adjusted(inset, inset, -inset, -inset));
     } else if (m_canvas.selection().contains(m_widgetId)) {
-        QPen pen(resizeFrameColour, selectionFrameWidth, Qt::DashLine);
+        QPen pen(palette::selectionHandle, selectionFrameWidth, Qt::DashLine);
         pen.setCosmetic(true);
         painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);

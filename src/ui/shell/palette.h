@@ -31,7 +31,7 @@ inline constexpr QColor window{0xFA, 0xFA, 0xFC};
 inline constexpr QColor surface{0xFF, 0xFF, 0xFF};
 inline constexpr QColor alternateSurface{0xF2, 0xF4, 0xF8};
 inline constexpr QColor button{0xF4, 0xF6, 0xFA};
-inline constexpr QColor selection{0xE3, 0xF0, 0xFC}; // menu item under the pointer, focused chip
+inline constexpr QColor selection{0xE3, 0xF0, 0xFC};    // menu item under the pointer, focused chip
 inline constexpr QColor pageBackdrop{0xE9, 0xED, 0xF2}; // around a docket page or an image
 inline constexpr QColor disabledField{0xF2, 0xF2, 0xF2};
 
@@ -99,6 +99,12 @@ inline constexpr QColor designerPromptDivider{0xDD, 0xDD, 0xDD};
 inline constexpr QColor swatchBorder{0xBD, 0xBD, 0xBD};
 inline constexpr QColor swatchChosenBorder{0x00, 0x00, 0x00};
 inline constexpr QColor swatchCurrentBorder{0x42, 0x42, 0x42};
+// The designer's smart guides, equal-gap marks and rulers.
+inline constexpr QColor designerGuide{0xE9, 0x1E, 0x63};
+inline constexpr QColor designerGapMark{0x00, 0x89, 0x7B};
+inline constexpr QColor rulerBackground{0xF5, 0xF5, 0xF5};
+inline constexpr QColor rulerInk{0x61, 0x61, 0x61};
+inline constexpr QColor rulerPointer = designerGuide;
 
 // A colour as style sheets write it: "#rrggbb" when opaque, else "rgba(r, g, b, a)" with the
 // alpha from 0 to 255.
@@ -157,7 +163,7 @@ inline constexpr int signatureFrameRadius = 6;
 // Controls.
 inline constexpr int appBarHeight = 56;
 inline constexpr int iconSize = 24;
-inline constexpr int touchTarget = 40;   // the least height of a button or field
+inline constexpr int touchTarget = 40; // the least height of a button or field
 inline constexpr int menuItemHeight = 44;
 inline constexpr int actionButtonHeight = 48;
 inline constexpr int progressBarWidth = 240;
