@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -418,10 +419,24 @@ TEST_F(DesignerPrecisionTest, PasteIntoAnotherTemplateCopiesTheImageFile)
     EXPECT_EQ(model().widgets[2].type, FormWidgetType::text);
     EXPECT_EQ(model().widgets[2].text->content, "Total due");
 
+    // A picture becomes an image widget with the picture in the template's folder.
+    QImage picture(50, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(model().widgets.size(), 4u);
+    const FormWidgetModel &image = model().widgets[3];
+    EXPECT_EQ(image.type, FormWidgetType::image);
+    EXPECT_EQ(image.style->width, 50);
+    EXPECT_EQ(image.style->height, 40) << "at least 40 high";
+    const QImage stored(storage.formTemplatesDir + "/Other/" + image.image->assetPath);
+    EXPECT_EQ(stored.size(), QSize(50, 30));
+    EXPECT_EQ(stored.pixelColor(0, 0), QColor(Qt::red));
+
     // Cut: copied and gone in one step.
     const int before = undo().count();
     key(Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(model().widgets.size(), 2u);
+    EXPECT_EQ(model().widgets.size(), 3u);
     EXPECT_EQ(undo().count(), before + 1);
     EXPECT_TRUE(
         QGuiApplication::clipboard()->mimeData()->hasFormat("application/x-quillbox-widgets"));

@@ -7,7 +7,6 @@
 #include "ui/designer/designer_prompts.h"
 #include "ui/designer/designer_selection.h"
 #include "ui/designer/designer_workspace.h"
-#include "ui/designer/placed_geometry.h"
 #include "ui/designer/resize_mode.h"
 #include "ui/designer/selection_actions.h"
 #include "ui/designer/widget_menu.h"
