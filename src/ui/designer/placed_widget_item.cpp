@@ -23,8 +23,8 @@ namespace quillbox {
 
 namespace {
 
-const QColor resizeFrameColour = QColor::fromRgba(0xFF448AFF);
-constexpr qreal resizeFrameWidth = 2;
+constexpr QColor resizeFrameColour = palette::selectionHandle;
+constexpr qreal resizeFrameWidth = metrics::selectionFrameWidth;
 // A selected widget that is not in resize mode: a thin dashed frame in the same blue.
 constexpr qreal selectionFrameWidth = 1;
 

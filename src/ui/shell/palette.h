@@ -153,15 +153,31 @@ inline constexpr QMargins listCardMargins{16, 10, 12, 8};
 inline constexpr QMargins snackBarMargins{16, 14, 16, 14};
 inline constexpr QMargins exportRowMargins{12, 8, 12, 8};
 inline constexpr QMargins valueFieldMargins{8, 6, 8, 6};
+inline constexpr QMargins tipCardMargins{20, 18, 20, 14};
 
 // Corner radii.
 inline constexpr int cardRadius = 8;
 inline constexpr int fieldRadius = 4;
 inline constexpr int snackBarRadius = 4;
 inline constexpr int signatureFrameRadius = 6;
+inline constexpr int buttonRadius = 6;
 
 // Controls.
+inline constexpr int hairline = 1; // the thickness of a divider
 inline constexpr int appBarHeight = 56;
+inline constexpr int appBarInset = 8; // between the app bar's edges, its buttons and its title
+inline constexpr int appBarActionSpacing = 4;
+inline constexpr int snackBarMaxWidth = 640;
+inline constexpr int snackBarWindowMargin = 12;
+inline constexpr int snackBarTextMinWidth = 40;
+inline constexpr int snackBarFontPx = 14;
+inline constexpr int localeFieldWidth = 320;
+// The big buttons of the home page and of the menus under it, and the room their label leaves.
+inline constexpr int homeMenuButtonHeight = 84;
+inline constexpr int homeMenuButtonFontPx = 20;
+inline constexpr int menuButtonHeight = 72;
+inline constexpr int menuButtonFontPx = 18;
+inline constexpr int menuButtonTextInset = 32;
 inline constexpr int iconSize = 24;
 inline constexpr int touchTarget = 40; // the least height of a button or field
 inline constexpr int menuItemHeight = 44;
@@ -169,10 +185,21 @@ inline constexpr int actionButtonHeight = 48;
 inline constexpr int progressBarWidth = 240;
 inline constexpr int cardProgressWidth = 200;
 inline constexpr int signaturePadHeight = 140;
+inline constexpr int signatureFrameWidth = 1;
 inline constexpr int contentMaxWidth = 760; // docket form and completed-docket cards
 inline constexpr int menuColumnMaxWidth = 520;
 inline constexpr int tipCardMaxWidth = 720;
-inline constexpr int pagePreviewMargin = 24; // around a docket page or the designer's page
+inline constexpr int pagePreviewMargin = 24;    // around a docket page or the designer's page
+inline constexpr int floatingButtonMargin = 16; // of a button floating over a page's corner
+inline constexpr int selectionFrameWidth = 2;   // the frame of the widget in resize mode
+inline constexpr QMargins widgetMenuMargins{16, 16, 16, 12};
+inline constexpr QMargins typePickerMargins{16, 20, 16, 16};
+inline constexpr int swatchSize = 20;
+inline constexpr int swatchRadius = 4;
+inline constexpr int currentSwatchSize = 24;
+inline constexpr int swatchBorderWidth = 1;
+inline constexpr int swatchChosenBorderWidth = 2;
+inline constexpr int numberValueMinWidth = 36; // a short number beside a slider
 
 // Dialog widths.
 inline constexpr int dialogWideMinWidth = 440;
@@ -181,6 +208,57 @@ inline constexpr int dialogMediumMinWidth = 380;
 inline constexpr int dialogNarrowMinWidth = 360;
 inline constexpr int dialogCompactMinWidth = 320;
 inline constexpr int searchDialogWidth = 520;
+
+// Text sizes: scales of the default font, or pixel sizes.
 inline constexpr double dialogTitleScale = 1.3;
+inline constexpr double sheetTitleScale = 1.2;
+inline constexpr double tipTitleScale = 1.55;
+inline constexpr double tipBodyScale = 1.1;
+inline constexpr int nameFontPx = 16; // the name on a card
+inline constexpr int smallFontPx = 12;
+inline constexpr int headingFontPx = 18; // a heading inside a page
+inline constexpr int timePickerFontPx = 28;
 
 } // namespace quillbox::metrics
+
+// The help page: its type scale, the column of a topic, the index rail and the drawer.
+namespace quillbox::metrics::help {
+
+inline constexpr int headlinePx = 30;
+inline constexpr int titlePx = 20;
+inline constexpr int bodyLargePx = 16;
+inline constexpr int bodySmallPx = 12;
+inline constexpr int labelPx = 14;
+
+inline constexpr QMargins contentMargins{20, 18, 20, 24};
+inline constexpr int indexButtonGap = 12; // under the index button
+inline constexpr int subtitleGap = 14;    // under a topic's subtitle
+inline constexpr int titleGap = 10;       // under a topic's title
+inline constexpr int footerGap = 28;      // above the footer tip
+inline constexpr int topicDividerHeight = 24;
+inline constexpr int bulletIndent = 22;
+inline constexpr int listEndGap = 10;
+inline constexpr int indentedListEndGap = 14;
+inline constexpr int numberMinWidth = 26; // "9." and a gap
+
+inline constexpr int railWidth = 320;
+inline constexpr QMargins railMargins{12, 4, 12, 12};
+inline constexpr QMargins sectionTitleMargins{10, 6, 10, 4};
+inline constexpr QMargins railExitPadding{10, 8, 10, 8};
+inline constexpr QMargins railTopicPadding{12, 8, 12, 8};
+inline constexpr int entryRadius = 10;
+inline constexpr int chevronSpace = 24;
+
+inline constexpr int drawerWidth = 304;
+inline constexpr int drawerUncovered = 56; // of the page beside an open drawer, at the least
+inline constexpr QMargins drawerHeaderMargins{16, 16, 16, 12};
+inline constexpr QMargins drawerGroupMargins{8, 8, 8, 12};
+inline constexpr QMargins drawerTopicsMargins{12, 0, 0, 4};
+inline constexpr QMargins drawerExitPadding{12, 12, 12, 12};
+inline constexpr QMargins drawerSectionPadding{12, 12, 8, 12};
+inline constexpr QMargins drawerTopicPadding{12, 6, 12, 6};
+
+inline constexpr QMargins searchResultPadding{16, 10, 16, 10};
+inline constexpr int searchResultsMinHeight = 320;
+
+} // namespace quillbox::metrics::help
