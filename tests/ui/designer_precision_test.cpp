@@ -473,11 +473,29 @@ TEST_F(DesignerPrecisionTest, ScreenshotsInUrdu)
         pageWith({box("a", 100, 100), box("b", 300, 100), box("c", 100, 300), box("d", 420, 500)}));
     click(at({160, 340}));
     saveScreenshot(app.get(), "designer_geometry_panel_ur");
+    // d lands in a's and b's row at their spacing: guides along the tops, equal-gap marks.
     const QPoint grab = at({480, 540});
     press(grab);
     for (int i = 1; i <= 6; ++i)
-        moveTo(grab + (at({463, 340}) - grab) * i / 6);
+        moveTo(grab + (at({563, 143}) - grab) * i / 6);
+    EXPECT_EQ(left("d"), 500);
+    EXPECT_EQ(widget("d").centerY, 140);
     EXPECT_FALSE(canvas()->guidesItem()->guides().empty());
+    EXPECT_EQ(canvas()->guidesItem()->gaps().size(), 2u);
     saveScreenshot(app.get(), "designer_guides_ur");
-    release(at({463, 340}));
+    release(at({563, 143}));
+}
+
+TEST_F(DesignerPrecisionTest, ResizingSnapsTheDraggedEdgeOnly)
+{
+    openExisting(pageWith({box("anchor", 100, 100, 200, 80), box("r", 100, 400)}));
+    // r's right edge (220) dragged to 297: it meets the anchor's right edge at 300.
+    drag(at({215, 440}), at({215 + 77, 440}));
+    EXPECT_EQ(left("r"), 100) << "the left edge stays";
+    EXPECT_EQ(widget("r").style->width, 200);
+    EXPECT_EQ(undo().count(), 1);
+    // With Alt it follows the pointer.
+    undo().undo();
+    drag(at({215, 440}), at({215 + 77, 440}), Qt::AltModifier);
+    EXPECT_EQ(widget("r").style->width, 197);
 }

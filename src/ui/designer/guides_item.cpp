@@ -9,8 +9,10 @@ namespace quillbox {
 namespace {
 
 // Room around the lines for the gap marks' ticks and antialiasing.
-constexpr double margin = 8;
 constexpr double tick = 4;
+// Gap marks sit beside the centre line a guide may take, not on it.
+constexpr double gapMarkOffset = 10;
+constexpr double margin = gapMarkOffset + 2 * tick;
 
 } // namespace
 
@@ -77,7 +79,8 @@ void GuidesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     }
     pen.setColor(palette::designerGapMark);
     painter->setPen(pen);
-    for (const layout::GapMarker &gap : m_gaps) {
+    for (layout::GapMarker gap : m_gaps) {
+        gap.at += gapMarkOffset;
         if (gap.orientation == Qt::Horizontal) {
             painter->drawLine(QPointF(gap.from, gap.at), QPointF(gap.to, gap.at));
             painter->drawLine(QPointF(gap.from, gap.at - tick), QPointF(gap.from, gap.at + tick));
