@@ -7,10 +7,17 @@
 #define QB_LOCALIZATION_TEXTS(X)                                                                   \
     X(addImage, "addImage")                                                                        \
     X(addWidget, "addWidget")                                                                      \
+    X(alignBottomEdges, "alignBottomEdges")                                                        \
+    X(alignHorizontalCentres, "alignHorizontalCentres")                                            \
+    X(alignLeftEdges, "alignLeftEdges")                                                            \
     X(alignmentCenter, "alignmentCenter")                                                          \
     X(alignmentLeft, "alignmentLeft")                                                              \
     X(alignmentRight, "alignmentRight")                                                            \
+    X(alignRightEdges, "alignRightEdges")                                                          \
+    X(alignTopEdges, "alignTopEdges")                                                              \
+    X(alignVerticalCentres, "alignVerticalCentres")                                                \
     X(appTitle, "appTitle")                                                                        \
+    X(arrangeMenu, "arrangeMenu")                                                                  \
     X(back, "back")                                                                                \
     X(backgroundColour, "backgroundColour")                                                        \
     X(borderColour, "borderColour")                                                                \
@@ -29,6 +36,7 @@
     X(controlsAccessTip, "controlsAccessTip")                                                      \
     X(copiedToClipboard, "copiedToClipboard")                                                      \
     X(copyImage, "copyImage")                                                                      \
+    X(copyWidgets, "copyWidgets")                                                                  \
     X(couldNotOpenDocumentationPage, "couldNotOpenDocumentationPage")                              \
     X(couldNotOpenFeedbackPage, "couldNotOpenFeedbackPage")                                        \
     X(createNewDocket, "createNewDocket")                                                          \
@@ -37,6 +45,7 @@
     X(currentImage, "currentImage")                                                                \
     X(custom, "custom")                                                                            \
     X(customDefaultText, "customDefaultText")                                                      \
+    X(cutWidgets, "cutWidgets")                                                                    \
     X(date, "date")                                                                                \
     X(defaultValue, "defaultValue")                                                                \
     X(deleteAction, "delete")                                                                      \
@@ -50,6 +59,8 @@
     X(discardDocketChangesMessage, "discardDocketChangesMessage")                                  \
     X(discardTemplateChangesMessage, "discardTemplateChangesMessage")                              \
     X(discard, "discard")                                                                          \
+    X(distributeHorizontally, "distributeHorizontally")                                            \
+    X(distributeVertically, "distributeVertically")                                                \
     X(docketName, "docketName")                                                                    \
     X(dockets, "dockets")                                                                          \
     X(docketsMenu, "docketsMenu")                                                                  \
@@ -82,6 +93,7 @@
     X(formSavedMessage, "formSavedMessage")                                                        \
     X(formTemplatesTitle, "formTemplatesTitle")                                                    \
     X(general, "general")                                                                          \
+    X(geometryPanel, "geometryPanel")                                                              \
     X(gotIt, "gotIt")                                                                              \
     X(heightLabel, "heightLabel")                                                                  \
     X(help, "help")                                                                                \
@@ -195,9 +207,13 @@
     X(openFeedbackPageMessage, "openFeedbackPageMessage")                                          \
     X(openFeedbackPageTitle, "openFeedbackPageTitle")                                              \
     X(orderInputs, "orderInputs")                                                                  \
+    X(pasteFailed, "pasteFailed")                                                                  \
+    X(pasteWidgets, "pasteWidgets")                                                                \
     X(pdfSavedMessage, "pdfSavedMessage")                                                          \
     X(penColour, "penColour")                                                                      \
     X(portrait, "portrait")                                                                        \
+    X(positionX, "positionX")                                                                      \
+    X(positionY, "positionY")                                                                      \
     X(preview, "preview")                                                                          \
     X(priorityLabel, "priorityLabel")                                                              \
     X(recover, "recover")                                                                          \
@@ -206,6 +222,8 @@
     X(rename, "rename")                                                                            \
     X(redo, "redo")                                                                                \
     X(resizeWidget, "resizeWidget")                                                                \
+    X(sameHeight, "sameHeight")                                                                    \
+    X(sameWidth, "sameWidth")                                                                      \
     X(save, "save")                                                                                \
     X(saveAsPdf, "saveAsPdf")                                                                      \
     X(saveDraftDocketTitle, "saveDraftDocketTitle")                                                \
@@ -215,6 +233,7 @@
     X(saveSignature, "saveSignature")                                                              \
     X(search, "search")                                                                            \
     X(select, "select")                                                                            \
+    X(selectAll, "selectAll")                                                                      \
     X(selectFormSize, "selectFormSize")                                                            \
     X(selectWidgetAction, "selectWidgetAction")                                                    \
     X(sendByEmail, "sendByEmail")                                                                  \
@@ -226,6 +245,7 @@
     X(signaturesClearedMessage, "signaturesClearedMessage")                                        \
     X(signaturesSavedMessage, "signaturesSavedMessage")                                            \
     X(signatureWidgetType, "signatureWidgetType")                                                  \
+    X(snapToGuides, "snapToGuides")                                                                \
     X(sort, "sort")                                                                                \
     X(sortAToZ, "sortAToZ")                                                                        \
     X(sortNewest, "sortNewest")                                                                    \
@@ -248,7 +268,9 @@
     X(view, "view")                                                                                \
     X(viewCompletedDockets, "viewCompletedDockets")                                                \
     X(widgetMenuTitle, "widgetMenuTitle")                                                          \
-    X(widthLabel, "widthLabel")
+    X(widthLabel, "widthLabel")                                                                    \
+    X(zoomFitPage, "zoomFitPage")                                                                  \
+    X(zoomMenu, "zoomMenu")
 
 #define QB_LOCALIZATION_MESSAGES(M)                                                                \
     M(cannotOverwritePrecedentMessage, "cannotOverwritePrecedentMessage")                          \
@@ -261,4 +283,6 @@
     M(nameReservedByWindows, "nameReservedByWindows")                                              \
     M(previewTitle, "previewTitle")                                                                \
     M(recoverDocketMessage, "recoverDocketMessage")                                                \
-    M(savedOn, "savedOn")
+    M(savedOn, "savedOn")                                                                          \
+    M(selectedWidgetsCount, "selectedWidgetsCount")                                                \
+    M(zoomPercent, "zoomPercent")
