@@ -1476,6 +1476,11 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Es konnte kein E-Mail-Programm gestartet werden.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(keins)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>

@@ -1476,6 +1476,11 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>No se pudo iniciar ningún programa de correo.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(ninguna)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>

@@ -1476,6 +1476,11 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Aucun programme de messagerie n’a pu être lancé.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(aucune)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>

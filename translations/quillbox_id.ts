@@ -1476,6 +1476,11 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Tidak ada program email yang dapat dijalankan.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(tidak ada)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>

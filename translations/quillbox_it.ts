@@ -1476,6 +1476,11 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Impossibile avviare un programma di posta.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(nessuna)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>

@@ -1476,6 +1476,11 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Não foi possível iniciar nenhum programa de e-mail.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(nenhuma)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>

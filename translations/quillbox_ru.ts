@@ -1476,6 +1476,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Не удалось запустить почтовую программу.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(нет)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>

@@ -1476,6 +1476,11 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Walang e-mail program na mabuksan.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(wala)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
