@@ -15,10 +15,8 @@ TEST(PickedImageTest, NameKeepsTheExtensionAsWritten)
         const char *chosen;
         const char *expected;
     } cases[] = {
-        {"C:\\pictures\\Logo.PNG", "img_42.PNG"},
-        {"/home/a/photo.final.jpeg", "img_42.jpeg"},
-        {"/home/a/noextension", "img_42"},
-        {"/home/a/.hidden", "img_42"},
+        {"C:\\pictures\\Logo.PNG", "img_42.PNG"}, {"/home/a/photo.final.jpeg", "img_42.jpeg"},
+        {"/home/a/noextension", "img_42"},        {"/home/a/.hidden", "img_42"},
         {"/home/a/odd.png. ", "img_42.png"},
     };
     for (const auto &c : cases)

@@ -29,8 +29,8 @@ class WidgetContentCommand : public QUndoCommand
 public:
     static constexpr int commandId = 0x5142'0010;
 
-    WidgetContentCommand(TemplateDocument *document, const QString &widgetId,
-                         WidgetContent after, bool opening, const QString &text = {});
+    WidgetContentCommand(TemplateDocument *document, const QString &widgetId, WidgetContent after,
+                         bool opening, const QString &text = {});
 
     void redo() override;
     void undo() override;

@@ -44,9 +44,8 @@ QIcon photoIcon()
     const QColor colour = QColor::fromRgba(photoIconColour);
     painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawRoundedRect(QRectF(3, 4.5, 18, 15), 2, 2);
-    painter.drawPolyline(
-        QPolygonF({QPointF(4, 18), QPointF(9.5, 12), QPointF(13, 15.5), QPointF(16, 13),
-                   QPointF(20, 17)}));
+    painter.drawPolyline(QPolygonF(
+        {QPointF(4, 18), QPointF(9.5, 12), QPointF(13, 15.5), QPointF(16, 13), QPointF(20, 17)}));
     painter.setBrush(colour);
     painter.drawEllipse(QPointF(15.5, 9), 1.5, 1.5);
     painter.end();
@@ -160,8 +159,8 @@ void showImageWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     QString assetPath = props.assetPath;
     double opacity = std::isfinite(props.opacity) ? std::clamp(props.opacity, 0.0, 1.0) : 1.0;
 
-    ContentEditorDialog dialog(parent, QStringLiteral("imageEditorDialog"),
-                               texts.editImageWidget(), texts);
+    ContentEditorDialog dialog(parent, QStringLiteral("imageEditorDialog"), texts.editImageWidget(),
+                               texts);
     auto *currentRow = new QWidget;
     auto *row = new QHBoxLayout(currentRow);
     row->setContentsMargins(0, 0, 0, 0);
@@ -207,8 +206,8 @@ void showImageWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     QPointer<ContentEditorDialog> shown(&dialog);
     QObject::connect(pick, &QPushButton::clicked, &dialog, [&] {
         // Files arrive only through the platform's dialog; the copy is the core's work.
-        const std::optional<QString> chosen = env.context->platform->openFile(
-            &dialog, pick->text(), imageFilters(), QString());
+        const std::optional<QString> chosen =
+            env.context->platform->openFile(&dialog, pick->text(), imageFilters(), QString());
         if (!chosen || chosen->isEmpty() || !shown)
             return;
         const Result<QString> copied =

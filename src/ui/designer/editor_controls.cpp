@@ -204,8 +204,8 @@ FontSizeControl::FontSizeControl(const QString &label, double value, const QStri
     m_slider->setRange(minimumSize, maximumSize);
     m_slider->setSingleStep(1);
     m_slider->setPageStep(1);
-    m_slider->setValue(int(std::lround(std::clamp(value, double(minimumSize),
-                                                  double(maximumSize)))));
+    m_slider->setValue(
+        int(std::lround(std::clamp(value, double(minimumSize), double(maximumSize)))));
     m_shown->setObjectName(name + QStringLiteral("Value"));
     m_shown->setMinimumWidth(m_shown->fontMetrics().horizontalAdvance(QStringLiteral("000")));
     m_shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -298,7 +298,8 @@ ContentEditorDialog::ContentEditorDialog(QWidget *parent, const QString &objectN
 
     auto *save = new QShortcut(this);
     save->setObjectName(QStringLiteral("saveShortcut"));
-    save->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    save->setKeys(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     save->setContext(Qt::WindowShortcut);
     connect(save, &QShortcut::activated, this, &QDialog::accept);
     connect(save, &QShortcut::activatedAmbiguously, this, &QDialog::accept);

@@ -69,8 +69,8 @@ public:
             combo->addItem(option.symbol, option.symbol);
         if (mode == InputCurrencyMode::specific) {
             const QString shown = currencySelectionMenuValue(code, locale);
-            const bool offered = !shown.isEmpty() && shown != localeCurrencyChoice &&
-                                 combo->findData(shown) >= 0;
+            const bool offered =
+                !shown.isEmpty() && shown != localeCurrencyChoice && combo->findData(shown) >= 0;
             m_specificItem = offered ? shown : storedCurrencyItem;
             if (!offered && !shown.isEmpty())
                 combo->addItem(shown, storedCurrencyItem);
@@ -138,8 +138,8 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     DefaultTextMode defaultMode = input.defaultMode;
     InputKeyboardType keyboard = input.keyboard;
 
-    ContentEditorDialog dialog(parent, QStringLiteral("inputEditorDialog"),
-                               texts.editInputWidget(), texts);
+    ContentEditorDialog dialog(parent, QStringLiteral("inputEditorDialog"), texts.editInputWidget(),
+                               texts);
     QLineEdit *captionField =
         lineField(input.label.isEmpty() ? caption.content : input.label, "captionField");
     dialog.add(labelled(texts.labelShownOnForm(), captionField));
@@ -232,8 +232,8 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     auto *valueStyle = new TextStyleButtons(value.bold, value.italic, value.underline,
                                             QStringLiteral("inputStyle"));
     dialog.add(valueStyle);
-    auto *valueSize = new FontSizeControl(texts.inputFontSize(), value.fontSize,
-                                          QStringLiteral("inputFontSize"));
+    auto *valueSize =
+        new FontSizeControl(texts.inputFontSize(), value.fontSize, QStringLiteral("inputFontSize"));
     dialog.add(valueSize);
     auto *valueColour = new ColourPalette(texts.inputTextColour(), textPaletteColours(),
                                           value.color, QStringLiteral("inputColour"));
