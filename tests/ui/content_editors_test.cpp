@@ -208,7 +208,8 @@ TEST_F(ContentEditorsTest, DefaultsGoInAtOnceAndASavedEditorStaysOneStep)
     bare.text.reset();
     ASSERT_TRUE(document->replaceWidget(bare).ok());
 
-    edit("text", [](QDialog *) {}, "cancelButton");
+    edit(
+        "text", [](QDialog *) {}, "cancelButton");
     ASSERT_TRUE(widget("text").text.has_value()) << "defaults stay after Cancel";
     EXPECT_EQ(*widget("text").text, FormTextProps{});
 
@@ -251,8 +252,7 @@ TEST_F(ContentEditorsTest, PickImageCopiesTheFileAndSaveStoresItsName)
     // A pick that is then cancelled leaves its copy but not the model changed.
     platform.fileAnswers.enqueue(chosen);
     edit(
-        "image",
-        [](QDialog *dialog) { clickIn(dialog, "pickImageButton"); }, "cancelButton");
+        "image", [](QDialog *dialog) { clickIn(dialog, "pickImageButton"); }, "cancelButton");
     EXPECT_EQ(widget("image").image->assetPath, name);
     EXPECT_EQ(QDir(storage.formTemplatesDir + "/Invoice A").entryList(QDir::Files).size(), 2);
     EXPECT_EQ(platform.dialogTitles.last(), "Change Image");
@@ -369,8 +369,7 @@ TEST_F(ContentEditorsTest, CurrencyDropDownRules)
     // The items, and a date or time default that clears and disables the choice.
     edit("input", [&](QDialog *dialog) {
         auto *currency = child<QComboBox>(dialog, "currencyCombo");
-        EXPECT_EQ(items(currency),
-                  (QStringList{"None", localeItem, "$", "€", "£", "¥", "₹", "₱"}));
+        EXPECT_EQ(items(currency), (QStringList{"None", localeItem, "$", "€", "£", "¥", "₹", "₱"}));
         EXPECT_TRUE(currency->isEnabled());
         choose(dialog, "currencyCombo", "€");
         choose(dialog, "defaultModeCombo", "Time");
@@ -492,4 +491,35 @@ TEST_F(ContentEditorsTest, WidgetMenuEditContentOpensTheEditorOfTheType)
         showWidgetMenu(current(), env, QString::fromLatin1(c.id));
         EXPECT_EQ(shown, c.dialog) << c.id;
     }
+}
+
+TEST_F(ContentEditorsTest, Screenshots)
+{
+    if (qEnvironmentVariableIsEmpty("QUILLBOX_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "only when screenshots are asked for";
+    useTemplate();
+    FormWidgetModel image = widget("image");
+    image.image = FormImageProps{};
+    image.image->assetPath = "img_1718841661067160_a_rather_long_file_name_of_a_logo.png";
+    ASSERT_TRUE(document->replaceWidget(image).ok());
+    const AppLocale locales[] = {{"en", "", "US"}, {"ur", "", "PK"}, {"ja", "", "JP"}};
+    for (const AppLocale &locale : locales) {
+        ASSERT_TRUE(settings->setLocale(locale).ok());
+        for (const char *id : {"text", "image", "input", "signature"}) {
+            const QString name = QStringLiteral("%1_editor_%2").arg(id, locale.language);
+            edit(
+                id,
+                [&name](QDialog *dialog) {
+                    if (auto *mode = dialog->findChild<QComboBox *>("defaultModeCombo")) {
+                        mode->setCurrentIndex(3);
+                        emit mode->activated(3);
+                    }
+                    saveScreenshot(dialog, name);
+                    saveScreenshot(dialog->findChild<QWidget *>("editorContent"),
+                                   name + "_content");
+                },
+                "cancelButton");
+        }
+    }
+    ASSERT_TRUE(settings->setLocale({"en", "", "US"}).ok());
 }

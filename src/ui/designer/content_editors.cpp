@@ -26,6 +26,7 @@ constexpr int contentLines = 3;
 constexpr int opacitySteps = 100;
 constexpr QRgb photoIconColour = 0xFF1976D2;
 constexpr int currentImageMinimumWidth = 120;
+constexpr int currentImagePreferredWidth = 240;
 
 const QStringList &imageFilters()
 {
@@ -70,6 +71,12 @@ protected:
         refresh();
     }
     QSize minimumSizeHint() const override { return {currentImageMinimumWidth, 0}; }
+    // A long name is cut rather than widening the dialog.
+    QSize sizeHint() const override
+    {
+        const QSize whole = QLabel::sizeHint();
+        return {std::min(whole.width(), currentImagePreferredWidth), whole.height()};
+    }
 
 private:
     void refresh() { setText(fontMetrics().elidedText(m_full, Qt::ElideRight, width())); }
@@ -172,7 +179,7 @@ void showImageWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     auto *pick = new QPushButton(photoIcon(), QString());
     pick->setObjectName(QStringLiteral("pickImageButton"));
     pick->setAutoDefault(false);
-    dialog.add(pick);
+    dialog.add(pick, Qt::AlignLeading);
 
     dialog.add(editorSectionLabel(texts.opacity()));
     auto *opacityRow = new QWidget;

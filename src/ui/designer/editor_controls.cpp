@@ -33,11 +33,18 @@ constexpr int swatchSize = 28;
 constexpr int swatchRadius = 4;
 constexpr int swatchGap = 6;
 constexpr int styleButtonSize = 36;
+// Choice chips: a selected chip is filled with a light tint of the primary blue.
+constexpr const char *chipStyle =
+    "QPushButton[role=\"chip\"] { border: 1px solid #BDBDBD; border-radius: 14px; "
+    "padding: 4px 14px; background: #FFFFFF; color: #212121; }"
+    "QPushButton[role=\"chip\"]:checked { border-color: #2196F3; background: #E3F2FD; "
+    "color: #0D47A1; }";
 constexpr int controlSpacing = 6;
 constexpr int dialogMarginH = 24;
 constexpr int dialogMarginTop = 20;
 constexpr int dialogMarginBottom = 16;
 constexpr int sectionSpacing = 12;
+constexpr int scrollBarGap = 12;
 constexpr int dialogMinimumWidth = 400;
 constexpr int dialogMaximumHeight = 680;
 constexpr double titleScale = 1.3;
@@ -268,6 +275,7 @@ ContentEditorDialog::ContentEditorDialog(QWidget *parent, const QString &objectN
     setObjectName(objectName);
     setWindowTitle(title);
     setMinimumWidth(dialogMinimumWidth);
+    setStyleSheet(QLatin1String(chipStyle));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(dialogMarginH, dialogMarginTop, dialogMarginH, dialogMarginBottom);
     outer->setSpacing(sectionSpacing);
@@ -282,7 +290,8 @@ ContentEditorDialog::ContentEditorDialog(QWidget *parent, const QString &objectN
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("editorContent"));
     m_column = new QVBoxLayout(content);
-    m_column->setContentsMargins(0, 0, 0, 0);
+    // Room on the trailing side for the scroll bar of a long editor.
+    m_column->setContentsMargins(0, 0, scrollBarGap, 0);
     m_column->setSpacing(sectionSpacing);
     m_scroll->setObjectName(QStringLiteral("editorScroll"));
     m_scroll->setWidgetResizable(true);
@@ -305,9 +314,9 @@ ContentEditorDialog::ContentEditorDialog(QWidget *parent, const QString &objectN
     connect(save, &QShortcut::activatedAmbiguously, this, &QDialog::accept);
 }
 
-void ContentEditorDialog::add(QWidget *widget)
+void ContentEditorDialog::add(QWidget *widget, Qt::Alignment alignment)
 {
-    m_column->addWidget(widget);
+    m_column->addWidget(widget, 0, alignment);
 }
 
 void ContentEditorDialog::fitToContent()

@@ -123,7 +123,7 @@ public:
                         const AppLocalizations &texts);
     QVBoxLayout *column() const { return m_column; }
     // Adds a control (or a section label) at the end of the column.
-    void add(QWidget *widget);
+    void add(QWidget *widget, Qt::Alignment alignment = {});
     // Sizes the dialog to its content, within the window.
     void fitToContent();
 
