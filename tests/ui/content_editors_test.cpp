@@ -212,15 +212,20 @@ TEST_F(ContentEditorsTest, DefaultsGoInAtOnceAndASavedEditorStaysOneStep)
         "text", [](QDialog *) {}, "cancelButton");
     ASSERT_TRUE(widget("text").text.has_value()) << "defaults stay after Cancel";
     EXPECT_EQ(*widget("text").text, FormTextProps{});
+    // A later editor's Save is a step of its own, not part of the cancelled one.
+    edit("text", [](QDialog *dialog) { clickIn(dialog, "styleBold"); });
+    EXPECT_EQ(stack.count(), 2);
+    stack.undo();
+    EXPECT_EQ(widget("text").text, FormTextProps{});
 
     // The image widget has no image properties: opening, picking nothing and saving an
     // opacity is one step, and undoing it leaves the widget as it was.
     const FormWidgetModel image = widget("image");
-    const int steps = stack.count();
+    const int steps = stack.index();
     edit("image", [](QDialog *dialog) { child<QSlider>(dialog, "opacitySlider")->setValue(40); });
     ASSERT_TRUE(widget("image").image.has_value());
     EXPECT_EQ(widget("image").image->opacity, 0.4);
-    EXPECT_EQ(stack.count(), steps + 1);
+    EXPECT_EQ(stack.index(), steps + 1);
     stack.undo();
     EXPECT_EQ(widget("image"), image);
 }

@@ -29,11 +29,13 @@ WidgetContent contentOf(const FormWidgetModel &widget)
 } // namespace
 
 WidgetContentCommand::WidgetContentCommand(TemplateDocument *document, const QString &widgetId,
-                                           WidgetContent after, bool opening, const QString &text)
+                                           WidgetContent after, int session, bool opening,
+                                           const QString &text)
     : QUndoCommand(text)
     , m_document(document)
     , m_widgetId(widgetId)
     , m_after(std::move(after))
+    , m_session(session)
     , m_opening(opening)
 {}
 
@@ -60,7 +62,8 @@ void WidgetContentCommand::undo()
 bool WidgetContentCommand::mergeWith(const QUndoCommand *other)
 {
     const auto *edit = static_cast<const WidgetContentCommand *>(other);
-    if (!m_opening || edit->m_opening || edit->m_widgetId != m_widgetId)
+    if (!m_opening || edit->m_opening || edit->m_session != m_session ||
+        edit->m_widgetId != m_widgetId)
         return false;
     // Nothing ran between the two: this step's snapshot is also what the edit started from.
     if (edit->m_after.text)
@@ -76,15 +79,14 @@ bool WidgetContentCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-} // namespace quillbox
-
-namespace quillbox {
-
-bool putDefaultContent(DesignerEnv &env, const QString &widgetId, WidgetContent defaults)
+std::optional<int> beginContentEdit(DesignerEnv &env, const QString &widgetId,
+                                    WidgetContent defaults)
 {
+    static int lastSession = 0;
     const FormWidgetModel *widget = env.document->widget(widgetId);
     if (!widget)
-        return false;
+        return std::nullopt;
+    const int session = ++lastSession;
     if (widget->text)
         defaults.text.reset();
     if (widget->image)
@@ -95,11 +97,13 @@ bool putDefaultContent(DesignerEnv &env, const QString &widgetId, WidgetContent 
         defaults.signature.reset();
     if (!defaults.isEmpty())
         env.undoStack->push(new WidgetContentCommand(env.document, widgetId, std::move(defaults),
-                                                     true, env.texts().editContent()));
-    return env.document->widget(widgetId) != nullptr;
+                                                     session, true, env.texts().editContent()));
+    if (!env.document->widget(widgetId))
+        return std::nullopt;
+    return session;
 }
 
-void saveContent(DesignerEnv &env, const QString &widgetId, WidgetContent after)
+void saveContent(DesignerEnv &env, const QString &widgetId, WidgetContent after, int session)
 {
     const FormWidgetModel *widget = env.pageShown() ? env.document->widget(widgetId) : nullptr;
     if (!widget)
@@ -109,8 +113,8 @@ void saveContent(DesignerEnv &env, const QString &widgetId, WidgetContent after)
         (!after.input || after.input == widget->input) &&
         (!after.signature || after.signature == widget->signature))
         return;
-    env.undoStack->push(new WidgetContentCommand(env.document, widgetId, std::move(after), false,
-                                                 env.texts().editContent()));
+    env.undoStack->push(new WidgetContentCommand(env.document, widgetId, std::move(after), session,
+                                                 false, env.texts().editContent()));
 }
 
 } // namespace quillbox

@@ -23,14 +23,15 @@ struct WidgetContent
 // Sets a widget's content properties through the document's set-properties operations; undo
 // gives back what the widget had, also "no properties". A content editor first puts default
 // properties into a widget that lacks them (an opening step) and on Save pushes its edit: the
-// edit merges into that opening step, so an editor that is saved is always one undo step.
+// edit merges into the opening step of the same editor session, so an editor that is saved is
+// always one undo step, and a later session never merges into an earlier one.
 class WidgetContentCommand : public QUndoCommand
 {
 public:
     static constexpr int commandId = 0x5142'0010;
 
     WidgetContentCommand(TemplateDocument *document, const QString &widgetId, WidgetContent after,
-                         bool opening, const QString &text = {});
+                         int session, bool opening, const QString &text = {});
 
     void redo() override;
     void undo() override;
@@ -43,22 +44,20 @@ private:
     WidgetContent m_after;
     // The whole widget before the first redo: undo restores the touched members from it.
     std::optional<FormWidgetModel> m_before;
+    int m_session;
     bool m_opening;
 };
-
-} // namespace quillbox
-
-namespace quillbox {
 
 struct DesignerEnv;
 
 // The first step of every content editor: the members of `defaults` the widget lacks are put
-// in at once, as an opening step that the editor's Save merges into. False when the widget is
-// gone.
-bool putDefaultContent(DesignerEnv &env, const QString &widgetId, WidgetContent defaults);
+// in at once, as an opening step that the editor's Save merges into. Returns the session that
+// Save names, or nothing when the widget is gone.
+std::optional<int> beginContentEdit(DesignerEnv &env, const QString &widgetId,
+                                    WidgetContent defaults);
 
 // An editor's Save: pushes the edit as one undo step, unless the page or the widget is gone or
 // nothing changed.
-void saveContent(DesignerEnv &env, const QString &widgetId, WidgetContent after);
+void saveContent(DesignerEnv &env, const QString &widgetId, WidgetContent after, int session);
 
 } // namespace quillbox

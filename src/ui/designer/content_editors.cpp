@@ -109,7 +109,9 @@ void showContentEditor(QWidget *parent, DesignerEnv &env, const QString &widgetI
 
 void showTextWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId)
 {
-    if (!putDefaultContent(env, widgetId, {FormTextProps{}, {}, {}, {}}))
+    const std::optional<int> session =
+        beginContentEdit(env, widgetId, {FormTextProps{}, {}, {}, {}});
+    if (!session)
         return;
     const FormTextProps props = *env.document->widget(widgetId)->text;
     const AppLocalizations texts = env.texts();
@@ -154,12 +156,14 @@ void showTextWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widg
     edited.underline = style->underline();
     edited.fontSize = size->value();
     edited.color = colour->value();
-    saveContent(env, widgetId, {edited, {}, {}, {}});
+    saveContent(env, widgetId, {edited, {}, {}, {}}, *session);
 }
 
 void showImageWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId)
 {
-    if (!putDefaultContent(env, widgetId, {{}, FormImageProps{}, {}, {}}))
+    const std::optional<int> session =
+        beginContentEdit(env, widgetId, {{}, FormImageProps{}, {}, {}});
+    if (!session)
         return;
     const FormImageProps props = *env.document->widget(widgetId)->image;
     const AppLocalizations texts = env.texts();
@@ -236,7 +240,7 @@ void showImageWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     FormImageProps edited = props;
     edited.assetPath = assetPath;
     edited.opacity = opacity;
-    saveContent(env, widgetId, {{}, edited, {}, {}});
+    saveContent(env, widgetId, {{}, edited, {}, {}}, *session);
 }
 
 } // namespace quillbox

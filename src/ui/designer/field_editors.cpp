@@ -128,7 +128,9 @@ private:
 
 void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId)
 {
-    if (!putDefaultContent(env, widgetId, {FormTextProps{}, {}, FormInputProps{}, {}}))
+    const std::optional<int> session =
+        beginContentEdit(env, widgetId, {FormTextProps{}, {}, FormInputProps{}, {}});
+    if (!session)
         return;
     const FormWidgetModel &widget = *env.document->widget(widgetId);
     const FormInputProps input = *widget.input;
@@ -271,12 +273,14 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     editedCaption.underline = captionStyle->underline();
     editedCaption.fontSize = captionSize->value();
     editedCaption.color = captionColour->value();
-    saveContent(env, widgetId, {editedCaption, {}, editedInput, {}});
+    saveContent(env, widgetId, {editedCaption, {}, editedInput, {}}, *session);
 }
 
 void showSignatureWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId)
 {
-    if (!putDefaultContent(env, widgetId, {{}, {}, {}, FormSignatureProps{}}))
+    const std::optional<int> session =
+        beginContentEdit(env, widgetId, {{}, {}, {}, FormSignatureProps{}});
+    if (!session)
         return;
     const FormSignatureProps props = *env.document->widget(widgetId)->signature;
     const AppLocalizations texts = env.texts();
@@ -299,7 +303,7 @@ void showSignatureWidgetEditor(QWidget *parent, DesignerEnv &env, const QString 
     const QString trimmed = labelField->text().trimmed();
     edited.label = trimmed.isEmpty() ? texts.signatureWidgetType() : trimmed;
     edited.penColor = pen->value();
-    saveContent(env, widgetId, {{}, {}, {}, edited});
+    saveContent(env, widgetId, {{}, {}, {}, edited}, *session);
 }
 
 } // namespace quillbox
