@@ -529,7 +529,7 @@ Der Entwurf erscheint danach unter Belegentwurf bearbeiten mit seinem ursprüngl
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +538,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Widgets duplizieren und löschen
-Die Optionen zum Duplizieren und Löschen eines Widgets erreichen Sie durch Doppeltippen oder Doppelklicken in das Widget.
+Die Optionen zum Duplizieren und Löschen eines Widgets finden Sie im Widget-Menü: Klicken Sie mit der rechten Maustaste in das Widget.
 ---
 ## Widget duplizieren
 - Fügt eine Kopie des Widgets etwas unterhalb und rechts vom Original ein
@@ -552,7 +552,7 @@ Die Optionen zum Duplizieren und Löschen eines Widgets erreichen Sie durch Dopp
 - Ein kopiertes Eingabefeld oder eine kopierte Unterschrift wird am Ende der Eingabereihenfolge angefügt
 ---
 ## Widget löschen
-1. Doppelklicken Sie auf das Widget und wählen Sie Widget löschen.
+1. Klicken Sie mit der rechten Maustaste auf das Widget und wählen Sie Widget löschen.
 2. Klicken Sie in der Rückfrage zur Bestätigung auf Widget löschen oder auf Abbrechen, um das Widget zu behalten.
 Das Löschen kann nicht rückgängig gemacht werden. Haben Sie ein Widget versehentlich gelöscht, können Sie den Editor ohne Speichern verlassen; dabei werden alle Änderungen seit dem letzten Speichern verworfen.</translation>
     </message>
@@ -1120,7 +1120,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1136,7 @@ Wenn sich Widgets überlappen, entscheidet die Priorität, welches oben liegt.
 - Neue Widgets beginnen mit Priorität 4
 - Von zwei Widgets mit gleicher Priorität liegt das später hinzugefügte oben
 So ändern Sie die Priorität:
-1. Doppelklicken Sie auf das Widget und wählen Sie Widget bearbeiten.
+1. Klicken Sie mit der rechten Maustaste auf das Widget und wählen Sie Widget bearbeiten.
 2. Klicken Sie unter Priorität auf den Pfeil nach oben (Nach vorne) oder den Pfeil nach unten (Nach hinten).
 3. Klicken Sie auf Speichern.</translation>
     </message>
@@ -1158,7 +1158,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1179,7 @@ Die Größe von Widgets lässt sich auf zwei Arten ändern:
 - Ein Klick nahe einem Rand wählt das Widget aus und zeigt einen blauen Rahmen darum; klicken Sie in ein Widget oder auf einen leeren Bereich der Seite, um den Rahmen zu entfernen
 ---
 ## Exakte Größe eingeben
-1. Doppelklicken Sie auf das Widget und wählen Sie Widget bearbeiten.
+1. Klicken Sie mit der rechten Maustaste auf das Widget und wählen Sie Widget bearbeiten.
 2. Klicken Sie auf Widgetgröße ändern.
 3. Geben Sie Breite und Höhe in Pixeln ein; die Arbeitsfläche folgt Ihrer Eingabe sofort.
 4. Klicken Sie auf OK.
@@ -1755,7 +1755,8 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
 • Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Zusammenziehen/Spreizen (Smartphone) oder Mausrad (Windows), um die Arbeitsfläche zu vergrößern/verkleinern
 • Ziehen Sie den Hintergrund, um sich auf der Seite zu bewegen
@@ -1765,7 +1766,8 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
 • Doppelklicken Sie auf ein Widget, um seinen Inhalt zu bearbeiten; ein Rechtsklick öffnet das Widget-Menü: Widget bearbeiten, Inhalt bearbeiten, Widget duplizieren und Widget löschen
 • Widget hinzufügen (+) unten rechts: fügt ein Text-, Bild-, Eingabe- oder Unterschriften-Widget hinzu
 • Augensymbol: Vorschau der Vorlage; Diskettensymbol: Vorlage speichern
-• Menü (⋮) oben rechts: Eingabereihenfolge, Bedienung (diese Liste), Sprache / Region, Hilfe und Feedback</translation>
+• Menü (⋮) oben rechts: Rückgängig, Wiederholen, Eingabereihenfolge, Bedienung (diese Liste), Sprache / Region, Hilfe und Feedback
+• Tasten: Strg+S speichert; Strg+Z / Strg+Umschalt+Z macht rückgängig / wiederholt; beim ausgewählten Widget verschieben die Pfeiltasten es (mit Umschalt um 10), Strg+D dupliziert es, Entf löscht es und Esc hebt die Auswahl auf; Strg+0 zeigt die ganze Seite, Strg+1 die Originalgröße, Strg++ / Strg+- vergrößern / verkleinern</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

@@ -529,7 +529,7 @@ Le brouillon apparaît alors sous Modifier un brouillon avec son nom d'origine. 
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +538,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Dupliquer et supprimer des widgets
-Pour dupliquer ou supprimer un widget, appuyez deux fois ou double-cliquez à l'intérieur du widget.
+Pour dupliquer ou supprimer un widget, ouvrez le menu du widget d'un clic droit à l'intérieur du widget.
 ---
 ## Dupliquer le widget
 - Ajoute une copie du widget légèrement en dessous et à droite de l'original
@@ -552,7 +552,7 @@ Pour dupliquer ou supprimer un widget, appuyez deux fois ou double-cliquez à l'
 - Un champ ou une signature copiés sont ajoutés à la fin de l'ordre des champs
 ---
 ## Supprimer le widget
-1. Double-cliquez sur le widget et choisissez Supprimer le widget.
+1. Faites un clic droit sur le widget et choisissez Supprimer le widget.
 2. Cliquez sur Supprimer le widget dans la question pour confirmer, ou sur Annuler pour conserver le widget.
 La suppression est irréversible. Si vous supprimez un widget par erreur, vous pouvez quitter l'éditeur sans enregistrer, ce qui annule toutes les modifications faites depuis le dernier enregistrement.</translation>
     </message>
@@ -1120,7 +1120,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1136,7 @@ Lorsque des widgets se chevauchent, la priorité détermine lequel est au premie
 - Les nouveaux widgets commencent à la priorité 4
 - De deux widgets de même priorité, celui ajouté en dernier est au premier plan
 Pour changer la priorité :
-1. Double-cliquez sur le widget et choisissez Modifier le widget.
+1. Faites un clic droit sur le widget et choisissez Modifier le widget.
 2. Sous Priorité, cliquez sur la flèche vers le haut (Avancer) ou la flèche vers le bas (Reculer).
 3. Cliquez sur Enregistrer.</translation>
     </message>
@@ -1158,7 +1158,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1179,7 @@ Vous pouvez redimensionner un widget de deux façons :
 - Cliquer près d'un bord sélectionne le widget et l'entoure d'un cadre bleu ; cliquez à l'intérieur d'un widget ou sur une partie vide de la page pour retirer le cadre
 ---
 ## Saisir une taille exacte
-1. Double-cliquez sur le widget et choisissez Modifier le widget.
+1. Faites un clic droit sur le widget et choisissez Modifier le widget.
 2. Cliquez sur Redimensionner le widget.
 3. Saisissez la Largeur et la Hauteur en pixels ; la zone de travail suit votre saisie.
 4. Cliquez sur OK.
@@ -1755,7 +1755,8 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
 • Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Pincer/Écarter (téléphone) ou molette de la souris (Windows) pour zoomer/dézoomer sur la zone de travail
 • Faites glisser l'arrière-plan pour vous déplacer dans la page
@@ -1765,7 +1766,8 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
 • Double-cliquez sur un widget pour modifier son contenu ; un clic droit ouvre le menu du widget : Modifier le widget, Modifier le contenu, Dupliquer le widget et Supprimer le widget
 • Ajouter un widget (+), en bas à droite : ajoute un widget Texte, Image, Champ de saisie ou Signature
 • Icône Œil : aperçu du modèle ; icône Disquette : enregistrement du modèle
-• Menu (⋮), en haut à droite : Ordre des champs, Commandes (cette liste), Langue / Région, Aide et Commentaires</translation>
+• Menu (⋮), en haut à droite : Annuler, Rétablir, Ordre des champs, Commandes (cette liste), Langue / Région, Aide et Commentaires
+• Touches : Ctrl+S enregistre ; Ctrl+Z / Ctrl+Maj+Z annulent / rétablissent ; sur le widget sélectionné, les flèches le déplacent (avec Maj, de 10), Ctrl+D le duplique, Suppr le supprime et Échap annule la sélection ; Ctrl+0 ajuste la page, Ctrl+1 l’affiche en taille réelle, Ctrl++ / Ctrl+- zooment / dézooment</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

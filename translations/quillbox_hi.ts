@@ -529,7 +529,7 @@ ZIP फ़ाइल में ड्राफ़्ट के टाइप क�
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +538,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## विजेट डुप्लिकेट करना और हटाना
-विजेट को डुप्लिकेट करने और हटाने के विकल्प विजेट के अंदर डबल टैप या डबल क्लिक करके खोले जा सकते हैं।
+विजेट को डुप्लिकेट करने और हटाने के विकल्प विजेट मेनू में हैं: विजेट के अंदर राइट क्लिक करें।
 ---
 ## विजेट डुप्लिकेट करें
 - मूल विजेट से थोड़ा नीचे और दाईं ओर उसकी एक प्रतिलिपि जोड़ता है
@@ -552,7 +552,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 - कॉपी किया गया इनपुट या हस्ताक्षर इनपुट क्रम के अंत में जोड़ा जाता है
 ---
 ## विजेट हटाएँ
-1. विजेट पर डबल क्लिक करें और विजेट हटाएँ चुनें।
+1. विजेट पर राइट क्लिक करें और विजेट हटाएँ चुनें।
 2. पुष्टि के लिए प्रश्न में विजेट हटाएँ पर क्लिक करें, या विजेट रखने के लिए रद्द करें पर क्लिक करें।
 हटाने को पूर्ववत नहीं किया जा सकता। यदि आपने गलती से कोई विजेट हटा दिया है, तो आप बिना सहेजे डिज़ाइनर से बाहर निकल सकते हैं, जिससे पिछली बार सहेजने के बाद किए गए सभी बदलाव रद्द हो जाते हैं।</translation>
     </message>
@@ -1120,7 +1120,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1136,7 @@ To change the priority:
 - नए विजेट प्राथमिकता 4 से शुरू होते हैं
 - समान प्राथमिकता वाले दो विजेट में से बाद में जोड़ा गया विजेट ऊपर रहता है
 प्राथमिकता बदलने के लिए:
-1. विजेट पर डबल क्लिक करें और विजेट संपादित करें चुनें।
+1. विजेट पर राइट क्लिक करें और विजेट संपादित करें चुनें।
 2. प्राथमिकता के नीचे ऊपर वाले तीर (आगे लाएँ) या नीचे वाले तीर (पीछे भेजें) पर क्लिक करें।
 3. सहेजें पर क्लिक करें।</translation>
     </message>
@@ -1158,7 +1158,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1179,7 @@ Widgets can be resized in two ways:
 - किनारे के पास क्लिक करने से विजेट चुना जाता है और उसके चारों ओर नीला फ़्रेम दिखता है; फ़्रेम हटाने के लिए विजेट के अंदर या पेज के किसी खाली हिस्से पर क्लिक करें
 ---
 ## सटीक आकार टाइप करना
-1. विजेट पर डबल क्लिक करें और विजेट संपादित करें चुनें।
+1. विजेट पर राइट क्लिक करें और विजेट संपादित करें चुनें।
 2. विजेट का आकार बदलें पर क्लिक करें।
 3. चौड़ाई और ऊँचाई पिक्सेल में टाइप करें; टाइप करते ही कैनवास बदलता जाता है।
 4. ठीक है पर क्लिक करें।
@@ -1755,7 +1755,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• पिंच/फैलाएँ (फ़ोन) या माउस व्हील (Windows) से कैनवास को ज़ूम इन/आउट करें
 • पेज पर इधर-उधर जाने के लिए पृष्ठभूमि को ड्रैग करें
@@ -1765,7 +1766,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • विजेट की सामग्री संपादित करने के लिए उस पर डबल क्लिक करें; विजेट मेनू के लिए राइट क्लिक करें: विजेट संपादित करें, सामग्री संपादित करें, विजेट डुप्लिकेट करें और विजेट हटाएँ
 • नीचे दाईं ओर विजेट जोड़ें (+): टेक्स्ट, छवि, इनपुट या हस्ताक्षर विजेट जोड़ें
 • आँख आइकन: टेम्पलेट का पूर्वावलोकन करें; डिस्क आइकन: उसे सहेजें
-• ऊपर दाईं ओर मेनू (⋮): इनपुट का क्रम, नियंत्रण (यह सूची), भाषा / क्षेत्र, सहायता और फ़ीडबैक</translation>
+• ऊपर दाईं ओर मेनू (⋮): पूर्ववत करें, फिर से करें, इनपुट का क्रम, नियंत्रण (यह सूची), भाषा / क्षेत्र, सहायता और फ़ीडबैक
+• कुंजियाँ: Ctrl+S सहेजता है; Ctrl+Z / Ctrl+Shift+Z पूर्ववत / फिर से करते हैं; चुने गए विजेट को तीर कुंजियाँ खिसकाती हैं (Shift के साथ 10 से), Ctrl+D उसकी प्रतिलिपि बनाता है, Delete उसे हटाता है और Esc चयन हटाता है; Ctrl+0 पूरा पेज दिखाता है, Ctrl+1 असली आकार, Ctrl++ / Ctrl+- ज़ूम इन / आउट करते हैं</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

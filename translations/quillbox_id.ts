@@ -529,7 +529,7 @@ Draf kemudian muncul di Edit Draf Dokumen dengan nama aslinya. Jika draf dengan 
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +538,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Menduplikat dan Menghapus Widget
-Opsi untuk menduplikat dan menghapus widget dapat diakses dengan mengetuk dua kali atau mengeklik dua kali di dalam widget.
+Opsi untuk menduplikat dan menghapus widget ada di Menu Widget: klik kanan di dalam widget.
 ---
 ## Duplikat Widget
 - Menambahkan salinan widget sedikit di bawah dan di sebelah kanan widget aslinya
@@ -552,7 +552,7 @@ Opsi untuk menduplikat dan menghapus widget dapat diakses dengan mengetuk dua ka
 - Isian atau tanda tangan yang disalin ditambahkan di akhir urutan isian
 ---
 ## Hapus Widget
-1. Klik dua kali widget, lalu pilih Hapus Widget.
+1. Klik kanan widget, lalu pilih Hapus Widget.
 2. Klik Hapus Widget pada pertanyaan konfirmasi, atau Batal untuk mempertahankan widget.
 Penghapusan tidak dapat dibatalkan. Jika Anda tidak sengaja menghapus widget, Anda dapat keluar dari editor tanpa menyimpan, sehingga semua perubahan sejak penyimpanan terakhir dibuang.</translation>
     </message>
@@ -1120,7 +1120,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1136,7 @@ Jika widget saling bertumpuk, prioritas menentukan widget mana yang berada di at
 - Widget baru dimulai dengan prioritas 4
 - Dari dua widget dengan prioritas yang sama, widget yang ditambahkan belakangan berada di atas
 Untuk mengubah prioritas:
-1. Klik dua kali widget, lalu pilih Edit Widget.
+1. Klik kanan widget, lalu pilih Edit Widget.
 2. Di bawah Prioritas, klik panah atas (Pindah ke Depan) atau panah bawah (Pindah ke Belakang).
 3. Klik Simpan.</translation>
     </message>
@@ -1158,7 +1158,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1179,7 @@ Ukuran widget dapat diubah dengan dua cara:
 - Mengeklik di dekat tepi akan memilih widget dan menampilkan bingkai biru di sekelilingnya; klik di dalam widget atau di bagian kosong halaman untuk menghilangkan bingkai
 ---
 ## Mengetik Ukuran yang Tepat
-1. Klik dua kali widget, lalu pilih Edit Widget.
+1. Klik kanan widget, lalu pilih Edit Widget.
 2. Klik Ubah Ukuran Widget.
 3. Ketik Lebar dan Tinggi dalam piksel; kanvas langsung menyesuaikan saat Anda mengetik.
 4. Klik OK.
@@ -1755,7 +1755,8 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
 • Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Cubit/Rentangkan (ponsel) atau roda mouse (Windows) untuk memperbesar/memperkecil kanvas
 • Seret latar belakang untuk bergerak di sekitar halaman
@@ -1765,7 +1766,8 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
 • Klik dua kali widget untuk mengedit kontennya; klik kanan untuk membuka Menu Widget: Edit Widget, Edit Konten, Duplikat Widget, dan Hapus Widget
 • Tambah Widget (+), kanan bawah: tambahkan widget Teks, Gambar, Isian, atau Tanda Tangan
 • Ikon mata: pratinjau templat; ikon disk: simpan templat
-• Menu (⋮), kanan atas: Urutan Isian, Kontrol (daftar ini), Bahasa / Wilayah, Bantuan, dan Masukan</translation>
+• Menu (⋮), kanan atas: Urungkan, Ulangi, Urutan Isian, Kontrol (daftar ini), Bahasa / Wilayah, Bantuan, dan Masukan
+• Tombol: Ctrl+S menyimpan; Ctrl+Z / Ctrl+Shift+Z mengurungkan / mengulangi; pada widget yang dipilih, tombol panah memindahkannya (dengan Shift, sejauh 10), Ctrl+D menggandakannya, Delete menghapusnya, dan Esc membatalkan pilihan; Ctrl+0 menampilkan seluruh halaman, Ctrl+1 ukuran asli, Ctrl++ / Ctrl+- memperbesar / memperkecil</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

@@ -529,7 +529,7 @@ La bozza compare quindi in Modifica bozza con il suo nome originale. Se esiste g
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +538,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Duplicare ed eliminare i widget
-Per duplicare o eliminare un widget, tocca due volte o fai doppio clic all'interno del widget.
+Per duplicare o eliminare un widget, apri il Menu widget con il clic destro all'interno del widget.
 ---
 ## Duplica widget
 - Aggiunge una copia del widget leggermente più in basso e a destra dell'originale
@@ -552,7 +552,7 @@ Per duplicare o eliminare un widget, tocca due volte o fai doppio clic all'inter
 - Un campo o una firma copiati vengono aggiunti alla fine dell'ordine dei campi
 ---
 ## Elimina widget
-1. Fai doppio clic sul widget e scegli Elimina widget.
+1. Fai clic destro sul widget e scegli Elimina widget.
 2. Nella finestra di conferma, fai clic su Elimina widget per confermare, oppure su Annulla per mantenere il widget.
 L'eliminazione non può essere annullata. Se elimini un widget per errore, puoi uscire dall'editor senza salvare: in questo modo vengono scartate tutte le modifiche apportate dall'ultimo salvataggio.</translation>
     </message>
@@ -1120,7 +1120,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1136,7 @@ Quando i widget si sovrappongono, la priorità decide quale sta sopra.
 - I nuovi widget partono con priorità 4
 - Tra due widget con la stessa priorità, quello aggiunto per ultimo sta sopra
 Per cambiare la priorità:
-1. Fai doppio clic sul widget e scegli Modifica widget.
+1. Fai clic destro sul widget e scegli Modifica widget.
 2. Sotto Priorità, fai clic sulla freccia su (Porta avanti) o sulla freccia giù (Porta indietro).
 3. Fai clic su Salva.</translation>
     </message>
@@ -1158,7 +1158,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1179,7 @@ I widget possono essere ridimensionati in due modi:
 - Facendo clic vicino a un bordo si seleziona il widget e compare un riquadro blu intorno; fai clic all'interno di un widget o su una parte vuota della pagina per rimuovere il riquadro
 ---
 ## Digitare dimensioni esatte
-1. Fai doppio clic sul widget e scegli Modifica widget.
+1. Fai clic destro sul widget e scegli Modifica widget.
 2. Fai clic su Ridimensiona widget.
 3. Digita la Larghezza e l'Altezza in pixel; l'area di lavoro si aggiorna mentre digiti.
 4. Fai clic su OK.
@@ -1755,7 +1755,8 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
 • Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Avvicina/allontana le dita (telefono) o usa la rotellina del mouse (Windows) per ingrandire/ridurre l'area di lavoro
 • Trascina lo sfondo per spostarti sulla pagina
@@ -1765,7 +1766,8 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
 • Fai doppio clic su un widget per modificarne il contenuto; con il clic destro si apre il Menu widget: Modifica widget, Modifica contenuto, Duplica widget ed Elimina widget
 • Aggiungi widget (+), in basso a destra: aggiunge un widget Testo, Immagine, Campo o Firma
 • Icona dell'occhio: anteprima del modello; icona del dischetto: salvataggio del modello
-• Menu (⋮), in alto a destra: Ordina campi, Comandi (questo elenco), Lingua / Regione, Guida e Feedback</translation>
+• Menu (⋮), in alto a destra: Annulla, Ripeti, Ordina campi, Comandi (questo elenco), Lingua / Regione, Guida e Feedback
+• Tasti: Ctrl+S salva; Ctrl+Z / Ctrl+Maiusc+Z annullano / ripetono; sul widget selezionato, le frecce lo spostano (con Maiusc, di 10), Ctrl+D lo duplica, Canc lo elimina ed Esc annulla la selezione; Ctrl+0 mostra tutta la pagina, Ctrl+1 le dimensioni reali, Ctrl++ / Ctrl+- ingrandiscono / riducono</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

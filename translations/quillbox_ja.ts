@@ -529,7 +529,7 @@ ZIP ファイルには、下書きに入力した値と、下書きに表示さ�
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +538,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ウィジェットの複製と削除
-ウィジェットの複製と削除は、ウィジェットの内側をダブルタップまたはダブルクリックして行います。
+ウィジェットの複製と削除は、ウィジェットの内側を右クリックして表示される「ウィジェットメニュー」から行います。
 ---
 ## ウィジェットを複製
 - 元のウィジェットの少し右下にコピーを追加します
@@ -552,7 +552,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 - 入力欄や署名をコピーすると、入力順序の最後に追加されます
 ---
 ## ウィジェットを削除
-1. ウィジェットをダブルクリックし、「ウィジェットを削除」を選択します。
+1. ウィジェットを右クリックし、「ウィジェットを削除」を選択します。
 2. 確認画面で「ウィジェットを削除」をクリックして確定するか、「キャンセル」をクリックしてウィジェットを残します。
 削除は元に戻せません。誤ってウィジェットを削除した場合は、保存せずにエディターを終了すると、最後に保存した後の変更をすべて破棄できます。</translation>
     </message>
@@ -1120,7 +1120,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1136,7 @@ To change the priority:
 - 新しいウィジェットの優先度は 4 です
 - 優先度が同じ 2 つのウィジェットでは、後から追加したほうが前面に表示されます
 優先度を変更するには：
-1. ウィジェットをダブルクリックし、「ウィジェットを編集」を選択します。
+1. ウィジェットを右クリックし、「ウィジェットを編集」を選択します。
 2. 「優先度」の上矢印（前面へ移動）または下矢印（背面へ移動）をクリックします。
 3. 「保存」をクリックします。</translation>
     </message>
@@ -1158,7 +1158,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1179,7 @@ Widgets can be resized in two ways:
 - 端の近くをクリックするとウィジェットが選択され、周りに青い枠が表示されます。枠を消すには、ウィジェットの内側か、ページの何もない部分をクリックします
 ---
 ## サイズを正確に入力する
-1. ウィジェットをダブルクリックし、「ウィジェットを編集」を選択します。
+1. ウィジェットを右クリックし、「ウィジェットを編集」を選択します。
 2. 「ウィジェットのサイズ変更」をクリックします。
 3. 幅と高さをピクセル単位で入力します。入力に合わせてキャンバスが更新されます。
 4. 「OK」をクリックします。
@@ -1755,7 +1755,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• ピンチイン / ピンチアウト（スマートフォン）またはマウスホイール（Windows）：キャンバスを拡大 / 縮小
 • 背景をドラッグ：ページ内を移動
@@ -1765,7 +1766,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • ウィジェットをダブルクリック：内容を編集／右クリック：「ウィジェットメニュー」を表示（ウィジェットを編集、内容を編集、ウィジェットを複製、ウィジェットを削除）
 • 右下の「ウィジェットを追加」（+）：テキスト、画像、入力欄、署名のウィジェットを追加
 • 目のアイコン：テンプレートをプレビュー、ディスクのアイコン：テンプレートを保存
-• 右上のメニュー（⋮）：入力順序、操作方法（この一覧）、言語 / 地域、ヘルプ、フィードバック</translation>
+• 右上のメニュー（⋮）：元に戻す、やり直す、入力順序、操作方法（この一覧）、言語 / 地域、ヘルプ、フィードバック
+• キー操作：Ctrl+S で保存、Ctrl+Z / Ctrl+Shift+Z で元に戻す / やり直す。選択中のウィジェットは矢印キーで移動（Shift を押しながらで 10 ずつ）、Ctrl+D で複製、Delete で削除、Esc で選択を解除。Ctrl+0 でページ全体を表示、Ctrl+1 で実寸表示、Ctrl++ / Ctrl+- で拡大 / 縮小</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

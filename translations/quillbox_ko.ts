@@ -529,7 +529,7 @@ ZIP 파일에는 임시 저장 전표에 입력한 값과 전표에 표시되는
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +538,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 위젯 복제 및 삭제
-위젯 안쪽을 두 번 탭하거나 더블 클릭하면 위젯을 복제하거나 삭제하는 옵션을 사용할 수 있습니다.
+위젯 안쪽을 마우스 오른쪽 버튼으로 클릭하면 위젯을 복제하거나 삭제하는 옵션을 사용할 수 있습니다.
 ---
 ## 위젯 복제
 - 원본보다 약간 오른쪽 아래에 위젯의 복사본을 추가합니다
@@ -552,7 +552,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 - 입력란이나 서명을 복사하면 입력 순서의 맨 끝에 추가됩니다
 ---
 ## 위젯 삭제
-1. 위젯을 더블 클릭하고 [위젯 삭제]를 선택합니다.
+1. 위젯을 마우스 오른쪽 버튼으로 클릭하고 [위젯 삭제]를 선택합니다.
 2. 확인 메시지에서 [위젯 삭제]를 클릭하여 확정하거나, [취소]를 클릭하여 위젯을 유지합니다.
 삭제는 되돌릴 수 없습니다. 실수로 위젯을 삭제한 경우 저장하지 않고 편집기를 나가면 마지막으로 저장한 이후의 모든 변경 내용이 취소됩니다.</translation>
     </message>
@@ -1120,7 +1120,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1136,7 @@ To change the priority:
 - 새 위젯의 우선순위는 4입니다
 - 우선순위가 같은 두 위젯 중에서는 나중에 추가한 위젯이 위에 놓입니다
 우선순위를 변경하려면:
-1. 위젯을 더블 클릭하고 [위젯 편집]을 선택합니다.
+1. 위젯을 마우스 오른쪽 버튼으로 클릭하고 [위젯 편집]을 선택합니다.
 2. [우선순위] 아래에서 위쪽 화살표(앞으로 이동) 또는 아래쪽 화살표(뒤로 이동)를 클릭합니다.
 3. [저장]을 클릭합니다.</translation>
     </message>
@@ -1158,7 +1158,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1179,7 @@ Widgets can be resized in two ways:
 - 가장자리 근처를 클릭하면 위젯이 선택되고 주위에 파란 테두리가 표시됩니다. 테두리를 없애려면 위젯 안쪽이나 페이지의 빈 부분을 클릭합니다
 ---
 ## 정확한 크기 입력
-1. 위젯을 더블 클릭하고 [위젯 편집]을 선택합니다.
+1. 위젯을 마우스 오른쪽 버튼으로 클릭하고 [위젯 편집]을 선택합니다.
 2. [위젯 크기 조정]을 클릭합니다.
 3. 너비와 높이를 픽셀 단위로 입력합니다. 입력하는 대로 캔버스에 반영됩니다.
 4. [확인]을 클릭합니다.
@@ -1755,7 +1755,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• 핀치/스프레드(휴대폰) 또는 마우스 휠(Windows)로 캔버스 확대/축소
 • 배경을 드래그하여 페이지 안에서 이동
@@ -1765,7 +1766,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 위젯을 더블 클릭하여 내용 편집, 마우스 오른쪽 클릭으로 위젯 메뉴 열기: 위젯 편집, 내용 편집, 위젯 복제, 위젯 삭제
 • 오른쪽 아래의 위젯 추가(+): 텍스트, 이미지, 입력란 또는 서명 위젯 추가
 • 눈 아이콘: 템플릿 미리 보기, 디스크 아이콘: 템플릿 저장
-• 오른쪽 위의 메뉴(⋮): 입력 순서, 조작 방법(이 목록), 언어 / 지역, 도움말, 피드백</translation>
+• 오른쪽 위의 메뉴(⋮): 실행 취소, 다시 실행, 입력 순서, 조작 방법(이 목록), 언어 / 지역, 도움말, 피드백
+• 키: Ctrl+S 저장, Ctrl+Z / Ctrl+Shift+Z 실행 취소 / 다시 실행. 선택한 위젯은 화살표 키로 이동(Shift와 함께 10씩), Ctrl+D로 복제, Delete로 삭제, Esc로 선택 해제. Ctrl+0 페이지 전체 보기, Ctrl+1 실제 크기, Ctrl++ / Ctrl+- 확대 / 축소</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

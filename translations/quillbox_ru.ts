@@ -529,7 +529,7 @@ ZIP-файл содержит введённые в черновик значе�
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +538,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Дублирование и удаление элементов
-Команды дублирования и удаления элемента открываются двойным касанием или двойным щелчком внутри элемента.
+Команды дублирования и удаления элемента находятся в «Меню элемента»: щёлкните правой кнопкой мыши внутри элемента.
 ---
 ## Дублировать элемент
 - Добавляет копию элемента немного ниже и правее оригинала
@@ -552,7 +552,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 - Скопированное поле ввода или подпись добавляется в конец порядка полей
 ---
 ## Удалить элемент
-1. Дважды щёлкните элемент и выберите «Удалить элемент».
+1. Щёлкните элемент правой кнопкой мыши и выберите «Удалить элемент».
 2. Для подтверждения нажмите «Удалить элемент» в окне запроса или нажмите «Отмена», чтобы сохранить элемент.
 Удаление нельзя отменить. Если элемент удалён по ошибке, выйдите из редактора без сохранения: все изменения с момента последнего сохранения будут отменены.</translation>
     </message>
@@ -1120,7 +1120,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1136,7 @@ To change the priority:
 - Новые элементы получают приоритет 4
 - Из двух элементов с одинаковым приоритетом сверху находится добавленный позже
 Чтобы изменить приоритет:
-1. Дважды щёлкните элемент и выберите «Изменить элемент».
+1. Щёлкните элемент правой кнопкой мыши и выберите «Изменить элемент».
 2. В разделе «Приоритет» нажмите стрелку вверх («Переместить вперёд») или стрелку вниз («Переместить назад»).
 3. Нажмите «Сохранить».</translation>
     </message>
@@ -1158,7 +1158,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1179,7 @@ Widgets can be resized in two ways:
 - Щелчок у края выделяет элемент и показывает вокруг него синюю рамку; чтобы убрать рамку, щёлкните внутри элемента или на пустом месте страницы
 ---
 ## Ввод точного размера
-1. Дважды щёлкните элемент и выберите «Изменить элемент».
+1. Щёлкните элемент правой кнопкой мыши и выберите «Изменить элемент».
 2. Нажмите «Изменить размер».
 3. Введите ширину и высоту в пикселях; холст обновляется по мере ввода.
 4. Нажмите «ОК».
@@ -1755,7 +1755,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Сведение/разведение пальцев (телефон) или колесо мыши (Windows) — масштабирование холста
 • Перетаскивание фона — перемещение по странице
@@ -1765,7 +1766,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Двойной щелчок по элементу — изменить содержимое; правый щелчок — «Меню элемента»: «Изменить элемент», «Изменить содержимое», «Дублировать элемент» и «Удалить элемент»
 • «Добавить элемент» (+) в правом нижнем углу — добавление элемента «Текст», «Изображение», «Поле ввода» или «Подпись»
 • Значок глаза — предпросмотр шаблона; значок диска — сохранение шаблона
-• Меню (⋮) в правом верхнем углу — «Порядок полей», «Управление» (этот список), «Язык / регион», «Справка» и «Обратная связь»</translation>
+• Меню (⋮) в правом верхнем углу — «Отменить», «Повторить», «Порядок полей», «Управление» (этот список), «Язык / регион», «Справка» и «Обратная связь»
+• Клавиши: Ctrl+S — сохранить; Ctrl+Z / Ctrl+Shift+Z — отменить / повторить; выбранный виджет стрелки сдвигают (с Shift — на 10), Ctrl+D копирует, Delete удаляет, Esc снимает выделение; Ctrl+0 — страница целиком, Ctrl+1 — реальный размер, Ctrl++ / Ctrl+- — увеличить / уменьшить</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

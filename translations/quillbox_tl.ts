@@ -529,7 +529,7 @@ Lalabas ang draft sa ilalim ng I-edit ang Draft na Docket gamit ang orihinal nit
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +538,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Pag-duplicate at Pag-delete ng mga Widget
-Mabubuksan ang mga opsyon para i-duplicate at i-delete ang isang widget sa pamamagitan ng pag-double tap o pag-double click sa loob ng widget.
+Nasa Menu ng Widget ang mga opsyon para i-duplicate at i-delete ang isang widget: i-right click sa loob ng widget.
 ---
 ## I-duplicate ang Widget
 - Nagdadagdag ng kopya ng widget nang bahagyang nasa ibaba at nasa kanan ng orihinal
@@ -552,7 +552,7 @@ Mabubuksan ang mga opsyon para i-duplicate at i-delete ang isang widget sa pamam
 - Idinadagdag ang kinopyang input o lagda sa dulo ng pagkakasunod-sunod ng mga input
 ---
 ## I-delete ang Widget
-1. I-double click ang widget at piliin ang I-delete ang Widget.
+1. I-right click ang widget at piliin ang I-delete ang Widget.
 2. Sa tanong, i-click ang I-delete ang Widget para kumpirmahin, o ang Kanselahin para panatilihin ang widget.
 Hindi na maa-undo ang pag-delete. Kung may na-delete kang widget nang hindi sinasadya, puwede kang umalis sa designer nang hindi nagse-save, para ma-discard ang lahat ng pagbabagong ginawa mula noong huling pag-save.</translation>
     </message>
@@ -1120,7 +1120,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1136,7 @@ Kapag nagpapatong-patong ang mga widget, ang priyoridad ang nagpapasya kung alin
 - Nagsisimula sa priyoridad 4 ang mga bagong widget
 - Sa dalawang widget na may parehong priyoridad, nasa ibabaw ang huling idinagdag
 Para palitan ang priyoridad:
-1. I-double click ang widget at piliin ang I-edit ang Widget.
+1. I-right click ang widget at piliin ang I-edit ang Widget.
 2. Sa ilalim ng Priyoridad, i-click ang pataas na arrow (Ilipat sa Harap) o ang pababang arrow (Ilipat sa Likod).
 3. I-click ang I-save.</translation>
     </message>
@@ -1158,7 +1158,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1179,7 @@ May dalawang paraan para i-resize ang mga widget:
 - Kapag nag-click malapit sa gilid, napipili ang widget at may lalabas na asul na frame sa paligid nito; mag-click sa loob ng widget o sa bakanteng bahagi ng page para alisin ang frame
 ---
 ## Pag-type ng Eksaktong Laki
-1. I-double click ang widget at piliin ang I-edit ang Widget.
+1. I-right click ang widget at piliin ang I-edit ang Widget.
 2. I-click ang I-resize ang Widget.
 3. I-type ang Lapad at Taas sa pixel; sumasabay ang canvas habang nagta-type ka.
 4. I-click ang OK.
@@ -1755,7 +1755,8 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
 • Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• I-pinch/i-expand (phone) o gamitin ang mouse wheel (Windows) para mag-zoom in/out sa canvas
 • I-drag ang background para gumalaw sa page
@@ -1765,7 +1766,8 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
 • I-double click ang widget para i-edit ang nilalaman nito; i-right click ito para sa Menu ng Widget: I-edit ang Widget, I-edit ang Nilalaman, I-duplicate ang Widget at I-delete ang Widget
 • Magdagdag ng Widget (+), kanang ibaba: magdagdag ng widget na Teksto, Larawan, Input o Lagda
 • Icon ng mata: i-preview ang template; icon ng disk: i-save ito
-• Menu (⋮), kanang itaas: Ayusin ang mga Input, Mga Kontrol (ang listahang ito), Wika / Locale, Tulong at Feedback</translation>
+• Menu (⋮), kanang itaas: I-undo, I-redo, Ayusin ang mga Input, Mga Kontrol (ang listahang ito), Wika / Locale, Tulong at Feedback
+• Mga key: Ctrl+S para mag-save; Ctrl+Z / Ctrl+Shift+Z para mag-undo / mag-redo; sa napiling widget, iniuusog ito ng mga arrow key (kasama ang Shift, nang 10), dinodoble ito ng Ctrl+D, binubura ito ng Delete at inaalis ng Esc ang pagpili; Ctrl+0 para makita ang buong pahina, Ctrl+1 para sa tunay na laki, Ctrl++ / Ctrl+- para mag-zoom in / out</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

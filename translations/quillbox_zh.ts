@@ -529,7 +529,7 @@ ZIP 文件包含草稿中已填写的值及其显示的图片。草稿从不包�
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +538,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 复制和删除控件
-在控件内部双击（触屏上为轻点两下），即可使用复制和删除控件的选项。
+在控件内部右键单击，即可在“控件菜单”中使用复制和删除控件的选项。
 ---
 ## 复制控件
 - 在原控件稍靠右下方的位置添加一个副本
@@ -552,7 +552,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 - 复制的输入框或签名会添加到填写顺序的末尾
 ---
 ## 删除控件
-1. 双击控件，然后选择“删除控件”。
+1. 右键单击控件，然后选择“删除控件”。
 2. 在确认提示中点击“删除控件”进行确认，或点击“取消”保留该控件。
 删除操作无法撤销。如果误删了控件，可以不保存直接离开模板编辑器，这样会放弃自上次保存以来的所有更改。</translation>
     </message>
@@ -1120,7 +1120,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1136,7 @@ To change the priority:
 - 新控件的初始优先级为 4
 - 两个优先级相同的控件，后添加的位于上层
 更改优先级的方法：
-1. 双击控件，然后选择“编辑控件”。
+1. 右键单击控件，然后选择“编辑控件”。
 2. 在“优先级”下，点击向上箭头（上移一层）或向下箭头（下移一层）。
 3. 点击“保存”。</translation>
     </message>
@@ -1158,7 +1158,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1179,7 @@ Widgets can be resized in two ways:
 - 在边缘附近点击会选中控件，并在其周围显示蓝色边框；点击控件内部或页面空白处即可取消边框
 ---
 ## 输入精确尺寸
-1. 双击控件，然后选择“编辑控件”。
+1. 右键单击控件，然后选择“编辑控件”。
 2. 点击“调整控件大小”。
 3. 以像素为单位输入宽度和高度；画布会随输入实时更新。
 4. 点击“确定”。
@@ -1755,7 +1755,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• 双指捏合/张开（手机）或滚动鼠标滚轮（Windows）可缩放画布
 • 拖动背景可在页面上四处移动
@@ -1765,7 +1766,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 双击控件可编辑其内容；右键单击可打开控件菜单：编辑控件、编辑内容、复制控件和删除控件
 • 右下角的“添加控件”（+）：添加文本、图片、输入框或签名控件
 • 眼睛图标：预览模板；磁盘图标：保存模板
-• 右上角的菜单（⋮）：填写顺序、操作说明（即此列表）、语言/地区、帮助和反馈</translation>
+• 右上角的菜单（⋮）：撤销、重做、填写顺序、操作说明（即此列表）、语言/地区、帮助和反馈
+• 快捷键：Ctrl+S 保存；Ctrl+Z / Ctrl+Shift+Z 撤销 / 重做；选中的控件可用方向键移动（按住 Shift 每次移动 10），Ctrl+D 复制，Delete 删除，Esc 取消选择；Ctrl+0 显示整页，Ctrl+1 实际大小，Ctrl++ / Ctrl+- 放大 / 缩小</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

@@ -4,6 +4,7 @@
 #include "ui/designer/content_command.h"
 #include "ui/designer/editor_controls.h"
 #include "ui/shell/app_context.h"
+#include "ui/shell/palette.h"
 #include "ui/shell/platform_services.h"
 
 #include <QHBoxLayout>
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int contentLines = 3;
 constexpr int opacitySteps = 100;
-constexpr QRgb photoIconColour = 0xFF1976D2;
 constexpr int currentImageMinimumWidth = 120;
 constexpr int currentImagePreferredWidth = 240;
 
@@ -42,7 +42,7 @@ QIcon photoIcon()
     pixmap.setDevicePixelRatio(2);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = QColor::fromRgba(photoIconColour);
+    const QColor colour = palette::primary;
     painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawRoundedRect(QRectF(3, 4.5, 18, 15), 2, 2);
     painter.drawPolyline(QPolygonF(

@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/shell/dialog_buttons.h"
+#include "ui/shell/palette.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -24,30 +25,34 @@
 namespace quillbox {
 namespace {
 
-// Colours of the controls themselves (not of the template).
+// The on and off colours of the bold, italic and underline icons.
 constexpr QRgb styleOnColour = 0xFF2196F3;
 constexpr QRgb styleOffColour = 0xFF000000;
-constexpr const char *selectedSwatchBorder = "#000000";
-constexpr const char *swatchBorder = "#BDBDBD";
+// The editors' swatches are larger than the style editor's: they are the main control here.
 constexpr int swatchSize = 28;
-constexpr int swatchRadius = 4;
-constexpr int swatchGap = 6;
 constexpr int styleButtonSize = 36;
-// Choice chips: a selected chip is filled with a light tint of the primary blue.
-constexpr const char *chipStyle =
-    "QPushButton[role=\"chip\"] { border: 1px solid #BDBDBD; border-radius: 14px; "
-    "padding: 4px 14px; background: #FFFFFF; color: #212121; }"
-    "QPushButton[role=\"chip\"]:checked { border-color: #2196F3; background: #E3F2FD; "
-    "color: #0D47A1; }";
-constexpr int controlSpacing = 6;
-constexpr int dialogMarginH = 24;
-constexpr int dialogMarginTop = 20;
-constexpr int dialogMarginBottom = 16;
-constexpr int sectionSpacing = 12;
-constexpr int scrollBarGap = 12;
-constexpr int dialogMinimumWidth = 400;
+constexpr int chipRadius = 14;
+constexpr int scrollBarGap = metrics::spacingLarge;
 constexpr int dialogMaximumHeight = 680;
-constexpr double titleScale = 1.3;
+constexpr int dialogMinimumHeight = 320;
+
+// Choice chips: a chosen chip is filled with the selection tint and framed in the primary blue.
+QString chipStyle()
+{
+    return QStringLiteral(
+               "QPushButton[role=\"chip\"] { border: %1px solid %2; border-radius: %3px; "
+               "padding: %4px %5px; background: %6; color: %7; }"
+               "QPushButton[role=\"chip\"]:checked { border-color: %8; background: %9; "
+               "color: %10; }")
+        .arg(metrics::hairline)
+        .arg(palette::css(palette::chipOutline))
+        .arg(chipRadius)
+        .arg(metrics::spacingTight)
+        .arg(metrics::spacingLarge)
+        .arg(palette::css(palette::surface), palette::css(palette::text),
+             palette::css(palette::primary), palette::css(palette::selection),
+             palette::css(palette::primaryPressed));
+}
 
 // "B", "I" or "U" in the style the button switches, drawn as an icon in `colour`.
 QIcon styleGlyph(int which, QColor colour)
@@ -73,14 +78,14 @@ QIcon styleGlyph(int which, QColor colour)
 
 QString swatchStyle(std::uint32_t colour, bool selected)
 {
-    const int border = selected ? 2 : 1;
+    const int border = selected ? metrics::swatchChosenBorderWidth : metrics::swatchBorderWidth;
     return QStringLiteral("QToolButton { background: %1; border: %2px solid %3; "
                           "border-radius: %4px; min-width: %5px; max-width: %5px; "
                           "min-height: %5px; max-height: %5px; padding: 0; }")
         .arg(QColor::fromRgba(colour).name(QColor::HexArgb))
         .arg(border)
-        .arg(QLatin1String(selected ? selectedSwatchBorder : swatchBorder))
-        .arg(swatchRadius)
+        .arg(palette::css(selected ? palette::swatchChosenBorder : palette::swatchBorder))
+        .arg(metrics::swatchRadius)
         .arg(swatchSize - 2 * border);
 }
 
@@ -125,7 +130,7 @@ AlignmentDropdown::AlignmentDropdown(const AppLocalizations &texts, const QStrin
     setObjectName(name);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(controlSpacing);
+    column->setSpacing(metrics::spacingSmall);
     QLabel *caption = editorSectionLabel(label);
     caption->setBuddy(m_combo);
     column->addWidget(caption);
@@ -148,7 +153,7 @@ TextStyleButtons::TextStyleButtons(bool bold, bool italic, bool underline, const
     setObjectName(name);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(controlSpacing);
+    row->setSpacing(metrics::spacingSmall);
     const bool values[] = {bold, italic, underline};
     const char *suffixes[] = {"Bold", "Italic", "Underline"};
     for (int i = 0; i < 3; ++i) {
@@ -202,7 +207,7 @@ FontSizeControl::FontSizeControl(const QString &label, double value, const QStri
     setObjectName(name);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(controlSpacing);
+    column->setSpacing(metrics::spacingSmall);
     QLabel *caption = editorSectionLabel(label);
     caption->setBuddy(m_slider);
     column->addWidget(caption);
@@ -235,10 +240,10 @@ ColourPalette::ColourPalette(const QString &label, const std::vector<std::uint32
     setObjectName(name);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(controlSpacing);
+    column->setSpacing(metrics::spacingSmall);
     column->addWidget(editorSectionLabel(label));
     auto *row = new QHBoxLayout;
-    row->setSpacing(swatchGap);
+    row->setSpacing(metrics::spacingSmall);
     for (std::uint32_t colour : m_colours) {
         auto *swatch = new QToolButton;
         swatch->setObjectName(name + QLatin1Char('_') + hexName(colour));
@@ -274,15 +279,15 @@ ContentEditorDialog::ContentEditorDialog(QWidget *parent, const QString &objectN
 {
     setObjectName(objectName);
     setWindowTitle(title);
-    setMinimumWidth(dialogMinimumWidth);
-    setStyleSheet(QLatin1String(chipStyle));
+    setMinimumWidth(metrics::dialogMinWidth);
+    setStyleSheet(chipStyle());
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(dialogMarginH, dialogMarginTop, dialogMarginH, dialogMarginBottom);
-    outer->setSpacing(sectionSpacing);
+    outer->setContentsMargins(metrics::dialogMargins);
+    outer->setSpacing(metrics::spacingLarge);
     auto *heading = new QLabel(title);
     heading->setObjectName(QStringLiteral("editorTitle"));
     QFont headingFont = heading->font();
-    headingFont.setPointSizeF(headingFont.pointSizeF() * titleScale);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * metrics::dialogTitleScale);
     headingFont.setBold(true);
     heading->setFont(headingFont);
     outer->addWidget(heading);
@@ -292,7 +297,7 @@ ContentEditorDialog::ContentEditorDialog(QWidget *parent, const QString &objectN
     m_column = new QVBoxLayout(content);
     // Room on the trailing side for the scroll bar of a long editor.
     m_column->setContentsMargins(0, 0, scrollBarGap, 0);
-    m_column->setSpacing(sectionSpacing);
+    m_column->setSpacing(metrics::spacingLarge);
     m_scroll->setObjectName(QStringLiteral("editorScroll"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -326,10 +331,13 @@ void ContentEditorDialog::fitToContent()
     const QSize whole = sizeHint();
     int limit = dialogMaximumHeight;
     if (QWidget *window = parentWidget() ? parentWidget()->window() : nullptr)
-        limit = std::min(limit, std::max(window->height() - 2 * dialogMarginTop, 320));
+        limit = std::min(limit, std::max(window->height() - 2 * metrics::pagePreviewMargin,
+                                         dialogMinimumHeight));
     // The scroll area hides its content's height from the dialog's size hint: add it back.
     const int wanted = whole.height() - m_scroll->sizeHint().height() + content.height();
-    resize(std::max(whole.width(), content.width() + 2 * dialogMarginH), std::min(wanted, limit));
+    resize(std::max(whole.width(), content.width() + metrics::dialogMargins.left() +
+                                       metrics::dialogMargins.right()),
+           std::min(wanted, limit));
 }
 
 } // namespace quillbox

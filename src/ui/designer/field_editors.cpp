@@ -5,6 +5,7 @@
 #include "ui/designer/content_editors.h"
 #include "ui/designer/editor_controls.h"
 #include "ui/shell/app_context.h"
+#include "ui/shell/palette.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -21,8 +22,6 @@
 namespace quillbox {
 namespace {
 
-constexpr const char *dividerStyle = "color: #E0E0E0;";
-constexpr int chipSpacing = 8;
 // Data of the currency item that shows a stored value none of the offered items stands for.
 const QString storedCurrencyItem = QStringLiteral("__stored__");
 
@@ -164,7 +163,7 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     chips->setObjectName(QStringLiteral("keyboardChips"));
     auto *chipRow = new QHBoxLayout(chips);
     chipRow->setContentsMargins(0, 0, 0, 0);
-    chipRow->setSpacing(chipSpacing);
+    chipRow->setSpacing(metrics::spacing);
     auto *chipGroup = new QButtonGroup(chips);
     const struct
     {
@@ -224,7 +223,8 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
-    divider->setStyleSheet(QLatin1String(dividerStyle));
+    divider->setStyleSheet(
+        QStringLiteral("color: %1;").arg(palette::css(palette::designerMenuDivider)));
     dialog.add(divider);
 
     auto *valueAlign = new AlignmentDropdown(texts, texts.inputTextAlignment(), value.align,
