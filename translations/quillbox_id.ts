@@ -649,7 +649,7 @@ Draf kemudian muncul di Edit Draf Dokumen dengan nama aslinya. Jika draf dengan 
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -658,12 +658,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Menduplikat dan Menghapus Widget
-Opsi untuk menduplikat dan menghapus widget dapat diakses dengan mengetuk dua kali atau mengeklik dua kali di dalam widget.
+Opsi untuk menduplikat dan menghapus widget ada di Menu Widget: klik kanan di dalam widget.
 ---
 ## Duplikat Widget
 - Menambahkan salinan widget sedikit di bawah dan di sebelah kanan widget aslinya
@@ -672,7 +672,7 @@ Opsi untuk menduplikat dan menghapus widget dapat diakses dengan mengetuk dua ka
 - Isian atau tanda tangan yang disalin ditambahkan di akhir urutan isian
 ---
 ## Hapus Widget
-1. Klik dua kali widget, lalu pilih Hapus Widget.
+1. Klik kanan widget, lalu pilih Hapus Widget.
 2. Klik Hapus Widget pada pertanyaan konfirmasi, atau Batal untuk mempertahankan widget.
 Penghapusan tidak dapat dibatalkan. Jika Anda tidak sengaja menghapus widget, Anda dapat keluar dari editor tanpa menyimpan, sehingga semua perubahan sejak penyimpanan terakhir dibuang.</translation>
     </message>
@@ -683,8 +683,8 @@ Penghapusan tidak dapat dibatalkan. Jika Anda tidak sengaja menghapus widget, An
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
-The Widget Menu then offers:
+Double click (or double tap) inside a widget to open the editor of its content.
+Right click it for the Widget Menu, which offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Mengedit Widget
-Untuk membuka editor widget, ketuk dua kali atau klik dua kali di dalam widget.
-Menu Widget kemudian menawarkan:
+Ketuk dua kali atau klik dua kali di dalam widget untuk membuka editor kontennya.
+Klik kanan untuk membuka Menu Widget, yang menawarkan:
 - Edit Widget: ketebalan bingkai, warna bingkai, warna latar, prioritas, dan Ubah Ukuran Widget
 - Edit Konten: editor sesuai jenis widget
 - Duplikat Widget dan Hapus Widget
@@ -1240,7 +1240,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1256,7 +1256,7 @@ Jika widget saling bertumpuk, prioritas menentukan widget mana yang berada di at
 - Widget baru dimulai dengan prioritas 4
 - Dari dua widget dengan prioritas yang sama, widget yang ditambahkan belakangan berada di atas
 Untuk mengubah prioritas:
-1. Klik dua kali widget, lalu pilih Edit Widget.
+1. Klik kanan widget, lalu pilih Edit Widget.
 2. Di bawah Prioritas, klik panah atas (Pindah ke Depan) atau panah bawah (Pindah ke Belakang).
 3. Klik Simpan.</translation>
     </message>
@@ -1278,7 +1278,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1299,7 +1299,7 @@ Ukuran widget dapat diubah dengan dua cara:
 - Mengeklik di dekat tepi akan memilih widget dan menampilkan bingkai biru di sekelilingnya; klik di dalam widget atau di bagian kosong halaman untuk menghilangkan bingkai
 ---
 ## Mengetik Ukuran yang Tepat
-1. Klik dua kali widget, lalu pilih Edit Widget.
+1. Klik kanan widget, lalu pilih Edit Widget.
 2. Klik Ubah Ukuran Widget.
 3. Ketik Lebar dan Tinggi dalam piksel; kanvas langsung menyesuaikan saat Anda mengetik.
 4. Klik OK.
@@ -1596,6 +1596,11 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Tidak ada program email yang dapat dijalankan.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(tidak ada)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
@@ -1867,7 +1872,7 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1878,7 +1883,7 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
 • Seret bagian dalam widget untuk memindahkannya
 • Tekan di dekat tepi atau sudut widget lalu seret untuk mengubah ukurannya
 • Klik di dekat tepi untuk memilih widget (bingkai biru); klik di dalam widget atau di bagian kosong halaman untuk membatalkan pilihan
-• Klik dua kali widget untuk membuka Menu Widget: Edit Widget, Edit Konten, Duplikat Widget, dan Hapus Widget
+• Klik dua kali widget untuk mengedit kontennya; klik kanan untuk membuka Menu Widget: Edit Widget, Edit Konten, Duplikat Widget, dan Hapus Widget
 • Tambah Widget (+), kanan bawah: tambahkan widget Teks, Gambar, Isian, atau Tanda Tangan
 • Ikon mata: pratinjau templat; ikon disk: simpan templat
 • Menu (⋮), kanan atas: Urungkan, Ulangi, Urutan Isian, Kontrol (daftar ini), Bahasa / Wilayah, Bantuan, dan Masukan

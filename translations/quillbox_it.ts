@@ -649,7 +649,7 @@ La bozza compare quindi in Modifica bozza con il suo nome originale. Se esiste g
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -658,12 +658,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Duplicare ed eliminare i widget
-Per duplicare o eliminare un widget, tocca due volte o fai doppio clic all'interno del widget.
+Per duplicare o eliminare un widget, apri il Menu widget con il clic destro all'interno del widget.
 ---
 ## Duplica widget
 - Aggiunge una copia del widget leggermente più in basso e a destra dell'originale
@@ -672,7 +672,7 @@ Per duplicare o eliminare un widget, tocca due volte o fai doppio clic all'inter
 - Un campo o una firma copiati vengono aggiunti alla fine dell'ordine dei campi
 ---
 ## Elimina widget
-1. Fai doppio clic sul widget e scegli Elimina widget.
+1. Fai clic destro sul widget e scegli Elimina widget.
 2. Nella finestra di conferma, fai clic su Elimina widget per confermare, oppure su Annulla per mantenere il widget.
 L'eliminazione non può essere annullata. Se elimini un widget per errore, puoi uscire dall'editor senza salvare: in questo modo vengono scartate tutte le modifiche apportate dall'ultimo salvataggio.</translation>
     </message>
@@ -683,8 +683,8 @@ L'eliminazione non può essere annullata. Se elimini un widget per errore, puoi 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
-The Widget Menu then offers:
+Double click (or double tap) inside a widget to open the editor of its content.
+Right click it for the Widget Menu, which offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Modificare i widget
-Per aprire l'editor di un widget, tocca due volte o fai doppio clic all'interno del widget.
-Il Menu widget offre quindi:
+Tocca due volte o fai doppio clic all'interno di un widget per aprire l'editor del suo contenuto.
+Con il clic destro si apre il Menu widget, che offre:
 - Modifica widget: spessore del bordo, colore del bordo, colore di sfondo, priorità e Ridimensiona widget
 - Modifica contenuto: l'editor adatto al tipo di widget
 - Duplica widget ed Elimina widget
@@ -1240,7 +1240,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1256,7 +1256,7 @@ Quando i widget si sovrappongono, la priorità decide quale sta sopra.
 - I nuovi widget partono con priorità 4
 - Tra due widget con la stessa priorità, quello aggiunto per ultimo sta sopra
 Per cambiare la priorità:
-1. Fai doppio clic sul widget e scegli Modifica widget.
+1. Fai clic destro sul widget e scegli Modifica widget.
 2. Sotto Priorità, fai clic sulla freccia su (Porta avanti) o sulla freccia giù (Porta indietro).
 3. Fai clic su Salva.</translation>
     </message>
@@ -1278,7 +1278,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1299,7 +1299,7 @@ I widget possono essere ridimensionati in due modi:
 - Facendo clic vicino a un bordo si seleziona il widget e compare un riquadro blu intorno; fai clic all'interno di un widget o su una parte vuota della pagina per rimuovere il riquadro
 ---
 ## Digitare dimensioni esatte
-1. Fai doppio clic sul widget e scegli Modifica widget.
+1. Fai clic destro sul widget e scegli Modifica widget.
 2. Fai clic su Ridimensiona widget.
 3. Digita la Larghezza e l'Altezza in pixel; l'area di lavoro si aggiorna mentre digiti.
 4. Fai clic su OK.
@@ -1596,6 +1596,11 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Impossibile avviare un programma di posta.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(nessuna)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
@@ -1867,7 +1872,7 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1878,7 +1883,7 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
 • Trascina l'interno di un widget per spostarlo
 • Premi vicino a un bordo o a un angolo di un widget e trascina per ridimensionarlo
 • Fai clic vicino a un bordo per selezionare un widget (riquadro blu); fai clic all'interno di un widget o su una parte vuota della pagina per annullare la selezione
-• Fai doppio clic su un widget per aprire il Menu widget: Modifica widget, Modifica contenuto, Duplica widget ed Elimina widget
+• Fai doppio clic su un widget per modificarne il contenuto; con il clic destro si apre il Menu widget: Modifica widget, Modifica contenuto, Duplica widget ed Elimina widget
 • Aggiungi widget (+), in basso a destra: aggiunge un widget Testo, Immagine, Campo o Firma
 • Icona dell'occhio: anteprima del modello; icona del dischetto: salvataggio del modello
 • Menu (⋮), in alto a destra: Annulla, Ripeti, Ordina campi, Comandi (questo elenco), Lingua / Regione, Guida e Feedback

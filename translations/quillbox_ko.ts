@@ -649,7 +649,7 @@ ZIP 파일에는 임시 저장 전표에 입력한 값과 전표에 표시되는
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -658,12 +658,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 위젯 복제 및 삭제
-위젯 안쪽을 두 번 탭하거나 더블 클릭하면 위젯을 복제하거나 삭제하는 옵션을 사용할 수 있습니다.
+위젯 안쪽을 마우스 오른쪽 버튼으로 클릭하면 위젯을 복제하거나 삭제하는 옵션을 사용할 수 있습니다.
 ---
 ## 위젯 복제
 - 원본보다 약간 오른쪽 아래에 위젯의 복사본을 추가합니다
@@ -672,7 +672,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 - 입력란이나 서명을 복사하면 입력 순서의 맨 끝에 추가됩니다
 ---
 ## 위젯 삭제
-1. 위젯을 더블 클릭하고 [위젯 삭제]를 선택합니다.
+1. 위젯을 마우스 오른쪽 버튼으로 클릭하고 [위젯 삭제]를 선택합니다.
 2. 확인 메시지에서 [위젯 삭제]를 클릭하여 확정하거나, [취소]를 클릭하여 위젯을 유지합니다.
 삭제는 되돌릴 수 없습니다. 실수로 위젯을 삭제한 경우 저장하지 않고 편집기를 나가면 마지막으로 저장한 이후의 모든 변경 내용이 취소됩니다.</translation>
     </message>
@@ -683,8 +683,8 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
-The Widget Menu then offers:
+Double click (or double tap) inside a widget to open the editor of its content.
+Right click it for the Widget Menu, which offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 위젯 편집
-위젯 편집기를 열려면 위젯 안쪽을 두 번 탭하거나 더블 클릭합니다.
-그러면 [위젯 메뉴]에 다음 항목이 표시됩니다.
+위젯 안쪽을 두 번 탭하거나 더블 클릭하면 내용 편집기가 열립니다.
+마우스 오른쪽 버튼으로 클릭하면 [위젯 메뉴]에 다음 항목이 표시됩니다.
 - 위젯 편집: 테두리 두께, 테두리 색, 배경색, 우선순위, 위젯 크기 조정
 - 내용 편집: 위젯 종류에 맞는 편집기
 - 위젯 복제 및 위젯 삭제
@@ -1240,7 +1240,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1256,7 +1256,7 @@ To change the priority:
 - 새 위젯의 우선순위는 4입니다
 - 우선순위가 같은 두 위젯 중에서는 나중에 추가한 위젯이 위에 놓입니다
 우선순위를 변경하려면:
-1. 위젯을 더블 클릭하고 [위젯 편집]을 선택합니다.
+1. 위젯을 마우스 오른쪽 버튼으로 클릭하고 [위젯 편집]을 선택합니다.
 2. [우선순위] 아래에서 위쪽 화살표(앞으로 이동) 또는 아래쪽 화살표(뒤로 이동)를 클릭합니다.
 3. [저장]을 클릭합니다.</translation>
     </message>
@@ -1278,7 +1278,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1299,7 +1299,7 @@ Widgets can be resized in two ways:
 - 가장자리 근처를 클릭하면 위젯이 선택되고 주위에 파란 테두리가 표시됩니다. 테두리를 없애려면 위젯 안쪽이나 페이지의 빈 부분을 클릭합니다
 ---
 ## 정확한 크기 입력
-1. 위젯을 더블 클릭하고 [위젯 편집]을 선택합니다.
+1. 위젯을 마우스 오른쪽 버튼으로 클릭하고 [위젯 편집]을 선택합니다.
 2. [위젯 크기 조정]을 클릭합니다.
 3. 너비와 높이를 픽셀 단위로 입력합니다. 입력하는 대로 캔버스에 반영됩니다.
 4. [확인]을 클릭합니다.
@@ -1596,6 +1596,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>이메일 프로그램을 시작할 수 없습니다.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(없음)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
@@ -1867,7 +1872,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1878,7 +1883,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 위젯 안쪽을 드래그하여 위젯 이동
 • 위젯의 가장자리나 모서리 근처를 누른 채 드래그하여 크기 조정
 • 가장자리 근처를 클릭하여 위젯 선택(파란 테두리). 위젯 안쪽이나 페이지의 빈 부분을 클릭하면 선택 해제
-• 위젯을 더블 클릭하여 위젯 메뉴 열기: 위젯 편집, 내용 편집, 위젯 복제, 위젯 삭제
+• 위젯을 더블 클릭하여 내용 편집, 마우스 오른쪽 클릭으로 위젯 메뉴 열기: 위젯 편집, 내용 편집, 위젯 복제, 위젯 삭제
 • 오른쪽 아래의 위젯 추가(+): 텍스트, 이미지, 입력란 또는 서명 위젯 추가
 • 눈 아이콘: 템플릿 미리 보기, 디스크 아이콘: 템플릿 저장
 • 오른쪽 위의 메뉴(⋮): 실행 취소, 다시 실행, 입력 순서, 조작 방법(이 목록), 언어 / 지역, 도움말, 피드백

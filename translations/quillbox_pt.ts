@@ -649,7 +649,7 @@ O rascunho aparece então em Editar rascunho com o nome original. Se já existir
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -658,12 +658,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Duplicar e apagar elementos
-As opções para duplicar e apagar um elemento ficam acessíveis com um toque duplo ou um clique duplo dentro do elemento.
+As opções para duplicar e apagar um elemento estão no Menu do elemento: clique com o botão direito dentro do elemento.
 ---
 ## Duplicar elemento
 - Adiciona uma cópia do elemento um pouco abaixo e à direita do original
@@ -672,7 +672,7 @@ As opções para duplicar e apagar um elemento ficam acessíveis com um toque du
 - Um campo ou uma assinatura copiados são adicionados ao final da ordem dos campos
 ---
 ## Apagar elemento
-1. Clique duas vezes no elemento e escolha Apagar elemento.
+1. Clique com o botão direito no elemento e escolha Apagar elemento.
 2. Na pergunta, clique em Apagar elemento para confirmar ou em Cancelar para manter o elemento.
 A exclusão não pode ser desfeita. Se apagar um elemento por engano, pode sair do designer sem salvar, o que descarta todas as alterações feitas desde a última vez que salvou.</translation>
     </message>
@@ -683,8 +683,8 @@ A exclusão não pode ser desfeita. Se apagar um elemento por engano, pode sair 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
-The Widget Menu then offers:
+Double click (or double tap) inside a widget to open the editor of its content.
+Right click it for the Widget Menu, which offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Editar elementos
-Para abrir o editor de um elemento, toque duas vezes ou clique duas vezes dentro do elemento.
-O Menu do elemento oferece então:
+Toque duas vezes ou clique duas vezes dentro de um elemento para abrir o editor do seu conteúdo.
+Com o botão direito abre-se o Menu do elemento, que oferece:
 - Editar elemento: espessura da borda, cor da borda, cor de fundo, prioridade e Redimensionar elemento
 - Editar conteúdo: o editor correspondente ao tipo de elemento
 - Duplicar elemento e Apagar elemento
@@ -1240,7 +1240,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1256,7 +1256,7 @@ Quando os elementos se sobrepõem, a prioridade decide qual fica por cima.
 - Os novos elementos começam com prioridade 4
 - De dois elementos com a mesma prioridade, o que foi adicionado depois fica por cima
 Para alterar a prioridade:
-1. Clique duas vezes no elemento e escolha Editar elemento.
+1. Clique com o botão direito no elemento e escolha Editar elemento.
 2. Em Prioridade, clique na seta para cima (Trazer para a frente) ou na seta para baixo (Enviar para trás).
 3. Clique em Salvar.</translation>
     </message>
@@ -1278,7 +1278,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1299,7 +1299,7 @@ Os elementos podem ser redimensionados de duas formas:
 - Clicar perto de uma borda seleciona o elemento e mostra um contorno azul em torno dele; clique dentro de um elemento ou numa parte vazia da página para remover o contorno
 ---
 ## Digitar um tamanho exato
-1. Clique duas vezes no elemento e escolha Editar elemento.
+1. Clique com o botão direito no elemento e escolha Editar elemento.
 2. Clique em Redimensionar elemento.
 3. Digite a Largura e a Altura em pixels; a tela acompanha à medida que digita.
 4. Clique em OK.
@@ -1596,6 +1596,11 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Não foi possível iniciar nenhum programa de e-mail.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(nenhuma)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
@@ -1867,7 +1872,7 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1878,7 +1883,7 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
 • Arraste o interior de um elemento para movê-lo
 • Pressione perto de uma borda ou de um canto de um elemento e arraste para redimensioná-lo
 • Clique perto de uma borda para selecionar um elemento (contorno azul); clique dentro de um elemento ou numa parte vazia da página para limpar a seleção
-• Clique duas vezes num elemento para abrir o Menu do elemento: Editar elemento, Editar conteúdo, Duplicar elemento e Apagar elemento
+• Clique duas vezes num elemento para editar o seu conteúdo; com o botão direito abre-se o Menu do elemento: Editar elemento, Editar conteúdo, Duplicar elemento e Apagar elemento
 • Adicionar elemento (+), canto inferior direito: adiciona um elemento de Texto, Imagem, Campo ou Assinatura
 • Ícone do olho: pré-visualizar o modelo; ícone do disco: salvá-lo
 • Menu (⋮), canto superior direito: Desfazer, Refazer, Ordenar campos, Controles (esta lista), Idioma / região, Ajuda e Comentários

@@ -649,7 +649,7 @@ ZIP-файл содержит введённые в черновик значе�
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -658,12 +658,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Дублирование и удаление элементов
-Команды дублирования и удаления элемента открываются двойным касанием или двойным щелчком внутри элемента.
+Команды дублирования и удаления элемента находятся в «Меню элемента»: щёлкните правой кнопкой мыши внутри элемента.
 ---
 ## Дублировать элемент
 - Добавляет копию элемента немного ниже и правее оригинала
@@ -672,7 +672,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 - Скопированное поле ввода или подпись добавляется в конец порядка полей
 ---
 ## Удалить элемент
-1. Дважды щёлкните элемент и выберите «Удалить элемент».
+1. Щёлкните элемент правой кнопкой мыши и выберите «Удалить элемент».
 2. Для подтверждения нажмите «Удалить элемент» в окне запроса или нажмите «Отмена», чтобы сохранить элемент.
 Удаление нельзя отменить. Если элемент удалён по ошибке, выйдите из редактора без сохранения: все изменения с момента последнего сохранения будут отменены.</translation>
     </message>
@@ -683,8 +683,8 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
-The Widget Menu then offers:
+Double click (or double tap) inside a widget to open the editor of its content.
+Right click it for the Widget Menu, which offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Редактирование элементов
-Чтобы открыть редактор элемента, дважды коснитесь его или дважды щёлкните внутри него.
-В «Меню элемента» доступны:
+Чтобы открыть редактор содержимого элемента, дважды коснитесь его или дважды щёлкните внутри него.
+Правый щелчок открывает «Меню элемента», где доступны:
 - «Изменить элемент»: толщина рамки, цвет рамки, цвет фона, приоритет и «Изменить размер»
 - «Изменить содержимое»: редактор, соответствующий типу элемента
 - «Дублировать элемент» и «Удалить элемент»
@@ -1240,7 +1240,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1256,7 +1256,7 @@ To change the priority:
 - Новые элементы получают приоритет 4
 - Из двух элементов с одинаковым приоритетом сверху находится добавленный позже
 Чтобы изменить приоритет:
-1. Дважды щёлкните элемент и выберите «Изменить элемент».
+1. Щёлкните элемент правой кнопкой мыши и выберите «Изменить элемент».
 2. В разделе «Приоритет» нажмите стрелку вверх («Переместить вперёд») или стрелку вниз («Переместить назад»).
 3. Нажмите «Сохранить».</translation>
     </message>
@@ -1278,7 +1278,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1299,7 +1299,7 @@ Widgets can be resized in two ways:
 - Щелчок у края выделяет элемент и показывает вокруг него синюю рамку; чтобы убрать рамку, щёлкните внутри элемента или на пустом месте страницы
 ---
 ## Ввод точного размера
-1. Дважды щёлкните элемент и выберите «Изменить элемент».
+1. Щёлкните элемент правой кнопкой мыши и выберите «Изменить элемент».
 2. Нажмите «Изменить размер».
 3. Введите ширину и высоту в пикселях; холст обновляется по мере ввода.
 4. Нажмите «ОК».
@@ -1596,6 +1596,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Не удалось запустить почтовую программу.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(нет)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
@@ -1867,7 +1872,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1878,7 +1883,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Перетаскивание внутренней части элемента — перемещение элемента
 • Нажатие у края или угла элемента и перетаскивание — изменение размера
 • Щелчок у края — выделение элемента (синяя рамка); щелчок внутри элемента или на пустом месте страницы — снятие выделения
-• Двойной щелчок по элементу — «Меню элемента»: «Изменить элемент», «Изменить содержимое», «Дублировать элемент» и «Удалить элемент»
+• Двойной щелчок по элементу — изменить содержимое; правый щелчок — «Меню элемента»: «Изменить элемент», «Изменить содержимое», «Дублировать элемент» и «Удалить элемент»
 • «Добавить элемент» (+) в правом нижнем углу — добавление элемента «Текст», «Изображение», «Поле ввода» или «Подпись»
 • Значок глаза — предпросмотр шаблона; значок диска — сохранение шаблона
 • Меню (⋮) в правом верхнем углу — «Отменить», «Повторить», «Порядок полей», «Управление» (этот список), «Язык / регион», «Справка» и «Обратная связь»

@@ -649,7 +649,7 @@ The draft then appears under Edit Draft Docket with its original name. If a draf
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -658,12 +658,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การทำสำเนาและการลบวิดเจ็ต
-คุณสามารถเปิดตัวเลือกทำสำเนาและลบวิดเจ็ตได้โดยแตะสองครั้งหรือดับเบิลคลิกภายในวิดเจ็ต
+ตัวเลือกทำสำเนาและลบวิดเจ็ตอยู่ในเมนูวิดเจ็ต: คลิกขวาภายในวิดเจ็ต
 ---
 ## ทำสำเนาวิดเจ็ต
 - เพิ่มสำเนาของวิดเจ็ตไว้ด้านล่างและทางขวาของต้นฉบับเล็กน้อย
@@ -672,7 +672,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 - ช่องกรอกข้อมูลหรือลายเซ็นที่ทำสำเนาจะถูกเพิ่มไว้ท้ายลำดับช่องกรอกข้อมูล
 ---
 ## ลบวิดเจ็ต
-1. ดับเบิลคลิกวิดเจ็ต แล้วเลือก ลบวิดเจ็ต
+1. คลิกขวาวิดเจ็ต แล้วเลือก ลบวิดเจ็ต
 2. คลิก ลบวิดเจ็ต ในกล่องคำถามเพื่อยืนยัน หรือคลิก ยกเลิก เพื่อเก็บวิดเจ็ตไว้
 การลบไม่สามารถเลิกทำได้ หากคุณลบวิดเจ็ตโดยไม่ได้ตั้งใจ คุณสามารถออกจากหน้าออกแบบโดยไม่บันทึก ซึ่งจะละทิ้งการเปลี่ยนแปลงทั้งหมดนับตั้งแต่การบันทึกครั้งล่าสุด</translation>
     </message>
@@ -683,8 +683,8 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
-The Widget Menu then offers:
+Double click (or double tap) inside a widget to open the editor of its content.
+Right click it for the Widget Menu, which offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การแก้ไขวิดเจ็ต
-หากต้องการเปิดตัวแก้ไขวิดเจ็ต ให้แตะสองครั้งหรือดับเบิลคลิกภายในวิดเจ็ต
-จากนั้นเมนูวิดเจ็ตจะมีตัวเลือกต่อไปนี้:
+แตะสองครั้งหรือดับเบิลคลิกภายในวิดเจ็ตเพื่อเปิดตัวแก้ไขเนื้อหาของวิดเจ็ต
+คลิกขวาเพื่อเปิดเมนูวิดเจ็ต ซึ่งมีตัวเลือกต่อไปนี้:
 - แก้ไขวิดเจ็ต: ความหนาเส้นขอบ สีเส้นขอบ สีพื้นหลัง ลำดับความสำคัญ และ ปรับขนาดวิดเจ็ต
 - แก้ไขเนื้อหา: ตัวแก้ไขตามประเภทของวิดเจ็ต
 - ทำสำเนาวิดเจ็ต และ ลบวิดเจ็ต
@@ -1240,7 +1240,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1256,7 +1256,7 @@ To change the priority:
 - วิดเจ็ตใหม่เริ่มต้นที่ลำดับความสำคัญ 4
 - หากวิดเจ็ตสองตัวมีลำดับความสำคัญเท่ากัน ตัวที่เพิ่มทีหลังจะอยู่ด้านบน
 วิธีเปลี่ยนลำดับความสำคัญ:
-1. ดับเบิลคลิกวิดเจ็ต แล้วเลือก แก้ไขวิดเจ็ต
+1. คลิกขวาวิดเจ็ต แล้วเลือก แก้ไขวิดเจ็ต
 2. ใต้ ลำดับความสำคัญ คลิกลูกศรขึ้น (เลื่อนไปข้างหน้า) หรือลูกศรลง (เลื่อนไปข้างหลัง)
 3. คลิก บันทึก</translation>
     </message>
@@ -1278,7 +1278,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1299,7 +1299,7 @@ Widgets can be resized in two ways:
 - การคลิกใกล้ขอบจะเลือกวิดเจ็ตและแสดงกรอบสีน้ำเงินรอบวิดเจ็ต คลิกภายในวิดเจ็ตหรือส่วนว่างของหน้าเพื่อนำกรอบออก
 ---
 ## การพิมพ์ขนาดที่แน่นอน
-1. ดับเบิลคลิกวิดเจ็ต แล้วเลือก แก้ไขวิดเจ็ต
+1. คลิกขวาวิดเจ็ต แล้วเลือก แก้ไขวิดเจ็ต
 2. คลิก ปรับขนาดวิดเจ็ต
 3. พิมพ์ ความกว้าง และ ความสูง เป็นพิกเซล แคนวาสจะเปลี่ยนตามขณะที่คุณพิมพ์
 4. คลิก ตกลง
@@ -1596,6 +1596,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>ไม่สามารถเปิดโปรแกรมอีเมลได้</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(ไม่มี)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
@@ -1867,7 +1872,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1878,7 +1883,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • ลากภายในวิดเจ็ตเพื่อย้ายวิดเจ็ต
 • กดใกล้ขอบหรือมุมของวิดเจ็ตแล้วลากเพื่อปรับขนาด
 • คลิกใกล้ขอบเพื่อเลือกวิดเจ็ต (กรอบสีน้ำเงิน) คลิกภายในวิดเจ็ตหรือส่วนว่างของหน้าเพื่อยกเลิกการเลือก
-• ดับเบิลคลิกวิดเจ็ตเพื่อเปิดเมนูวิดเจ็ต: แก้ไขวิดเจ็ต, แก้ไขเนื้อหา, ทำสำเนาวิดเจ็ต และ ลบวิดเจ็ต
+• ดับเบิลคลิกวิดเจ็ตเพื่อแก้ไขเนื้อหา คลิกขวาเพื่อเปิดเมนูวิดเจ็ต: แก้ไขวิดเจ็ต, แก้ไขเนื้อหา, ทำสำเนาวิดเจ็ต และ ลบวิดเจ็ต
 • เพิ่มวิดเจ็ต (+) ที่มุมขวาล่าง: เพิ่มวิดเจ็ตข้อความ รูปภาพ ช่องกรอกข้อมูล หรือลายเซ็น
 • ไอคอนรูปตา: แสดงตัวอย่างเทมเพลต ไอคอนรูปดิสก์: บันทึกเทมเพลต
 • เมนู (⋮) ที่มุมขวาบน: เลิกทำ, ทำซ้ำ, จัดลำดับช่องกรอกข้อมูล, การควบคุม (รายการนี้), ภาษา / ภูมิภาค, วิธีใช้ และ ข้อเสนอแนะ

@@ -193,6 +193,7 @@
     X(noDraftDocketsAvailable, "noDraftDocketsAvailable")                                          \
     X(noDraftDocketsToExport, "noDraftDocketsToExport")                                            \
     X(noEmailProgram, "noEmailProgram")                                                            \
+    X(noImageChosen, "noImageChosen")                                                              \
     X(noInputsOrSignaturesTemplate, "noInputsOrSignaturesTemplate")                                \
     X(none, "none")                                                                                \
     X(noProgramToOpenFile, "noProgramToOpenFile")                                                  \

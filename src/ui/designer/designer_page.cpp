@@ -3,6 +3,7 @@
 #include "core/storage/storage_layout.h"
 #include "core/storage/template_save.h"
 #include "ui/designer/arrange_actions.h"
+#include "ui/designer/content_editors.h"
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_commands.h"
 #include "ui/designer/designer_prompts.h"
@@ -71,10 +72,17 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     const bool promptForSize = !initialModel.has_value();
 
     m_canvas = new DesignerCanvas(context.storage, m_document, m_undoStack, this);
+    m_env.editContent = [this](QWidget *parent, const QString &widgetId) {
+        showContentEditor(parent, m_env, widgetId);
+    };
+    // A double click goes straight to the widget's content, the edit wanted most; the right
+    // click keeps the whole widget menu.
     connect(m_canvas, &DesignerCanvas::widgetMenuRequested, this,
             [this](const QString &widgetId, QPoint globalPos, bool asContextMenu) {
-                showWidgetMenu(this, m_env, widgetId,
-                               asContextMenu ? std::optional<QPoint>(globalPos) : std::nullopt);
+                if (asContextMenu)
+                    showWidgetMenu(this, m_env, widgetId, globalPos);
+                else
+                    m_env.editContent(this, widgetId);
             });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
