@@ -297,8 +297,10 @@ void PageRenderer::paintInput(QPainter &painter, const FormWidgetModel &widget,
     case PageLook::TemplatePreview: {
         const FormInputProps props = widget.input.value_or(FormInputProps{});
         paintInputBox(painter, widget, box, widgetBoxStyle(widget),
-                      withCurrencyPrefix(currencySymbolFor(props, m_options.locale),
-                                         sampleValueForInput(props, m_options.now)),
+                      m_options.sampleValues
+                          ? withCurrencyPrefix(currencySymbolFor(props, m_options.locale),
+                                               sampleValueForInput(props, m_options.now))
+                          : QString(),
                       previewInputPadding, ThinBorder::none);
         break;
     }
@@ -341,7 +343,8 @@ void PageRenderer::paintSignature(QPainter &painter, const FormWidgetModel &widg
         sample.italic = true;
         sample.color = QColor::fromRgba(props.penColor);
         sample.alignment = Qt::AlignHCenter;
-        drawCentredText(painter, content, QStringLiteral("John Smith"), sample, 0);
+        if (m_options.sampleValues)
+            drawCentredText(painter, content, QStringLiteral("John Smith"), sample, 0);
         paintLabelBox(painter, content, signatureLabel(props), labelStyle, Qt::AlignLeft,
                       QColor::fromRgba(previewSignatureLabelFill), 4);
         break;

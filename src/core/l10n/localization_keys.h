@@ -153,6 +153,7 @@
     X(inputTextColour, "inputTextColour")                                                          \
     X(inputTextStyle, "inputTextStyle")                                                            \
     X(inputWidgetType, "inputWidgetType")                                                          \
+    X(keepDocketPdf, "keepDocketPdf")                                                              \
     X(keyboard, "keyboard")                                                                        \
     X(label, "label")                                                                              \
     X(labelAlignment, "labelAlignment")                                                            \
@@ -183,6 +184,7 @@
     X(noEmailProgram, "noEmailProgram")                                                            \
     X(noInputsOrSignaturesTemplate, "noInputsOrSignaturesTemplate")                                \
     X(none, "none")                                                                                \
+    X(noPrinterMessage, "noPrinterMessage")                                                        \
     X(noProgramToOpenFile, "noProgramToOpenFile")                                                  \
     X(noSignatureDetected, "noSignatureDetected")                                                  \
     X(noTemplatesAvailable, "noTemplatesAvailable")                                                \
@@ -194,11 +196,15 @@
     X(open, "open")                                                                                \
     X(openFeedbackPageMessage, "openFeedbackPageMessage")                                          \
     X(openFeedbackPageTitle, "openFeedbackPageTitle")                                              \
+    X(openPdf, "openPdf")                                                                          \
     X(orderInputs, "orderInputs")                                                                  \
     X(pdfSavedMessage, "pdfSavedMessage")                                                          \
     X(penColour, "penColour")                                                                      \
     X(portrait, "portrait")                                                                        \
     X(preview, "preview")                                                                          \
+    X(print, "print")                                                                              \
+    X(printBlankForm, "printBlankForm")                                                            \
+    X(printSentMessage, "printSentMessage")                                                        \
     X(priorityLabel, "priorityLabel")                                                              \
     X(recover, "recover")                                                                          \
     X(recoverDocketTitle, "recoverDocketTitle")                                                    \
@@ -220,6 +226,7 @@
     X(sendByEmail, "sendByEmail")                                                                  \
     X(share, "share")                                                                              \
     X(showInFolder, "showInFolder")                                                                \
+    X(showPdfInFolder, "showPdfInFolder")                                                          \
     X(signatureEmptyBeforeSubmitMessage, "signatureEmptyBeforeSubmitMessage")                      \
     X(signatureLockHint, "signatureLockHint")                                                      \
     X(signatureSavedLockedMessage, "signatureSavedLockedMessage")                                  \
@@ -260,5 +267,6 @@
     M(localeCurrencyOption, "localeCurrencyOption")                                                \
     M(nameReservedByWindows, "nameReservedByWindows")                                              \
     M(previewTitle, "previewTitle")                                                                \
+    M(printFailed, "printFailed")                                                                  \
     M(recoverDocketMessage, "recoverDocketMessage")                                                \
     M(savedOn, "savedOn")
