@@ -41,6 +41,14 @@ Sheet renderSheet(const QString &pdf)
     return sheet;
 }
 
+// Keeps a printed sheet beside the screenshots, for people to look at.
+void keepSheet(const QString &pdf)
+{
+    const QString folder = qEnvironmentVariable("QUILLBOX_SCREENSHOT_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        QFile::copy(pdf, folder + QLatin1Char('/') + QFileInfo(pdf).fileName());
+}
+
 class PrintTest : public AppTest
 {
 protected:
@@ -125,6 +133,7 @@ TEST_F(PrintTest, SubmittingKeepsAPdfOnlyWhenTheSettingIsOn)
     menuAction("menuKeepDocketPdf")->trigger();
     EXPECT_EQ(platform.store.boolean("keep_docket_pdf"), true);
     EXPECT_TRUE(menuAction("menuKeepDocketPdf")->isChecked());
+    saveScreenshot(topMenu(), "top_menu");
 
     FillDocketPage *fill = startDocket("zInvoice");
     typeInto(fill, "Invoice No.", "INV-0077");
@@ -205,6 +214,7 @@ TEST_F(PrintTest, PrintingFitsOneSheetToThePaperCentred)
     } sheets[] = {{"order.pdf", 1180.0 / 640.0}, {"image.pdf", 4.0}};
     for (const auto &expected : sheets) {
         const QString pdf = printed.filePath(expected.file);
+        keepSheet(pdf);
         const QString info = popplerOutput("pdfinfo", {pdf});
         EXPECT_EQ(infoField(info, "Pages"), "1") << expected.file;
         EXPECT_TRUE(infoField(info, "Page size").contains("(A4)")) << info.toStdString();
@@ -215,11 +225,9 @@ TEST_F(PrintTest, PrintingFitsOneSheetToThePaperCentred)
         EXPECT_NEAR(double(sheet.inked.width()) / sheet.inked.height(), expected.aspect,
                     expected.aspect * 0.04)
             << expected.file;
-        EXPECT_LE(std::abs(sheet.inked.left() - (sheet.size.width() - 1 - sheet.inked.right())),
-                  2)
+        EXPECT_LE(std::abs(sheet.inked.left() - (sheet.size.width() - 1 - sheet.inked.right())), 2)
             << expected.file;
-        EXPECT_LE(std::abs(sheet.inked.top() - (sheet.size.height() - 1 - sheet.inked.bottom())),
-                  2)
+        EXPECT_LE(std::abs(sheet.inked.top() - (sheet.size.height() - 1 - sheet.inked.bottom())), 2)
             << expected.file;
     }
 }
@@ -241,28 +249,36 @@ TEST_F(PrintTest, WithoutAPrinterTheUserIsToldAndACancelSaysNothing)
     ASSERT_TRUE(settings->setLocale({"ur", "", "PK"}).ok());
     platform.printerAnswers.enqueue(QString());
     clickBarButton("printActionButton");
-    EXPECT_EQ(snack(), "کوئی پرنٹر سیٹ نہیں ہے۔ سسٹم کی ترتیبات میں پرنٹر شامل کریں، پھر دوبارہ کوشش "
-                       "کریں۔");
+    saveScreenshot(app.get(), "docket_preview_no_printer_ur");
+    saveScreenshot(topMenu(), "top_menu_ur");
+    EXPECT_EQ(snack(),
+              "کوئی پرنٹر سیٹ نہیں ہے۔ سسٹم کی ترتیبات میں پرنٹر شامل کریں، پھر دوبارہ کوشش "
+              "کریں۔");
 }
 
 TEST_F(PrintTest, ABlankFormPrintsTheTemplateWithoutSampleValues)
 {
-    FormModel2 receipt = readNamedFolderModel(storage.formTemplatesDir, "zReceipt").value();
-    app->pages()->push(new FormPreviewPage(app->context(), receipt));
+    // From the template picker's preview (the designer opens the same page).
+    click(page<HomePageMenu>(), "docketsMenuButton");
+    click(current(), "createNewDocketButton");
+    saveScreenshot(app.get(), "template_picker");
+    click(current()->findChild<QWidget *>("card_zReceipt"), "previewButton");
+    ASSERT_NE(page<FormPreviewPage>(), nullptr);
     saveScreenshot(app.get(), "form_preview_print_blank");
     platform.printerAnswers.enqueue(printed.filePath("blank.pdf"));
     clickBarButton("printBlankFormActionButton");
     EXPECT_EQ(snack(), "Sent to the printer");
     EXPECT_EQ(platform.printedDocuments.last(), "zReceipt");
 
+    keepSheet(printed.filePath("blank.pdf"));
     const QString text = popplerOutput("pdftotext", {printed.filePath("blank.pdf"), "-"});
     EXPECT_EQ(infoField(popplerOutput("pdfinfo", {printed.filePath("blank.pdf")}), "Pages"), "1");
     for (const char *label : {"Receipt No.", "Paid By"})
         EXPECT_TRUE(text.contains(label)) << label;
     // ("123", the number sample, is part of the template's own address.)
-    for (const QString &sample : {QStringLiteral("Sample Text"), QStringLiteral("John Smith"),
-                                  QStringLiteral("Cash"),
-                                  QDate::currentDate().toString("yyyy-MM-dd")})
+    for (const QString &sample :
+         {QStringLiteral("Sample Text"), QStringLiteral("John Smith"), QStringLiteral("Cash"),
+          QDate::currentDate().toString("yyyy-MM-dd")})
         EXPECT_FALSE(text.contains(sample)) << sample.toStdString() << "\n" << text.toStdString();
 }
 
@@ -276,6 +292,7 @@ TEST_F(PrintTest, AKeptPdfOpensFromTheViewerAndGoesWithTheShare)
     ASSERT_TRUE(QFile::copy(pdf, completed("pdf/Job.pdf")));
 
     app->pages()->push(new CompletedDocketPreviewPage(app->context(), completed("Job.png")));
+    saveScreenshot(app.get(), "completed_viewer_with_pdf");
     clickBarButton("openPdfActionButton");
     ASSERT_FALSE(platform.openedUrls.isEmpty());
     EXPECT_EQ(QFileInfo(platform.openedUrls.last().toLocalFile()),
