@@ -11,6 +11,7 @@
 #include "ui/shell/app_analytics.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/palette.h"
 #include "ui/shell/platform_services.h"
 #include "ui/shell/snack_bar.h"
 #include "ui/shell/tip_overlay.h"
@@ -32,7 +33,7 @@ namespace quillbox {
 
 namespace {
 
-constexpr int floatingMargin = 16;
+constexpr int floatingMargin = metrics::floatingButtonMargin;
 constexpr double nudgeStep = 1;
 constexpr double largeNudgeStep = 10;
 

@@ -1,6 +1,7 @@
 #include "designer_prompts.h"
 
 #include "ui/shell/dialog_buttons.h"
+#include "ui/shell/palette.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -49,7 +50,7 @@ QLabel *dialogTitle(const QString &text, QWidget *parent)
     auto *title = new QLabel(text, parent);
     title->setObjectName(QStringLiteral("dialogTitle"));
     QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.3);
+    font.setPointSizeF(font.pointSizeF() * metrics::dialogTitleScale);
     font.setBold(true);
     title->setFont(font);
     return title;
@@ -133,11 +134,11 @@ std::optional<SizePreset> promptFormSize(QWidget *parent, const AppLocalizations
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("formSizeDialog"));
     dialog.setWindowTitle(texts.selectFormSize());
-    dialog.setMinimumWidth(360);
+    dialog.setMinimumWidth(metrics::dialogNarrowMinWidth);
 
     auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(24, 20, 24, 16);
-    layout->setSpacing(8);
+    layout->setContentsMargins(metrics::dialogMargins);
+    layout->setSpacing(metrics::spacing);
     layout->addWidget(dialogTitle(texts.selectFormSize(), &dialog));
 
     auto *group = new QButtonGroup(&dialog);
@@ -158,7 +159,7 @@ std::optional<SizePreset> promptFormSize(QWidget *parent, const AppLocalizations
     const DialogButtons buttons = makeDialogButtons(&dialog, texts.cancel(), texts.select(),
                                                     "primary", QStringLiteral("selectButton"));
     QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
-    layout->addSpacing(8);
+    layout->addSpacing(metrics::spacing);
     layout->addLayout(buttons.row);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -170,13 +171,13 @@ std::optional<FormWidgetType> pickWidgetType(QWidget *parent, const AppLocalizat
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("widgetTypeDialog"));
     dialog.setWindowTitle(texts.selectWidgetAction());
-    dialog.setMinimumWidth(320);
+    dialog.setMinimumWidth(metrics::dialogCompactMinWidth);
 
     auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(16, 20, 16, 16);
-    layout->setSpacing(2);
+    layout->setContentsMargins(metrics::typePickerMargins);
+    layout->setSpacing(metrics::spacingPacked);
     layout->addWidget(dialogTitle(texts.selectWidgetAction(), &dialog));
-    layout->addSpacing(8);
+    layout->addSpacing(metrics::spacing);
 
     std::optional<FormWidgetType> chosen;
     for (FormWidgetType type : {FormWidgetType::text, FormWidgetType::image, FormWidgetType::input,
@@ -196,7 +197,8 @@ std::optional<FormWidgetType> pickWidgetType(QWidget *parent, const AppLocalizat
     auto *divider = new QFrame(&dialog);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
-    divider->setStyleSheet(QStringLiteral("color: #DDDDDD;"));
+    divider->setStyleSheet(
+        QStringLiteral("color: %1;").arg(palette::css(palette::designerPromptDivider)));
     layout->addWidget(divider);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
