@@ -98,6 +98,11 @@ Result<void> QtPlatformServices::share(QWidget *parent, const QList<SharedFile> 
 
 PrinterChoice QtPlatformServices::choosePrinter(QWidget *parent, const QString &documentName)
 {
+#ifdef Q_OS_WIN
+    // The system's dialog has nothing to offer then, not even a file.
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return {nullptr, true};
+#endif
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);
     printer->setCreator(QStringLiteral("Quillbox"));
