@@ -1,11 +1,14 @@
 #include "designer_prompts.h"
 
+#include "core/storage/template_save.h"
 #include "ui/shell/dialog_buttons.h"
 #include "ui/shell/palette.h"
+#include "ui/shell/text_dialog.h"
 
 #include <QButtonGroup>
 #include <QDialog>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -203,6 +206,63 @@ std::optional<FormWidgetType> pickWidgetType(QWidget *parent, const AppLocalizat
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return chosen;
+}
+
+std::optional<QString> askTemplateName(QWidget *parent, const AppLocalizations &texts,
+                                       const StorageLayout &layout, const QString &proposed)
+{
+    const std::function<QString(const QString &)> nameProblem = folderNameCheck(texts);
+    auto validate = [texts, layout, nameProblem](const QString &typed) -> QString {
+        const TemplateNameCheck check = checkTemplateSaveName(layout, typed);
+        switch (check.refusal) {
+        case TemplateNameRefusal::none:
+        case TemplateNameRefusal::precedent:
+            return {};
+        case TemplateNameRefusal::empty:
+            return texts.nameEmpty();
+        case TemplateNameRefusal::invalid:
+            break;
+        }
+        // The folder's name first, then the file's (".json" may make it too long).
+        for (const QString &part : {check.name, check.fileName}) {
+            if (const QString problem = nameProblem(part); !problem.isEmpty())
+                return problem;
+        }
+        return check.reason;
+    };
+    return askText(parent, {texts.saveFormTitle(), texts.filenameFieldLabel(), proposed,
+                            texts.cancel(), texts.save(), validate});
+}
+
+void showPrecedentRefusal(QWidget *parent, const AppLocalizations &texts, const QString &name)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("precedentRefusalDialog"));
+    dialog.setWindowTitle(texts.cannotOverwritePrecedentTitle());
+    dialog.setMinimumWidth(metrics::dialogMinWidth);
+
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(metrics::dialogMargins);
+    layout->setSpacing(metrics::spacingSection);
+    QLabel *title = dialogTitle(texts.cannotOverwritePrecedentTitle(), &dialog);
+    title->setWordWrap(true);
+    layout->addWidget(title);
+    auto *message = new QLabel(texts.cannotOverwritePrecedentMessage(name), &dialog);
+    message->setObjectName(QStringLiteral("dialogMessage"));
+    message->setTextFormat(Qt::PlainText);
+    message->setWordWrap(true);
+    layout->addWidget(message);
+
+    auto *ok = new QPushButton(texts.ok(), &dialog);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setProperty("role", "primary");
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    layout->addLayout(row);
+    dialog.exec();
 }
 
 } // namespace quillbox

@@ -1,6 +1,7 @@
 #include "docket_preview_page.h"
 
 #include "core/storage/atomic_file.h"
+#include "render/input_values.h"
 #include "render/page_pdf.h"
 #include "render/print_page.h"
 #include "ui/docket/page_view.h"
@@ -122,12 +123,11 @@ FormPreviewPage::FormPreviewPage(AppContext &context, const FormModel2 &model, Q
     retranslate();
 }
 
-RenderOptions FormPreviewPage::renderOptions(bool sampleValues) const
+RenderOptions FormPreviewPage::renderOptions(bool blankInputs) const
 {
     RenderOptions options;
-    options.look = PageLook::TemplatePreview;
     options.locale = context().settings->locale();
-    options.sampleValues = sampleValues;
+    options.blankInputs = blankInputs;
     return options;
 }
 
@@ -140,14 +140,17 @@ void FormPreviewPage::retranslate()
 {
     m_printBlankFormAction->setText(texts().printBlankForm());
     m_printBlankFormAction->setToolTip(texts().printBlankForm());
-    // The samples' currency follows the locale.
-    m_view->setPage(m_model, renderOptions(true), context().storage);
+    // Drawn as a docket of the template prints, with samples in its inputs, so what the
+    // designer previews is what a submitted docket looks like; the samples' currency follows
+    // the locale.
+    const RenderOptions options = renderOptions(false);
+    m_view->setPage(withSampleValues(m_model, options.now), options, context().storage);
     emit chromeChanged();
 }
 
 void FormPreviewPage::printBlankForm()
 {
-    const PageRenderer renderer(context().storage, m_model, renderOptions(false));
+    const PageRenderer renderer(context().storage, m_model, renderOptions(true));
     printOneSheet(this, m_model.name.value_or(texts().formPreview()),
                   [&](QPagedPaintDevice &printer) { return printPage(printer, renderer); });
 }

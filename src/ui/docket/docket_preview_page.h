@@ -40,8 +40,8 @@ private:
     QAction *m_printAction;
 };
 
-// A template as its dockets will look, with sample values in the inputs. It prints as a
-// blank form, without the samples, for filling in by hand.
+// A template as its dockets will print, with sample values in the inputs. It prints as a
+// blank form, inputs empty, for filling in by hand.
 class FormPreviewPage : public Page
 {
     Q_OBJECT
@@ -55,7 +55,7 @@ public:
     void retranslate() override;
 
 private:
-    RenderOptions renderOptions(bool sampleValues) const;
+    RenderOptions renderOptions(bool blankInputs) const;
     void printBlankForm();
 
     FormModel2 m_model;
