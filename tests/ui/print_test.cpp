@@ -275,10 +275,10 @@ TEST_F(PrintTest, ABlankFormPrintsTheTemplateWithoutSampleValues)
     EXPECT_EQ(infoField(popplerOutput("pdfinfo", {printed.filePath("blank.pdf")}), "Pages"), "1");
     for (const char *label : {"Receipt No.", "Paid By"})
         EXPECT_TRUE(text.contains(label)) << label;
-    // ("123", the number sample, is part of the template's own address.)
+    // (The number sample "123" is part of the template's own address; with a currency it is not.)
     for (const QString &sample :
-         {QStringLiteral("Sample Text"), QStringLiteral("John Smith"), QStringLiteral("Cash"),
-          QDate::currentDate().toString("yyyy-MM-dd")})
+         {QStringLiteral("Sample Text"), QStringLiteral("John Smith"), QStringLiteral("$123"),
+          QStringLiteral("Cash"), QDate::currentDate().toString("yyyy-MM-dd")})
         EXPECT_FALSE(text.contains(sample)) << sample.toStdString() << "\n" << text.toStdString();
 }
 
