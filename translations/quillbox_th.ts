@@ -1979,5 +1979,45 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Button in the recovery question at start: delete the unsaved docket.</extracomment>
         <translation>ละทิ้ง</translation>
     </message>
+    <message id="keepDocketPdf">
+        <source>Also keep a PDF of each submitted docket</source>
+        <extracomment>Checkable entry of the top menu: submitting a docket also writes a PDF of it beside the image.</extracomment>
+        <translation>เก็บ PDF ของเอกสารที่ส่งแต่ละฉบับไว้ด้วย</translation>
+    </message>
+    <message id="print">
+        <source>Print…</source>
+        <extracomment>App bar button: prints the docket (or the stored image of a completed docket) on one sheet.</extracomment>
+        <translation>พิมพ์…</translation>
+    </message>
+    <message id="printBlankForm">
+        <source>Print blank form…</source>
+        <extracomment>App bar button of the template preview: prints the template without sample values, for filling in by hand.</extracomment>
+        <translation>พิมพ์แบบฟอร์มเปล่า…</translation>
+    </message>
+    <message id="openPdf">
+        <source>Open PDF</source>
+        <extracomment>App bar button of the completed docket viewer: opens the PDF kept with the docket.</extracomment>
+        <translation>เปิด PDF</translation>
+    </message>
+    <message id="showPdfInFolder">
+        <source>Show PDF in folder</source>
+        <extracomment>Button in the share window: opens the folder that holds the docket's PDF.</extracomment>
+        <translation>แสดง PDF ในโฟลเดอร์</translation>
+    </message>
+    <message id="noPrinterMessage">
+        <source>No printer is set up. Add a printer in the system settings, then try again.</source>
+        <extracomment>Snack bar message when printing finds no printer.</extracomment>
+        <translation>ยังไม่ได้ตั้งค่าเครื่องพิมพ์ เพิ่มเครื่องพิมพ์ในการตั้งค่าระบบ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="printSentMessage">
+        <source>Sent to the printer</source>
+        <extracomment>Snack bar message after a page was handed to the printer.</extracomment>
+        <translation>ส่งไปยังเครื่องพิมพ์แล้ว</translation>
+    </message>
+    <message id="printFailed">
+        <source>Printing failed: %1</source>
+        <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
+        <translation>พิมพ์ไม่สำเร็จ: %1</translation>
+    </message>
 </context>
 </TS>

@@ -165,6 +165,7 @@
     X(inputTextColour, "inputTextColour")                                                          \
     X(inputTextStyle, "inputTextStyle")                                                            \
     X(inputWidgetType, "inputWidgetType")                                                          \
+    X(keepDocketPdf, "keepDocketPdf")                                                              \
     X(keyboard, "keyboard")                                                                        \
     X(label, "label")                                                                              \
     X(labelAlignment, "labelAlignment")                                                            \
@@ -196,6 +197,7 @@
     X(noImageChosen, "noImageChosen")                                                              \
     X(noInputsOrSignaturesTemplate, "noInputsOrSignaturesTemplate")                                \
     X(none, "none")                                                                                \
+    X(noPrinterMessage, "noPrinterMessage")                                                        \
     X(noProgramToOpenFile, "noProgramToOpenFile")                                                  \
     X(noSignatureDetected, "noSignatureDetected")                                                  \
     X(noTemplatesAvailable, "noTemplatesAvailable")                                                \
@@ -207,6 +209,7 @@
     X(open, "open")                                                                                \
     X(openFeedbackPageMessage, "openFeedbackPageMessage")                                          \
     X(openFeedbackPageTitle, "openFeedbackPageTitle")                                              \
+    X(openPdf, "openPdf")                                                                          \
     X(orderInputs, "orderInputs")                                                                  \
     X(pasteFailed, "pasteFailed")                                                                  \
     X(pasteWidgets, "pasteWidgets")                                                                \
@@ -216,6 +219,9 @@
     X(positionX, "positionX")                                                                      \
     X(positionY, "positionY")                                                                      \
     X(preview, "preview")                                                                          \
+    X(print, "print")                                                                              \
+    X(printBlankForm, "printBlankForm")                                                            \
+    X(printSentMessage, "printSentMessage")                                                        \
     X(priorityLabel, "priorityLabel")                                                              \
     X(recover, "recover")                                                                          \
     X(recoverDocketTitle, "recoverDocketTitle")                                                    \
@@ -240,6 +246,7 @@
     X(sendByEmail, "sendByEmail")                                                                  \
     X(share, "share")                                                                              \
     X(showInFolder, "showInFolder")                                                                \
+    X(showPdfInFolder, "showPdfInFolder")                                                          \
     X(signatureEmptyBeforeSubmitMessage, "signatureEmptyBeforeSubmitMessage")                      \
     X(signatureLockHint, "signatureLockHint")                                                      \
     X(signatureSavedLockedMessage, "signatureSavedLockedMessage")                                  \
@@ -283,6 +290,7 @@
     M(localeCurrencyOption, "localeCurrencyOption")                                                \
     M(nameReservedByWindows, "nameReservedByWindows")                                              \
     M(previewTitle, "previewTitle")                                                                \
+    M(printFailed, "printFailed")                                                                  \
     M(recoverDocketMessage, "recoverDocketMessage")                                                \
     M(savedOn, "savedOn")                                                                          \
     M(selectedWidgetsCount, "selectedWidgetsCount")                                                \
