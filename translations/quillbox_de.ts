@@ -683,8 +683,8 @@ Das Löschen kann nicht rückgängig gemacht werden. Haben Sie ein Widget verseh
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-Double click (or double tap) inside a widget to open the editor of its content.
-Right click it for the Widget Menu, which offers:
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Widgets bearbeiten
-Doppeltippen oder doppelklicken Sie in ein Widget, um den Editor seines Inhalts zu öffnen.
-Ein Rechtsklick öffnet das Widget-Menü; es bietet:
+Um den Editor eines Widgets zu öffnen, doppeltippen oder doppelklicken Sie in das Widget.
+Das Widget-Menü bietet dann:
 - Widget bearbeiten: Rahmenbreite, Rahmenfarbe, Hintergrundfarbe, Priorität und Widgetgröße ändern
 - Inhalt bearbeiten: den Editor für die jeweilige Widget-Art
 - Widget duplizieren und Widget löschen
@@ -1872,7 +1872,7 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1883,7 +1883,7 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
 • Ziehen Sie ein Widget an seinem Inneren, um es zu verschieben
 • Drücken Sie nahe einem Rand oder einer Ecke eines Widgets und ziehen Sie, um seine Größe zu ändern
 • Klicken Sie nahe einem Rand, um ein Widget auszuwählen (blauer Rahmen); klicken Sie in ein Widget oder auf einen leeren Bereich der Seite, um die Auswahl aufzuheben
-• Doppelklicken Sie auf ein Widget, um seinen Inhalt zu bearbeiten; ein Rechtsklick öffnet das Widget-Menü: Widget bearbeiten, Inhalt bearbeiten, Widget duplizieren und Widget löschen
+• Doppelklicken Sie auf ein Widget, um das Widget-Menü zu öffnen: Widget bearbeiten, Inhalt bearbeiten, Widget duplizieren und Widget löschen
 • Widget hinzufügen (+) unten rechts: fügt ein Text-, Bild-, Eingabe- oder Unterschriften-Widget hinzu
 • Augensymbol: Vorschau der Vorlage; Diskettensymbol: Vorlage speichern
 • Menü (⋮) oben rechts: Rückgängig, Wiederholen, Eingabereihenfolge, Bedienung (diese Liste), Sprache / Region, Hilfe und Feedback

@@ -683,8 +683,8 @@ La suppression est irréversible. Si vous supprimez un widget par erreur, vous p
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-Double click (or double tap) inside a widget to open the editor of its content.
-Right click it for the Widget Menu, which offers:
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Modifier des widgets
-Appuyez deux fois ou double-cliquez à l'intérieur d'un widget pour ouvrir l'éditeur de son contenu.
-Un clic droit ouvre le menu du widget, qui propose :
+Pour ouvrir l'éditeur d'un widget, appuyez deux fois ou double-cliquez à l'intérieur du widget.
+Le menu du widget propose alors :
 - Modifier le widget : épaisseur et couleur de bordure, couleur de fond, priorité et Redimensionner le widget
 - Modifier le contenu : l'éditeur propre au type de widget
 - Dupliquer le widget et Supprimer le widget
@@ -1872,7 +1872,7 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1883,7 +1883,7 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
 • Faites glisser l'intérieur d'un widget pour le déplacer
 • Appuyez près d'un bord ou d'un coin d'un widget et faites glisser pour le redimensionner
 • Cliquez près d'un bord pour sélectionner un widget (cadre bleu) ; cliquez à l'intérieur d'un widget ou sur une partie vide de la page pour annuler la sélection
-• Double-cliquez sur un widget pour modifier son contenu ; un clic droit ouvre le menu du widget : Modifier le widget, Modifier le contenu, Dupliquer le widget et Supprimer le widget
+• Double-cliquez sur un widget pour ouvrir le menu du widget : Modifier le widget, Modifier le contenu, Dupliquer le widget et Supprimer le widget
 • Ajouter un widget (+), en bas à droite : ajoute un widget Texte, Image, Champ de saisie ou Signature
 • Icône Œil : aperçu du modèle ; icône Disquette : enregistrement du modèle
 • Menu (⋮), en haut à droite : Annuler, Rétablir, Ordre des champs, Commandes (cette liste), Langue / Région, Aide et Commentaires

@@ -683,8 +683,8 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-Double click (or double tap) inside a widget to open the editor of its content.
-Right click it for the Widget Menu, which offers:
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## विजेट संपादित करना
-विजेट की सामग्री का एडिटर खोलने के लिए विजेट के अंदर डबल टैप या डबल क्लिक करें।
-राइट क्लिक करने पर विजेट मेनू खुलता है, जिसमें ये विकल्प मिलते हैं:
+विजेट एडिटर खोलने के लिए विजेट के अंदर डबल टैप या डबल क्लिक करें।
+इसके बाद विजेट मेनू में ये विकल्प मिलते हैं:
 - विजेट संपादित करें: बॉर्डर की चौड़ाई, बॉर्डर का रंग, पृष्ठभूमि का रंग, प्राथमिकता और विजेट का आकार बदलें
 - सामग्री संपादित करें: विजेट के प्रकार के अनुसार एडिटर
 - विजेट डुप्लिकेट करें और विजेट हटाएँ
@@ -1872,7 +1872,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1883,7 +1883,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • विजेट को खिसकाने के लिए उसे अंदर से पकड़कर ड्रैग करें
 • आकार बदलने के लिए विजेट के किसी किनारे या कोने के पास दबाएँ और ड्रैग करें
 • विजेट चुनने के लिए किनारे के पास क्लिक करें (नीला फ़्रेम); चयन हटाने के लिए विजेट के अंदर या पेज के किसी खाली हिस्से पर क्लिक करें
-• विजेट की सामग्री संपादित करने के लिए उस पर डबल क्लिक करें; विजेट मेनू के लिए राइट क्लिक करें: विजेट संपादित करें, सामग्री संपादित करें, विजेट डुप्लिकेट करें और विजेट हटाएँ
+• विजेट मेनू खोलने के लिए विजेट पर डबल क्लिक करें: विजेट संपादित करें, सामग्री संपादित करें, विजेट डुप्लिकेट करें और विजेट हटाएँ
 • नीचे दाईं ओर विजेट जोड़ें (+): टेक्स्ट, छवि, इनपुट या हस्ताक्षर विजेट जोड़ें
 • आँख आइकन: टेम्पलेट का पूर्वावलोकन करें; डिस्क आइकन: उसे सहेजें
 • ऊपर दाईं ओर मेनू (⋮): पूर्ववत करें, फिर से करें, इनपुट का क्रम, नियंत्रण (यह सूची), भाषा / क्षेत्र, सहायता और फ़ीडबैक

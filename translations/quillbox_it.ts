@@ -683,8 +683,8 @@ L'eliminazione non può essere annullata. Se elimini un widget per errore, puoi 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-Double click (or double tap) inside a widget to open the editor of its content.
-Right click it for the Widget Menu, which offers:
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Modificare i widget
-Tocca due volte o fai doppio clic all'interno di un widget per aprire l'editor del suo contenuto.
-Con il clic destro si apre il Menu widget, che offre:
+Per aprire l'editor di un widget, tocca due volte o fai doppio clic all'interno del widget.
+Il Menu widget offre quindi:
 - Modifica widget: spessore del bordo, colore del bordo, colore di sfondo, priorità e Ridimensiona widget
 - Modifica contenuto: l'editor adatto al tipo di widget
 - Duplica widget ed Elimina widget
@@ -1872,7 +1872,7 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1883,7 +1883,7 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
 • Trascina l'interno di un widget per spostarlo
 • Premi vicino a un bordo o a un angolo di un widget e trascina per ridimensionarlo
 • Fai clic vicino a un bordo per selezionare un widget (riquadro blu); fai clic all'interno di un widget o su una parte vuota della pagina per annullare la selezione
-• Fai doppio clic su un widget per modificarne il contenuto; con il clic destro si apre il Menu widget: Modifica widget, Modifica contenuto, Duplica widget ed Elimina widget
+• Fai doppio clic su un widget per aprire il Menu widget: Modifica widget, Modifica contenuto, Duplica widget ed Elimina widget
 • Aggiungi widget (+), in basso a destra: aggiunge un widget Testo, Immagine, Campo o Firma
 • Icona dell'occhio: anteprima del modello; icona del dischetto: salvataggio del modello
 • Menu (⋮), in alto a destra: Annulla, Ripeti, Ordina campi, Comandi (questo elenco), Lingua / Regione, Guida e Feedback

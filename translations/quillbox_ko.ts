@@ -683,8 +683,8 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-Double click (or double tap) inside a widget to open the editor of its content.
-Right click it for the Widget Menu, which offers:
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 위젯 편집
-위젯 안쪽을 두 번 탭하거나 더블 클릭하면 내용 편집기가 열립니다.
-마우스 오른쪽 버튼으로 클릭하면 [위젯 메뉴]에 다음 항목이 표시됩니다.
+위젯 편집기를 열려면 위젯 안쪽을 두 번 탭하거나 더블 클릭합니다.
+그러면 [위젯 메뉴]에 다음 항목이 표시됩니다.
 - 위젯 편집: 테두리 두께, 테두리 색, 배경색, 우선순위, 위젯 크기 조정
 - 내용 편집: 위젯 종류에 맞는 편집기
 - 위젯 복제 및 위젯 삭제
@@ -1872,7 +1872,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1883,7 +1883,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 위젯 안쪽을 드래그하여 위젯 이동
 • 위젯의 가장자리나 모서리 근처를 누른 채 드래그하여 크기 조정
 • 가장자리 근처를 클릭하여 위젯 선택(파란 테두리). 위젯 안쪽이나 페이지의 빈 부분을 클릭하면 선택 해제
-• 위젯을 더블 클릭하여 내용 편집, 마우스 오른쪽 클릭으로 위젯 메뉴 열기: 위젯 편집, 내용 편집, 위젯 복제, 위젯 삭제
+• 위젯을 더블 클릭하여 위젯 메뉴 열기: 위젯 편집, 내용 편집, 위젯 복제, 위젯 삭제
 • 오른쪽 아래의 위젯 추가(+): 텍스트, 이미지, 입력란 또는 서명 위젯 추가
 • 눈 아이콘: 템플릿 미리 보기, 디스크 아이콘: 템플릿 저장
 • 오른쪽 위의 메뉴(⋮): 실행 취소, 다시 실행, 입력 순서, 조작 방법(이 목록), 언어 / 지역, 도움말, 피드백

@@ -683,8 +683,8 @@ A exclusão não pode ser desfeita. Se apagar um elemento por engano, pode sair 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-Double click (or double tap) inside a widget to open the editor of its content.
-Right click it for the Widget Menu, which offers:
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Editar elementos
-Toque duas vezes ou clique duas vezes dentro de um elemento para abrir o editor do seu conteúdo.
-Com o botão direito abre-se o Menu do elemento, que oferece:
+Para abrir o editor de um elemento, toque duas vezes ou clique duas vezes dentro do elemento.
+O Menu do elemento oferece então:
 - Editar elemento: espessura da borda, cor da borda, cor de fundo, prioridade e Redimensionar elemento
 - Editar conteúdo: o editor correspondente ao tipo de elemento
 - Duplicar elemento e Apagar elemento
@@ -1872,7 +1872,7 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1883,7 +1883,7 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
 • Arraste o interior de um elemento para movê-lo
 • Pressione perto de uma borda ou de um canto de um elemento e arraste para redimensioná-lo
 • Clique perto de uma borda para selecionar um elemento (contorno azul); clique dentro de um elemento ou numa parte vazia da página para limpar a seleção
-• Clique duas vezes num elemento para editar o seu conteúdo; com o botão direito abre-se o Menu do elemento: Editar elemento, Editar conteúdo, Duplicar elemento e Apagar elemento
+• Clique duas vezes num elemento para abrir o Menu do elemento: Editar elemento, Editar conteúdo, Duplicar elemento e Apagar elemento
 • Adicionar elemento (+), canto inferior direito: adiciona um elemento de Texto, Imagem, Campo ou Assinatura
 • Ícone do olho: pré-visualizar o modelo; ícone do disco: salvá-lo
 • Menu (⋮), canto superior direito: Desfazer, Refazer, Ordenar campos, Controles (esta lista), Idioma / região, Ajuda e Comentários

@@ -683,8 +683,8 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-Double click (or double tap) inside a widget to open the editor of its content.
-Right click it for the Widget Menu, which offers:
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การแก้ไขวิดเจ็ต
-แตะสองครั้งหรือดับเบิลคลิกภายในวิดเจ็ตเพื่อเปิดตัวแก้ไขเนื้อหาของวิดเจ็ต
-คลิกขวาเพื่อเปิดเมนูวิดเจ็ต ซึ่งมีตัวเลือกต่อไปนี้:
+หากต้องการเปิดตัวแก้ไขวิดเจ็ต ให้แตะสองครั้งหรือดับเบิลคลิกภายในวิดเจ็ต
+จากนั้นเมนูวิดเจ็ตจะมีตัวเลือกต่อไปนี้:
 - แก้ไขวิดเจ็ต: ความหนาเส้นขอบ สีเส้นขอบ สีพื้นหลัง ลำดับความสำคัญ และ ปรับขนาดวิดเจ็ต
 - แก้ไขเนื้อหา: ตัวแก้ไขตามประเภทของวิดเจ็ต
 - ทำสำเนาวิดเจ็ต และ ลบวิดเจ็ต
@@ -1872,7 +1872,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1883,7 +1883,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • ลากภายในวิดเจ็ตเพื่อย้ายวิดเจ็ต
 • กดใกล้ขอบหรือมุมของวิดเจ็ตแล้วลากเพื่อปรับขนาด
 • คลิกใกล้ขอบเพื่อเลือกวิดเจ็ต (กรอบสีน้ำเงิน) คลิกภายในวิดเจ็ตหรือส่วนว่างของหน้าเพื่อยกเลิกการเลือก
-• ดับเบิลคลิกวิดเจ็ตเพื่อแก้ไขเนื้อหา คลิกขวาเพื่อเปิดเมนูวิดเจ็ต: แก้ไขวิดเจ็ต, แก้ไขเนื้อหา, ทำสำเนาวิดเจ็ต และ ลบวิดเจ็ต
+• ดับเบิลคลิกวิดเจ็ตเพื่อเปิดเมนูวิดเจ็ต: แก้ไขวิดเจ็ต, แก้ไขเนื้อหา, ทำสำเนาวิดเจ็ต และ ลบวิดเจ็ต
 • เพิ่มวิดเจ็ต (+) ที่มุมขวาล่าง: เพิ่มวิดเจ็ตข้อความ รูปภาพ ช่องกรอกข้อมูล หรือลายเซ็น
 • ไอคอนรูปตา: แสดงตัวอย่างเทมเพลต ไอคอนรูปดิสก์: บันทึกเทมเพลต
 • เมนู (⋮) ที่มุมขวาบน: เลิกทำ, ทำซ้ำ, จัดลำดับช่องกรอกข้อมูล, การควบคุม (รายการนี้), ภาษา / ภูมิภาค, วิธีใช้ และ ข้อเสนอแนะ

@@ -683,8 +683,8 @@ Hindi na maa-undo ang pag-delete. Kung may na-delete kang widget nang hindi sina
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-Double click (or double tap) inside a widget to open the editor of its content.
-Right click it for the Widget Menu, which offers:
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Pag-edit ng mga Widget
-I-double tap o i-double click sa loob ng widget para buksan ang editor ng nilalaman nito.
-I-right click ito para sa Menu ng Widget, na may:
+Para buksan ang editor ng isang widget, i-double tap o i-double click sa loob ng widget.
+Pagkatapos, makikita sa Menu ng Widget ang:
 - I-edit ang Widget: kapal ng border, kulay ng border, kulay ng background, priyoridad at I-resize ang Widget
 - I-edit ang Nilalaman: ang editor para sa uri ng widget
 - I-duplicate ang Widget at I-delete ang Widget
@@ -1872,7 +1872,7 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1883,7 +1883,7 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
 • I-drag ang loob ng widget para ilipat ito
 • Pindutin malapit sa gilid o sulok ng widget at i-drag para i-resize ito
 • Mag-click malapit sa gilid para piliin ang widget (asul na frame); mag-click sa loob ng widget o sa bakanteng bahagi ng page para alisin ang pagpili
-• I-double click ang widget para i-edit ang nilalaman nito; i-right click ito para sa Menu ng Widget: I-edit ang Widget, I-edit ang Nilalaman, I-duplicate ang Widget at I-delete ang Widget
+• I-double click ang widget para buksan ang Menu ng Widget: I-edit ang Widget, I-edit ang Nilalaman, I-duplicate ang Widget at I-delete ang Widget
 • Magdagdag ng Widget (+), kanang ibaba: magdagdag ng widget na Teksto, Larawan, Input o Lagda
 • Icon ng mata: i-preview ang template; icon ng disk: i-save ito
 • Menu (⋮), kanang itaas: I-undo, I-redo, Ayusin ang mga Input, Mga Kontrol (ang listahang ito), Wika / Locale, Tulong at Feedback

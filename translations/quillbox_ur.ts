@@ -683,8 +683,8 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-Double click (or double tap) inside a widget to open the editor of its content.
-Right click it for the Widget Menu, which offers:
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ویجٹس میں ترمیم
-ویجٹ کے مواد کا ایڈیٹر کھولنے کے لیے ویجٹ کے اندر ڈبل ٹیپ یا ڈبل کلک کریں۔
-رائٹ کلک کرنے پر ویجٹ مینو کھلتا ہے، جس میں یہ اختیارات ملتے ہیں:
+ویجٹ ایڈیٹر کھولنے کے لیے ویجٹ کے اندر ڈبل ٹیپ یا ڈبل کلک کریں۔
+اس کے بعد ویجٹ مینو میں یہ اختیارات ملتے ہیں:
 - ویجٹ میں ترمیم کریں: بارڈر کی چوڑائی، بارڈر کا رنگ، پس منظر کا رنگ، ترجیح اور ویجٹ کا سائز تبدیل کریں
 - مواد میں ترمیم کریں: ویجٹ کی قسم کے مطابق ایڈیٹر
 - ویجٹ کی نقل بنائیں اور ویجٹ حذف کریں
@@ -1872,7 +1872,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1883,7 +1883,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • ویجٹ کو ہلانے کے لیے اسے اندر سے پکڑ کر گھسیٹیں
 • سائز تبدیل کرنے کے لیے ویجٹ کے کسی کنارے یا کونے کے قریب دبائیں اور گھسیٹیں
 • ویجٹ منتخب کرنے کے لیے کنارے کے قریب کلک کریں (نیلا فریم)؛ انتخاب ختم کرنے کے لیے ویجٹ کے اندر یا صفحے کے کسی خالی حصے پر کلک کریں
-• ویجٹ کے مواد میں ترمیم کے لیے اس پر ڈبل کلک کریں؛ ویجٹ مینو کے لیے رائٹ کلک کریں: ویجٹ میں ترمیم کریں، مواد میں ترمیم کریں، ویجٹ کی نقل بنائیں اور ویجٹ حذف کریں
+• ویجٹ مینو کھولنے کے لیے ویجٹ پر ڈبل کلک کریں: ویجٹ میں ترمیم کریں، مواد میں ترمیم کریں، ویجٹ کی نقل بنائیں اور ویجٹ حذف کریں
 • نیچے بائیں جانب ویجٹ شامل کریں (+): متن، تصویر، ان پٹ یا دستخط ویجٹ شامل کریں
 • آنکھ کا آئیکن: ٹیمپلیٹ کا پیش منظر؛ ڈسک کا آئیکن: اسے محفوظ کریں
 • اوپر بائیں جانب مینو (⋮): کالعدم کریں، دوبارہ کریں، ان پٹ کی ترتیب، کنٹرولز (یہ فہرست)، زبان / علاقہ، مدد اور رائے

@@ -683,8 +683,8 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-Double click (or double tap) inside a widget to open the editor of its content.
-Right click it for the Widget Menu, which offers:
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 编辑控件
-在控件内部双击（触屏上为轻点两下）可打开其内容编辑器。
-右键单击控件会打开“控件菜单”，提供以下选项：
+要打开控件编辑器，请在控件内部双击（触屏上为轻点两下）。
+随后“控件菜单”会提供以下选项：
 - 编辑控件：边框宽度、边框颜色、背景颜色、优先级和“调整控件大小”
 - 编辑内容：对应控件类型的编辑器
 - 复制控件和删除控件
@@ -1872,7 +1872,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1883,7 +1883,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 拖动控件内部可移动该控件
 • 在控件的边缘或角附近按住并拖动可调整其大小
 • 在边缘附近点击可选中控件（蓝色边框）；点击控件内部或页面空白处可取消选择
-• 双击控件可编辑其内容；右键单击可打开控件菜单：编辑控件、编辑内容、复制控件和删除控件
+• 双击控件可打开控件菜单：编辑控件、编辑内容、复制控件和删除控件
 • 右下角的“添加控件”（+）：添加文本、图片、输入框或签名控件
 • 眼睛图标：预览模板；磁盘图标：保存模板
 • 右上角的菜单（⋮）：撤销、重做、填写顺序、操作说明（即此列表）、语言/地区、帮助和反馈

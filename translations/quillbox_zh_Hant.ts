@@ -683,8 +683,8 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-Double click (or double tap) inside a widget to open the editor of its content.
-Right click it for the Widget Menu, which offers:
+To open a widget editor, double tap or double click inside the widget.
+The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -703,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 編輯元件
-在元件內按兩下（觸控螢幕上為點兩下）可開啟其內容編輯器。
-按右鍵會開啟「元件選單」，提供下列選項：
+若要開啟元件編輯器，請在元件內按兩下（觸控螢幕上為點兩下）。
+接著「元件選單」會提供下列選項：
 - 編輯元件：框線寬度、框線色彩、背景色彩、優先順序和「調整元件大小」
 - 編輯內容：對應元件類型的編輯器
 - 複製元件和刪除元件
@@ -1872,7 +1872,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1883,7 +1883,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 拖曳元件內部可移動該元件
 • 在元件的邊緣或角落附近按住並拖曳，即可調整其大小
 • 在邊緣附近按一下可選取元件（藍色外框）；在元件內部或頁面空白處按一下可取消選取
-• 在元件上按兩下可編輯其內容；按右鍵可開啟元件選單：編輯元件、編輯內容、複製元件和刪除元件
+• 在元件上按兩下可開啟元件選單：編輯元件、編輯內容、複製元件和刪除元件
 • 右下角的「新增元件」（+）：新增文字、圖片、輸入欄位或簽名元件
 • 眼睛圖示：預覽範本；磁碟圖示：儲存範本
 • 右上角的選單（⋮）：復原、重做、填寫順序、操作方式（即此清單）、語言/地區、說明和意見回饋

@@ -273,6 +273,31 @@ TEST(CompletedDocketsTest, RenameReplacesTheTargetInOneStep)
     EXPECT_EQ(folder.read("b.png"), "new");
 }
 
+// A docket's PDF goes where its image goes: renamed with it, deleted with it, and a PDF left at
+// a replaced name never passes for the new docket's.
+TEST(CompletedDocketsTest, ThePdfFollowsItsDocket)
+{
+    TempDir folder;
+    folder.write("a.png", "a");
+    folder.write("pdf/a.pdf", "a pdf");
+    folder.write("b.png", "b");
+    folder.write("pdf/b.pdf", "b pdf");
+    folder.write("c.png", "c");
+    ASSERT_TRUE(renameCompletedDocket(folder.filePath("a.png"), folder.filePath("d.png")).ok());
+    EXPECT_EQ(folder.read("pdf/d.pdf"), "a pdf");
+    EXPECT_FALSE(folder.exists("pdf/a.pdf"));
+
+    ASSERT_TRUE(renameCompletedDocket(folder.filePath("c.png"), folder.filePath("b.png")).ok());
+    EXPECT_EQ(folder.read("b.png"), "c");
+    EXPECT_FALSE(folder.exists("pdf/b.pdf")) << "the replaced docket's PDF went with it";
+
+    ASSERT_TRUE(deleteCompletedDocket(folder.filePath("d.png")).ok());
+    EXPECT_FALSE(folder.exists("d.png"));
+    EXPECT_FALSE(folder.exists("pdf/d.pdf"));
+    ASSERT_TRUE(deleteCompletedDocket(folder.filePath("b.png")).ok()) << "no PDF is fine";
+    EXPECT_FALSE(deleteCompletedDocket(folder.filePath("b.png")).ok());
+}
+
 TEST(CompletedDocketsTest, RenameTargetsDropFoldersAndTheExtension)
 {
     EXPECT_EQ(completedRenameTarget("/c/Job 7.png", "Job 8.png"), "/c/Job 8.png");

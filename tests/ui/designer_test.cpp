@@ -6,6 +6,7 @@
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_commands.h"
 #include "ui/designer/designer_page.h"
+#include "ui/designer/designer_selection.h"
 #include "ui/designer/placed_widget_item.h"
 #include "ui/designer/resize_mode.h"
 #include "ui/docket/docket_preview_page.h"
@@ -200,21 +201,21 @@ TEST_F(DesignerTest, EdgeZonesDecideBetweenResizingAndMoving)
     EXPECT_FALSE(ResizeModeMarker::instance().widgetId());
 }
 
-TEST_F(DesignerTest, DoubleClickOpensTheContentEditorAndRightClickTheWidgetMenu)
+TEST_F(DesignerTest, DoubleClickOpensTheWidgetMenuAndRightClickItsContextMenu)
 {
     openExisting(pageWith({box("a", 320, 590), box("b", 100, 100)}));
     QSignalSpy menus(canvas(), &DesignerCanvas::widgetMenuRequested);
     QString shown;
     whenDialogShows([&shown](QDialog *dialog) {
         shown = dialog->objectName();
-        pressButton(dialog, "cancelButton");
+        pressButton(dialog, "closeButton");
     });
     const QPoint inside = inBox("a", {60, 40});
     press(inside);
     release(inside);
     send(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
     release(inside);
-    EXPECT_EQ(shown, "textEditorDialog");
+    EXPECT_EQ(shown, "widgetMenuDialog");
     ASSERT_EQ(menus.count(), 1);
     EXPECT_EQ(menus.at(0).at(0).toString(), "a");
     EXPECT_FALSE(menus.at(0).at(2).toBool());
@@ -245,9 +246,9 @@ TEST_F(DesignerTest, DoubleClickOpensTheContentEditorAndRightClickTheWidgetMenu)
     EXPECT_EQ(undo().count(), 0);
 }
 
-// A business puts its name on a built-in invoice: double-click the placeholder, type, and
-// Ctrl+Enter; the placeholder is selected, so typing replaces it.
-TEST_F(DesignerTest, RenamingTheBusinessOnTheInvoiceTakesADoubleClickTypingAndCtrlEnter)
+// A business puts its name on a built-in invoice: double-click the placeholder, Edit Content,
+// type, and Ctrl+Enter; the placeholder is selected, so typing replaces it.
+TEST_F(DesignerTest, RenamingTheBusinessOnTheInvoiceTakesEditContentTypingAndCtrlEnter)
 {
     Result<FormModel2> invoice =
         readFormModelFile(storage.formTemplatesDir + "/zInvoice/zInvoice.json");
@@ -262,7 +263,7 @@ TEST_F(DesignerTest, RenamingTheBusinessOnTheInvoiceTakesADoubleClickTypingAndCt
     const FormWidgetModel before = widget(id);
 
     QString typedInto;
-    whenDialogShows([&typedInto](QDialog *dialog) {
+    const auto typeTheName = [&typedInto](QDialog *dialog) {
         // The offscreen platform leaves the main window active; a desktop activates the dialog.
         QApplication::setActiveWindow(dialog);
         QWidget *field = QApplication::focusWidget();
@@ -274,6 +275,10 @@ TEST_F(DesignerTest, RenamingTheBusinessOnTheInvoiceTakesADoubleClickTypingAndCt
             ADD_FAILURE() << "Ctrl+Enter did not save";
             dialog->reject();
         }
+    };
+    whenDialogShows([&typeTheName](QDialog *menu) {
+        whenDialogShows(typeTheName);
+        pressButton(menu, "editContentItem");
     });
     canvas()->centerOn(canvas()->itemFor(id));
     const QPoint inside = screenPoint({before.centerX, before.centerY});
@@ -290,6 +295,15 @@ TEST_F(DesignerTest, RenamingTheBusinessOnTheInvoiceTakesADoubleClickTypingAndCt
     EXPECT_EQ(undo().count(), 1);
     undo().undo();
     EXPECT_EQ(widget(id), before);
+
+    // From the keyboard: Enter on the selected widget opens its editor straight away.
+    typedInto.clear();
+    whenDialogShows(typeTheName);
+    canvas()->selection().select(id);
+    canvas()->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_EQ(typedInto, "contentField");
+    EXPECT_EQ(widget(id).text->content, "Harbour Lights Bakery");
 }
 
 TEST_F(DesignerTest, MovingStopsAtThePageEdgeAndIsOneUndoStep)

@@ -56,7 +56,7 @@ TEST_F(TemplateListTest, ListsTemplatesAndProtectsBuiltInsWhateverTheirCase)
     EXPECT_EQ(cardNames(), (QStringList{"Mine", "ZINVOICE", "zDelivery Docket", "zInvoice",
                                         "zOrder", "zQuotation", "zReceipt"}));
     EXPECT_TRUE(cardButton("Mine", "deleteButton")->isEnabled());
-    for (const QString &builtIn : {"ZINVOICE", "zInvoice", "zDelivery Docket"})
+    for (const QString builtIn : {"ZINVOICE", "zInvoice", "zDelivery Docket"})
         EXPECT_FALSE(cardButton(builtIn, "deleteButton")->isEnabled()) << builtIn.toStdString();
     EXPECT_EQ(cardButton("Mine", "deleteButton")->text(), "Delete");
     saveScreenshot(app.get(), "template_list_en");

@@ -93,7 +93,7 @@ TEST_F(TemplatePathTest, NewTemplateSavedReopenedFilledAndSubmitted)
     ASSERT_EQ(designer->document().model().widgets.size(), 4u);
 
     // Each widget placed on its own row (as a drag does it), then its content edited in its
-    // own editor, opened by a double click.
+    // own editor, opened from the widget menu that a double click shows.
     const double rows[] = {100, 300, 500, 700};
     std::vector<FormWidgetModel> edited = designer->document().model().widgets;
     for (size_t i = 0; i < edited.size(); ++i) {
@@ -102,7 +102,7 @@ TEST_F(TemplatePathTest, NewTemplateSavedReopenedFilledAndSubmitted)
     }
     platform.fileAnswers.enqueue(logoFile);
     for (const FormWidgetModel &widget : edited) {
-        whenDialogShows([](QDialog *dialog) {
+        const auto edit = [](QDialog *dialog) {
             if (auto *content = dialog->findChild<QPlainTextEdit *>("contentField")) {
                 content->setPlainText("ACME");
                 pressButton(dialog, "styleBold");
@@ -115,6 +115,10 @@ TEST_F(TemplatePathTest, NewTemplateSavedReopenedFilledAndSubmitted)
                 pressButton(dialog, "pickImageButton");
             }
             pressButton(dialog, "saveButton");
+        };
+        whenDialogShows([edit](QDialog *menu) {
+            whenDialogShows(edit);
+            pressButton(menu, "editContentItem");
         });
         DesignerCanvas *canvas = designer->canvas();
         canvas->centerOn(canvas->itemFor(widget.id));
@@ -150,7 +154,8 @@ TEST_F(TemplatePathTest, NewTemplateSavedReopenedFilledAndSubmitted)
     const FormModel2 saved = readFormModelFile(file).value();
     EXPECT_EQ(saved.widgets.size(), 4u);
     EXPECT_TRUE(QFileInfo::exists(storage.formTemplatesDir + "/Path Test/" + logoName));
-    ASSERT_TRUE(app->pages()->requestPop()) << "saved and unchanged: no question";
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
+    ASSERT_TRUE(app->pages()->requestPop()) << "Leave, asked even after a save";
 
     // Reopened from the list, the designer shows exactly the saved template.
     click(current(), "editTemplateButton");

@@ -96,6 +96,28 @@ Result<void> renameCompletedDocket(const QString &from, const QString &to)
     if (error)
         return fail(QStringLiteral("Cannot rename %1 to %2: %3")
                         .arg(from, to, QString::fromLocal8Bit(error.message())));
+    const QString fromPdf = completedPdfPath(from);
+    const QString toPdf = completedPdfPath(to);
+    if (QFileInfo(fromPdf).isFile()) {
+        std::filesystem::rename(std::filesystem::path(fromPdf.toStdU16String()),
+                                std::filesystem::path(toPdf.toStdU16String()), error);
+        if (error)
+            return fail(QStringLiteral("Renamed %1, but not its PDF: %2")
+                            .arg(from, QString::fromLocal8Bit(error.message())));
+    } else if (QFileInfo(toPdf).isFile() && !QFile::remove(toPdf)) {
+        return fail(QStringLiteral("Renamed %1, but could not remove the old %2").arg(from, toPdf));
+    }
+    return {};
+}
+
+Result<void> deleteCompletedDocket(const QString &path)
+{
+    QFile image(path);
+    if (!image.remove())
+        return fail(image.errorString());
+    QFile pdf(completedPdfPath(path));
+    if (pdf.exists() && !pdf.remove())
+        return fail(QStringLiteral("%1: %2").arg(pdf.fileName(), pdf.errorString()));
     return {};
 }
 

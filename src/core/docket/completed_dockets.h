@@ -35,6 +35,10 @@ QString formatSavedTime(const QDateTime &time);
 // (on Windows without regard to letter case).
 std::optional<QString> completedRenameTarget(const QString &currentPath, const QString &typed);
 // Replaces an existing target in one step; when the rename fails the target stays as it was.
+// The docket's PDF (completedPdfPath) follows it; a PDF left at the target belonged to the
+// replaced docket and goes.
 Result<void> renameCompletedDocket(const QString &from, const QString &to);
+// Removes the docket's image, then its PDF when there is one.
+Result<void> deleteCompletedDocket(const QString &path);
 
 } // namespace quillbox

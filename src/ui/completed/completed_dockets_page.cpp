@@ -217,9 +217,8 @@ void CompletedDocketsPage::deleteFile(const CompletedItem &item)
                             texts.deleteAction(), true}) ||
         !guard)
         return;
-    QFile file(item.path);
-    if (!file.remove()) {
-        SnackBar::show(this, texts.deleteAction() + QStringLiteral(": ") + file.errorString());
+    if (const Result<void> deleted = deleteCompletedDocket(item.path); !deleted) {
+        SnackBar::show(this, texts.deleteAction() + QStringLiteral(": ") + deleted.error());
         return;
     }
     std::erase_if(m_items, [&](const CompletedItem &other) { return other.path == item.path; });

@@ -12,7 +12,7 @@ namespace quillbox {
 // that lacks them at once, edits a working copy in a modal dialog and writes it on Save as one
 // undo step; Cancel drops the copy. Nothing happens when the widget is gone.
 
-// Opens the editor of the widget's type; the designer's "Edit Content" and double-click.
+// Opens the editor of the widget's type: the widget menu's "Edit Content", and Enter on the canvas.
 void showContentEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId);
 
 // "Edit Text Widget": content, alignment, bold/italic/underline, font size and colour.

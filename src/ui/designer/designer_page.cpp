@@ -75,14 +75,10 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     m_env.editContent = [this](QWidget *parent, const QString &widgetId) {
         showContentEditor(parent, m_env, widgetId);
     };
-    // A double click goes straight to the widget's content, the edit wanted most; the right
-    // click keeps the whole widget menu.
     connect(m_canvas, &DesignerCanvas::widgetMenuRequested, this,
             [this](const QString &widgetId, QPoint globalPos, bool asContextMenu) {
-                if (asContextMenu)
-                    showWidgetMenu(this, m_env, widgetId, globalPos);
-                else
-                    m_env.editContent(this, widgetId);
+                showWidgetMenu(this, m_env, widgetId,
+                               asContextMenu ? std::optional<QPoint>(globalPos) : std::nullopt);
             });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -134,6 +130,18 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
                 [this] { deleteSelected(); });
     addShortcut(QStringLiteral("duplicateShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
                 [this] { duplicateSelected(); });
+    // The keyboard's way to the content of the selected widget, without the widget menu; only
+    // on the canvas, so Enter in the geometry panel still applies the typed value.
+    QAction *editContent = addShortcut(
+        QStringLiteral("editContentShortcut"),
+        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)},
+        [this] {
+            if (const std::optional<QString> id = m_canvas->selection().primary())
+                m_env.editContent(this, *id);
+        });
+    removeAction(editContent);
+    editContent->setShortcutContext(Qt::WidgetShortcut);
+    m_canvas->addAction(editContent);
     addShortcut(QStringLiteral("saveShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
                 [this] { save(); });
     addShortcut(QStringLiteral("fitShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
