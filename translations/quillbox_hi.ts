@@ -1750,7 +1750,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• पिंच/फैलाएँ (फ़ोन) या माउस व्हील (Windows) से कैनवास को ज़ूम इन/आउट करें
 • पेज पर इधर-उधर जाने के लिए पृष्ठभूमि को ड्रैग करें
@@ -1760,7 +1761,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • विजेट मेनू खोलने के लिए विजेट पर डबल क्लिक करें: विजेट संपादित करें, सामग्री संपादित करें, विजेट डुप्लिकेट करें और विजेट हटाएँ
 • नीचे दाईं ओर विजेट जोड़ें (+): टेक्स्ट, छवि, इनपुट या हस्ताक्षर विजेट जोड़ें
 • आँख आइकन: टेम्पलेट का पूर्वावलोकन करें; डिस्क आइकन: उसे सहेजें
-• ऊपर दाईं ओर मेनू (⋮): इनपुट का क्रम, नियंत्रण (यह सूची), भाषा / क्षेत्र, सहायता और फ़ीडबैक</translation>
+• ऊपर दाईं ओर मेनू (⋮): पूर्ववत करें, फिर से करें, इनपुट का क्रम, नियंत्रण (यह सूची), भाषा / क्षेत्र, सहायता और फ़ीडबैक
+• कुंजियाँ: Ctrl+S सहेजता है; Ctrl+Z / Ctrl+Shift+Z पूर्ववत / फिर से करते हैं; चुने गए विजेट को तीर कुंजियाँ खिसकाती हैं (Shift के साथ 10 से), Ctrl+D उसकी प्रतिलिपि बनाता है, Delete उसे हटाता है और Esc चयन हटाता है; Ctrl+0 पूरा पेज दिखाता है, Ctrl+1 असली आकार, Ctrl++ / Ctrl+- ज़ूम इन / आउट करते हैं</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

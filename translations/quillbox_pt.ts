@@ -1750,7 +1750,8 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Juntar/afastar os dedos (telefone) ou roda do mouse (Windows) para ampliar/reduzir a tela
 • Arraste o fundo para se deslocar pela página
@@ -1760,7 +1761,8 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
 • Clique duas vezes num elemento para abrir o Menu do elemento: Editar elemento, Editar conteúdo, Duplicar elemento e Apagar elemento
 • Adicionar elemento (+), canto inferior direito: adiciona um elemento de Texto, Imagem, Campo ou Assinatura
 • Ícone do olho: pré-visualizar o modelo; ícone do disco: salvá-lo
-• Menu (⋮), canto superior direito: Ordenar campos, Controles (esta lista), Idioma / região, Ajuda e Comentários</translation>
+• Menu (⋮), canto superior direito: Desfazer, Refazer, Ordenar campos, Controles (esta lista), Idioma / região, Ajuda e Comentários
+• Teclas: Ctrl+S salva; Ctrl+Z / Ctrl+Shift+Z desfazem / refazem; no widget selecionado, as setas o movem (com Shift, de 10 em 10), Ctrl+D o duplica, Delete o exclui e Esc desfaz a seleção; Ctrl+0 mostra a página inteira, Ctrl+1 o tamanho real, Ctrl++ / Ctrl+- aproximam / afastam</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

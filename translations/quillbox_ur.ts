@@ -1750,7 +1750,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Order Inputs, Controls (this list), Language / Locale, Help and Feedback</source>
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• کینوس کو زوم اِن/آؤٹ کرنے کے لیے چٹکی/پھیلاؤ (فون) یا ماؤس وہیل (Windows) استعمال کریں
 • صفحے پر اِدھر اُدھر جانے کے لیے پس منظر کو گھسیٹیں
@@ -1760,7 +1761,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • ویجٹ مینو کھولنے کے لیے ویجٹ پر ڈبل کلک کریں: ویجٹ میں ترمیم کریں، مواد میں ترمیم کریں، ویجٹ کی نقل بنائیں اور ویجٹ حذف کریں
 • نیچے بائیں جانب ویجٹ شامل کریں (+): متن، تصویر، ان پٹ یا دستخط ویجٹ شامل کریں
 • آنکھ کا آئیکن: ٹیمپلیٹ کا پیش منظر؛ ڈسک کا آئیکن: اسے محفوظ کریں
-• اوپر بائیں جانب مینو (⋮): ان پٹ کی ترتیب، کنٹرولز (یہ فہرست)، زبان / علاقہ، مدد اور رائے</translation>
+• اوپر بائیں جانب مینو (⋮): کالعدم کریں، دوبارہ کریں، ان پٹ کی ترتیب، کنٹرولز (یہ فہرست)، زبان / علاقہ، مدد اور رائے
+• کلیدیں: ‪Ctrl+S‎‬ محفوظ کرتی ہے؛ ‪Ctrl+Z / Ctrl+Shift+Z‎‬ کالعدم / دوبارہ کرتی ہیں؛ منتخب ویجٹ کو تیر والی کلیدیں ہلاتی ہیں (‪Shift‎‬ کے ساتھ 10 کے حساب سے)، ‪Ctrl+D‎‬ اس کی نقل بناتی ہے، ‪Delete‎‬ اسے حذف کرتی ہے اور ‪Esc‎‬ انتخاب ختم کرتی ہے؛ ‪Ctrl+0‎‬ پورا صفحہ دکھاتی ہے، ‪Ctrl+1‎‬ اصل سائز، ‪Ctrl++ / Ctrl+-‎‬ زوم اِن / آؤٹ</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>
@@ -1800,6 +1802,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
     <message id="undo">
         <source>Undo</source>
         <extracomment>Snack bar action after clearing the form or the signatures, and the template designer's menu entry: takes back the last change (Ctrl+Z).</extracomment>
+        <translation>کالعدم کریں</translation>
     </message>
     <message id="use">
         <source>Use</source>

@@ -53,4 +53,14 @@ QString sampleValueForInput(const FormInputProps &input, const QDateTime &now)
     return plain;
 }
 
+FormModel2 withSampleValues(FormModel2 model, const QDateTime &now)
+{
+    for (FormWidgetModel &widget : model.widgets) {
+        if (widget.type == FormWidgetType::input && widget.input &&
+            widget.input->editableValue.isEmpty())
+            widget.input->editableValue = sampleValueForInput(*widget.input, now);
+    }
+    return model;
+}
+
 } // namespace quillbox

@@ -21,4 +21,8 @@ QString currencySymbolFor(const FormInputProps &input, const AppLocale &locale);
 // What the template preview shows in an input: a sample by its default mode.
 QString sampleValueForInput(const FormInputProps &input, const QDateTime &now);
 
+// The template as a docket with a sample in every empty input: drawn with the docket's look,
+// it is what a docket of the template prints.
+FormModel2 withSampleValues(FormModel2 model, const QDateTime &now);
+
 } // namespace quillbox

@@ -579,12 +579,12 @@ TEST_F(DesignerTest, ControlsOverlayAndThePageMenu)
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return current()->findChild<QWidget *>("controlsOverlay") == nullptr; }));
 
-    // The menu: undo and redo with their keys, Order Inputs not yet, Controls without the box.
+    // The menu: undo and redo with their keys, Order Inputs, Controls without the box.
     QAction *undoEntry = menuAction("menuUndo");
     ASSERT_NE(undoEntry, nullptr);
     EXPECT_EQ(undoEntry->shortcut(), QKeySequence(QKeySequence::Undo));
     EXPECT_FALSE(undoEntry->isEnabled());
-    EXPECT_FALSE(menuAction("menuOrderInputs")->isEnabled());
+    EXPECT_TRUE(menuAction("menuOrderInputs")->isEnabled());
     ResizeModeMarker::instance().set(QStringLiteral("a"));
     key(Qt::Key_Right);
     EXPECT_TRUE(menuAction("menuUndo")->isEnabled());

@@ -131,6 +131,8 @@ TemplateNameCheck checkTemplateSaveName(const StorageLayout &layout, const QStri
         !fileName.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
         fileName += QStringLiteral(".json");
     const QString name = fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
+    check.fileName = fileName;
+    check.name = name;
     if (name.trimmed().isEmpty()) {
         check.refusal = TemplateNameRefusal::empty;
         check.reason = QStringLiteral("The name is empty.");

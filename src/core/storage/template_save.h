@@ -32,7 +32,9 @@ struct TemplateNameCheck
 {
     std::optional<TemplateSaveTarget> target; // set when the name is accepted
     TemplateNameRefusal refusal = TemplateNameRefusal::none;
-    QString reason; // plain English, for an invalid name
+    QString reason;   // plain English, for an invalid name
+    QString fileName; // the typed name as the file's name, also when refused
+    QString name;     // that without its extension
 };
 
 // Checks a typed name before anything is written. A built-in template's name is refused in

@@ -1,5 +1,7 @@
 #include "completed_list_view.h"
 
+#include "ui/shell/palette.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,9 +11,9 @@
 namespace quillbox {
 namespace {
 
-constexpr int sideMargin = 16;
-constexpr int maxCardWidth = 760;
-constexpr int buttonHeight = 40;
+constexpr int sideMargin = metrics::pageMargin;
+constexpr int maxCardWidth = metrics::contentMaxWidth;
+constexpr int buttonHeight = metrics::touchTarget;
 constexpr int textTop = 10;
 
 // Keeps a time such as "2025-01-31 14:05:09.000" in its own order inside right-to-left text.
@@ -51,7 +53,7 @@ void CompletedListView::setTexts(const QString &savedOnPattern, const QStringLis
 QFont CompletedListView::nameFont() const
 {
     QFont name = font();
-    name.setPixelSize(16);
+    name.setPixelSize(metrics::nameFontPx);
     name.setWeight(QFont::DemiBold);
     return name;
 }
@@ -85,7 +87,7 @@ QRect CompletedListView::cardRect(int row) const
 QRect CompletedListView::buttonRect(int row, Action action) const
 {
     const QRect card = cardRect(row).adjusted(14, 0, -14, 0);
-    const int spacing = 8;
+    const int spacing = metrics::spacing;
     const int width = (card.width() - 3 * spacing) / 4;
     const int index = int(action);
     const int x = layoutDirection() == Qt::RightToLeft
@@ -137,7 +139,7 @@ void CompletedListView::paintEvent(QPaintEvent *)
                               (scroll + viewport()->height()) / (cardHeight() + gap) + 1);
     const QFont nameFont = this->nameFont();
     QFont buttonFont = font();
-    buttonFont.setPixelSize(12);
+    buttonFont.setPixelSize(metrics::smallFontPx);
     buttonFont.setWeight(QFont::DemiBold);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const Qt::Alignment textAlign = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
@@ -146,14 +148,15 @@ void CompletedListView::paintEvent(QPaintEvent *)
         const CompletedItem &item = (*m_items)[std::size_t(row)];
         const QRect card = cardRect(row);
         QPainterPath outline;
-        outline.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-        painter.fillPath(outline, Qt::white);
-        painter.setPen(QColor(0xDD, 0xE3, 0xEA));
+        outline.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), metrics::cardRadius,
+                               metrics::cardRadius);
+        painter.fillPath(outline, palette::surface);
+        painter.setPen(palette::cardBorder);
         painter.drawPath(outline);
 
         const QRect text = card.adjusted(14, textTop, -14, 0);
         painter.setFont(nameFont);
-        painter.setPen(QColor(0x1C, 0x1B, 0x1F));
+        painter.setPen(palette::text);
         const QRect nameRect(text.left(), text.top(), text.width(), nameHeight());
         painter.drawText(
             nameRect, textAlign,
@@ -162,7 +165,7 @@ void CompletedListView::paintEvent(QPaintEvent *)
                 QFontMetrics(nameFont).elidedText(item.name, Qt::ElideRight, nameRect.width()) +
                 QChar(0x2069));
         painter.setFont(font());
-        painter.setPen(QColor(0x6B, 0x72, 0x80));
+        painter.setPen(palette::secondaryText);
         const QRect savedRect(text.left(), nameRect.bottom() + 4, text.width(),
                               std::max(18, fontMetrics().height()));
         const QString saved =
@@ -176,14 +179,15 @@ void CompletedListView::paintEvent(QPaintEvent *)
             const bool hovered = m_hover && m_hover->first == row && m_hover->second == action;
             const bool focused = hasFocus() && m_focusRow == row && m_focusAction == int(action);
             QPainterPath shape;
-            shape.addRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+            shape.addRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5),
+                                 metrics::buttonRadius, metrics::buttonRadius);
             if (hovered)
-                painter.fillPath(shape, QColor(0xE3, 0xF0, 0xFC));
-            painter.setPen(QPen(focused ? QColor(0x19, 0x76, 0xD2) : QColor(0xB6, 0xC2, 0xD1),
-                                focused ? 2 : 1));
+                painter.fillPath(shape, palette::selection);
+            painter.setPen(
+                QPen(focused ? palette::primary : palette::chipOutline, focused ? 2 : 1));
             painter.drawPath(shape);
             const QColor colour =
-                action == Action::remove ? QColor(0xD3, 0x2F, 0x2F) : QColor(0x19, 0x76, 0xD2);
+                action == Action::remove ? palette::destructive : palette::primary;
             painter.setPen(colour);
             // The label shrinks to fit its button.
             QFont labelFont = buttonFont;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/palette.h"
+
 #include "core/docket/completed_dockets.h"
 
 #include <QAbstractScrollArea>
@@ -17,7 +19,7 @@ class CompletedListView : public QAbstractScrollArea
 
 public:
     enum class Action { view, share, rename, remove };
-    static constexpr int gap = 8;
+    static constexpr int gap = metrics::spacing;
 
     explicit CompletedListView(QWidget *parent = nullptr);
 

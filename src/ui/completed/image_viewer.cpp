@@ -1,5 +1,7 @@
 #include "image_viewer.h"
 
+#include "ui/shell/palette.h"
+
 #include <QGraphicsPixmapItem>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -23,7 +25,7 @@ ImageViewer::ImageViewer(const QImage &image, QWidget *parent)
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setRenderHint(QPainter::SmoothPixmapTransform);
     setAlignment(Qt::AlignCenter);
-    setBackgroundBrush(QColor(0xE9, 0xED, 0xF2));
+    setBackgroundBrush(palette::pageBackdrop);
     setFrameShape(QFrame::NoFrame);
 }
 
@@ -42,7 +44,8 @@ void ImageViewer::fitToWindow()
     const QSizeF image = sceneRect().size();
     if (image.isEmpty())
         return;
-    const QSizeF room = viewport()->size() - QSizeF(24, 24);
+    const QSizeF room =
+        viewport()->size() - QSizeF(metrics::pagePreviewMargin, metrics::pagePreviewMargin);
     setZoom(std::min({1.0, room.width() / image.width(), room.height() / image.height()}));
 }
 

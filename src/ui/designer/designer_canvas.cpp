@@ -3,6 +3,7 @@
 #include "render/image_cache.h"
 #include "ui/designer/placed_widget_item.h"
 #include "ui/designer/resize_mode.h"
+#include "ui/shell/palette.h"
 
 #include <QGraphicsScene>
 #include <QMouseEvent>
@@ -20,13 +21,13 @@ namespace quillbox {
 
 namespace {
 
-const QColor pageFill = QColor::fromRgba(0xFFFFFFFF);
-const QColor pageFrame = QColor::fromRgba(0xFFBDBDBD);
-const QColor gridColour = QColor::fromRgba(0xFF9E9E9E);
-const QColor crossColour = QColor::fromRgba(0xFFF44336);
-constexpr qreal gridOpacity = 0.15;
-constexpr qreal crossOpacity = 0.55;
-constexpr int pageMargin = 24;
+constexpr QColor pageFill = palette::designerPage;
+constexpr QColor pageFrame = palette::designerPageBorder;
+constexpr QColor gridColour = palette::designerGrid;
+constexpr QColor crossColour = palette::designerCentreCross;
+constexpr qreal gridOpacity = palette::designerGridOpacity;
+constexpr qreal crossOpacity = palette::designerCentreCrossOpacity;
+constexpr int pageMargin = metrics::pagePreviewMargin;
 // A wheel notch is 120 eighths of a degree; touchpads send fractions of it.
 constexpr double notchDelta = 120;
 constexpr int pixmapCacheKiB = 128 * 1024;
@@ -115,7 +116,7 @@ DesignerCanvas::DesignerCanvas(const StorageLayout &layout, TemplateDocument &do
     setFrameShape(QFrame::NoFrame);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                    QPainter::SmoothPixmapTransform);
-    setBackgroundBrush(QColor(0xEE, 0xEE, 0xEE));
+    setBackgroundBrush(palette::canvasBackdrop);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 

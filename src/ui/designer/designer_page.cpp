@@ -1,9 +1,11 @@
 #include "designer_page.h"
 
 #include "core/storage/storage_layout.h"
+#include "core/storage/template_save.h"
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_commands.h"
 #include "ui/designer/designer_prompts.h"
+#include "ui/designer/order_inputs_page.h"
 #include "ui/designer/placed_geometry.h"
 #include "ui/designer/resize_mode.h"
 #include "ui/designer/widget_menu.h"
@@ -11,11 +13,13 @@
 #include "ui/shell/app_analytics.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/palette.h"
 #include "ui/shell/platform_services.h"
 #include "ui/shell/snack_bar.h"
 #include "ui/shell/tip_overlay.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -32,7 +36,7 @@ namespace quillbox {
 
 namespace {
 
-constexpr int floatingMargin = 16;
+constexpr int floatingMargin = metrics::floatingButtonMargin;
 constexpr double nudgeStep = 1;
 constexpr double largeNudgeStep = 10;
 
@@ -53,6 +57,7 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     , m_document(initialModel ? std::move(*initialModel) : FormModel2::defaultForm(templateName))
     , m_env{&m_document, &m_undoStack, &context, this, {}}
     , m_editingExisting(initialModel.has_value() || templateName.has_value())
+    , m_templateName(templateName)
     , m_canvas(nullptr)
     , m_addButton(new QPushButton(this))
     , m_previewAction(new QAction(this))
@@ -88,11 +93,10 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     m_previewAction->setObjectName(QStringLiteral("previewAction"));
     m_previewAction->setText(QStringLiteral("👁"));
     connect(m_previewAction, &QAction::triggered, this, &DesignerPage::openPreview);
-    // Saving comes with the save flow; until then the button is shown but does nothing.
     m_saveAction->setObjectName(QStringLiteral("saveTemplateAction"));
     m_saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_saveAction->setText(QStringLiteral("💾"));
-    m_saveAction->setEnabled(false);
+    connect(m_saveAction, &QAction::triggered, this, &DesignerPage::save);
 
     connect(&m_document, &TemplateDocument::changed, this,
             [this](DocumentChange change, const QString &widgetId) {
@@ -117,10 +121,8 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
                 [this] { deleteSelected(); });
     addShortcut(QStringLiteral("duplicateShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
                 [this] { duplicateSelected(); });
-    addShortcut(QStringLiteral("saveShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] {
-        if (m_saveAction->isEnabled())
-            m_saveAction->trigger();
-    });
+    addShortcut(QStringLiteral("saveShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                [this] { save(); });
     addShortcut(QStringLiteral("fitShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
                 [this] { m_canvas->fitPage(); });
     addShortcut(QStringLiteral("actualSizeShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_1)},
@@ -225,9 +227,11 @@ QList<AppTopMenuItem> DesignerPage::leadingMenuItems() const
     items.append({texts.redo(), [self] { self->m_undoStack.redo(); }, QStringLiteral("menuRedo"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                   [self] { return self->m_undoStack.canRedo(); }});
-    // Its page comes with the order of inputs; until then the entry is disabled.
-    items.append({texts.orderInputs(), [] {}, QStringLiteral("menuOrderInputs"), QKeySequence(),
-                  [] { return false; }});
+    items.append({texts.orderInputs(),
+                  [self] { self->openOrderInputs(); },
+                  QStringLiteral("menuOrderInputs"),
+                  QKeySequence(),
+                  {}});
     items.append({texts.controls(),
                   [self] { self->showControls(); },
                   QStringLiteral("menuControls"),
@@ -424,10 +428,81 @@ bool DesignerPage::closeOverlay()
     return true;
 }
 
+void DesignerPage::save()
+{
+    QPointer<DesignerPage> guard(this);
+    const AppLocalizations texts = this->texts();
+    const StorageLayout &layout = context().storage;
+    const QString errorPrefix = QStringLiteral("Error saving form: ");
+    AppAnalytics::templateEditorOpened(m_editingExisting);
+    const std::optional<QString> typed =
+        askTemplateName(this, texts, layout,
+                        proposedTemplateName(m_templateName, m_document.model(),
+                                             QDateTime::currentMSecsSinceEpoch()));
+    if (!guard || !typed || typed->isEmpty() || !isVisible())
+        return;
+    const TemplateNameCheck check = checkTemplateSaveName(layout, *typed);
+    if (check.refusal == TemplateNameRefusal::precedent) {
+        showPrecedentRefusal(this, texts, check.name);
+        return;
+    }
+    if (!check.target) {
+        SnackBar::show(this, errorPrefix + check.reason);
+        return;
+    }
+    if (!confirmOverwriteDirectoryIfExists(this, check.target->folderPath,
+                                           QStringLiteral("template")) ||
+        !guard)
+        return;
+    const Result<SavedTemplate> saved =
+        quillbox::saveTemplate(layout, m_document.model(), *typed, true);
+    if (!saved) {
+        SnackBar::show(this, errorPrefix + saved.error());
+        return;
+    }
+    // From here on the page edits exactly what a later opening reads.
+    m_document.reset(saved->model);
+    m_undoStack.setClean();
+    m_saved = true;
+    AppAnalytics::templateEditorOpened(m_editingExisting);
+    SnackBar::show(this, texts.formSavedMessage());
+}
+
+void DesignerPage::openOrderInputs()
+{
+    if (!context().pages)
+        return;
+    auto *order = new OrderInputsPage(context(), m_document.model());
+    connect(order, &OrderInputsPage::finished, this,
+            [this](bool saved, const std::vector<QString> &ids) {
+                if (saved)
+                    applyFieldOrder(ids);
+            });
+    context().pages->push(order);
+}
+
+void DesignerPage::applyFieldOrder(const std::vector<QString> &ids)
+{
+    // Numbered as they are already: no step to undo.
+    bool changes = false;
+    for (size_t i = 0; i < ids.size() && !changes; ++i) {
+        const FormWidgetModel *widget = m_document.widget(ids[i]);
+        const std::int64_t order = !widget             ? -1
+                                   : widget->input     ? widget->input->order
+                                   : widget->signature ? widget->signature->order
+                                                       : -1;
+        changes = order != std::int64_t(i);
+    }
+    if (changes)
+        m_undoStack.push(new FieldOrderCommand(&m_document, ids, texts().orderInputs()));
+}
+
 bool DesignerPage::canLeave()
 {
     const FormModel2 &model = m_document.model();
-    if (!model.widgets.empty() || model.name) {
+    // Saved from here and not changed since: nothing would be lost.
+    const bool savedAsShown = m_saved && m_undoStack.isClean();
+    if ((!model.widgets.empty() || model.name) && !savedAsShown) {
         const AppLocalizations texts = this->texts();
         Question question{texts.discardChangesTitle(), texts.discardTemplateChangesMessage(),
                           texts.cancel(), texts.leave(), false};

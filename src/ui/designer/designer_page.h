@@ -52,6 +52,10 @@ public:
     void showAddWidgetPicker();
     void showControls();
     void openPreview();
+    // Asks for the name (and before overwriting), saves through the core and goes on editing
+    // the template as it was read back.
+    void save();
+    void openOrderInputs();
     // Keyboard commands on the widget in resize mode.
     void deleteSelected();
     void duplicateSelected();
@@ -73,6 +77,7 @@ private:
     void placeFloatingControls();
     void rememberImages(const QString &widgetId);
     void cleanupUnsavedImages();
+    void applyFieldOrder(const std::vector<QString> &ids);
     std::optional<QString> selectedWidgetId() const;
     QAction *addShortcut(const QString &objectName, const QList<QKeySequence> &keys,
                          std::function<void()> run);
@@ -82,6 +87,10 @@ private:
     // What the widget menu and its dialogs work with.
     DesignerEnv m_env;
     bool m_editingExisting;
+    // The name the page was opened with: the save dialog keeps offering it.
+    std::optional<QString> m_templateName;
+    // Saved at least once from this page (the clean undo state then means "as on disk").
+    bool m_saved = false;
     DesignerCanvas *m_canvas;
     QPushButton *m_addButton;
     TipOverlay *m_overlay = nullptr;

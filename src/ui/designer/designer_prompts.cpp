@@ -1,10 +1,14 @@
 #include "designer_prompts.h"
 
+#include "core/storage/template_save.h"
 #include "ui/shell/dialog_buttons.h"
+#include "ui/shell/palette.h"
+#include "ui/shell/text_dialog.h"
 
 #include <QButtonGroup>
 #include <QDialog>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,7 +53,7 @@ QLabel *dialogTitle(const QString &text, QWidget *parent)
     auto *title = new QLabel(text, parent);
     title->setObjectName(QStringLiteral("dialogTitle"));
     QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.3);
+    font.setPointSizeF(font.pointSizeF() * metrics::dialogTitleScale);
     font.setBold(true);
     title->setFont(font);
     return title;
@@ -133,11 +137,11 @@ std::optional<SizePreset> promptFormSize(QWidget *parent, const AppLocalizations
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("formSizeDialog"));
     dialog.setWindowTitle(texts.selectFormSize());
-    dialog.setMinimumWidth(360);
+    dialog.setMinimumWidth(metrics::dialogNarrowMinWidth);
 
     auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(24, 20, 24, 16);
-    layout->setSpacing(8);
+    layout->setContentsMargins(metrics::dialogMargins);
+    layout->setSpacing(metrics::spacing);
     layout->addWidget(dialogTitle(texts.selectFormSize(), &dialog));
 
     auto *group = new QButtonGroup(&dialog);
@@ -158,7 +162,7 @@ std::optional<SizePreset> promptFormSize(QWidget *parent, const AppLocalizations
     const DialogButtons buttons = makeDialogButtons(&dialog, texts.cancel(), texts.select(),
                                                     "primary", QStringLiteral("selectButton"));
     QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
-    layout->addSpacing(8);
+    layout->addSpacing(metrics::spacing);
     layout->addLayout(buttons.row);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -170,13 +174,13 @@ std::optional<FormWidgetType> pickWidgetType(QWidget *parent, const AppLocalizat
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("widgetTypeDialog"));
     dialog.setWindowTitle(texts.selectWidgetAction());
-    dialog.setMinimumWidth(320);
+    dialog.setMinimumWidth(metrics::dialogCompactMinWidth);
 
     auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(16, 20, 16, 16);
-    layout->setSpacing(2);
+    layout->setContentsMargins(metrics::typePickerMargins);
+    layout->setSpacing(metrics::spacingPacked);
     layout->addWidget(dialogTitle(texts.selectWidgetAction(), &dialog));
-    layout->addSpacing(8);
+    layout->addSpacing(metrics::spacing);
 
     std::optional<FormWidgetType> chosen;
     for (FormWidgetType type : {FormWidgetType::text, FormWidgetType::image, FormWidgetType::input,
@@ -196,11 +200,69 @@ std::optional<FormWidgetType> pickWidgetType(QWidget *parent, const AppLocalizat
     auto *divider = new QFrame(&dialog);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
-    divider->setStyleSheet(QStringLiteral("color: #DDDDDD;"));
+    divider->setStyleSheet(
+        QStringLiteral("color: %1;").arg(palette::css(palette::designerPromptDivider)));
     layout->addWidget(divider);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return chosen;
+}
+
+std::optional<QString> askTemplateName(QWidget *parent, const AppLocalizations &texts,
+                                       const StorageLayout &layout, const QString &proposed)
+{
+    const std::function<QString(const QString &)> nameProblem = folderNameCheck(texts);
+    auto validate = [texts, layout, nameProblem](const QString &typed) -> QString {
+        const TemplateNameCheck check = checkTemplateSaveName(layout, typed);
+        switch (check.refusal) {
+        case TemplateNameRefusal::none:
+        case TemplateNameRefusal::precedent:
+            return {};
+        case TemplateNameRefusal::empty:
+            return texts.nameEmpty();
+        case TemplateNameRefusal::invalid:
+            break;
+        }
+        // The folder's name first, then the file's (".json" may make it too long).
+        for (const QString &part : {check.name, check.fileName}) {
+            if (const QString problem = nameProblem(part); !problem.isEmpty())
+                return problem;
+        }
+        return check.reason;
+    };
+    return askText(parent, {texts.saveFormTitle(), texts.filenameFieldLabel(), proposed,
+                            texts.cancel(), texts.save(), validate});
+}
+
+void showPrecedentRefusal(QWidget *parent, const AppLocalizations &texts, const QString &name)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("precedentRefusalDialog"));
+    dialog.setWindowTitle(texts.cannotOverwritePrecedentTitle());
+    dialog.setMinimumWidth(metrics::dialogMinWidth);
+
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(metrics::dialogMargins);
+    layout->setSpacing(metrics::spacingSection);
+    QLabel *title = dialogTitle(texts.cannotOverwritePrecedentTitle(), &dialog);
+    title->setWordWrap(true);
+    layout->addWidget(title);
+    auto *message = new QLabel(texts.cannotOverwritePrecedentMessage(name), &dialog);
+    message->setObjectName(QStringLiteral("dialogMessage"));
+    message->setTextFormat(Qt::PlainText);
+    message->setWordWrap(true);
+    layout->addWidget(message);
+
+    auto *ok = new QPushButton(texts.ok(), &dialog);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setProperty("role", "primary");
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    layout->addLayout(row);
+    dialog.exec();
 }
 
 } // namespace quillbox

@@ -4,6 +4,7 @@
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_commands.h"
 #include "ui/designer/resize_mode.h"
+#include "ui/shell/palette.h"
 
 #include <QCursor>
 #include <QGraphicsSceneContextMenuEvent>
@@ -16,8 +17,8 @@ namespace quillbox {
 
 namespace {
 
-const QColor resizeFrameColour = QColor::fromRgba(0xFF448AFF);
-constexpr qreal resizeFrameWidth = 2;
+constexpr QColor resizeFrameColour = palette::selectionHandle;
+constexpr qreal resizeFrameWidth = metrics::selectionFrameWidth;
 
 } // namespace
 

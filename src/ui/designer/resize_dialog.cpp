@@ -2,6 +2,7 @@
 
 #include "ui/designer/designer_commands.h"
 #include "ui/shell/dialog_buttons.h"
+#include "ui/shell/palette.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -35,7 +36,7 @@ ResizeDialog::ResizeDialog(QWidget *parent, DesignerEnv &env, const QString &wid
     const AppLocalizations texts = env.texts();
     setObjectName(QStringLiteral("resizeDialog"));
     setWindowTitle(texts.resizeWidget());
-    setMinimumWidth(320);
+    setMinimumWidth(metrics::dialogCompactMinWidth);
 
     const FormWidgetStyle style = env.document->widget(widgetId)->style.value_or(FormWidgetStyle{});
     m_width->setObjectName(QStringLiteral("widthField"));
@@ -49,17 +50,17 @@ ResizeDialog::ResizeDialog(QWidget *parent, DesignerEnv &env, const QString &wid
     }
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 16);
-    layout->setSpacing(16);
+    layout->setContentsMargins(metrics::dialogMargins);
+    layout->setSpacing(metrics::spacingSection);
     auto *title = new QLabel(texts.resizeWidget());
     QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * metrics::dialogTitleScale);
     titleFont.setBold(true);
     title->setFont(titleFont);
     layout->addWidget(title);
 
     auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
+    grid->setHorizontalSpacing(metrics::spacingMedium);
     grid->addWidget(new QLabel(texts.widthLabel()), 0, 0);
     grid->addWidget(m_width, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("px")), 0, 2);

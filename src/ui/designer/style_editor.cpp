@@ -4,6 +4,7 @@
 #include "ui/designer/designer_icons.h"
 #include "ui/designer/resize_dialog.h"
 #include "ui/shell/dialog_buttons.h"
+#include "ui/shell/palette.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -25,15 +26,16 @@ constexpr std::int64_t lowestPriority = 0;
 constexpr std::int64_t highestPriority = 9;
 constexpr int resizeRequested = 2;
 
-QString swatchStyle(std::uint32_t colour, int size, int borderWidth, const char *borderColour)
+QString swatchStyle(std::uint32_t colour, int size, int borderWidth, const QColor &borderColour)
 {
     return QStringLiteral("QPushButton, QLabel { background: %1; border: %2px solid %3; "
-                          "border-radius: 4px; min-width: %4px; max-width: %4px; "
+                          "border-radius: %5px; min-width: %4px; max-width: %4px; "
                           "min-height: %4px; max-height: %4px; padding: 0; }")
         .arg(QColor::fromRgba(colour).name(QColor::HexArgb))
         .arg(borderWidth)
-        .arg(QLatin1String(borderColour))
-        .arg(size - 2 * borderWidth);
+        .arg(palette::css(borderColour))
+        .arg(size - 2 * borderWidth)
+        .arg(metrics::swatchRadius);
 }
 
 QLabel *sectionLabel(const QString &text)
@@ -63,7 +65,7 @@ ColorSelectorRow::ColorSelectorRow(const QString &label, std::uint32_t colour, Q
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(metrics::spacingSmall);
     auto *top = new QHBoxLayout;
     top->addWidget(sectionLabel(label), 1);
     m_current->setObjectName(QStringLiteral("currentSwatch"));
@@ -71,7 +73,7 @@ ColorSelectorRow::ColorSelectorRow(const QString &label, std::uint32_t colour, Q
     column->addLayout(top);
 
     auto *palette = new QHBoxLayout;
-    palette->setSpacing(6);
+    palette->setSpacing(metrics::spacingSmall);
     for (std::uint32_t swatchColour : stylePaletteColours()) {
         auto *swatch = new QPushButton;
         swatch->setObjectName(
@@ -98,12 +100,15 @@ void ColorSelectorRow::setColour(std::uint32_t colour)
 
 void ColorSelectorRow::refresh()
 {
-    m_current->setStyleSheet(swatchStyle(m_colour, 24, 1, "#424242"));
+    m_current->setStyleSheet(swatchStyle(m_colour, metrics::currentSwatchSize,
+                                         metrics::swatchBorderWidth, palette::swatchCurrentBorder));
     const auto &colours = stylePaletteColours();
     for (std::size_t i = 0; i < m_swatches.size(); ++i) {
         const bool current = colours[i] == m_colour;
         m_swatches[i]->setStyleSheet(
-            swatchStyle(colours[i], 20, current ? 2 : 1, current ? "#000000" : "#BDBDBD"));
+            swatchStyle(colours[i], metrics::swatchSize,
+                        current ? metrics::swatchChosenBorderWidth : metrics::swatchBorderWidth,
+                        current ? palette::swatchChosenBorder : palette::swatchBorder));
         m_swatches[i]->setProperty("selected", current);
     }
 }
@@ -121,13 +126,13 @@ void showWidgetStyleEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("styleEditorDialog"));
     dialog.setWindowTitle(texts.editWidget());
-    dialog.setMinimumWidth(380);
+    dialog.setMinimumWidth(metrics::dialogMediumMinWidth);
     auto *outer = new QVBoxLayout(&dialog);
-    outer->setContentsMargins(24, 20, 24, 16);
-    outer->setSpacing(12);
+    outer->setContentsMargins(metrics::dialogMargins);
+    outer->setSpacing(metrics::spacingLarge);
     auto *title = new QLabel(texts.editWidget());
     QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * metrics::dialogTitleScale);
     titleFont.setBold(true);
     title->setFont(titleFont);
     outer->addWidget(title);
@@ -135,10 +140,10 @@ void showWidgetStyleEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    column->setSpacing(metrics::spacingMedium);
 
-    auto *resize = new QPushButton(designerIcon(DesignerIcon::expand, QColor(0x19, 0x76, 0xD2)),
-                                   texts.resizeWidget());
+    auto *resize =
+        new QPushButton(designerIcon(DesignerIcon::expand, palette::primary), texts.resizeWidget());
     resize->setObjectName(QStringLiteral("resizeWidgetButton"));
     resize->setAutoDefault(false);
     QObject::connect(resize, &QPushButton::clicked, &dialog,
@@ -153,7 +158,7 @@ void showWidgetStyleEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     slider->setValue(int(std::lround(std::clamp(borderWidth, 0.0, 10.0) * sliderStepsPerUnit)));
     auto *sliderValue = new QLabel(QString::number(borderWidth, 'f', 1));
     sliderValue->setObjectName(QStringLiteral("borderWidthValue"));
-    sliderValue->setMinimumWidth(36);
+    sliderValue->setMinimumWidth(metrics::numberValueMinWidth);
     sliderValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QObject::connect(slider, &QSlider::valueChanged, &dialog, [&borderWidth, sliderValue](int v) {
         borderWidth = double(v) / sliderStepsPerUnit;

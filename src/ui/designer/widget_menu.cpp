@@ -6,6 +6,7 @@
 #include "ui/designer/style_editor.h"
 #include "ui/shell/dialog_buttons.h"
 #include "ui/shell/dialogs.h"
+#include "ui/shell/palette.h"
 
 #include "core/storage/template_images.h"
 
@@ -22,8 +23,8 @@
 namespace quillbox {
 namespace {
 
-const QColor deleteRed(0xD3, 0x2F, 0x2F);
-const QColor itemGrey(0x42, 0x42, 0x42);
+constexpr QColor deleteRed = palette::destructive;
+constexpr QColor itemGrey = palette::designerMenuItem;
 
 struct MenuEntry
 {
@@ -70,19 +71,19 @@ std::optional<WidgetMenuChoice> askInDialog(QWidget *parent, const AppLocalizati
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("widgetMenuDialog"));
     dialog.setWindowTitle(texts.widgetMenuTitle());
-    dialog.setMinimumWidth(320);
+    dialog.setMinimumWidth(metrics::dialogCompactMinWidth);
     auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(16, 16, 16, 12);
-    layout->setSpacing(2);
+    layout->setContentsMargins(metrics::widgetMenuMargins);
+    layout->setSpacing(metrics::spacingPacked);
 
     auto *title = new QLabel(texts.widgetMenuTitle());
     title->setObjectName(QStringLiteral("widgetMenuTitle"));
     QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * metrics::dialogTitleScale);
     titleFont.setBold(true);
     title->setFont(titleFont);
     layout->addWidget(title);
-    layout->addSpacing(8);
+    layout->addSpacing(metrics::spacing);
 
     std::optional<WidgetMenuChoice> chosen;
     for (const MenuEntry &entry : menuEntries(texts)) {
@@ -91,7 +92,8 @@ std::optional<WidgetMenuChoice> askInDialog(QWidget *parent, const AppLocalizati
             auto *divider = new QFrame;
             divider->setFrameShape(QFrame::HLine);
             divider->setFrameShadow(QFrame::Plain);
-            divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+            divider->setStyleSheet(
+                QStringLiteral("color: %1;").arg(palette::css(palette::designerMenuDivider)));
             layout->addWidget(divider);
         }
         auto *item = new QPushButton(designerIcon(entry.icon, destructive ? deleteRed : itemGrey),
@@ -99,10 +101,12 @@ std::optional<WidgetMenuChoice> askInDialog(QWidget *parent, const AppLocalizati
         item->setObjectName(QString::fromLatin1(entry.objectName));
         item->setFlat(true);
         item->setAutoDefault(false);
-        item->setIconSize(QSize(24, 24));
-        item->setMinimumHeight(44);
+        item->setIconSize(QSize(metrics::iconSize, metrics::iconSize));
+        item->setMinimumHeight(metrics::menuItemHeight);
         item->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px; %1")
-                                .arg(destructive ? QStringLiteral("color: #D32F2F;") : QString()));
+                                .arg(destructive
+                                         ? QStringLiteral("color: %1;").arg(palette::css(deleteRed))
+                                         : QString()));
         QObject::connect(item, &QPushButton::clicked, &dialog, [&dialog, &chosen, entry] {
             chosen = entry.choice;
             dialog.accept();
@@ -117,7 +121,7 @@ std::optional<WidgetMenuChoice> askInDialog(QWidget *parent, const AppLocalizati
     auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(close);
-    layout->addSpacing(8);
+    layout->addSpacing(metrics::spacing);
     layout->addLayout(row);
 
     if (dialog.exec() != QDialog::Accepted)

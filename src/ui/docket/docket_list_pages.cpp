@@ -6,6 +6,7 @@
 #include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/palette.h"
 #include "ui/shell/snack_bar.h"
 
 #include <QHBoxLayout>
@@ -28,8 +29,8 @@ NamedListPage::NamedListPage(AppContext &context, QWidget *parent)
     m_empty->setObjectName(QStringLiteral("emptyLabel"));
     m_empty->setAlignment(Qt::AlignCenter);
 
-    m_listLayout->setContentsMargins(16, 16, 16, 16);
-    m_listLayout->setSpacing(8);
+    m_listLayout->setContentsMargins(metrics::pageMargins);
+    m_listLayout->setSpacing(metrics::spacing);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -89,7 +90,7 @@ QWidget *CreateNewDocketPage::buildCard(const QString &name)
 {
     QFrame *card = makeCard(QStringLiteral("card_") + name);
     auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(16, 10, 12, 10);
+    row->setContentsMargins(metrics::listRowMargins);
     row->addWidget(makeNameLabel(name), 1);
     auto *use = new QPushButton(texts().use());
     use->setObjectName(QStringLiteral("useButton"));
@@ -150,10 +151,10 @@ QWidget *EditDraftDocketPage::buildCard(const QString &name)
 {
     QFrame *card = makeCard(QStringLiteral("card_") + name);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 10, 12, 8);
+    column->setContentsMargins(metrics::listCardMargins);
     column->addWidget(makeNameLabel(name));
     auto *row = new QHBoxLayout;
-    row->setSpacing(8);
+    row->setSpacing(metrics::spacing);
     auto *open = new QPushButton(texts().open());
     open->setObjectName(QStringLiteral("openButton"));
     open->setFlat(true);
@@ -161,7 +162,7 @@ QWidget *EditDraftDocketPage::buildCard(const QString &name)
     auto *remove = new QPushButton(texts().deleteAction());
     remove->setObjectName(QStringLiteral("deleteButton"));
     remove->setFlat(true);
-    remove->setStyleSheet(QStringLiteral("color: #D32F2F;"));
+    remove->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::destructive)));
     connect(remove, &QPushButton::clicked, this, [this, name] { deleteDraft(name); });
     row->addWidget(open);
     row->addWidget(remove);

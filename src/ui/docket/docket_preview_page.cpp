@@ -1,6 +1,7 @@
 #include "docket_preview_page.h"
 
 #include "core/storage/atomic_file.h"
+#include "render/input_values.h"
 #include "render/page_pdf.h"
 #include "ui/docket/page_view.h"
 #include "ui/shell/platform_services.h"
@@ -101,10 +102,11 @@ FormPreviewPage::FormPreviewPage(AppContext &context, const FormModel2 &model, Q
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
+    // Drawn as a docket of the template prints, with samples in its inputs, so what the
+    // designer previews is what a submitted docket looks like.
     RenderOptions options;
-    options.look = PageLook::TemplatePreview;
     options.locale = context.settings->locale();
-    m_view->setPage(model, std::move(options), context.storage);
+    m_view->setPage(withSampleValues(model, options.now), std::move(options), context.storage);
 }
 
 QString FormPreviewPage::title() const

@@ -38,7 +38,7 @@ private:
     QAction *m_saveAsPdfAction;
 };
 
-// A template as its dockets will look, with sample values in the inputs.
+// A template as its dockets will print, with sample values in the inputs.
 class FormPreviewPage : public Page
 {
     Q_OBJECT

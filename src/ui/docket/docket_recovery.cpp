@@ -4,6 +4,7 @@
 #include "ui/shell/app_context.h"
 #include "ui/shell/dialog_buttons.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/palette.h"
 #include "ui/shell/platform_services.h"
 
 #include <QCoreApplication>
@@ -58,12 +59,12 @@ RecoveryAnswer askRecover(QWidget *parent, const AppLocalizations &texts, const 
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("recoverDocketDialog"));
     dialog.setWindowTitle(texts.recoverDocketTitle());
-    dialog.setMinimumWidth(420);
+    dialog.setMinimumWidth(metrics::dialogMinWidth);
     auto *title = new QLabel(texts.recoverDocketTitle(), &dialog);
     title->setObjectName(QStringLiteral("questionTitle"));
     title->setWordWrap(true);
     QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * metrics::dialogTitleScale);
     titleFont.setBold(true);
     title->setFont(titleFont);
     auto *message = new QLabel(texts.recoverDocketMessage(docketName), &dialog);
@@ -84,8 +85,8 @@ RecoveryAnswer askRecover(QWidget *parent, const AppLocalizations &texts, const 
     QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(24, 20, 24, 16);
-    layout->setSpacing(16);
+    layout->setContentsMargins(metrics::dialogMargins);
+    layout->setSpacing(metrics::spacingSection);
     layout->addWidget(title);
     layout->addWidget(message);
     layout->addLayout(buttons.row);

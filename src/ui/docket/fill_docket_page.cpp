@@ -11,6 +11,7 @@
 #include "ui/shell/app_analytics.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/palette.h"
 #include "ui/shell/platform_services.h"
 #include "ui/shell/snack_bar.h"
 #include "ui/shell/text_dialog.h"
@@ -131,13 +132,13 @@ void FillDocketPage::buildCards()
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("fillContent"));
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(metrics::pageMargins);
+    column->setSpacing(metrics::spacingLarge);
 
     auto *heading = new QLabel(texts.inputsAndSignatures());
     heading->setObjectName(QStringLiteral("inputsHeading"));
     QFont headingFont = heading->font();
-    headingFont.setPixelSize(18);
+    headingFont.setPixelSize(metrics::headingFontPx);
     headingFont.setWeight(QFont::DemiBold);
     heading->setFont(headingFont);
     column->addWidget(heading);
@@ -146,7 +147,8 @@ void FillDocketPage::buildCards()
     if (fields.empty()) {
         auto *none = new QLabel(texts.noInputsOrSignaturesTemplate());
         none->setObjectName(QStringLiteral("noInputsLabel"));
-        none->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 138);"));
+        none->setStyleSheet(
+            QStringLiteral("color: %1;").arg(palette::css(palette::mediumEmphasisText)));
         column->addWidget(none);
     }
     for (const FormWidgetModel &widget : fields) {
@@ -189,7 +191,7 @@ void FillDocketPage::buildCards()
 
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #DDE3EA;"));
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::cardBorder)));
     column->addWidget(divider);
     addActionButtons(column);
     column->addStretch(1);
@@ -198,7 +200,7 @@ void FillDocketPage::buildCards()
     auto *centring = new QWidget;
     auto *centringLayout = new QHBoxLayout(centring);
     centringLayout->setContentsMargins(0, 0, 0, 0);
-    content->setMaximumWidth(760);
+    content->setMaximumWidth(metrics::contentMaxWidth);
     centringLayout->addWidget(content);
     updateFitWarnings();
     delete m_scroll->takeWidget();
@@ -254,7 +256,7 @@ void FillDocketPage::addActionButtons(QVBoxLayout *layout)
             continue;
         auto *push = new QPushButton(labelForButton(button.type));
         push->setObjectName(toString(button.type) + QStringLiteral("Button"));
-        push->setFixedHeight(48);
+        push->setFixedHeight(metrics::actionButtonHeight);
         push->setProperty("role", "primary");
         switch (button.type) {
         case FormButtonType::clearSignature:

@@ -3,6 +3,7 @@
 #include "ui/docket/input_editors.h"
 #include "ui/docket/signature_pad.h"
 #include "ui/shell/cards.h"
+#include "ui/shell/palette.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -31,9 +32,9 @@ QLabel *makeFitWarning(const AppLocalizations &texts)
     warning->setObjectName(QStringLiteral("fitWarning"));
     warning->setWordWrap(true);
     QFont font = warning->font();
-    font.setPixelSize(12);
+    font.setPixelSize(metrics::smallFontPx);
     warning->setFont(font);
-    warning->setStyleSheet(QStringLiteral("color: #B45309;"));
+    warning->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::warningText)));
     warning->setVisible(false);
     return warning;
 }
@@ -47,8 +48,8 @@ QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &inpu
     editors = {widget.id, nullptr, nullptr, nullptr, nullptr};
     QFrame *card = makeCard(QStringLiteral("inputCard_") + widget.id);
     auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(14, 12, 14, 12);
-    layout->setSpacing(8);
+    layout->setContentsMargins(metrics::cardMargins);
+    layout->setSpacing(metrics::spacing);
     const QString label = !input.label.isEmpty()       ? input.label
                           : !input.inputName.isEmpty() ? input.inputName
                                                        : texts.inputWidgetType();
@@ -112,8 +113,8 @@ QFrame *buildSignatureCard(const FormWidgetModel &widget, SignaturePad *pad,
 {
     QFrame *card = makeCard(QStringLiteral("signatureCard_") + widget.id);
     auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(14, 12, 14, 12);
-    layout->setSpacing(8);
+    layout->setContentsMargins(metrics::cardMargins);
+    layout->setSpacing(metrics::spacing);
     const QString label = widget.signature && !widget.signature->label.isEmpty()
                               ? widget.signature->label
                               : texts.signatureWidgetType();
@@ -121,10 +122,16 @@ QFrame *buildSignatureCard(const FormWidgetModel &widget, SignaturePad *pad,
 
     auto *frame = new QFrame;
     frame->setObjectName(QStringLiteral("signatureFrame"));
-    frame->setStyleSheet(QStringLiteral("#signatureFrame { background: white; border: 1px solid "
-                                        "rgba(0, 0, 0, 138); border-radius: 6px; }"));
+    frame->setStyleSheet(
+        QStringLiteral(
+            "#signatureFrame { background: %1; border: %2px solid %3; border-radius: %4px; }")
+            .arg(palette::css(palette::surface))
+            .arg(metrics::signatureFrameWidth)
+            .arg(palette::css(palette::signatureFrame))
+            .arg(metrics::signatureFrameRadius));
     auto *frameLayout = new QVBoxLayout(frame);
-    frameLayout->setContentsMargins(1, 1, 1, 1);
+    constexpr int inside = metrics::signatureFrameWidth;
+    frameLayout->setContentsMargins(inside, inside, inside, inside);
     if (pad) {
         frameLayout->addWidget(pad);
         pad->show();
@@ -144,7 +151,8 @@ QFrame *buildSignatureCard(const FormWidgetModel &widget, SignaturePad *pad,
     row->addWidget(save);
     lockedLabel = new QLabel(texts.locked());
     lockedLabel->setObjectName(QStringLiteral("lockedLabel"));
-    lockedLabel->setStyleSheet(QStringLiteral("color: #D32F2F; font-weight: 600;"));
+    lockedLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: 600;").arg(palette::css(palette::destructive)));
     lockedLabel->setVisible(locked);
     row->addWidget(lockedLabel);
     row->addStretch();
@@ -154,9 +162,9 @@ QFrame *buildSignatureCard(const FormWidgetModel &widget, SignaturePad *pad,
     hint->setObjectName(QStringLiteral("signatureHint"));
     hint->setWordWrap(true);
     QFont hintFont = hint->font();
-    hintFont.setPixelSize(12);
+    hintFont.setPixelSize(metrics::smallFontPx);
     hint->setFont(hintFont);
-    hint->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    hint->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::secondaryText)));
     layout->addWidget(hint);
     return card;
 }

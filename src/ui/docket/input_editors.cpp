@@ -2,6 +2,7 @@
 
 #include "core/docket/docket_names.h"
 #include "ui/shell/dialog_buttons.h"
+#include "ui/shell/palette.h"
 
 #include <QCalendarWidget>
 #include <QDialog>
@@ -56,11 +57,11 @@ std::optional<QString> pickTime(QWidget *parent, const QString &value,
     edit->setObjectName(QStringLiteral("timePicker"));
     edit->setDisplayFormat(QStringLiteral("HH:mm"));
     QFont big = edit->font();
-    big.setPixelSize(28);
+    big.setPixelSize(metrics::timePickerFontPx);
     edit->setFont(big);
     edit->setAlignment(Qt::AlignCenter);
     auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setContentsMargins(metrics::dialogMargins);
     layout->addWidget(edit);
     layout->addLayout(okCancelButtons(&dialog, labels));
     edit->setFocus();
@@ -134,9 +135,12 @@ InputTextField::InputTextField(const FormInputProps &input,
     QPalette colours = palette();
     colours.setColor(QPalette::Text, QColor::fromRgba(input.inputTextStyle.color));
     setPalette(colours);
-    setStyleSheet(QStringLiteral("QTextEdit { border: 1px solid black; border-radius: 4px; "
-                                 "padding: 2px 4px; background: white; }"
-                                 "QTextEdit:disabled { background: #F2F2F2; }"));
+    setStyleSheet(QStringLiteral("QTextEdit { border: 1px solid %1; border-radius: %2px; "
+                                 "padding: 2px 4px; background: %3; }"
+                                 "QTextEdit:disabled { background: %4; }")
+                      .arg(palette::css(palette::fieldBorder))
+                      .arg(metrics::fieldRadius)
+                      .arg(palette::css(palette::surface), palette::css(palette::disabledField)));
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(valueAlignment(input.inputTextStyle.align));
     document()->setDefaultTextOption(option);
@@ -211,11 +215,14 @@ PickerField::PickerField(Kind kind, const FormInputProps &input, bool enabled, L
     setObjectName(kind == Kind::date ? QStringLiteral("dateField") : QStringLiteral("timeField"));
     setFocusPolicy(Qt::StrongFocus);
     setEditable(enabled);
-    setStyleSheet(
-        QStringLiteral("PickerField, #dateField, #timeField { border: 1px solid black; "
-                       "border-radius: 4px; background: white; }"
-                       "#dateField:disabled, #timeField:disabled { background: #F2F2F2; }"
-                       "#dateField:focus, #timeField:focus { border: 2px solid #1976D2; }"));
+    setStyleSheet(QStringLiteral("PickerField, #dateField, #timeField { border: 1px solid %1; "
+                                 "border-radius: %2px; background: %3; }"
+                                 "#dateField:disabled, #timeField:disabled { background: %4; }"
+                                 "#dateField:focus, #timeField:focus { border: 2px solid %5; }")
+                      .arg(palette::css(palette::fieldBorder))
+                      .arg(metrics::fieldRadius)
+                      .arg(palette::css(palette::surface), palette::css(palette::disabledField),
+                           palette::css(palette::primary)));
     m_label->setFont(valueFont(input.inputTextStyle, font()));
     QPalette colours = m_label->palette();
     colours.setColor(QPalette::WindowText, QColor::fromRgba(input.inputTextStyle.color));
@@ -223,7 +230,7 @@ PickerField::PickerField(Kind kind, const FormInputProps &input, bool enabled, L
     m_label->setAlignment(valueAlignment(input.inputTextStyle.align) | Qt::AlignVCenter);
     m_label->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setContentsMargins(metrics::valueFieldMargins);
     layout->addWidget(m_label);
 }
 

@@ -1,5 +1,7 @@
 #include "page_view.h"
 
+#include "ui/shell/palette.h"
+
 #include <QLabel>
 #include <QPainter>
 
@@ -39,7 +41,8 @@ PageView::PageView(QWidget *parent)
     setAlignment(Qt::AlignCenter);
     setWidgetResizable(false);
     setFrameShape(QFrame::NoFrame);
-    setStyleSheet(QStringLiteral("#pageView { background: #E9EDF2; }"));
+    setStyleSheet(
+        QStringLiteral("#pageView { background: %1; }").arg(palette::css(palette::pageBackdrop)));
     // The page is a physical layout: it never mirrors with the interface.
     setLayoutDirection(Qt::LeftToRight);
 }
@@ -62,7 +65,7 @@ void PageView::setPage(const FormModel2 &model, RenderOptions options, const Sto
         auto *error = new QLabel(size.error());
         error->setObjectName(QStringLiteral("pageError"));
         error->setWordWrap(true);
-        error->setMargin(24);
+        error->setMargin(metrics::pagePreviewMargin);
         setWidget(error);
         return;
     }
@@ -70,7 +73,7 @@ void PageView::setPage(const FormModel2 &model, RenderOptions options, const Sto
     holder->setObjectName(QStringLiteral("pageHolder"));
     holder->setStyleSheet(QStringLiteral("#pageHolder { background: transparent; }"));
     auto *page = new CanvasWidget(m_renderer.get(), holder);
-    const int margin = 24;
+    const int margin = metrics::pagePreviewMargin;
     page->move(margin, margin);
     holder->setFixedSize(page->width() + 2 * margin, page->height() + 2 * margin);
     setWidget(holder);

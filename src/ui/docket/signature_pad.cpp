@@ -1,5 +1,7 @@
 #include "signature_pad.h"
 
+#include "ui/shell/palette.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,7 +17,7 @@ SignaturePad::SignaturePad(const QColor &penColor, QWidget *parent)
     setObjectName(QStringLiteral("signaturePad"));
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_StaticContents);
-    setFixedHeight(140);
+    setFixedHeight(metrics::signaturePadHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::CrossCursor);
     setFocusPolicy(Qt::NoFocus);

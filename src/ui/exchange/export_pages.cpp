@@ -4,6 +4,7 @@
 #include "core/storage/template_listing.h"
 #include "ui/exchange/exchange_actions.h"
 #include "ui/shell/cards.h"
+#include "ui/shell/palette.h"
 #include "ui/shell/snack_bar.h"
 
 #include <QAction>
@@ -20,8 +21,8 @@ QWidget *exportCard(QWidget *page, const QString &name, const QString &exportLab
 {
     QFrame *card = makeCard(QStringLiteral("card_") + name);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(12, 8, 12, 8);
-    column->setSpacing(8);
+    column->setContentsMargins(metrics::exportRowMargins);
+    column->setSpacing(metrics::spacing);
     column->addWidget(makeNameLabel(name));
     auto *button = new QPushButton(exportLabel);
     button->setObjectName(QStringLiteral("exportButton"));

@@ -1,5 +1,7 @@
 #include "help_drawer.h"
 
+#include "ui/shell/palette.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -17,7 +19,8 @@ HelpDrawer::HelpDrawer(QWidget *page)
     setFocusPolicy(Qt::StrongFocus);
     m_panel->setObjectName(QStringLiteral("helpDrawerPanel"));
     m_panel->setAttribute(Qt::WA_StyledBackground);
-    m_panel->setStyleSheet(QStringLiteral("#helpDrawerPanel { background: white; }"));
+    m_panel->setStyleSheet(
+        QStringLiteral("#helpDrawerPanel { background: %1; }").arg(palette::css(palette::surface)));
     auto *layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
     m_slide->setDuration(250);
@@ -88,7 +91,8 @@ void HelpDrawer::finishClosing()
 
 void HelpDrawer::place()
 {
-    const int width = std::min(304, std::max(0, this->width() - 56));
+    const int width = std::min(metrics::help::drawerWidth,
+                               std::max(0, this->width() - metrics::help::drawerUncovered));
     const int shown = qRound(width * m_progress);
     const int x = layoutDirection() == Qt::RightToLeft ? this->width() - shown : shown - width;
     m_panel->setGeometry(x, 0, width, height());
@@ -106,7 +110,9 @@ bool HelpDrawer::eventFilter(QObject *watched, QEvent *event)
 void HelpDrawer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, qRound(138 * m_progress)));
+    QColor dim = palette::scrim;
+    dim.setAlpha(qRound(palette::scrim.alpha() * m_progress));
+    painter.fillRect(rect(), dim);
 }
 
 void HelpDrawer::mousePressEvent(QMouseEvent *event)

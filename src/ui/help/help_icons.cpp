@@ -1,5 +1,7 @@
 #include "help_icons.h"
 
+#include "ui/shell/palette.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -59,7 +61,7 @@ QIcon helpQuestionIcon(const QColor &colour)
         font.setPixelSize(15);
         font.setBold(true);
         painter.setFont(font);
-        painter.setPen(Qt::white);
+        painter.setPen(palette::onPrimary);
         painter.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
     });
 }

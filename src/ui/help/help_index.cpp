@@ -2,6 +2,7 @@
 
 #include "ui/help/help_icons.h"
 #include "ui/help/help_topic_view.h"
+#include "ui/shell/palette.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@
 namespace quillbox {
 namespace {
 
-constexpr int chevronSpace = 24;
+constexpr int chevronSpace = metrics::help::chevronSpace;
 
 QScrollArea *plainScrollArea(QWidget *content)
 {
@@ -101,14 +102,14 @@ void HelpIndexButton::paintEvent(QPaintEvent *)
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QColor fill = Qt::transparent;
     if (m_selected)
-        fill = helpPrimaryContainerColour;
+        fill = palette::primaryContainer;
     else if (isDown())
-        fill = QColor(0, 0, 0, 26);
+        fill = palette::pressedShade;
     else if (underMouse())
-        fill = QColor(0, 0, 0, 13);
-    painter.setPen(hasFocus() ? QPen(helpPrimaryColour, 1.5) : QPen(Qt::NoPen));
+        fill = palette::hoverShade;
+    painter.setPen(hasFocus() ? QPen(palette::helpPrimary, 1.5) : QPen(Qt::NoPen));
     painter.setBrush(fill);
-    painter.drawRoundedRect(box, 10, 10);
+    painter.drawRoundedRect(box, metrics::help::entryRadius, metrics::help::entryRadius);
 
     const Qt::LayoutDirection direction = layoutDirection();
     const QRect logicalText(m_padding.left(), m_padding.top(), textWidth(width()),
@@ -129,7 +130,7 @@ void HelpIndexButton::paintEvent(QPaintEvent *)
         path.moveTo(centre + QPointF(-5, -tip));
         path.lineTo(centre + QPointF(0, tip));
         path.lineTo(centre + QPointF(5, -tip));
-        QPen pen(helpSecondaryTextColour, 2);
+        QPen pen(palette::helpSecondaryText, 2);
         pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
@@ -151,34 +152,34 @@ HelpIndexRail::HelpIndexRail(const QList<HelpSection> &sections, QWidget *parent
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("helpIndexRailContent"));
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(12, 4, 12, 12);
+    column->setContentsMargins(metrics::help::railMargins);
     column->setSpacing(0);
     m_heading->setObjectName(QStringLiteral("helpIndexHeading"));
     column->addWidget(m_heading);
-    column->addSpacing(8);
+    column->addSpacing(metrics::spacing);
     for (const HelpSection &section : m_sections) {
         if (section.id == QLatin1String(exitHelpSectionId)) {
-            m_exit = new HelpIndexButton(700, QMargins(10, 8, 10, 8));
+            m_exit = new HelpIndexButton(700, metrics::help::railExitPadding);
             m_exit->setObjectName(QStringLiteral("helpIndexExit"));
             connect(m_exit, &QAbstractButton::clicked, this, &HelpIndexRail::exitChosen);
             column->addWidget(m_exit);
-            column->addSpacing(6);
+            column->addSpacing(metrics::spacingSmall);
             continue;
         }
-        QLabel *title = helpLabel(QString(), HelpTextStyle::label, 700, helpSecondaryTextColour);
+        QLabel *title = helpLabel(QString(), HelpTextStyle::label, 700, palette::helpSecondaryText);
         title->setObjectName(QStringLiteral("helpIndexSection_") + section.id);
-        title->setContentsMargins(10, 6, 10, 4);
+        title->setContentsMargins(metrics::help::sectionTitleMargins);
         m_sectionTitles.insert(section.id, title);
         column->addWidget(title);
         for (const HelpTopic &topic : section.topics) {
-            auto *entry = new HelpIndexButton(500, QMargins(12, 8, 12, 8));
+            auto *entry = new HelpIndexButton(500, metrics::help::railTopicPadding);
             entry->setObjectName(QStringLiteral("helpIndexTopic_") + topic.id);
             connect(entry, &QAbstractButton::clicked, this,
                     [this, id = topic.id] { emit topicChosen(id); });
             m_topics.insert(topic.id, entry);
             column->addWidget(entry);
         }
-        column->addSpacing(6);
+        column->addSpacing(metrics::spacingSmall);
     }
     column->addStretch(1);
     setWidget(content);
@@ -229,12 +230,13 @@ HelpIndexDrawerList::HelpIndexDrawerList(const QList<HelpSection> &sections,
 
     auto *header = new QWidget;
     auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(16, 16, 16, 12);
+    headerRow->setContentsMargins(metrics::help::drawerHeaderMargins);
     headerRow->setSpacing(0);
     auto *icon = new QLabel;
-    icon->setPixmap(helpQuestionIcon(helpPrimaryColour).pixmap(24, 24));
+    icon->setPixmap(
+        helpQuestionIcon(palette::helpPrimary).pixmap(metrics::iconSize, metrics::iconSize));
     headerRow->addWidget(icon);
-    headerRow->addSpacing(10);
+    headerRow->addSpacing(metrics::spacingMedium);
     QLabel *heading = helpLabel(texts.helpIndex(), HelpTextStyle::bodyLarge, 700);
     heading->setObjectName(QStringLiteral("helpDrawerHeading"));
     headerRow->addWidget(heading, 1);
@@ -242,15 +244,15 @@ HelpIndexDrawerList::HelpIndexDrawerList(const QList<HelpSection> &sections,
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
-    divider->setStyleSheet(QStringLiteral("color: #D9DCE1;"));
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::divider)));
 
     auto *groups = new QWidget;
     auto *groupColumn = new QVBoxLayout(groups);
-    groupColumn->setContentsMargins(8, 8, 8, 12);
-    groupColumn->setSpacing(2);
+    groupColumn->setContentsMargins(metrics::help::drawerGroupMargins);
+    groupColumn->setSpacing(metrics::spacingPacked);
     for (const HelpSection &section : sections) {
         if (section.id == QLatin1String(exitHelpSectionId)) {
-            auto *exit = new HelpIndexButton(500, QMargins(12, 12, 12, 12));
+            auto *exit = new HelpIndexButton(500, metrics::help::drawerExitPadding);
             exit->setObjectName(QStringLiteral("helpDrawerExit"));
             exit->setText(section.title(texts));
             connect(exit, &QAbstractButton::clicked, this, &HelpIndexDrawerList::exitChosen);
@@ -262,9 +264,9 @@ HelpIndexDrawerList::HelpIndexDrawerList(const QList<HelpSection> &sections,
         group->setObjectName(QStringLiteral("help_section_") + section.id);
         auto *groupLayout = new QVBoxLayout(group);
         groupLayout->setContentsMargins(0, 0, 0, 0);
-        groupLayout->setSpacing(2);
+        groupLayout->setSpacing(metrics::spacingPacked);
         const bool open = expanded.value(section.id, false);
-        auto *toggle = new HelpIndexButton(600, QMargins(12, 12, 8, 12));
+        auto *toggle = new HelpIndexButton(600, metrics::help::drawerSectionPadding);
         toggle->setObjectName(QStringLiteral("helpDrawerSection_") + section.id);
         toggle->setText(section.title(texts));
         toggle->setChevron(open);
@@ -273,10 +275,10 @@ HelpIndexDrawerList::HelpIndexDrawerList(const QList<HelpSection> &sections,
         auto *topics = new QWidget;
         topics->setObjectName(QStringLiteral("helpDrawerTopics_") + section.id);
         auto *topicColumn = new QVBoxLayout(topics);
-        topicColumn->setContentsMargins(12, 0, 0, 4);
-        topicColumn->setSpacing(2);
+        topicColumn->setContentsMargins(metrics::help::drawerTopicsMargins);
+        topicColumn->setSpacing(metrics::spacingPacked);
         for (const HelpTopic &topic : section.topics) {
-            auto *entry = new HelpIndexButton(500, QMargins(12, 6, 12, 6));
+            auto *entry = new HelpIndexButton(500, metrics::help::drawerTopicPadding);
             entry->setObjectName(QStringLiteral("helpDrawerTopic_") + topic.id);
             entry->setText(topic.title(texts));
             entry->setSelected(topic.id == selectedTopicId);

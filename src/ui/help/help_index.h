@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/help/help_model.h"
+#include "ui/shell/palette.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -52,7 +53,7 @@ class HelpIndexRail : public QScrollArea
     Q_OBJECT
 
 public:
-    static constexpr int railWidth = 320;
+    static constexpr int railWidth = metrics::help::railWidth;
 
     HelpIndexRail(const QList<HelpSection> &sections, QWidget *parent = nullptr);
 

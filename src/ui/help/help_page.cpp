@@ -8,6 +8,7 @@
 #include "ui/help/help_topic_view.h"
 #include "ui/shell/app_analytics.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/palette.h"
 #include "ui/shell/platform_services.h"
 #include "ui/shell/snack_bar.h"
 
@@ -41,9 +42,9 @@ HelpPage::HelpPage(AppContext &context, const std::optional<QString> &initialTop
     , m_topicTitle(helpLabel(QString(), HelpTextStyle::headline, 800))
     , m_subtitleRow(new QWidget)
     , m_topicSubtitle(
-          helpLabel(QString(), HelpTextStyle::bodyLarge, QFont::Normal, helpSecondaryTextColour))
+          helpLabel(QString(), HelpTextStyle::bodyLarge, QFont::Normal, palette::helpSecondaryText))
     , m_footer(
-          helpLabel(QString(), HelpTextStyle::bodySmall, QFont::Normal, helpSecondaryTextColour))
+          helpLabel(QString(), HelpTextStyle::bodySmall, QFont::Normal, palette::helpSecondaryText))
     , m_railDivider(new QFrame)
     , m_rail(new HelpIndexRail(m_sections))
     , m_drawer(nullptr)
@@ -55,51 +56,55 @@ HelpPage::HelpPage(AppContext &context, const std::optional<QString> &initialTop
         m_expandedSections.insert(*section, true);
 
     m_searchAction->setObjectName(QStringLiteral("helpSearchAction"));
-    m_searchAction->setIcon(helpSearchIcon(Qt::white));
+    m_searchAction->setIcon(helpSearchIcon(palette::onPrimary));
     connect(m_searchAction, &QAction::triggered, this, &HelpPage::openSearch);
 
     m_indexButton->setObjectName(QStringLiteral("helpIndexButton"));
-    m_indexButton->setIcon(helpMenuIcon(helpPrimaryColour));
+    m_indexButton->setIcon(helpMenuIcon(palette::helpPrimary));
     m_indexButton->setCursor(Qt::PointingHandCursor);
-    m_indexButton->setStyleSheet(QStringLiteral(
-        "#helpIndexButton { color: #1976D2; background: transparent; border: 1px solid #79747E;"
-        " border-radius: 17px; min-height: 22px; padding: 6px 18px; font-weight: 600; }"
-        "#helpIndexButton:hover { background: rgba(25, 118, 210, 0.08); }"
-        "#helpIndexButton:pressed { background: rgba(25, 118, 210, 0.16); }"));
+    m_indexButton->setStyleSheet(
+        QStringLiteral(
+            "#helpIndexButton { color: %1; background: transparent; border: 1px solid %2;"
+            " border-radius: 17px; min-height: 22px; padding: 6px 18px; font-weight: 600; }"
+            "#helpIndexButton:hover { background: %3; }"
+            "#helpIndexButton:pressed { background: %4; }")
+            .arg(palette::css(palette::helpPrimary), palette::css(palette::helpOutline),
+                 palette::css(palette::helpPrimary, palette::hoverOpacity),
+                 palette::css(palette::helpPrimary, palette::pressedOpacity)));
     connect(m_indexButton, &QPushButton::clicked, this, &HelpPage::openDrawer);
     auto *indexRow = new QHBoxLayout(m_indexButtonRow);
-    indexRow->setContentsMargins(0, 0, 0, 12);
+    indexRow->setContentsMargins(0, 0, 0, metrics::help::indexButtonGap);
     indexRow->addWidget(m_indexButton);
     indexRow->addStretch(1);
 
     m_topicTitle->setObjectName(QStringLiteral("helpTopicTitle"));
     m_topicSubtitle->setObjectName(QStringLiteral("helpTopicSubtitle"));
     auto *subtitleLayout = new QVBoxLayout(m_subtitleRow);
-    subtitleLayout->setContentsMargins(0, 0, 0, 14);
+    subtitleLayout->setContentsMargins(0, 0, 0, metrics::help::subtitleGap);
     subtitleLayout->addWidget(m_topicSubtitle);
     auto *divider = new QFrame;
     divider->setObjectName(QStringLiteral("helpTopicDivider"));
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
-    divider->setFixedHeight(24);
-    divider->setStyleSheet(QStringLiteral("color: #D9DCE1;"));
+    divider->setFixedHeight(metrics::help::topicDividerHeight);
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::divider)));
     m_footer->setObjectName(QStringLiteral("helpFooterTip"));
 
     m_columnLayout->setContentsMargins(0, 0, 0, 0);
     m_columnLayout->setSpacing(0);
     m_columnLayout->addWidget(m_indexButtonRow);
     m_columnLayout->addWidget(m_topicTitle);
-    m_columnLayout->addSpacing(10);
+    m_columnLayout->addSpacing(metrics::help::titleGap);
     m_columnLayout->addWidget(m_subtitleRow);
     m_columnLayout->addWidget(divider);
     // The topic's blocks go here (showSelectedTopic), before the footer.
-    m_columnLayout->addSpacing(18 + 10);
+    m_columnLayout->addSpacing(metrics::help::footerGap);
     m_columnLayout->addWidget(m_footer);
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("helpContent"));
     auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(20, 18, 20, 24);
+    contentLayout->setContentsMargins(metrics::help::contentMargins);
     contentLayout->addWidget(m_column, 0, Qt::AlignHCenter | Qt::AlignTop);
     contentLayout->addStretch(1);
     m_contentScroll->setObjectName(QStringLiteral("helpContentScroll"));
@@ -112,8 +117,8 @@ HelpPage::HelpPage(AppContext &context, const std::optional<QString> &initialTop
     m_railDivider->setObjectName(QStringLiteral("helpRailDivider"));
     m_railDivider->setFrameShape(QFrame::VLine);
     m_railDivider->setFrameShadow(QFrame::Plain);
-    m_railDivider->setFixedWidth(1);
-    m_railDivider->setStyleSheet(QStringLiteral("color: #D9DCE1;"));
+    m_railDivider->setFixedWidth(metrics::hairline);
+    m_railDivider->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::divider)));
     connect(m_rail, &HelpIndexRail::topicChosen, this,
             [this](const QString &id) { selectTopic(id); });
     connect(m_rail, &HelpIndexRail::exitChosen, this, &HelpPage::exitHelp);
@@ -255,7 +260,9 @@ void HelpPage::applyLayout()
 
 void HelpPage::fitColumn()
 {
-    const int available = m_contentScroll->viewport()->width() - 2 * 20;
+    const int available = m_contentScroll->viewport()->width() -
+                          metrics::help::contentMargins.left() -
+                          metrics::help::contentMargins.right();
     m_column->setFixedWidth(std::clamp(available, 0, maxColumnWidth));
 }
 
@@ -271,7 +278,7 @@ void HelpPage::showSelectedTopic()
     QWidget *content = nullptr;
     if (topic.id == QLatin1String(helpTopicIds::documentation)) {
         QLabel *paragraph = buildDocumentationParagraph(texts);
-        paragraph->setContentsMargins(0, 0, 0, 8);
+        paragraph->setContentsMargins(0, 0, 0, metrics::spacing);
         connect(paragraph, &QLabel::linkActivated, this, &HelpPage::openDocumentationPage);
         content = paragraph;
     } else {

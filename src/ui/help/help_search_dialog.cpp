@@ -2,6 +2,7 @@
 
 #include "ui/help/help_icons.h"
 #include "ui/help/help_topic_view.h"
+#include "ui/shell/palette.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -31,7 +32,8 @@ public:
         const int titleHeight = QFontMetrics(titleFont()).height();
         const bool hasSubtitle = !index.data(subtitleRole).toString().isEmpty();
         const int subtitleHeight = hasSubtitle ? QFontMetrics(subtitleFont()).height() + 2 : 0;
-        return {option.rect.width(), titleHeight + subtitleHeight + 2 * padding};
+        return {option.rect.width(),
+                titleHeight + subtitleHeight + padding.top() + padding.bottom()};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -39,8 +41,8 @@ public:
     {
         painter->save();
         if (option.state & (QStyle::State_MouseOver | QStyle::State_Selected))
-            painter->fillRect(option.rect, QColor(0, 0, 0, 13));
-        const QRect text = option.rect.adjusted(16, padding, -16, -padding);
+            painter->fillRect(option.rect, palette::hoverShade);
+        const QRect text = option.rect.marginsRemoved(metrics::help::searchResultPadding);
         const int alignment =
             int(QStyle::visualAlignment(option.direction, Qt::AlignLeft | Qt::AlignTop));
         const QFontMetrics titleMetrics(titleFont());
@@ -52,20 +54,20 @@ public:
         const QString subtitle = index.data(subtitleRole).toString();
         if (!subtitle.isEmpty()) {
             painter->setFont(subtitleFont());
-            painter->setPen(helpSecondaryTextColour);
+            painter->setPen(palette::helpSecondaryText);
             painter->drawText(
                 text.adjusted(0, titleMetrics.height() + 2, 0, 0), alignment,
                 QFontMetrics(subtitleFont()).elidedText(subtitle, Qt::ElideRight, text.width()));
         }
         if (index.row() + 1 < index.model()->rowCount()) {
-            painter->setPen(QColor(0xD9, 0xDC, 0xE1));
+            painter->setPen(palette::divider);
             painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
         }
         painter->restore();
     }
 
 private:
-    static constexpr int padding = 10;
+    static constexpr QMargins padding = metrics::help::searchResultPadding;
     static QFont titleFont() { return helpFont(HelpTextStyle::bodyLarge); }
     static QFont subtitleFont() { return helpFont(HelpTextStyle::label); }
 };
@@ -78,7 +80,7 @@ std::optional<QString> chooseHelpTopic(QWidget *parent, const QList<HelpSection>
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("helpSearchDialog"));
     dialog.setWindowTitle(texts.helpSearchTitle());
-    dialog.setFixedWidth(520);
+    dialog.setFixedWidth(metrics::searchDialogWidth);
 
     QLabel *title = helpLabel(texts.helpSearchTitle(), HelpTextStyle::title, 700);
     title->setObjectName(QStringLiteral("helpSearchTitle"));
@@ -86,9 +88,9 @@ std::optional<QString> chooseHelpTopic(QWidget *parent, const QList<HelpSection>
     auto *field = new QLineEdit(&dialog);
     field->setObjectName(QStringLiteral("helpSearchField"));
     field->setPlaceholderText(texts.helpSearchHint());
-    field->addAction(helpSearchIcon(helpSecondaryTextColour), QLineEdit::LeadingPosition);
+    field->addAction(helpSearchIcon(palette::helpSecondaryText), QLineEdit::LeadingPosition);
     field->setFont(helpFont(HelpTextStyle::bodyLarge));
-    field->setMinimumHeight(40);
+    field->setMinimumHeight(metrics::touchTarget);
 
     auto *results = new QListWidget(&dialog);
     results->setObjectName(QStringLiteral("helpSearchResults"));
@@ -96,7 +98,7 @@ std::optional<QString> chooseHelpTopic(QWidget *parent, const QList<HelpSection>
     results->setUniformItemSizes(false);
     results->setMouseTracking(true);
     results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    results->setMinimumHeight(320);
+    results->setMinimumHeight(metrics::help::searchResultsMinHeight);
 
     auto *buttons = new QDialogButtonBox(&dialog);
     QPushButton *close = buttons->addButton(texts.close(), QDialogButtonBox::RejectRole);
@@ -126,8 +128,8 @@ std::optional<QString> chooseHelpTopic(QWidget *parent, const QList<HelpSection>
     QObject::connect(results, &QListWidget::itemActivated, &dialog, choose);
 
     auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(24, 20, 24, 16);
-    layout->setSpacing(12);
+    layout->setContentsMargins(metrics::dialogMargins);
+    layout->setSpacing(metrics::spacingLarge);
     layout->addWidget(title);
     layout->addWidget(field);
     layout->addWidget(results, 1);

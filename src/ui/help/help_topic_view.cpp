@@ -1,6 +1,7 @@
 #include "help_topic_view.h"
 
 #include "core/l10n/app_localizations.h"
+#include "ui/shell/palette.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -37,8 +38,8 @@ QFrame *horizontalLine()
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("color: #D9DCE1;"));
+    line->setFixedHeight(metrics::hairline);
+    line->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::divider)));
     return line;
 }
 
@@ -54,14 +55,14 @@ void addBulletList(QVBoxLayout *column, const QStringList &items, bool indented)
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         if (indented)
-            layout->addSpacing(22);
+            layout->addSpacing(metrics::help::bulletIndent);
         layout->addWidget(new BulletDot, 0, Qt::AlignTop);
-        layout->addSpacing(10);
+        layout->addSpacing(metrics::spacingMedium);
         layout->addWidget(helpLabel(item, HelpTextStyle::bodyLarge), 1);
         column->addWidget(row);
-        column->addSpacing(6);
+        column->addSpacing(metrics::spacingSmall);
     }
-    column->addSpacing(indented ? 14 : 10);
+    column->addSpacing(indented ? metrics::help::indentedListEndGap : metrics::help::listEndGap);
 }
 
 void addNumberedList(QVBoxLayout *column, const QStringList &items)
@@ -78,38 +79,38 @@ void addNumberedList(QVBoxLayout *column, const QStringList &items)
         number->setWordWrap(false);
         // At least the width of "9." but as wide as the script needs, and always a gap
         // before the text, whichever side the text starts on.
-        number->setMinimumWidth(26);
+        number->setMinimumWidth(metrics::help::numberMinWidth);
         number->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         layout->addWidget(number, 0, Qt::AlignTop);
-        layout->addSpacing(6);
+        layout->addSpacing(metrics::spacingSmall);
         layout->addWidget(helpLabel(items[i], HelpTextStyle::bodyLarge), 1);
         column->addWidget(row);
-        column->addSpacing(8);
+        column->addSpacing(metrics::spacing);
     }
-    column->addSpacing(10);
+    column->addSpacing(metrics::help::listEndGap);
 }
 
 } // namespace
 
 QFont helpFont(HelpTextStyle style, int weight)
 {
-    int pixelSize = 16;
+    int pixelSize = metrics::help::bodyLargePx;
     switch (style) {
     case HelpTextStyle::headline:
-        pixelSize = 30;
+        pixelSize = metrics::help::headlinePx;
         break;
     case HelpTextStyle::title:
-        pixelSize = 20;
+        pixelSize = metrics::help::titlePx;
         break;
     case HelpTextStyle::bodyLarge:
-        pixelSize = 16;
+        pixelSize = metrics::help::bodyLargePx;
         break;
     case HelpTextStyle::bodySmall:
-        pixelSize = 12;
+        pixelSize = metrics::help::bodySmallPx;
         break;
     case HelpTextStyle::label:
     case HelpTextStyle::titleSmall:
-        pixelSize = 14;
+        pixelSize = metrics::help::labelPx;
         break;
     }
     // A fresh font sets only size and weight, so the family keeps following the language.
@@ -146,23 +147,23 @@ QWidget *buildHelpBlocksView(const QList<HelpBlock> &blocks)
             QLabel *paragraph = helpLabel(block.text, HelpTextStyle::bodyLarge);
             paragraph->setObjectName(QStringLiteral("helpParagraph"));
             column->addWidget(paragraph);
-            column->addSpacing(8);
+            column->addSpacing(metrics::spacing);
             break;
         }
         case HelpBlock::Kind::heading: {
             QLabel *heading = helpLabel(block.text, HelpTextStyle::title, 800);
             heading->setObjectName(QStringLiteral("helpHeading"));
-            column->addSpacing(10);
+            column->addSpacing(metrics::spacingMedium);
             column->addWidget(heading);
-            column->addSpacing(6);
+            column->addSpacing(metrics::spacingSmall);
             break;
         }
         case HelpBlock::Kind::divider: {
             QFrame *line = horizontalLine();
             line->setObjectName(QStringLiteral("helpDivider"));
-            column->addSpacing(12);
+            column->addSpacing(metrics::spacingLarge);
             column->addWidget(line);
-            column->addSpacing(12);
+            column->addSpacing(metrics::spacingLarge);
             break;
         }
         case HelpBlock::Kind::bulletList:
@@ -184,7 +185,7 @@ QLabel *buildDocumentationParagraph(const AppLocalizations &texts)
     const QString link =
         QStringLiteral("<a href=\"documentation\" style=\"color: %1; font-weight: 700; "
                        "text-decoration: underline;\">%2</a>")
-            .arg(helpPrimaryColour.name(), texts.helpDocumentationLink().toHtmlEscaped());
+            .arg(palette::helpPrimary.name(), texts.helpDocumentationLink().toHtmlEscaped());
     auto *paragraph = new QLabel(texts.helpDocumentationPrefix().toHtmlEscaped() + link +
                                  texts.helpDocumentationSuffix().toHtmlEscaped());
     paragraph->setObjectName(QStringLiteral("helpDocumentationParagraph"));

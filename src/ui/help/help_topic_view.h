@@ -17,11 +17,6 @@ class AppLocalizations;
 enum class HelpTextStyle { headline, title, bodyLarge, bodySmall, label, titleSmall };
 QFont helpFont(HelpTextStyle style, int weight = QFont::Normal);
 
-// Colours of the help page that the application palette does not name.
-inline const QColor helpSecondaryTextColour{0x49, 0x45, 0x4F};
-inline const QColor helpPrimaryColour{0x19, 0x76, 0xD2};
-inline const QColor helpPrimaryContainerColour{0xD3, 0xE4, 0xFD};
-
 // A label in a help text style that wraps and shows its text as typed.
 QLabel *helpLabel(const QString &text, HelpTextStyle style, int weight = QFont::Normal,
                   const QColor &colour = QColor());

@@ -5,6 +5,7 @@
 #include "ui/exchange/exchange_actions.h"
 #include "ui/exchange/export_pages.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/palette.h"
 
 namespace quillbox {
 
@@ -16,15 +17,20 @@ DocketsMenuPage::DocketsMenuPage(AppContext &context, QWidget *parent)
     const auto open = [this](auto makePage) {
         return [this, makePage] { this->context().pages->push(makePage(this->context())); };
     };
-    m_create = addMenuButton(QStringLiteral("createNewDocketButton"), 72, 18,
+    m_create = addMenuButton(QStringLiteral("createNewDocketButton"), metrics::menuButtonHeight,
+                             metrics::menuButtonFontPx,
                              open([](AppContext &c) { return new CreateNewDocketPage(c); }));
-    m_editDraft = addMenuButton(QStringLiteral("editDraftDocketButton"), 72, 18,
+    m_editDraft = addMenuButton(QStringLiteral("editDraftDocketButton"), metrics::menuButtonHeight,
+                                metrics::menuButtonFontPx,
                                 open([](AppContext &c) { return new EditDraftDocketPage(c); }));
-    m_export = addMenuButton(QStringLiteral("exportDraftDocketButton"), 72, 18,
+    m_export = addMenuButton(QStringLiteral("exportDraftDocketButton"), metrics::menuButtonHeight,
+                             metrics::menuButtonFontPx,
                              open([](AppContext &c) { return new ExportDraftDocketsPage(c); }));
-    m_import = addMenuButton(QStringLiteral("importDraftDocketButton"), 72, 18,
+    m_import = addMenuButton(QStringLiteral("importDraftDocketButton"), metrics::menuButtonHeight,
+                             metrics::menuButtonFontPx,
                              [this] { importDraftDocketFromZipFile(this->context(), this); });
-    m_completed = addMenuButton(QStringLiteral("viewCompletedDocketsButton"), 72, 18,
+    m_completed = addMenuButton(QStringLiteral("viewCompletedDocketsButton"),
+                                metrics::menuButtonHeight, metrics::menuButtonFontPx,
                                 open([](AppContext &c) { return new CompletedDocketsPage(c); }));
     retranslate();
 }

@@ -7,6 +7,7 @@
 #include "ui/designer/designer_entry.h"
 #include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
+#include "ui/shell/palette.h"
 #include "ui/shell/snack_bar.h"
 
 #include <QDir>
@@ -49,10 +50,10 @@ QWidget *EditExistingFormPage::buildCard(const QString &name)
 {
     QFrame *card = makeCard(QStringLiteral("card_") + name);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 10, 12, 8);
+    column->setContentsMargins(metrics::listCardMargins);
     column->addWidget(makeNameLabel(name));
     auto *row = new QHBoxLayout;
-    row->setSpacing(8);
+    row->setSpacing(metrics::spacing);
     auto *open = new QPushButton(texts().open());
     open->setObjectName(QStringLiteral("openButton"));
     open->setFlat(true);
@@ -62,8 +63,9 @@ QWidget *EditExistingFormPage::buildCard(const QString &name)
     remove->setFlat(true);
     const bool builtIn = isPrecedentTemplateName(name);
     remove->setEnabled(!builtIn);
-    remove->setStyleSheet(builtIn ? QStringLiteral("color: #9E9E9E;")
-                                  : QStringLiteral("color: #D32F2F;"));
+    remove->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg(palette::css(builtIn ? palette::disabledAction : palette::destructive)));
     connect(remove, &QPushButton::clicked, this, [this, name] { deleteTemplate(name); });
     row->addWidget(open);
     row->addWidget(remove);

@@ -3,6 +3,7 @@
 #include "ui/home/dockets_menu_page.h"
 #include "ui/home/template_menu_page.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/palette.h"
 #include "ui/shell/platform_services.h"
 #include "ui/shell/snack_bar.h"
 #include "ui/shell/tip_overlay.h"
@@ -14,14 +15,17 @@ HomePageMenu::HomePageMenu(AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("homePageMenu"));
     centreVertically();
-    addGap(12);
-    m_templates = addMenuButton(QStringLiteral("templateMenuButton"), 84, 20, [this] {
-        this->context().pages->push(new TemplateMenuPage(this->context()));
-    });
-    addGap(16);
-    m_dockets = addMenuButton(QStringLiteral("docketsMenuButton"), 84, 20, [this] {
-        this->context().pages->push(new DocketsMenuPage(this->context()));
-    });
+    addGap(metrics::spacingLarge);
+    m_templates =
+        addMenuButton(QStringLiteral("templateMenuButton"), metrics::homeMenuButtonHeight,
+                      metrics::homeMenuButtonFontPx, [this] {
+                          this->context().pages->push(new TemplateMenuPage(this->context()));
+                      });
+    addGap(metrics::spacingSection);
+    m_dockets = addMenuButton(QStringLiteral("docketsMenuButton"), metrics::homeMenuButtonHeight,
+                              metrics::homeMenuButtonFontPx, [this] {
+                                  this->context().pages->push(new DocketsMenuPage(this->context()));
+                              });
 
     if (!context.platform->preferences().boolean(tipDismissedKey).value_or(false)) {
         const AppLocalizations texts = this->texts();

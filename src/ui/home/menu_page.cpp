@@ -1,5 +1,7 @@
 #include "menu_page.h"
 
+#include "ui/shell/palette.h"
+
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -33,7 +35,8 @@ void MenuButton::resizeEvent(QResizeEvent *event)
 
 void MenuButton::elide()
 {
-    setText(fontMetrics().elidedText(m_label, Qt::ElideRight, std::max(0, width() - 32)));
+    setText(fontMetrics().elidedText(m_label, Qt::ElideRight,
+                                     std::max(0, width() - metrics::menuButtonTextInset)));
 }
 
 MenuPage::MenuPage(AppContext &context, QWidget *parent)
@@ -42,7 +45,7 @@ MenuPage::MenuPage(AppContext &context, QWidget *parent)
     , m_columnLayout(new QVBoxLayout(m_column))
 {
     m_column->setObjectName(QStringLiteral("menuColumn"));
-    m_column->setMaximumWidth(520);
+    m_column->setMaximumWidth(metrics::menuColumnMaxWidth);
     m_columnLayout->setContentsMargins(0, 0, 0, 0);
     m_columnLayout->setSpacing(0);
     // Reserved for a banner on platforms that show one; empty on the desktop.
@@ -54,7 +57,7 @@ MenuPage::MenuPage(AppContext &context, QWidget *parent)
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("menuContent"));
     m_outerLayout = new QVBoxLayout(content);
-    m_outerLayout->setContentsMargins(16, 16, 16, 16);
+    m_outerLayout->setContentsMargins(metrics::pageMargins);
     m_outerLayout->addWidget(m_column, 0, Qt::AlignHCenter | Qt::AlignTop);
     m_outerLayout->addStretch(1);
 
@@ -73,9 +76,9 @@ MenuButton *MenuPage::addMenuButton(const QString &objectName, int height, int f
 {
     auto *button = new MenuButton(height, fontSize, m_column);
     button->setObjectName(objectName);
-    m_columnLayout->addSpacing(8);
+    m_columnLayout->addSpacing(metrics::spacing);
     m_columnLayout->addWidget(button);
-    m_columnLayout->addSpacing(8);
+    m_columnLayout->addSpacing(metrics::spacing);
     if (onPressed)
         connect(button, &QPushButton::clicked, this, std::move(onPressed));
     else
@@ -96,8 +99,9 @@ void MenuPage::centreVertically()
 void MenuPage::resizeEvent(QResizeEvent *event)
 {
     Page::resizeEvent(event);
-    // The column is as wide as the page allows, up to 520.
-    m_column->setFixedWidth(std::min(520, std::max(0, width() - 32)));
+    // The column is as wide as the page allows, up to its most.
+    m_column->setFixedWidth(
+        std::min(metrics::menuColumnMaxWidth, std::max(0, width() - 2 * metrics::pageMargin)));
 }
 
 } // namespace quillbox

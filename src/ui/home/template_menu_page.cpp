@@ -5,6 +5,7 @@
 #include "ui/exchange/export_pages.h"
 #include "ui/home/edit_existing_form_page.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/palette.h"
 
 namespace quillbox {
 
@@ -13,15 +14,19 @@ TemplateMenuPage::TemplateMenuPage(AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("templateMenuPage"));
     addGap(12);
-    m_create = addMenuButton(QStringLiteral("createTemplateButton"), 72, 18,
+    m_create = addMenuButton(QStringLiteral("createTemplateButton"), metrics::menuButtonHeight,
+                             metrics::menuButtonFontPx,
                              [this] { openNewTemplateDesigner(this->context()); });
-    m_edit = addMenuButton(QStringLiteral("editTemplateButton"), 72, 18, [this] {
-        this->context().pages->push(new EditExistingFormPage(this->context()));
-    });
-    m_export = addMenuButton(QStringLiteral("exportTemplateButton"), 72, 18, [this] {
-        this->context().pages->push(new ExportTemplatesPage(this->context()));
-    });
-    m_import = addMenuButton(QStringLiteral("importTemplateButton"), 72, 18,
+    m_edit = addMenuButton(
+        QStringLiteral("editTemplateButton"), metrics::menuButtonHeight, metrics::menuButtonFontPx,
+        [this] { this->context().pages->push(new EditExistingFormPage(this->context())); });
+    m_export =
+        addMenuButton(QStringLiteral("exportTemplateButton"), metrics::menuButtonHeight,
+                      metrics::menuButtonFontPx, [this] {
+                          this->context().pages->push(new ExportTemplatesPage(this->context()));
+                      });
+    m_import = addMenuButton(QStringLiteral("importTemplateButton"), metrics::menuButtonHeight,
+                             metrics::menuButtonFontPx,
                              [this] { importTemplateFromZipFile(this->context(), this); });
     retranslate();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/shell/feedback.h"
 #include "ui/shell/locale_picker.h"
+#include "ui/shell/palette.h"
 
 #include <QAction>
 #include <QEvent>
@@ -111,7 +112,7 @@ AppBar::AppBar(QWidget *parent)
 {
     setObjectName(QStringLiteral("appBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setFixedHeight(56);
+    setFixedHeight(metrics::appBarHeight);
     m_back->setObjectName(QStringLiteral("backButton"));
     m_back->setAutoRaise(true);
     m_back->setText(QStringLiteral("←"));
@@ -121,7 +122,7 @@ AppBar::AppBar(QWidget *parent)
     m_title->setObjectName(QStringLiteral("appBarTitle"));
     m_title->setAlignment(Qt::AlignCenter);
     m_trailingLayout->setContentsMargins(0, 0, 0, 0);
-    m_trailingLayout->setSpacing(4);
+    m_trailingLayout->setSpacing(metrics::appBarActionSpacing);
 }
 
 void AppBar::showPage(Page *page, bool canGoBack)
@@ -176,7 +177,7 @@ void AppBar::resizeEvent(QResizeEvent *event)
 
 void AppBar::placeTitle()
 {
-    const int margin = 8;
+    const int margin = metrics::appBarInset;
     const QSize backSize = m_back->sizeHint();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int y = (height() - backSize.height()) / 2;

@@ -1,5 +1,7 @@
 #include "background_work.h"
 
+#include "ui/shell/palette.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -37,10 +39,10 @@ QPointer<QDialog> progressWindowFor(QWidget *owner, const QString &label,
     window->setObjectName(QStringLiteral("progressWindow"));
     window->setWindowModality(Qt::WindowModal);
     window->setWindowTitle(label.isEmpty() ? QApplication::applicationDisplayName() : label);
-    window->setMinimumWidth(360);
+    window->setMinimumWidth(metrics::dialogNarrowMinWidth);
     auto *layout = new QVBoxLayout(window);
-    layout->setContentsMargins(24, 20, 24, 20);
-    layout->setSpacing(12);
+    layout->setContentsMargins(metrics::progressDialogMargins);
+    layout->setSpacing(metrics::spacingLarge);
     if (!label.isEmpty()) {
         auto *text = new QLabel(label, window);
         text->setWordWrap(true);

@@ -1,5 +1,7 @@
 #include "cards.h"
 
+#include "ui/shell/palette.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -13,8 +15,10 @@ QFrame *makeCard(const QString &objectName)
     card->setObjectName(objectName);
     card->setProperty("class", "Card");
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("QFrame.Card { background: white; border: 1px solid "
-                                       "#DDE3EA; border-radius: 8px; }"));
+    card->setStyleSheet(
+        QStringLiteral("QFrame.Card { background: %1; border: 1px solid %2; border-radius: %3px; }")
+            .arg(palette::css(palette::surface), palette::css(palette::cardBorder))
+            .arg(metrics::cardRadius));
     return card;
 }
 
@@ -24,7 +28,7 @@ QLabel *makeNameLabel(const QString &name)
     label->setObjectName(QStringLiteral("nameLabel"));
     label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
-    font.setPixelSize(16);
+    font.setPixelSize(metrics::nameFontPx);
     font.setWeight(QFont::Medium);
     label->setFont(font);
     return label;
@@ -36,7 +40,7 @@ QWidget *makeLoadingIndicator()
     progress->setObjectName(QStringLiteral("loadingIndicator"));
     progress->setRange(0, 0);
     progress->setTextVisible(false);
-    progress->setFixedWidth(200);
+    progress->setFixedWidth(metrics::cardProgressWidth);
     auto *loading = new QWidget;
     auto *layout = new QVBoxLayout(loading);
     layout->addWidget(progress, 0, Qt::AlignCenter);

@@ -1,5 +1,7 @@
 #include "dialog_buttons.h"
 
+#include "ui/shell/palette.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -29,7 +31,7 @@ DialogButtons makeDialogButtons(QDialog *dialog, const QString &cancelLabel,
         cancel->setFocus();
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     auto *row = new QHBoxLayout;
-    row->setSpacing(8);
+    row->setSpacing(metrics::spacing);
     row->addStretch();
     row->addWidget(cancel);
     row->addWidget(confirm);

@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include "ui/shell/dialog_buttons.h"
+#include "ui/shell/palette.h"
 
 #include <QDialog>
 #include <QDir>
@@ -17,13 +18,13 @@ bool askQuestion(QWidget *parent, const Question &question)
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("questionDialog"));
     dialog.setWindowTitle(question.title);
-    dialog.setMinimumWidth(420);
+    dialog.setMinimumWidth(metrics::dialogMinWidth);
 
     auto *title = new QLabel(question.title, &dialog);
     title->setObjectName(QStringLiteral("questionTitle"));
     title->setWordWrap(true);
     QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * metrics::dialogTitleScale);
     titleFont.setBold(true);
     title->setFont(titleFont);
 
@@ -43,8 +44,8 @@ bool askQuestion(QWidget *parent, const Question &question)
     }
 
     auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(24, 20, 24, 16);
-    layout->setSpacing(16);
+    layout->setContentsMargins(metrics::dialogMargins);
+    layout->setSpacing(metrics::spacingSection);
     layout->addWidget(title);
     layout->addWidget(message);
     layout->addLayout(buttons.row);

@@ -2,6 +2,7 @@
 
 #include "ui/shell/app_context.h"
 #include "ui/shell/dialog_buttons.h"
+#include "ui/shell/palette.h"
 #include "ui/shell/snack_bar.h"
 
 #include <QComboBox>
@@ -23,7 +24,7 @@ void showLocalePickerDialog(AppContext &context, QWidget *page)
 
     auto *title = new QLabel(texts.localeDialogTitle(), &dialog);
     QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * metrics::dialogTitleScale);
     titleFont.setBold(true);
     title->setFont(titleFont);
     auto *fieldLabel = new QLabel(texts.localeDialogFieldLabel(), &dialog);
@@ -40,7 +41,9 @@ void showLocalePickerDialog(AppContext &context, QWidget *page)
     field->setCurrentIndex(selected);
     const QScreen *screen = page ? page->screen() : nullptr;
     const int screenWidth = screen ? screen->availableGeometry().width() : 1280;
-    field->setFixedWidth(screenWidth >= 360 ? 320 : screenWidth * 9 / 10);
+    // On a narrow screen the field takes nine tenths of it.
+    field->setFixedWidth(screenWidth >= metrics::dialogNarrowMinWidth ? metrics::localeFieldWidth
+                                                                      : screenWidth * 9 / 10);
 
     const DialogButtons buttons = makeDialogButtons(&dialog, texts.cancel(), texts.save(),
                                                     "primary", QStringLiteral("saveButton"));
@@ -61,12 +64,12 @@ void showLocalePickerDialog(AppContext &context, QWidget *page)
     });
 
     auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(24, 20, 24, 16);
-    layout->setSpacing(12);
+    layout->setContentsMargins(metrics::dialogMargins);
+    layout->setSpacing(metrics::spacingLarge);
     layout->addWidget(title);
     layout->addWidget(fieldLabel);
     layout->addWidget(field);
-    layout->addSpacing(8);
+    layout->addSpacing(metrics::spacing);
     layout->addLayout(buttons.row);
     dialog.exec();
 }

@@ -1,5 +1,7 @@
 #include "share_window.h"
 
+#include "ui/shell/palette.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
@@ -18,7 +20,7 @@ QPushButton *addShareButton(QVBoxLayout *layout, const QString &objectName, cons
 {
     auto *button = new QPushButton(label);
     button->setObjectName(objectName);
-    button->setMinimumHeight(40);
+    button->setMinimumHeight(metrics::touchTarget);
     layout->addWidget(button);
     return button;
 }
@@ -36,21 +38,21 @@ ShareWindow::ShareWindow(const QList<SharedFile> &files, const QString &text,
 {
     setObjectName(QStringLiteral("shareWindow"));
     setWindowTitle(m_texts.share());
-    setMinimumWidth(380);
+    setMinimumWidth(metrics::dialogMediumMinWidth);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 16);
-    layout->setSpacing(10);
+    layout->setContentsMargins(metrics::dialogMargins);
+    layout->setSpacing(metrics::spacingMedium);
     auto *title = new QLabel(text, this);
     title->setObjectName(QStringLiteral("shareTitle"));
     QFont titleFont = title->font();
     titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * metrics::sheetTitleScale);
     title->setFont(titleFont);
     title->setWordWrap(true);
     layout->addWidget(title);
     for (const SharedFile &file : files) {
         auto *name = new QLabel(QFileInfo(file.path).fileName(), this);
-        name->setStyleSheet(QStringLiteral("color: #6B7280;"));
+        name->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::secondaryText)));
         layout->addWidget(name);
     }
     connect(addShareButton(layout, QStringLiteral("copyImageButton"), m_texts.copyImage()),
@@ -75,8 +77,9 @@ ShareWindow::ShareWindow(const QList<SharedFile> &files, const QString &text,
 
 void ShareWindow::showStatus(const QString &status, bool failed)
 {
-    m_status->setStyleSheet(failed ? QStringLiteral("color: #C62828;")
-                                   : QStringLiteral("color: #2E7D32;"));
+    m_status->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg(palette::css(failed ? palette::errorText : palette::successText)));
     m_status->setText(status);
 }
 

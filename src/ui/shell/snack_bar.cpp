@@ -1,5 +1,7 @@
 #include "snack_bar.h"
 
+#include "ui/shell/palette.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,16 +20,22 @@ SnackBar::SnackBar(QWidget *window)
 {
     setObjectName(QStringLiteral("snackBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#snackBar { background: #323232; border-radius: 4px; }"
-                                 "#snackBarText { color: white; font-size: 14px; }"
-                                 "#snackBarAction { color: #90CAF9; font-size: 14px; "
+    setStyleSheet(QStringLiteral("#snackBar { background: %1; border-radius: %2px; }"
+                                 "#snackBarText { color: %3; font-size: %4px; }"
+                                 "#snackBarAction { color: %5; font-size: %4px; "
                                  "font-weight: 600; background: transparent; border: none; "
                                  "padding: 4px 8px; }"
-                                 "#snackBarAction:hover { background: #424242; }"));
+                                 "#snackBarAction:hover { background: %6; }")
+                      .arg(palette::css(palette::snackBar))
+                      .arg(metrics::snackBarRadius)
+                      .arg(palette::css(palette::snackBarText))
+                      .arg(metrics::snackBarFontPx)
+                      .arg(palette::css(palette::snackBarAction),
+                           palette::css(palette::snackBarActionHover)));
     m_label->setObjectName(QStringLiteral("snackBarText"));
     m_label->setWordWrap(true);
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setContentsMargins(metrics::snackBarMargins);
     layout->addWidget(m_label, 1);
     m_actionButton->setObjectName(QStringLiteral("snackBarAction"));
     m_actionButton->setCursor(Qt::PointingHandCursor);
@@ -107,11 +115,13 @@ bool SnackBar::eventFilter(QObject *watched, QEvent *event)
 void SnackBar::place()
 {
     const QWidget *window = parentWidget();
-    const int margin = 12;
-    const int width = std::min(window->width() - 2 * margin, 640);
-    const int actionWidth =
-        m_actionButton->isVisibleTo(this) ? m_actionButton->sizeHint().width() + 8 : 0;
-    m_label->setFixedWidth(std::max(40, width - 32 - actionWidth));
+    const int margin = metrics::snackBarWindowMargin;
+    const int width = std::min(window->width() - 2 * margin, metrics::snackBarMaxWidth);
+    const int actionWidth = m_actionButton->isVisibleTo(this)
+                                ? m_actionButton->sizeHint().width() + metrics::spacing
+                                : 0;
+    const int sides = metrics::snackBarMargins.left() + metrics::snackBarMargins.right();
+    m_label->setFixedWidth(std::max(metrics::snackBarTextMinWidth, width - sides - actionWidth));
     adjustSize();
     setFixedWidth(width);
     move((window->width() - width) / 2, window->height() - height() - margin);

@@ -1,5 +1,7 @@
 #include "startup_gate.h"
 
+#include "ui/shell/palette.h"
+
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
@@ -15,7 +17,7 @@ StartupGate::StartupGate(AppContext &context, QWidget *parent)
     progress->setObjectName(QStringLiteral("startupProgress"));
     progress->setRange(0, 0);
     progress->setTextVisible(false);
-    progress->setFixedWidth(240);
+    progress->setFixedWidth(metrics::progressBarWidth);
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(progress, 0, Qt::AlignCenter);

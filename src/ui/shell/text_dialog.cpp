@@ -2,6 +2,7 @@
 
 #include "core/storage/folder_names.h"
 #include "ui/shell/dialog_buttons.h"
+#include "ui/shell/palette.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -16,12 +17,12 @@ std::optional<QString> askText(QWidget *parent, const TextQuestion &question)
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("textDialog"));
     dialog.setWindowTitle(question.title);
-    dialog.setMinimumWidth(440);
+    dialog.setMinimumWidth(metrics::dialogWideMinWidth);
 
     auto *title = new QLabel(question.title, &dialog);
     title->setObjectName(QStringLiteral("textDialogTitle"));
     QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * metrics::dialogTitleScale);
     titleFont.setBold(true);
     title->setFont(titleFont);
     auto *label = new QLabel(question.fieldLabel, &dialog);
@@ -31,7 +32,7 @@ std::optional<QString> askText(QWidget *parent, const TextQuestion &question)
     field->selectAll();
     auto *error = new QLabel(&dialog);
     error->setObjectName(QStringLiteral("textDialogError"));
-    error->setStyleSheet(QStringLiteral("color: #C62828;"));
+    error->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::errorText)));
     error->setWordWrap(true);
     error->hide();
 
@@ -52,13 +53,13 @@ std::optional<QString> askText(QWidget *parent, const TextQuestion &question)
     QObject::connect(field, &QLineEdit::textEdited, error, &QWidget::hide);
 
     auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(24, 20, 24, 16);
-    layout->setSpacing(10);
+    layout->setContentsMargins(metrics::dialogMargins);
+    layout->setSpacing(metrics::spacingMedium);
     layout->addWidget(title);
     layout->addWidget(label);
     layout->addWidget(field);
     layout->addWidget(error);
-    layout->addSpacing(6);
+    layout->addSpacing(metrics::spacingSmall);
     layout->addLayout(buttons.row);
     field->setFocus();
     if (dialog.exec() != QDialog::Accepted)

@@ -1,5 +1,7 @@
 #include "tip_overlay.h"
 
+#include "ui/shell/palette.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -24,13 +26,16 @@ TipOverlay::TipOverlay(QWidget *page, const Texts &texts, bool showDontShowAgain
     card->setObjectName(QStringLiteral("tipCard"));
     card->setAttribute(Qt::WA_StyledBackground);
     // A border rather than a blurred shadow: a shadow effect re-blurs on every repaint.
-    card->setStyleSheet(QStringLiteral(
-        "#tipCard { background: white; border-radius: 8px; border: 1px solid #3A3A3A; }"));
-    card->setMaximumWidth(720);
+    card->setStyleSheet(
+        QStringLiteral("#tipCard { background: %1; border-radius: %2px; border: 1px solid %3; }")
+            .arg(palette::css(palette::tipCard))
+            .arg(metrics::cardRadius)
+            .arg(palette::css(palette::tipCardBorder)));
+    card->setMaximumWidth(metrics::tipCardMaxWidth);
 
     m_title->setObjectName(QStringLiteral("tipTitle"));
     QFont titleFont = m_title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.55);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * metrics::tipTitleScale);
     titleFont.setWeight(QFont::Bold);
     m_title->setFont(titleFont);
     m_title->setWordWrap(true);
@@ -38,7 +43,7 @@ TipOverlay::TipOverlay(QWidget *page, const Texts &texts, bool showDontShowAgain
     m_body->setWordWrap(true);
     m_body->setTextFormat(Qt::PlainText);
     QFont bodyFont = m_body->font();
-    bodyFont.setPointSizeF(bodyFont.pointSizeF() * 1.1);
+    bodyFont.setPointSizeF(bodyFont.pointSizeF() * metrics::tipBodyScale);
     m_body->setFont(bodyFont);
     m_dontShowAgain->setObjectName(QStringLiteral("dontShowAgainCheckBox"));
     m_dontShowAgain->setVisible(showDontShowAgain);
@@ -51,12 +56,12 @@ TipOverlay::TipOverlay(QWidget *page, const Texts &texts, bool showDontShowAgain
     buttonRow->addWidget(m_dismiss);
 
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 18, 20, 14);
+    column->setContentsMargins(metrics::tipCardMargins);
     column->setSpacing(0);
     column->addWidget(m_title);
-    column->addSpacing(12);
+    column->addSpacing(metrics::spacingLarge);
     column->addWidget(m_body);
-    column->addSpacing(12);
+    column->addSpacing(metrics::spacingLarge);
     column->addWidget(m_dontShowAgain);
     column->addLayout(buttonRow);
 
@@ -64,7 +69,7 @@ TipOverlay::TipOverlay(QWidget *page, const Texts &texts, bool showDontShowAgain
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("tipHolder"));
     auto *holderLayout = new QHBoxLayout(holder);
-    holderLayout->setContentsMargins(16, 16, 16, 16);
+    holderLayout->setContentsMargins(metrics::pageMargins);
     holderLayout->addStretch();
     holderLayout->addWidget(card, 1);
     holderLayout->addStretch();
@@ -116,7 +121,7 @@ bool TipOverlay::eventFilter(QObject *watched, QEvent *event)
 void TipOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgba(0x8A000000));
+    painter.fillRect(rect(), palette::scrim);
 }
 
 } // namespace quillbox

@@ -1,0 +1,186 @@
+// A template made from nothing and used: designed, edited, saved, reopened from the template
+// list, started as a docket, filled, signed and submitted; the stored image is checked.
+
+#include "core/format/definition_file.h"
+#include "support/app_test.h"
+#include "ui/designer/designer_commands.h"
+#include "ui/designer/designer_page.h"
+#include "ui/docket/docket_list_pages.h"
+#include "ui/docket/fill_docket_page.h"
+#include "ui/docket/input_editors.h"
+#include "ui/docket/signature_pad.h"
+#include "ui/home/edit_existing_form_page.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace quillbox;
+
+namespace {
+
+class TemplatePathTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(platform.store.setBoolean(DesignerPage::controlsDismissedKey, true).ok());
+    }
+
+    // The dialog answers of a step are all used before the next step starts.
+    void settle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            return qApp->findChildren<QTimer *>(QStringLiteral("dialogAnswer")).isEmpty() &&
+                   QApplication::activeModalWidget() == nullptr;
+        }));
+    }
+
+    void addThroughPicker(const char *typeButton)
+    {
+        whenDialogShows([typeButton](QDialog *dialog) { pressButton(dialog, typeButton); });
+        click(current(), "addWidgetButton");
+        settle();
+    }
+
+    // Counts pixels darker than `level` inside `box` (page units, drawn at twice the size).
+    static int darkPixels(const QImage &image, QRectF box, int level = 100)
+    {
+        int dark = 0;
+        const QRect pixels = QRectF(box.topLeft() * 2, box.size() * 2).toRect();
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (qGray(image.pixel(x, y)) < level)
+                    ++dark;
+            }
+        }
+        return dark;
+    }
+
+    // The inside of a 120 by 80 box centred on (x, y), clear of its frame.
+    static QRectF inside(double x, double y) { return {x - 52, y - 32, 104, 64}; }
+};
+
+} // namespace
+
+TEST_F(TemplatePathTest, NewTemplateSavedReopenedFilledAndSubmitted)
+{
+    // A picked logo lies in the templates folder until the first save.
+    QImage logo(40, 40, QImage::Format_ARGB32);
+    logo.fill(QColor(220, 20, 20));
+    ASSERT_TRUE(logo.save(storage.formTemplatesDir + "/img_1.png"));
+
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "selectButton"); });
+    click(current(), "templateMenuButton");
+    click(current(), "createTemplateButton");
+    settle();
+    auto *designer = page<DesignerPage>();
+    ASSERT_NE(designer, nullptr);
+    for (const char *type : {"addWidgetTypeText", "addWidgetTypeInput", "addWidgetTypeImage",
+                             "addWidgetTypeSignature"})
+        addThroughPicker(type);
+    ASSERT_EQ(designer->document().model().widgets.size(), 4u);
+
+    // Each widget edited as its editor's Save does it: one replacing step.
+    const double rows[] = {100, 300, 500, 700};
+    std::vector<FormWidgetModel> edited = designer->document().model().widgets;
+    for (size_t i = 0; i < edited.size(); ++i) {
+        FormWidgetModel &widget = edited[i];
+        widget.centerY = rows[i];
+        switch (widget.type) {
+        case FormWidgetType::text:
+            widget.text->content = "ACME";
+            widget.text->bold = true;
+            widget.text->fontSize = 30;
+            break;
+        case FormWidgetType::input:
+            widget.input->label = "Customer";
+            widget.input->inputName = "customer";
+            break;
+        case FormWidgetType::image:
+            widget.image = FormImageProps{};
+            widget.image->assetPath = "img_1.png";
+            break;
+        case FormWidgetType::signature:
+            widget.signature->label = "Approved by";
+            break;
+        }
+        designer->undoStack().push(new ReplaceWidgetCommand(&designer->document(), widget));
+    }
+    const QString inputId = edited[1].id;
+    const QString signatureId = edited[3].id;
+
+    whenDialogShows([](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("textField")->setText("Path Test");
+        pressButton(dialog, "okButton");
+    });
+    designer->findChild<QAction *>("saveTemplateAction")->trigger();
+    settle();
+    EXPECT_EQ(snack(), "Form saved.");
+    const QString file = storage.formTemplatesDir + "/Path Test/Path Test.json";
+    const FormModel2 saved = readFormModelFile(file).value();
+    EXPECT_EQ(saved.widgets.size(), 4u);
+    EXPECT_TRUE(QFileInfo::exists(storage.formTemplatesDir + "/Path Test/img_1.png"));
+    ASSERT_TRUE(app->pages()->requestPop()) << "saved and unchanged: no question";
+
+    // Reopened from the list, the designer shows exactly the saved template.
+    click(current(), "editTemplateButton");
+    auto *list = page<EditExistingFormPage>();
+    ASSERT_NE(list, nullptr);
+    QWidget *card = list->findChild<QWidget *>("card_Path Test");
+    ASSERT_NE(card, nullptr);
+    click(card, "openButton");
+    ASSERT_NE(page<DesignerPage>(), nullptr);
+    EXPECT_EQ(page<DesignerPage>()->document().model(), saved);
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
+    ASSERT_TRUE(app->pages()->requestPop());
+    settle();
+    app->pages()->popToFirst();
+
+    // A docket from it: the customer typed, the signature drawn and locked, submitted.
+    click(current(), "docketsMenuButton");
+    click(current(), "createNewDocketButton");
+    QWidget *useCard = current()->findChild<QWidget *>("card_Path Test");
+    ASSERT_NE(useCard, nullptr);
+    click(useCard, "useButton");
+    auto *fill = page<FillDocketPage>();
+    ASSERT_NE(fill, nullptr);
+    QTest::qWait(1);
+    auto *customer =
+        current()->findChild<QWidget *>("inputCard_" + inputId)->findChild<InputTextField *>();
+    ASSERT_NE(customer, nullptr);
+    QTest::keyClicks(customer, "Jane");
+    auto *pad = current()->findChild<SignaturePad *>();
+    ASSERT_NE(pad, nullptr);
+    const auto send = [pad](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, pad->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(pad, &event);
+    };
+    send(QEvent::MouseButtonPress, {20, 70}, Qt::LeftButton);
+    for (int x = 25; x <= 200; x += 5)
+        send(QEvent::MouseMove, {double(x), 70 + 30 * std::sin(x / 15.0)}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {200, 80}, Qt::NoButton);
+    click(current()->findChild<QWidget *>("signatureCard_" + signatureId), "saveLockButton");
+    EXPECT_EQ(snack(), "Signature saved/locked.");
+    whenDialogShows([](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("textField")->setText("path");
+        pressButton(dialog, "okButton");
+    });
+    click(fill, "saveFormButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
+
+    QImage docket(storage.completeFormsDir + "/path.png");
+    ASSERT_FALSE(docket.isNull());
+    EXPECT_EQ(docket.size(), QSize(2 * 640, 2 * 1180));
+    EXPECT_EQ(QColor(docket.pixel(2 * 320, 2 * 500)), QColor(220, 20, 20)) << "the logo";
+    EXPECT_GT(darkPixels(docket, inside(320, 100)), 100) << "ACME in bold";
+    EXPECT_GT(darkPixels(docket, {265, 292, 100, 18}), 20) << "the typed value under its caption";
+    EXPECT_GT(darkPixels(docket, inside(320, 700)), 30) << "the signature";
+    // Nothing but white between the boxes.
+    EXPECT_EQ(darkPixels(docket, {200, 145, 240, 110}, 250), 0);
+}
