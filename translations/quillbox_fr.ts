@@ -28,6 +28,126 @@
         <extracomment>Text alignment choice in the widget editors.</extracomment>
         <translation>À droite</translation>
     </message>
+    <message id="alignLeftEdges">
+        <source>Align left</source>
+        <extracomment>Arrange menu: line up the selected widgets' left edges (one widget: with the page).</extracomment>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message id="alignHorizontalCentres">
+        <source>Align horizontal centres</source>
+        <extracomment>Arrange menu: line up the selected widgets' centres across.</extracomment>
+        <translation>Centrer horizontalement</translation>
+    </message>
+    <message id="alignRightEdges">
+        <source>Align right</source>
+        <extracomment>Arrange menu: line up the selected widgets' right edges.</extracomment>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message id="alignTopEdges">
+        <source>Align top</source>
+        <extracomment>Arrange menu: line up the selected widgets' top edges.</extracomment>
+        <translation>Aligner en haut</translation>
+    </message>
+    <message id="alignVerticalCentres">
+        <source>Align vertical centres</source>
+        <extracomment>Arrange menu: line up the selected widgets' centres up and down.</extracomment>
+        <translation>Centrer verticalement</translation>
+    </message>
+    <message id="alignBottomEdges">
+        <source>Align bottom</source>
+        <extracomment>Arrange menu: line up the selected widgets' bottom edges.</extracomment>
+        <translation>Aligner en bas</translation>
+    </message>
+    <message id="arrangeMenu">
+        <source>Arrange</source>
+        <extracomment>Tooltip of the designer's button for the arrange menu.</extracomment>
+        <translation>Disposer</translation>
+    </message>
+    <message id="copyWidgets">
+        <source>Copy</source>
+        <extracomment>Arrange menu: copy the selected widgets.</extracomment>
+        <translation>Copier</translation>
+    </message>
+    <message id="cutWidgets">
+        <source>Cut</source>
+        <extracomment>Arrange menu: cut the selected widgets.</extracomment>
+        <translation>Couper</translation>
+    </message>
+    <message id="pasteWidgets">
+        <source>Paste</source>
+        <extracomment>Arrange menu: paste widgets, text or a picture.</extracomment>
+        <translation>Coller</translation>
+    </message>
+    <message id="pasteFailed">
+        <source>Paste failed</source>
+        <extracomment>Snack bar prefix, followed by ': ' and the reason.</extracomment>
+        <translation>Échec du collage</translation>
+    </message>
+    <message id="distributeHorizontally">
+        <source>Distribute horizontally</source>
+        <extracomment>Arrange menu: equal gaps between the selected widgets across.</extracomment>
+        <translation>Répartir horizontalement</translation>
+    </message>
+    <message id="distributeVertically">
+        <source>Distribute vertically</source>
+        <extracomment>Arrange menu: equal gaps between the selected widgets up and down.</extracomment>
+        <translation>Répartir verticalement</translation>
+    </message>
+    <message id="sameWidth">
+        <source>Same width</source>
+        <extracomment>Arrange menu: give the selected widgets the width of the primary one.</extracomment>
+        <translation>Même largeur</translation>
+    </message>
+    <message id="sameHeight">
+        <source>Same height</source>
+        <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
+        <translation>Même hauteur</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <extracomment>Arrange menu: select every widget.</extracomment>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message id="snapToGuides">
+        <source>Snap to guides</source>
+        <extracomment>Arrange menu toggle: moving widgets snap to other widgets and the page.</extracomment>
+        <translation>Aimanter aux repères</translation>
+    </message>
+    <message id="geometryPanel">
+        <source>Position and size</source>
+        <extracomment>Title of the geometry panel and its toggle in the arrange menu.</extracomment>
+        <translation>Position et taille</translation>
+    </message>
+    <message id="positionX">
+        <source>X</source>
+        <extracomment>Geometry panel: left edge in form units.</extracomment>
+        <translation>X</translation>
+    </message>
+    <message id="positionY">
+        <source>Y</source>
+        <extracomment>Geometry panel: top edge in form units.</extracomment>
+        <translation>Y</translation>
+    </message>
+    <message id="zoomFitPage">
+        <source>Fit page</source>
+        <extracomment>Zoom menu: show the whole page.</extracomment>
+        <translation>Ajuster la page</translation>
+    </message>
+    <message id="zoomMenu">
+        <source>Zoom</source>
+        <extracomment>Tooltip of the zoom button.</extracomment>
+        <translation>Zoom</translation>
+    </message>
+    <message id="selectedWidgetsCount">
+        <source>%1 widgets selected</source>
+        <extracomment>%1: a number (2 or more). Title of the geometry panel.</extracomment>
+        <translation>%1 widgets sélectionnés</translation>
+    </message>
+    <message id="zoomPercent">
+        <source>%1 %</source>
+        <extracomment>%1: a number. The zoom shown on the zoom button (100 %).</extracomment>
+        <translation>%1 %</translation>
+    </message>
     <message id="appTitle">
         <source>Quillbox</source>
         <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
@@ -529,7 +649,7 @@ Le brouillon apparaît alors sous Modifier un brouillon avec son nom d'origine. 
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +658,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Dupliquer et supprimer des widgets
-Pour dupliquer ou supprimer un widget, appuyez deux fois ou double-cliquez à l'intérieur du widget.
+Pour dupliquer ou supprimer un widget, ouvrez le menu du widget d'un clic droit à l'intérieur du widget.
 ---
 ## Dupliquer le widget
 - Ajoute une copie du widget légèrement en dessous et à droite de l'original
@@ -552,7 +672,7 @@ Pour dupliquer ou supprimer un widget, appuyez deux fois ou double-cliquez à l'
 - Un champ ou une signature copiés sont ajoutés à la fin de l'ordre des champs
 ---
 ## Supprimer le widget
-1. Double-cliquez sur le widget et choisissez Supprimer le widget.
+1. Faites un clic droit sur le widget et choisissez Supprimer le widget.
 2. Cliquez sur Supprimer le widget dans la question pour confirmer, ou sur Annuler pour conserver le widget.
 La suppression est irréversible. Si vous supprimez un widget par erreur, vous pouvez quitter l'éditeur sans enregistrer, ce qui annule toutes les modifications faites depuis le dernier enregistrement.</translation>
     </message>
@@ -563,8 +683,8 @@ La suppression est irréversible. Si vous supprimez un widget par erreur, vous p
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
-The Widget Menu then offers:
+Double click (or double tap) inside a widget to open the editor of its content.
+Right click it for the Widget Menu, which offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -583,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Modifier des widgets
-Pour ouvrir l'éditeur d'un widget, appuyez deux fois ou double-cliquez à l'intérieur du widget.
-Le menu du widget propose alors :
+Appuyez deux fois ou double-cliquez à l'intérieur d'un widget pour ouvrir l'éditeur de son contenu.
+Un clic droit ouvre le menu du widget, qui propose :
 - Modifier le widget : épaisseur et couleur de bordure, couleur de fond, priorité et Redimensionner le widget
 - Modifier le contenu : l'éditeur propre au type de widget
 - Dupliquer le widget et Supprimer le widget
@@ -1120,7 +1240,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1256,7 @@ Lorsque des widgets se chevauchent, la priorité détermine lequel est au premie
 - Les nouveaux widgets commencent à la priorité 4
 - De deux widgets de même priorité, celui ajouté en dernier est au premier plan
 Pour changer la priorité :
-1. Double-cliquez sur le widget et choisissez Modifier le widget.
+1. Faites un clic droit sur le widget et choisissez Modifier le widget.
 2. Sous Priorité, cliquez sur la flèche vers le haut (Avancer) ou la flèche vers le bas (Reculer).
 3. Cliquez sur Enregistrer.</translation>
     </message>
@@ -1158,7 +1278,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1299,7 @@ Vous pouvez redimensionner un widget de deux façons :
 - Cliquer près d'un bord sélectionne le widget et l'entoure d'un cadre bleu ; cliquez à l'intérieur d'un widget ou sur une partie vide de la page pour retirer le cadre
 ---
 ## Saisir une taille exacte
-1. Double-cliquez sur le widget et choisissez Modifier le widget.
+1. Faites un clic droit sur le widget et choisissez Modifier le widget.
 2. Cliquez sur Redimensionner le widget.
 3. Saisissez la Largeur et la Hauteur en pixels ; la zone de travail suit votre saisie.
 4. Cliquez sur OK.
@@ -1476,6 +1596,11 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Aucun programme de messagerie n’a pu être lancé.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(aucune)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
@@ -1747,7 +1872,7 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1758,7 +1883,7 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
 • Faites glisser l'intérieur d'un widget pour le déplacer
 • Appuyez près d'un bord ou d'un coin d'un widget et faites glisser pour le redimensionner
 • Cliquez près d'un bord pour sélectionner un widget (cadre bleu) ; cliquez à l'intérieur d'un widget ou sur une partie vide de la page pour annuler la sélection
-• Double-cliquez sur un widget pour ouvrir le menu du widget : Modifier le widget, Modifier le contenu, Dupliquer le widget et Supprimer le widget
+• Double-cliquez sur un widget pour modifier son contenu ; un clic droit ouvre le menu du widget : Modifier le widget, Modifier le contenu, Dupliquer le widget et Supprimer le widget
 • Ajouter un widget (+), en bas à droite : ajoute un widget Texte, Image, Champ de saisie ou Signature
 • Icône Œil : aperçu du modèle ; icône Disquette : enregistrement du modèle
 • Menu (⋮), en haut à droite : Annuler, Rétablir, Ordre des champs, Commandes (cette liste), Langue / Région, Aide et Commentaires
@@ -1853,6 +1978,46 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <source>Discard</source>
         <extracomment>Button in the recovery question at start: delete the unsaved docket.</extracomment>
         <translation>Abandonner</translation>
+    </message>
+    <message id="keepDocketPdf">
+        <source>Also keep a PDF of each submitted docket</source>
+        <extracomment>Checkable entry of the top menu: submitting a docket also writes a PDF of it beside the image.</extracomment>
+        <translation>Conserver aussi un PDF de chaque bordereau validé</translation>
+    </message>
+    <message id="print">
+        <source>Print…</source>
+        <extracomment>App bar button: prints the docket (or the stored image of a completed docket) on one sheet.</extracomment>
+        <translation>Imprimer…</translation>
+    </message>
+    <message id="printBlankForm">
+        <source>Print blank form…</source>
+        <extracomment>App bar button of the template preview: prints the template without sample values, for filling in by hand.</extracomment>
+        <translation>Imprimer le formulaire vierge…</translation>
+    </message>
+    <message id="openPdf">
+        <source>Open PDF</source>
+        <extracomment>App bar button of the completed docket viewer: opens the PDF kept with the docket.</extracomment>
+        <translation>Ouvrir le PDF</translation>
+    </message>
+    <message id="showPdfInFolder">
+        <source>Show PDF in folder</source>
+        <extracomment>Button in the share window: opens the folder that holds the docket's PDF.</extracomment>
+        <translation>Afficher le PDF dans le dossier</translation>
+    </message>
+    <message id="noPrinterMessage">
+        <source>No printer is set up. Add a printer in the system settings, then try again.</source>
+        <extracomment>Snack bar message when printing finds no printer.</extracomment>
+        <translation>Aucune imprimante n’est configurée. Ajoutez une imprimante dans les paramètres du système, puis réessayez.</translation>
+    </message>
+    <message id="printSentMessage">
+        <source>Sent to the printer</source>
+        <extracomment>Snack bar message after a page was handed to the printer.</extracomment>
+        <translation>Envoyé à l’imprimante</translation>
+    </message>
+    <message id="printFailed">
+        <source>Printing failed: %1</source>
+        <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
+        <translation>Échec de l’impression : %1</translation>
     </message>
 </context>
 </TS>

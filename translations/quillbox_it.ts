@@ -28,6 +28,126 @@
         <extracomment>Text alignment choice in the widget editors.</extracomment>
         <translation>A destra</translation>
     </message>
+    <message id="alignLeftEdges">
+        <source>Align left</source>
+        <extracomment>Arrange menu: line up the selected widgets' left edges (one widget: with the page).</extracomment>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message id="alignHorizontalCentres">
+        <source>Align horizontal centres</source>
+        <extracomment>Arrange menu: line up the selected widgets' centres across.</extracomment>
+        <translation>Centra orizzontalmente</translation>
+    </message>
+    <message id="alignRightEdges">
+        <source>Align right</source>
+        <extracomment>Arrange menu: line up the selected widgets' right edges.</extracomment>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message id="alignTopEdges">
+        <source>Align top</source>
+        <extracomment>Arrange menu: line up the selected widgets' top edges.</extracomment>
+        <translation>Allinea in alto</translation>
+    </message>
+    <message id="alignVerticalCentres">
+        <source>Align vertical centres</source>
+        <extracomment>Arrange menu: line up the selected widgets' centres up and down.</extracomment>
+        <translation>Centra verticalmente</translation>
+    </message>
+    <message id="alignBottomEdges">
+        <source>Align bottom</source>
+        <extracomment>Arrange menu: line up the selected widgets' bottom edges.</extracomment>
+        <translation>Allinea in basso</translation>
+    </message>
+    <message id="arrangeMenu">
+        <source>Arrange</source>
+        <extracomment>Tooltip of the designer's button for the arrange menu.</extracomment>
+        <translation>Disponi</translation>
+    </message>
+    <message id="copyWidgets">
+        <source>Copy</source>
+        <extracomment>Arrange menu: copy the selected widgets.</extracomment>
+        <translation>Copia</translation>
+    </message>
+    <message id="cutWidgets">
+        <source>Cut</source>
+        <extracomment>Arrange menu: cut the selected widgets.</extracomment>
+        <translation>Taglia</translation>
+    </message>
+    <message id="pasteWidgets">
+        <source>Paste</source>
+        <extracomment>Arrange menu: paste widgets, text or a picture.</extracomment>
+        <translation>Incolla</translation>
+    </message>
+    <message id="pasteFailed">
+        <source>Paste failed</source>
+        <extracomment>Snack bar prefix, followed by ': ' and the reason.</extracomment>
+        <translation>Incolla non riuscito</translation>
+    </message>
+    <message id="distributeHorizontally">
+        <source>Distribute horizontally</source>
+        <extracomment>Arrange menu: equal gaps between the selected widgets across.</extracomment>
+        <translation>Distribuisci orizzontalmente</translation>
+    </message>
+    <message id="distributeVertically">
+        <source>Distribute vertically</source>
+        <extracomment>Arrange menu: equal gaps between the selected widgets up and down.</extracomment>
+        <translation>Distribuisci verticalmente</translation>
+    </message>
+    <message id="sameWidth">
+        <source>Same width</source>
+        <extracomment>Arrange menu: give the selected widgets the width of the primary one.</extracomment>
+        <translation>Stessa larghezza</translation>
+    </message>
+    <message id="sameHeight">
+        <source>Same height</source>
+        <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
+        <translation>Stessa altezza</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <extracomment>Arrange menu: select every widget.</extracomment>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message id="snapToGuides">
+        <source>Snap to guides</source>
+        <extracomment>Arrange menu toggle: moving widgets snap to other widgets and the page.</extracomment>
+        <translation>Aggancia alle guide</translation>
+    </message>
+    <message id="geometryPanel">
+        <source>Position and size</source>
+        <extracomment>Title of the geometry panel and its toggle in the arrange menu.</extracomment>
+        <translation>Posizione e dimensioni</translation>
+    </message>
+    <message id="positionX">
+        <source>X</source>
+        <extracomment>Geometry panel: left edge in form units.</extracomment>
+        <translation>X</translation>
+    </message>
+    <message id="positionY">
+        <source>Y</source>
+        <extracomment>Geometry panel: top edge in form units.</extracomment>
+        <translation>Y</translation>
+    </message>
+    <message id="zoomFitPage">
+        <source>Fit page</source>
+        <extracomment>Zoom menu: show the whole page.</extracomment>
+        <translation>Adatta pagina</translation>
+    </message>
+    <message id="zoomMenu">
+        <source>Zoom</source>
+        <extracomment>Tooltip of the zoom button.</extracomment>
+        <translation>Zoom</translation>
+    </message>
+    <message id="selectedWidgetsCount">
+        <source>%1 widgets selected</source>
+        <extracomment>%1: a number (2 or more). Title of the geometry panel.</extracomment>
+        <translation>%1 widget selezionati</translation>
+    </message>
+    <message id="zoomPercent">
+        <source>%1 %</source>
+        <extracomment>%1: a number. The zoom shown on the zoom button (100 %).</extracomment>
+        <translation>%1 %</translation>
+    </message>
     <message id="appTitle">
         <source>Quillbox</source>
         <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
@@ -529,7 +649,7 @@ La bozza compare quindi in Modifica bozza con il suo nome originale. Se esiste g
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +658,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Duplicare ed eliminare i widget
-Per duplicare o eliminare un widget, tocca due volte o fai doppio clic all'interno del widget.
+Per duplicare o eliminare un widget, apri il Menu widget con il clic destro all'interno del widget.
 ---
 ## Duplica widget
 - Aggiunge una copia del widget leggermente più in basso e a destra dell'originale
@@ -552,7 +672,7 @@ Per duplicare o eliminare un widget, tocca due volte o fai doppio clic all'inter
 - Un campo o una firma copiati vengono aggiunti alla fine dell'ordine dei campi
 ---
 ## Elimina widget
-1. Fai doppio clic sul widget e scegli Elimina widget.
+1. Fai clic destro sul widget e scegli Elimina widget.
 2. Nella finestra di conferma, fai clic su Elimina widget per confermare, oppure su Annulla per mantenere il widget.
 L'eliminazione non può essere annullata. Se elimini un widget per errore, puoi uscire dall'editor senza salvare: in questo modo vengono scartate tutte le modifiche apportate dall'ultimo salvataggio.</translation>
     </message>
@@ -563,8 +683,8 @@ L'eliminazione non può essere annullata. Se elimini un widget per errore, puoi 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
-The Widget Menu then offers:
+Double click (or double tap) inside a widget to open the editor of its content.
+Right click it for the Widget Menu, which offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -583,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Modificare i widget
-Per aprire l'editor di un widget, tocca due volte o fai doppio clic all'interno del widget.
-Il Menu widget offre quindi:
+Tocca due volte o fai doppio clic all'interno di un widget per aprire l'editor del suo contenuto.
+Con il clic destro si apre il Menu widget, che offre:
 - Modifica widget: spessore del bordo, colore del bordo, colore di sfondo, priorità e Ridimensiona widget
 - Modifica contenuto: l'editor adatto al tipo di widget
 - Duplica widget ed Elimina widget
@@ -1120,7 +1240,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1256,7 @@ Quando i widget si sovrappongono, la priorità decide quale sta sopra.
 - I nuovi widget partono con priorità 4
 - Tra due widget con la stessa priorità, quello aggiunto per ultimo sta sopra
 Per cambiare la priorità:
-1. Fai doppio clic sul widget e scegli Modifica widget.
+1. Fai clic destro sul widget e scegli Modifica widget.
 2. Sotto Priorità, fai clic sulla freccia su (Porta avanti) o sulla freccia giù (Porta indietro).
 3. Fai clic su Salva.</translation>
     </message>
@@ -1158,7 +1278,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1299,7 @@ I widget possono essere ridimensionati in due modi:
 - Facendo clic vicino a un bordo si seleziona il widget e compare un riquadro blu intorno; fai clic all'interno di un widget o su una parte vuota della pagina per rimuovere il riquadro
 ---
 ## Digitare dimensioni esatte
-1. Fai doppio clic sul widget e scegli Modifica widget.
+1. Fai clic destro sul widget e scegli Modifica widget.
 2. Fai clic su Ridimensiona widget.
 3. Digita la Larghezza e l'Altezza in pixel; l'area di lavoro si aggiorna mentre digiti.
 4. Fai clic su OK.
@@ -1476,6 +1596,11 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Impossibile avviare un programma di posta.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(nessuna)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
@@ -1747,7 +1872,7 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1758,7 +1883,7 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
 • Trascina l'interno di un widget per spostarlo
 • Premi vicino a un bordo o a un angolo di un widget e trascina per ridimensionarlo
 • Fai clic vicino a un bordo per selezionare un widget (riquadro blu); fai clic all'interno di un widget o su una parte vuota della pagina per annullare la selezione
-• Fai doppio clic su un widget per aprire il Menu widget: Modifica widget, Modifica contenuto, Duplica widget ed Elimina widget
+• Fai doppio clic su un widget per modificarne il contenuto; con il clic destro si apre il Menu widget: Modifica widget, Modifica contenuto, Duplica widget ed Elimina widget
 • Aggiungi widget (+), in basso a destra: aggiunge un widget Testo, Immagine, Campo o Firma
 • Icona dell'occhio: anteprima del modello; icona del dischetto: salvataggio del modello
 • Menu (⋮), in alto a destra: Annulla, Ripeti, Ordina campi, Comandi (questo elenco), Lingua / Regione, Guida e Feedback
@@ -1853,6 +1978,46 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <source>Discard</source>
         <extracomment>Button in the recovery question at start: delete the unsaved docket.</extracomment>
         <translation>Scarta</translation>
+    </message>
+    <message id="keepDocketPdf">
+        <source>Also keep a PDF of each submitted docket</source>
+        <extracomment>Checkable entry of the top menu: submitting a docket also writes a PDF of it beside the image.</extracomment>
+        <translation>Conserva anche un PDF di ogni documento inviato</translation>
+    </message>
+    <message id="print">
+        <source>Print…</source>
+        <extracomment>App bar button: prints the docket (or the stored image of a completed docket) on one sheet.</extracomment>
+        <translation>Stampa…</translation>
+    </message>
+    <message id="printBlankForm">
+        <source>Print blank form…</source>
+        <extracomment>App bar button of the template preview: prints the template without sample values, for filling in by hand.</extracomment>
+        <translation>Stampa modulo vuoto…</translation>
+    </message>
+    <message id="openPdf">
+        <source>Open PDF</source>
+        <extracomment>App bar button of the completed docket viewer: opens the PDF kept with the docket.</extracomment>
+        <translation>Apri PDF</translation>
+    </message>
+    <message id="showPdfInFolder">
+        <source>Show PDF in folder</source>
+        <extracomment>Button in the share window: opens the folder that holds the docket's PDF.</extracomment>
+        <translation>Mostra il PDF nella cartella</translation>
+    </message>
+    <message id="noPrinterMessage">
+        <source>No printer is set up. Add a printer in the system settings, then try again.</source>
+        <extracomment>Snack bar message when printing finds no printer.</extracomment>
+        <translation>Nessuna stampante configurata. Aggiungi una stampante nelle impostazioni di sistema e riprova.</translation>
+    </message>
+    <message id="printSentMessage">
+        <source>Sent to the printer</source>
+        <extracomment>Snack bar message after a page was handed to the printer.</extracomment>
+        <translation>Inviato alla stampante</translation>
+    </message>
+    <message id="printFailed">
+        <source>Printing failed: %1</source>
+        <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
+        <translation>Stampa non riuscita: %1</translation>
     </message>
 </context>
 </TS>

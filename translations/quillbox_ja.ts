@@ -28,6 +28,126 @@
         <extracomment>Text alignment choice in the widget editors.</extracomment>
         <translation>右揃え</translation>
     </message>
+    <message id="alignLeftEdges">
+        <source>Align left</source>
+        <extracomment>Arrange menu: line up the selected widgets' left edges (one widget: with the page).</extracomment>
+        <translation>左揃え</translation>
+    </message>
+    <message id="alignHorizontalCentres">
+        <source>Align horizontal centres</source>
+        <extracomment>Arrange menu: line up the selected widgets' centres across.</extracomment>
+        <translation>左右中央揃え</translation>
+    </message>
+    <message id="alignRightEdges">
+        <source>Align right</source>
+        <extracomment>Arrange menu: line up the selected widgets' right edges.</extracomment>
+        <translation>右揃え</translation>
+    </message>
+    <message id="alignTopEdges">
+        <source>Align top</source>
+        <extracomment>Arrange menu: line up the selected widgets' top edges.</extracomment>
+        <translation>上揃え</translation>
+    </message>
+    <message id="alignVerticalCentres">
+        <source>Align vertical centres</source>
+        <extracomment>Arrange menu: line up the selected widgets' centres up and down.</extracomment>
+        <translation>上下中央揃え</translation>
+    </message>
+    <message id="alignBottomEdges">
+        <source>Align bottom</source>
+        <extracomment>Arrange menu: line up the selected widgets' bottom edges.</extracomment>
+        <translation>下揃え</translation>
+    </message>
+    <message id="arrangeMenu">
+        <source>Arrange</source>
+        <extracomment>Tooltip of the designer's button for the arrange menu.</extracomment>
+        <translation>整列</translation>
+    </message>
+    <message id="copyWidgets">
+        <source>Copy</source>
+        <extracomment>Arrange menu: copy the selected widgets.</extracomment>
+        <translation>コピー</translation>
+    </message>
+    <message id="cutWidgets">
+        <source>Cut</source>
+        <extracomment>Arrange menu: cut the selected widgets.</extracomment>
+        <translation>切り取り</translation>
+    </message>
+    <message id="pasteWidgets">
+        <source>Paste</source>
+        <extracomment>Arrange menu: paste widgets, text or a picture.</extracomment>
+        <translation>貼り付け</translation>
+    </message>
+    <message id="pasteFailed">
+        <source>Paste failed</source>
+        <extracomment>Snack bar prefix, followed by ': ' and the reason.</extracomment>
+        <translation>貼り付けに失敗しました</translation>
+    </message>
+    <message id="distributeHorizontally">
+        <source>Distribute horizontally</source>
+        <extracomment>Arrange menu: equal gaps between the selected widgets across.</extracomment>
+        <translation>左右に均等配置</translation>
+    </message>
+    <message id="distributeVertically">
+        <source>Distribute vertically</source>
+        <extracomment>Arrange menu: equal gaps between the selected widgets up and down.</extracomment>
+        <translation>上下に均等配置</translation>
+    </message>
+    <message id="sameWidth">
+        <source>Same width</source>
+        <extracomment>Arrange menu: give the selected widgets the width of the primary one.</extracomment>
+        <translation>幅を揃える</translation>
+    </message>
+    <message id="sameHeight">
+        <source>Same height</source>
+        <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
+        <translation>高さを揃える</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <extracomment>Arrange menu: select every widget.</extracomment>
+        <translation>すべて選択</translation>
+    </message>
+    <message id="snapToGuides">
+        <source>Snap to guides</source>
+        <extracomment>Arrange menu toggle: moving widgets snap to other widgets and the page.</extracomment>
+        <translation>ガイドにスナップ</translation>
+    </message>
+    <message id="geometryPanel">
+        <source>Position and size</source>
+        <extracomment>Title of the geometry panel and its toggle in the arrange menu.</extracomment>
+        <translation>位置とサイズ</translation>
+    </message>
+    <message id="positionX">
+        <source>X</source>
+        <extracomment>Geometry panel: left edge in form units.</extracomment>
+        <translation>X</translation>
+    </message>
+    <message id="positionY">
+        <source>Y</source>
+        <extracomment>Geometry panel: top edge in form units.</extracomment>
+        <translation>Y</translation>
+    </message>
+    <message id="zoomFitPage">
+        <source>Fit page</source>
+        <extracomment>Zoom menu: show the whole page.</extracomment>
+        <translation>ページに合わせる</translation>
+    </message>
+    <message id="zoomMenu">
+        <source>Zoom</source>
+        <extracomment>Tooltip of the zoom button.</extracomment>
+        <translation>ズーム</translation>
+    </message>
+    <message id="selectedWidgetsCount">
+        <source>%1 widgets selected</source>
+        <extracomment>%1: a number (2 or more). Title of the geometry panel.</extracomment>
+        <translation>%1 個のウィジェットを選択中</translation>
+    </message>
+    <message id="zoomPercent">
+        <source>%1 %</source>
+        <extracomment>%1: a number. The zoom shown on the zoom button (100 %).</extracomment>
+        <translation>%1 %</translation>
+    </message>
     <message id="appTitle">
         <source>Quillbox</source>
         <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
@@ -529,7 +649,7 @@ ZIP ファイルには、下書きに入力した値と、下書きに表示さ�
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +658,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ウィジェットの複製と削除
-ウィジェットの複製と削除は、ウィジェットの内側をダブルタップまたはダブルクリックして行います。
+ウィジェットの複製と削除は、ウィジェットの内側を右クリックして表示される「ウィジェットメニュー」から行います。
 ---
 ## ウィジェットを複製
 - 元のウィジェットの少し右下にコピーを追加します
@@ -552,7 +672,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 - 入力欄や署名をコピーすると、入力順序の最後に追加されます
 ---
 ## ウィジェットを削除
-1. ウィジェットをダブルクリックし、「ウィジェットを削除」を選択します。
+1. ウィジェットを右クリックし、「ウィジェットを削除」を選択します。
 2. 確認画面で「ウィジェットを削除」をクリックして確定するか、「キャンセル」をクリックしてウィジェットを残します。
 削除は元に戻せません。誤ってウィジェットを削除した場合は、保存せずにエディターを終了すると、最後に保存した後の変更をすべて破棄できます。</translation>
     </message>
@@ -563,8 +683,8 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
-The Widget Menu then offers:
+Double click (or double tap) inside a widget to open the editor of its content.
+Right click it for the Widget Menu, which offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -583,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ウィジェットの編集
-ウィジェットのエディターを開くには、ウィジェットの内側をダブルタップまたはダブルクリックします。
-表示される「ウィジェットメニュー」には、次の項目があります：
+ウィジェットの内側をダブルタップまたはダブルクリックすると、内容のエディターが開きます。
+右クリックで表示される「ウィジェットメニュー」には、次の項目があります：
 - ウィジェットを編集：枠線の太さ、枠線の色、背景色、優先度、ウィジェットのサイズ変更
 - 内容を編集：ウィジェットの種類に応じたエディター
 - ウィジェットを複製、ウィジェットを削除
@@ -1120,7 +1240,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1256,7 @@ To change the priority:
 - 新しいウィジェットの優先度は 4 です
 - 優先度が同じ 2 つのウィジェットでは、後から追加したほうが前面に表示されます
 優先度を変更するには：
-1. ウィジェットをダブルクリックし、「ウィジェットを編集」を選択します。
+1. ウィジェットを右クリックし、「ウィジェットを編集」を選択します。
 2. 「優先度」の上矢印（前面へ移動）または下矢印（背面へ移動）をクリックします。
 3. 「保存」をクリックします。</translation>
     </message>
@@ -1158,7 +1278,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1299,7 @@ Widgets can be resized in two ways:
 - 端の近くをクリックするとウィジェットが選択され、周りに青い枠が表示されます。枠を消すには、ウィジェットの内側か、ページの何もない部分をクリックします
 ---
 ## サイズを正確に入力する
-1. ウィジェットをダブルクリックし、「ウィジェットを編集」を選択します。
+1. ウィジェットを右クリックし、「ウィジェットを編集」を選択します。
 2. 「ウィジェットのサイズ変更」をクリックします。
 3. 幅と高さをピクセル単位で入力します。入力に合わせてキャンバスが更新されます。
 4. 「OK」をクリックします。
@@ -1476,6 +1596,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>メールプログラムを起動できませんでした。</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>（なし）</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
@@ -1747,7 +1872,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1758,7 +1883,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • ウィジェットの内側をドラッグ：ウィジェットを移動
 • ウィジェットの端または角の近くを押してドラッグ：サイズを変更
 • 端の近くをクリック：ウィジェットを選択（青い枠）。ウィジェットの内側かページの何もない部分をクリックすると選択を解除
-• ウィジェットをダブルクリック：「ウィジェットメニュー」を表示（ウィジェットを編集、内容を編集、ウィジェットを複製、ウィジェットを削除）
+• ウィジェットをダブルクリック：内容を編集／右クリック：「ウィジェットメニュー」を表示（ウィジェットを編集、内容を編集、ウィジェットを複製、ウィジェットを削除）
 • 右下の「ウィジェットを追加」（+）：テキスト、画像、入力欄、署名のウィジェットを追加
 • 目のアイコン：テンプレートをプレビュー、ディスクのアイコン：テンプレートを保存
 • 右上のメニュー（⋮）：元に戻す、やり直す、入力順序、操作方法（この一覧）、言語 / 地域、ヘルプ、フィードバック
@@ -1853,6 +1978,46 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Discard</source>
         <extracomment>Button in the recovery question at start: delete the unsaved docket.</extracomment>
         <translation>破棄</translation>
+    </message>
+    <message id="keepDocketPdf">
+        <source>Also keep a PDF of each submitted docket</source>
+        <extracomment>Checkable entry of the top menu: submitting a docket also writes a PDF of it beside the image.</extracomment>
+        <translation>提出した伝票ごとにPDFも保存する</translation>
+    </message>
+    <message id="print">
+        <source>Print…</source>
+        <extracomment>App bar button: prints the docket (or the stored image of a completed docket) on one sheet.</extracomment>
+        <translation>印刷…</translation>
+    </message>
+    <message id="printBlankForm">
+        <source>Print blank form…</source>
+        <extracomment>App bar button of the template preview: prints the template without sample values, for filling in by hand.</extracomment>
+        <translation>空白のフォームを印刷…</translation>
+    </message>
+    <message id="openPdf">
+        <source>Open PDF</source>
+        <extracomment>App bar button of the completed docket viewer: opens the PDF kept with the docket.</extracomment>
+        <translation>PDFを開く</translation>
+    </message>
+    <message id="showPdfInFolder">
+        <source>Show PDF in folder</source>
+        <extracomment>Button in the share window: opens the folder that holds the docket's PDF.</extracomment>
+        <translation>PDFをフォルダーに表示</translation>
+    </message>
+    <message id="noPrinterMessage">
+        <source>No printer is set up. Add a printer in the system settings, then try again.</source>
+        <extracomment>Snack bar message when printing finds no printer.</extracomment>
+        <translation>プリンターが設定されていません。システム設定でプリンターを追加してから、もう一度お試しください。</translation>
+    </message>
+    <message id="printSentMessage">
+        <source>Sent to the printer</source>
+        <extracomment>Snack bar message after a page was handed to the printer.</extracomment>
+        <translation>プリンターに送信しました</translation>
+    </message>
+    <message id="printFailed">
+        <source>Printing failed: %1</source>
+        <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
+        <translation>印刷できませんでした: %1</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,126 @@
         <extracomment>Text alignment choice in the widget editors.</extracomment>
         <translation>Direita</translation>
     </message>
+    <message id="alignLeftEdges">
+        <source>Align left</source>
+        <extracomment>Arrange menu: line up the selected widgets' left edges (one widget: with the page).</extracomment>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message id="alignHorizontalCentres">
+        <source>Align horizontal centres</source>
+        <extracomment>Arrange menu: line up the selected widgets' centres across.</extracomment>
+        <translation>Centralizar horizontalmente</translation>
+    </message>
+    <message id="alignRightEdges">
+        <source>Align right</source>
+        <extracomment>Arrange menu: line up the selected widgets' right edges.</extracomment>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message id="alignTopEdges">
+        <source>Align top</source>
+        <extracomment>Arrange menu: line up the selected widgets' top edges.</extracomment>
+        <translation>Alinhar em cima</translation>
+    </message>
+    <message id="alignVerticalCentres">
+        <source>Align vertical centres</source>
+        <extracomment>Arrange menu: line up the selected widgets' centres up and down.</extracomment>
+        <translation>Centralizar verticalmente</translation>
+    </message>
+    <message id="alignBottomEdges">
+        <source>Align bottom</source>
+        <extracomment>Arrange menu: line up the selected widgets' bottom edges.</extracomment>
+        <translation>Alinhar em baixo</translation>
+    </message>
+    <message id="arrangeMenu">
+        <source>Arrange</source>
+        <extracomment>Tooltip of the designer's button for the arrange menu.</extracomment>
+        <translation>Organizar</translation>
+    </message>
+    <message id="copyWidgets">
+        <source>Copy</source>
+        <extracomment>Arrange menu: copy the selected widgets.</extracomment>
+        <translation>Copiar</translation>
+    </message>
+    <message id="cutWidgets">
+        <source>Cut</source>
+        <extracomment>Arrange menu: cut the selected widgets.</extracomment>
+        <translation>Recortar</translation>
+    </message>
+    <message id="pasteWidgets">
+        <source>Paste</source>
+        <extracomment>Arrange menu: paste widgets, text or a picture.</extracomment>
+        <translation>Colar</translation>
+    </message>
+    <message id="pasteFailed">
+        <source>Paste failed</source>
+        <extracomment>Snack bar prefix, followed by ': ' and the reason.</extracomment>
+        <translation>Falha ao colar</translation>
+    </message>
+    <message id="distributeHorizontally">
+        <source>Distribute horizontally</source>
+        <extracomment>Arrange menu: equal gaps between the selected widgets across.</extracomment>
+        <translation>Distribuir horizontalmente</translation>
+    </message>
+    <message id="distributeVertically">
+        <source>Distribute vertically</source>
+        <extracomment>Arrange menu: equal gaps between the selected widgets up and down.</extracomment>
+        <translation>Distribuir verticalmente</translation>
+    </message>
+    <message id="sameWidth">
+        <source>Same width</source>
+        <extracomment>Arrange menu: give the selected widgets the width of the primary one.</extracomment>
+        <translation>Mesma largura</translation>
+    </message>
+    <message id="sameHeight">
+        <source>Same height</source>
+        <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
+        <translation>Mesma altura</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <extracomment>Arrange menu: select every widget.</extracomment>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message id="snapToGuides">
+        <source>Snap to guides</source>
+        <extracomment>Arrange menu toggle: moving widgets snap to other widgets and the page.</extracomment>
+        <translation>Ajustar às guias</translation>
+    </message>
+    <message id="geometryPanel">
+        <source>Position and size</source>
+        <extracomment>Title of the geometry panel and its toggle in the arrange menu.</extracomment>
+        <translation>Posição e tamanho</translation>
+    </message>
+    <message id="positionX">
+        <source>X</source>
+        <extracomment>Geometry panel: left edge in form units.</extracomment>
+        <translation>X</translation>
+    </message>
+    <message id="positionY">
+        <source>Y</source>
+        <extracomment>Geometry panel: top edge in form units.</extracomment>
+        <translation>Y</translation>
+    </message>
+    <message id="zoomFitPage">
+        <source>Fit page</source>
+        <extracomment>Zoom menu: show the whole page.</extracomment>
+        <translation>Ajustar página</translation>
+    </message>
+    <message id="zoomMenu">
+        <source>Zoom</source>
+        <extracomment>Tooltip of the zoom button.</extracomment>
+        <translation>Zoom</translation>
+    </message>
+    <message id="selectedWidgetsCount">
+        <source>%1 widgets selected</source>
+        <extracomment>%1: a number (2 or more). Title of the geometry panel.</extracomment>
+        <translation>%1 widgets selecionados</translation>
+    </message>
+    <message id="zoomPercent">
+        <source>%1 %</source>
+        <extracomment>%1: a number. The zoom shown on the zoom button (100 %).</extracomment>
+        <translation>%1 %</translation>
+    </message>
     <message id="appTitle">
         <source>Quillbox</source>
         <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
@@ -529,7 +649,7 @@ O rascunho aparece então em Editar rascunho com o nome original. Se já existir
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +658,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Duplicar e apagar elementos
-As opções para duplicar e apagar um elemento ficam acessíveis com um toque duplo ou um clique duplo dentro do elemento.
+As opções para duplicar e apagar um elemento estão no Menu do elemento: clique com o botão direito dentro do elemento.
 ---
 ## Duplicar elemento
 - Adiciona uma cópia do elemento um pouco abaixo e à direita do original
@@ -552,7 +672,7 @@ As opções para duplicar e apagar um elemento ficam acessíveis com um toque du
 - Um campo ou uma assinatura copiados são adicionados ao final da ordem dos campos
 ---
 ## Apagar elemento
-1. Clique duas vezes no elemento e escolha Apagar elemento.
+1. Clique com o botão direito no elemento e escolha Apagar elemento.
 2. Na pergunta, clique em Apagar elemento para confirmar ou em Cancelar para manter o elemento.
 A exclusão não pode ser desfeita. Se apagar um elemento por engano, pode sair do designer sem salvar, o que descarta todas as alterações feitas desde a última vez que salvou.</translation>
     </message>
@@ -563,8 +683,8 @@ A exclusão não pode ser desfeita. Se apagar um elemento por engano, pode sair 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
-The Widget Menu then offers:
+Double click (or double tap) inside a widget to open the editor of its content.
+Right click it for the Widget Menu, which offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -583,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Editar elementos
-Para abrir o editor de um elemento, toque duas vezes ou clique duas vezes dentro do elemento.
-O Menu do elemento oferece então:
+Toque duas vezes ou clique duas vezes dentro de um elemento para abrir o editor do seu conteúdo.
+Com o botão direito abre-se o Menu do elemento, que oferece:
 - Editar elemento: espessura da borda, cor da borda, cor de fundo, prioridade e Redimensionar elemento
 - Editar conteúdo: o editor correspondente ao tipo de elemento
 - Duplicar elemento e Apagar elemento
@@ -1120,7 +1240,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1256,7 @@ Quando os elementos se sobrepõem, a prioridade decide qual fica por cima.
 - Os novos elementos começam com prioridade 4
 - De dois elementos com a mesma prioridade, o que foi adicionado depois fica por cima
 Para alterar a prioridade:
-1. Clique duas vezes no elemento e escolha Editar elemento.
+1. Clique com o botão direito no elemento e escolha Editar elemento.
 2. Em Prioridade, clique na seta para cima (Trazer para a frente) ou na seta para baixo (Enviar para trás).
 3. Clique em Salvar.</translation>
     </message>
@@ -1158,7 +1278,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1299,7 @@ Os elementos podem ser redimensionados de duas formas:
 - Clicar perto de uma borda seleciona o elemento e mostra um contorno azul em torno dele; clique dentro de um elemento ou numa parte vazia da página para remover o contorno
 ---
 ## Digitar um tamanho exato
-1. Clique duas vezes no elemento e escolha Editar elemento.
+1. Clique com o botão direito no elemento e escolha Editar elemento.
 2. Clique em Redimensionar elemento.
 3. Digite a Largura e a Altura em pixels; a tela acompanha à medida que digita.
 4. Clique em OK.
@@ -1476,6 +1596,11 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Não foi possível iniciar nenhum programa de e-mail.</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(nenhuma)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
@@ -1747,7 +1872,7 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1758,7 +1883,7 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
 • Arraste o interior de um elemento para movê-lo
 • Pressione perto de uma borda ou de um canto de um elemento e arraste para redimensioná-lo
 • Clique perto de uma borda para selecionar um elemento (contorno azul); clique dentro de um elemento ou numa parte vazia da página para limpar a seleção
-• Clique duas vezes num elemento para abrir o Menu do elemento: Editar elemento, Editar conteúdo, Duplicar elemento e Apagar elemento
+• Clique duas vezes num elemento para editar o seu conteúdo; com o botão direito abre-se o Menu do elemento: Editar elemento, Editar conteúdo, Duplicar elemento e Apagar elemento
 • Adicionar elemento (+), canto inferior direito: adiciona um elemento de Texto, Imagem, Campo ou Assinatura
 • Ícone do olho: pré-visualizar o modelo; ícone do disco: salvá-lo
 • Menu (⋮), canto superior direito: Desfazer, Refazer, Ordenar campos, Controles (esta lista), Idioma / região, Ajuda e Comentários
@@ -1853,6 +1978,46 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <source>Discard</source>
         <extracomment>Button in the recovery question at start: delete the unsaved docket.</extracomment>
         <translation>Descartar</translation>
+    </message>
+    <message id="keepDocketPdf">
+        <source>Also keep a PDF of each submitted docket</source>
+        <extracomment>Checkable entry of the top menu: submitting a docket also writes a PDF of it beside the image.</extracomment>
+        <translation>Guardar também um PDF de cada documento enviado</translation>
+    </message>
+    <message id="print">
+        <source>Print…</source>
+        <extracomment>App bar button: prints the docket (or the stored image of a completed docket) on one sheet.</extracomment>
+        <translation>Imprimir…</translation>
+    </message>
+    <message id="printBlankForm">
+        <source>Print blank form…</source>
+        <extracomment>App bar button of the template preview: prints the template without sample values, for filling in by hand.</extracomment>
+        <translation>Imprimir formulário em branco…</translation>
+    </message>
+    <message id="openPdf">
+        <source>Open PDF</source>
+        <extracomment>App bar button of the completed docket viewer: opens the PDF kept with the docket.</extracomment>
+        <translation>Abrir PDF</translation>
+    </message>
+    <message id="showPdfInFolder">
+        <source>Show PDF in folder</source>
+        <extracomment>Button in the share window: opens the folder that holds the docket's PDF.</extracomment>
+        <translation>Mostrar o PDF na pasta</translation>
+    </message>
+    <message id="noPrinterMessage">
+        <source>No printer is set up. Add a printer in the system settings, then try again.</source>
+        <extracomment>Snack bar message when printing finds no printer.</extracomment>
+        <translation>Nenhuma impressora configurada. Adicione uma impressora nas configurações do sistema e tente novamente.</translation>
+    </message>
+    <message id="printSentMessage">
+        <source>Sent to the printer</source>
+        <extracomment>Snack bar message after a page was handed to the printer.</extracomment>
+        <translation>Enviado para a impressora</translation>
+    </message>
+    <message id="printFailed">
+        <source>Printing failed: %1</source>
+        <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
+        <translation>Falha ao imprimir: %1</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,126 @@
         <extracomment>Text alignment choice in the widget editors.</extracomment>
         <translation>ขวา</translation>
     </message>
+    <message id="alignLeftEdges">
+        <source>Align left</source>
+        <extracomment>Arrange menu: line up the selected widgets' left edges (one widget: with the page).</extracomment>
+        <translation>จัดชิดซ้าย</translation>
+    </message>
+    <message id="alignHorizontalCentres">
+        <source>Align horizontal centres</source>
+        <extracomment>Arrange menu: line up the selected widgets' centres across.</extracomment>
+        <translation>จัดกึ่งกลางแนวนอน</translation>
+    </message>
+    <message id="alignRightEdges">
+        <source>Align right</source>
+        <extracomment>Arrange menu: line up the selected widgets' right edges.</extracomment>
+        <translation>จัดชิดขวา</translation>
+    </message>
+    <message id="alignTopEdges">
+        <source>Align top</source>
+        <extracomment>Arrange menu: line up the selected widgets' top edges.</extracomment>
+        <translation>จัดชิดบน</translation>
+    </message>
+    <message id="alignVerticalCentres">
+        <source>Align vertical centres</source>
+        <extracomment>Arrange menu: line up the selected widgets' centres up and down.</extracomment>
+        <translation>จัดกึ่งกลางแนวตั้ง</translation>
+    </message>
+    <message id="alignBottomEdges">
+        <source>Align bottom</source>
+        <extracomment>Arrange menu: line up the selected widgets' bottom edges.</extracomment>
+        <translation>จัดชิดล่าง</translation>
+    </message>
+    <message id="arrangeMenu">
+        <source>Arrange</source>
+        <extracomment>Tooltip of the designer's button for the arrange menu.</extracomment>
+        <translation>จัดเรียง</translation>
+    </message>
+    <message id="copyWidgets">
+        <source>Copy</source>
+        <extracomment>Arrange menu: copy the selected widgets.</extracomment>
+        <translation>คัดลอก</translation>
+    </message>
+    <message id="cutWidgets">
+        <source>Cut</source>
+        <extracomment>Arrange menu: cut the selected widgets.</extracomment>
+        <translation>ตัด</translation>
+    </message>
+    <message id="pasteWidgets">
+        <source>Paste</source>
+        <extracomment>Arrange menu: paste widgets, text or a picture.</extracomment>
+        <translation>วาง</translation>
+    </message>
+    <message id="pasteFailed">
+        <source>Paste failed</source>
+        <extracomment>Snack bar prefix, followed by ': ' and the reason.</extracomment>
+        <translation>วางไม่สำเร็จ</translation>
+    </message>
+    <message id="distributeHorizontally">
+        <source>Distribute horizontally</source>
+        <extracomment>Arrange menu: equal gaps between the selected widgets across.</extracomment>
+        <translation>กระจายแนวนอน</translation>
+    </message>
+    <message id="distributeVertically">
+        <source>Distribute vertically</source>
+        <extracomment>Arrange menu: equal gaps between the selected widgets up and down.</extracomment>
+        <translation>กระจายแนวตั้ง</translation>
+    </message>
+    <message id="sameWidth">
+        <source>Same width</source>
+        <extracomment>Arrange menu: give the selected widgets the width of the primary one.</extracomment>
+        <translation>ความกว้างเท่ากัน</translation>
+    </message>
+    <message id="sameHeight">
+        <source>Same height</source>
+        <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
+        <translation>ความสูงเท่ากัน</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <extracomment>Arrange menu: select every widget.</extracomment>
+        <translation>เลือกทั้งหมด</translation>
+    </message>
+    <message id="snapToGuides">
+        <source>Snap to guides</source>
+        <extracomment>Arrange menu toggle: moving widgets snap to other widgets and the page.</extracomment>
+        <translation>ยึดกับเส้นนำ</translation>
+    </message>
+    <message id="geometryPanel">
+        <source>Position and size</source>
+        <extracomment>Title of the geometry panel and its toggle in the arrange menu.</extracomment>
+        <translation>ตำแหน่งและขนาด</translation>
+    </message>
+    <message id="positionX">
+        <source>X</source>
+        <extracomment>Geometry panel: left edge in form units.</extracomment>
+        <translation>X</translation>
+    </message>
+    <message id="positionY">
+        <source>Y</source>
+        <extracomment>Geometry panel: top edge in form units.</extracomment>
+        <translation>Y</translation>
+    </message>
+    <message id="zoomFitPage">
+        <source>Fit page</source>
+        <extracomment>Zoom menu: show the whole page.</extracomment>
+        <translation>พอดีหน้า</translation>
+    </message>
+    <message id="zoomMenu">
+        <source>Zoom</source>
+        <extracomment>Tooltip of the zoom button.</extracomment>
+        <translation>ซูม</translation>
+    </message>
+    <message id="selectedWidgetsCount">
+        <source>%1 widgets selected</source>
+        <extracomment>%1: a number (2 or more). Title of the geometry panel.</extracomment>
+        <translation>เลือกวิดเจ็ต %1 รายการ</translation>
+    </message>
+    <message id="zoomPercent">
+        <source>%1 %</source>
+        <extracomment>%1: a number. The zoom shown on the zoom button (100 %).</extracomment>
+        <translation>%1 %</translation>
+    </message>
     <message id="appTitle">
         <source>Quillbox</source>
         <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
@@ -529,7 +649,7 @@ The draft then appears under Edit Draft Docket with its original name. If a draf
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +658,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การทำสำเนาและการลบวิดเจ็ต
-คุณสามารถเปิดตัวเลือกทำสำเนาและลบวิดเจ็ตได้โดยแตะสองครั้งหรือดับเบิลคลิกภายในวิดเจ็ต
+ตัวเลือกทำสำเนาและลบวิดเจ็ตอยู่ในเมนูวิดเจ็ต: คลิกขวาภายในวิดเจ็ต
 ---
 ## ทำสำเนาวิดเจ็ต
 - เพิ่มสำเนาของวิดเจ็ตไว้ด้านล่างและทางขวาของต้นฉบับเล็กน้อย
@@ -552,7 +672,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 - ช่องกรอกข้อมูลหรือลายเซ็นที่ทำสำเนาจะถูกเพิ่มไว้ท้ายลำดับช่องกรอกข้อมูล
 ---
 ## ลบวิดเจ็ต
-1. ดับเบิลคลิกวิดเจ็ต แล้วเลือก ลบวิดเจ็ต
+1. คลิกขวาวิดเจ็ต แล้วเลือก ลบวิดเจ็ต
 2. คลิก ลบวิดเจ็ต ในกล่องคำถามเพื่อยืนยัน หรือคลิก ยกเลิก เพื่อเก็บวิดเจ็ตไว้
 การลบไม่สามารถเลิกทำได้ หากคุณลบวิดเจ็ตโดยไม่ได้ตั้งใจ คุณสามารถออกจากหน้าออกแบบโดยไม่บันทึก ซึ่งจะละทิ้งการเปลี่ยนแปลงทั้งหมดนับตั้งแต่การบันทึกครั้งล่าสุด</translation>
     </message>
@@ -563,8 +683,8 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
-The Widget Menu then offers:
+Double click (or double tap) inside a widget to open the editor of its content.
+Right click it for the Widget Menu, which offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -583,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การแก้ไขวิดเจ็ต
-หากต้องการเปิดตัวแก้ไขวิดเจ็ต ให้แตะสองครั้งหรือดับเบิลคลิกภายในวิดเจ็ต
-จากนั้นเมนูวิดเจ็ตจะมีตัวเลือกต่อไปนี้:
+แตะสองครั้งหรือดับเบิลคลิกภายในวิดเจ็ตเพื่อเปิดตัวแก้ไขเนื้อหาของวิดเจ็ต
+คลิกขวาเพื่อเปิดเมนูวิดเจ็ต ซึ่งมีตัวเลือกต่อไปนี้:
 - แก้ไขวิดเจ็ต: ความหนาเส้นขอบ สีเส้นขอบ สีพื้นหลัง ลำดับความสำคัญ และ ปรับขนาดวิดเจ็ต
 - แก้ไขเนื้อหา: ตัวแก้ไขตามประเภทของวิดเจ็ต
 - ทำสำเนาวิดเจ็ต และ ลบวิดเจ็ต
@@ -1120,7 +1240,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1256,7 @@ To change the priority:
 - วิดเจ็ตใหม่เริ่มต้นที่ลำดับความสำคัญ 4
 - หากวิดเจ็ตสองตัวมีลำดับความสำคัญเท่ากัน ตัวที่เพิ่มทีหลังจะอยู่ด้านบน
 วิธีเปลี่ยนลำดับความสำคัญ:
-1. ดับเบิลคลิกวิดเจ็ต แล้วเลือก แก้ไขวิดเจ็ต
+1. คลิกขวาวิดเจ็ต แล้วเลือก แก้ไขวิดเจ็ต
 2. ใต้ ลำดับความสำคัญ คลิกลูกศรขึ้น (เลื่อนไปข้างหน้า) หรือลูกศรลง (เลื่อนไปข้างหลัง)
 3. คลิก บันทึก</translation>
     </message>
@@ -1158,7 +1278,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1299,7 @@ Widgets can be resized in two ways:
 - การคลิกใกล้ขอบจะเลือกวิดเจ็ตและแสดงกรอบสีน้ำเงินรอบวิดเจ็ต คลิกภายในวิดเจ็ตหรือส่วนว่างของหน้าเพื่อนำกรอบออก
 ---
 ## การพิมพ์ขนาดที่แน่นอน
-1. ดับเบิลคลิกวิดเจ็ต แล้วเลือก แก้ไขวิดเจ็ต
+1. คลิกขวาวิดเจ็ต แล้วเลือก แก้ไขวิดเจ็ต
 2. คลิก ปรับขนาดวิดเจ็ต
 3. พิมพ์ ความกว้าง และ ความสูง เป็นพิกเซล แคนวาสจะเปลี่ยนตามขณะที่คุณพิมพ์
 4. คลิก ตกลง
@@ -1476,6 +1596,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>ไม่สามารถเปิดโปรแกรมอีเมลได้</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(ไม่มี)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
@@ -1747,7 +1872,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1758,7 +1883,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • ลากภายในวิดเจ็ตเพื่อย้ายวิดเจ็ต
 • กดใกล้ขอบหรือมุมของวิดเจ็ตแล้วลากเพื่อปรับขนาด
 • คลิกใกล้ขอบเพื่อเลือกวิดเจ็ต (กรอบสีน้ำเงิน) คลิกภายในวิดเจ็ตหรือส่วนว่างของหน้าเพื่อยกเลิกการเลือก
-• ดับเบิลคลิกวิดเจ็ตเพื่อเปิดเมนูวิดเจ็ต: แก้ไขวิดเจ็ต, แก้ไขเนื้อหา, ทำสำเนาวิดเจ็ต และ ลบวิดเจ็ต
+• ดับเบิลคลิกวิดเจ็ตเพื่อแก้ไขเนื้อหา คลิกขวาเพื่อเปิดเมนูวิดเจ็ต: แก้ไขวิดเจ็ต, แก้ไขเนื้อหา, ทำสำเนาวิดเจ็ต และ ลบวิดเจ็ต
 • เพิ่มวิดเจ็ต (+) ที่มุมขวาล่าง: เพิ่มวิดเจ็ตข้อความ รูปภาพ ช่องกรอกข้อมูล หรือลายเซ็น
 • ไอคอนรูปตา: แสดงตัวอย่างเทมเพลต ไอคอนรูปดิสก์: บันทึกเทมเพลต
 • เมนู (⋮) ที่มุมขวาบน: เลิกทำ, ทำซ้ำ, จัดลำดับช่องกรอกข้อมูล, การควบคุม (รายการนี้), ภาษา / ภูมิภาค, วิธีใช้ และ ข้อเสนอแนะ
@@ -1853,6 +1978,46 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Discard</source>
         <extracomment>Button in the recovery question at start: delete the unsaved docket.</extracomment>
         <translation>ละทิ้ง</translation>
+    </message>
+    <message id="keepDocketPdf">
+        <source>Also keep a PDF of each submitted docket</source>
+        <extracomment>Checkable entry of the top menu: submitting a docket also writes a PDF of it beside the image.</extracomment>
+        <translation>เก็บ PDF ของเอกสารที่ส่งแต่ละฉบับไว้ด้วย</translation>
+    </message>
+    <message id="print">
+        <source>Print…</source>
+        <extracomment>App bar button: prints the docket (or the stored image of a completed docket) on one sheet.</extracomment>
+        <translation>พิมพ์…</translation>
+    </message>
+    <message id="printBlankForm">
+        <source>Print blank form…</source>
+        <extracomment>App bar button of the template preview: prints the template without sample values, for filling in by hand.</extracomment>
+        <translation>พิมพ์แบบฟอร์มเปล่า…</translation>
+    </message>
+    <message id="openPdf">
+        <source>Open PDF</source>
+        <extracomment>App bar button of the completed docket viewer: opens the PDF kept with the docket.</extracomment>
+        <translation>เปิด PDF</translation>
+    </message>
+    <message id="showPdfInFolder">
+        <source>Show PDF in folder</source>
+        <extracomment>Button in the share window: opens the folder that holds the docket's PDF.</extracomment>
+        <translation>แสดง PDF ในโฟลเดอร์</translation>
+    </message>
+    <message id="noPrinterMessage">
+        <source>No printer is set up. Add a printer in the system settings, then try again.</source>
+        <extracomment>Snack bar message when printing finds no printer.</extracomment>
+        <translation>ยังไม่ได้ตั้งค่าเครื่องพิมพ์ เพิ่มเครื่องพิมพ์ในการตั้งค่าระบบ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="printSentMessage">
+        <source>Sent to the printer</source>
+        <extracomment>Snack bar message after a page was handed to the printer.</extracomment>
+        <translation>ส่งไปยังเครื่องพิมพ์แล้ว</translation>
+    </message>
+    <message id="printFailed">
+        <source>Printing failed: %1</source>
+        <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
+        <translation>พิมพ์ไม่สำเร็จ: %1</translation>
     </message>
 </context>
 </TS>

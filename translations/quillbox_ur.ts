@@ -28,6 +28,126 @@
         <extracomment>Text alignment choice in the widget editors.</extracomment>
         <translation>دائیں</translation>
     </message>
+    <message id="alignLeftEdges">
+        <source>Align left</source>
+        <extracomment>Arrange menu: line up the selected widgets' left edges (one widget: with the page).</extracomment>
+        <translation>بائیں سیدھ</translation>
+    </message>
+    <message id="alignHorizontalCentres">
+        <source>Align horizontal centres</source>
+        <extracomment>Arrange menu: line up the selected widgets' centres across.</extracomment>
+        <translation>افقی وسط میں</translation>
+    </message>
+    <message id="alignRightEdges">
+        <source>Align right</source>
+        <extracomment>Arrange menu: line up the selected widgets' right edges.</extracomment>
+        <translation>دائیں سیدھ</translation>
+    </message>
+    <message id="alignTopEdges">
+        <source>Align top</source>
+        <extracomment>Arrange menu: line up the selected widgets' top edges.</extracomment>
+        <translation>اوپر سیدھ</translation>
+    </message>
+    <message id="alignVerticalCentres">
+        <source>Align vertical centres</source>
+        <extracomment>Arrange menu: line up the selected widgets' centres up and down.</extracomment>
+        <translation>عمودی وسط میں</translation>
+    </message>
+    <message id="alignBottomEdges">
+        <source>Align bottom</source>
+        <extracomment>Arrange menu: line up the selected widgets' bottom edges.</extracomment>
+        <translation>نیچے سیدھ</translation>
+    </message>
+    <message id="arrangeMenu">
+        <source>Arrange</source>
+        <extracomment>Tooltip of the designer's button for the arrange menu.</extracomment>
+        <translation>ترتیب دیں</translation>
+    </message>
+    <message id="copyWidgets">
+        <source>Copy</source>
+        <extracomment>Arrange menu: copy the selected widgets.</extracomment>
+        <translation>کاپی کریں</translation>
+    </message>
+    <message id="cutWidgets">
+        <source>Cut</source>
+        <extracomment>Arrange menu: cut the selected widgets.</extracomment>
+        <translation>کاٹیں</translation>
+    </message>
+    <message id="pasteWidgets">
+        <source>Paste</source>
+        <extracomment>Arrange menu: paste widgets, text or a picture.</extracomment>
+        <translation>چسپاں کریں</translation>
+    </message>
+    <message id="pasteFailed">
+        <source>Paste failed</source>
+        <extracomment>Snack bar prefix, followed by ': ' and the reason.</extracomment>
+        <translation>چسپاں نہیں ہو سکا</translation>
+    </message>
+    <message id="distributeHorizontally">
+        <source>Distribute horizontally</source>
+        <extracomment>Arrange menu: equal gaps between the selected widgets across.</extracomment>
+        <translation>افقی طور پر برابر تقسیم</translation>
+    </message>
+    <message id="distributeVertically">
+        <source>Distribute vertically</source>
+        <extracomment>Arrange menu: equal gaps between the selected widgets up and down.</extracomment>
+        <translation>عمودی طور پر برابر تقسیم</translation>
+    </message>
+    <message id="sameWidth">
+        <source>Same width</source>
+        <extracomment>Arrange menu: give the selected widgets the width of the primary one.</extracomment>
+        <translation>یکساں چوڑائی</translation>
+    </message>
+    <message id="sameHeight">
+        <source>Same height</source>
+        <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
+        <translation>یکساں اونچائی</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <extracomment>Arrange menu: select every widget.</extracomment>
+        <translation>سب منتخب کریں</translation>
+    </message>
+    <message id="snapToGuides">
+        <source>Snap to guides</source>
+        <extracomment>Arrange menu toggle: moving widgets snap to other widgets and the page.</extracomment>
+        <translation>رہنما لکیروں سے جوڑیں</translation>
+    </message>
+    <message id="geometryPanel">
+        <source>Position and size</source>
+        <extracomment>Title of the geometry panel and its toggle in the arrange menu.</extracomment>
+        <translation>مقام اور سائز</translation>
+    </message>
+    <message id="positionX">
+        <source>X</source>
+        <extracomment>Geometry panel: left edge in form units.</extracomment>
+        <translation>X</translation>
+    </message>
+    <message id="positionY">
+        <source>Y</source>
+        <extracomment>Geometry panel: top edge in form units.</extracomment>
+        <translation>Y</translation>
+    </message>
+    <message id="zoomFitPage">
+        <source>Fit page</source>
+        <extracomment>Zoom menu: show the whole page.</extracomment>
+        <translation>صفحہ فٹ کریں</translation>
+    </message>
+    <message id="zoomMenu">
+        <source>Zoom</source>
+        <extracomment>Tooltip of the zoom button.</extracomment>
+        <translation>زوم</translation>
+    </message>
+    <message id="selectedWidgetsCount">
+        <source>%1 widgets selected</source>
+        <extracomment>%1: a number (2 or more). Title of the geometry panel.</extracomment>
+        <translation>%1 ویجیٹ منتخب</translation>
+    </message>
+    <message id="zoomPercent">
+        <source>%1 %</source>
+        <extracomment>%1: a number. The zoom shown on the zoom button (100 %).</extracomment>
+        <translation>%1 %</translation>
+    </message>
     <message id="appTitle">
         <source>Quillbox</source>
         <extracomment>Product name, shown as the home page title. Normally left untranslated.</extracomment>
@@ -529,7 +649,7 @@ The draft then appears under Edit Draft Docket with its original name. If a draf
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget can be accessed by double tapping or double clicking inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -538,12 +658,12 @@ The options to duplicate and delete a widget can be accessed by double tapping o
 - A copied input or signature is added at the end of the input order
 ---
 ## Delete Widget
-1. Double click the widget and choose Delete Widget.
+1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
 Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ویجٹس کی نقل بنانا اور حذف کرنا
-ویجٹ کی نقل بنانے اور اسے حذف کرنے کے اختیارات ویجٹ کے اندر ڈبل ٹیپ یا ڈبل کلک کر کے کھولے جا سکتے ہیں۔
+ویجٹ کی نقل بنانے اور اسے حذف کرنے کے اختیارات ویجٹ مینو میں ہیں: ویجٹ کے اندر رائٹ کلک کریں۔
 ---
 ## ویجٹ کی نقل بنائیں
 - اصل ویجٹ سے تھوڑا نیچے اور دائیں جانب اس کی ایک نقل شامل کرتا ہے
@@ -552,7 +672,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 - نقل شدہ ان پٹ یا دستخط ان پٹ کی ترتیب کے آخر میں شامل ہوتا ہے
 ---
 ## ویجٹ حذف کریں
-1. ویجٹ پر ڈبل کلک کریں اور ویجٹ حذف کریں منتخب کریں۔
+1. ویجٹ پر رائٹ کلک کریں اور ویجٹ حذف کریں منتخب کریں۔
 2. تصدیق کے لیے سوال میں ویجٹ حذف کریں پر کلک کریں، یا ویجٹ برقرار رکھنے کے لیے منسوخ کریں پر۔
 حذف کرنے کا عمل واپس نہیں لیا جا سکتا۔ اگر آپ نے غلطی سے کوئی ویجٹ حذف کر دیا ہو تو آپ محفوظ کیے بغیر ڈیزائنر سے نکل سکتے ہیں، جس سے آخری بار محفوظ کرنے کے بعد کی گئی تمام تبدیلیاں ترک ہو جاتی ہیں۔</translation>
     </message>
@@ -563,8 +683,8 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
-The Widget Menu then offers:
+Double click (or double tap) inside a widget to open the editor of its content.
+Right click it for the Widget Menu, which offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
 - Duplicate Widget and Delete Widget
@@ -583,8 +703,8 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ویجٹس میں ترمیم
-ویجٹ ایڈیٹر کھولنے کے لیے ویجٹ کے اندر ڈبل ٹیپ یا ڈبل کلک کریں۔
-اس کے بعد ویجٹ مینو میں یہ اختیارات ملتے ہیں:
+ویجٹ کے مواد کا ایڈیٹر کھولنے کے لیے ویجٹ کے اندر ڈبل ٹیپ یا ڈبل کلک کریں۔
+رائٹ کلک کرنے پر ویجٹ مینو کھلتا ہے، جس میں یہ اختیارات ملتے ہیں:
 - ویجٹ میں ترمیم کریں: بارڈر کی چوڑائی، بارڈر کا رنگ، پس منظر کا رنگ، ترجیح اور ویجٹ کا سائز تبدیل کریں
 - مواد میں ترمیم کریں: ویجٹ کی قسم کے مطابق ایڈیٹر
 - ویجٹ کی نقل بنائیں اور ویجٹ حذف کریں
@@ -1120,7 +1240,7 @@ When widgets overlap, the priority decides which one lies on top.
 - New widgets start at priority 4
 - Of two widgets with the same priority, the one added later lies on top
 To change the priority:
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
 3. Click Save.</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1136,7 +1256,7 @@ To change the priority:
 - نئے ویجٹس ترجیح 4 سے شروع ہوتے ہیں
 - یکساں ترجیح والے دو ویجٹس میں سے بعد میں شامل کیا گیا ویجٹ اوپر رہتا ہے
 ترجیح تبدیل کرنے کے لیے:
-1. ویجٹ پر ڈبل کلک کریں اور ویجٹ میں ترمیم کریں منتخب کریں۔
+1. ویجٹ پر رائٹ کلک کریں اور ویجٹ میں ترمیم کریں منتخب کریں۔
 2. ترجیح کے نیچے اوپر والے تیر (آگے لائیں) یا نیچے والے تیر (پیچھے بھیجیں) پر کلک کریں۔
 3. محفوظ کریں پر کلک کریں۔</translation>
     </message>
@@ -1158,7 +1278,7 @@ Widgets can be resized in two ways:
 - Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
 ---
 ## Typing an Exact Size
-1. Double click the widget and choose Edit Widget.
+1. Right click the widget and choose Edit Widget.
 2. Click Resize Widget.
 3. Type the Width and the Height in pixels; the canvas follows as you type.
 4. Click OK.
@@ -1179,7 +1299,7 @@ Widgets can be resized in two ways:
 - کنارے کے قریب کلک کرنے سے ویجٹ منتخب ہو جاتا ہے اور اس کے گرد نیلا فریم نظر آتا ہے؛ فریم ہٹانے کے لیے ویجٹ کے اندر یا صفحے کے کسی خالی حصے پر کلک کریں
 ---
 ## درست سائز ٹائپ کرنا
-1. ویجٹ پر ڈبل کلک کریں اور ویجٹ میں ترمیم کریں منتخب کریں۔
+1. ویجٹ پر رائٹ کلک کریں اور ویجٹ میں ترمیم کریں منتخب کریں۔
 2. ویجٹ کا سائز تبدیل کریں پر کلک کریں۔
 3. چوڑائی اور اونچائی پکسلز میں ٹائپ کریں؛ ٹائپ کرتے ہی کینوس بدلتا جاتا ہے۔
 4. ٹھیک ہے پر کلک کریں۔
@@ -1476,6 +1596,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>کوئی ای میل پروگرام شروع نہیں ہو سکا۔</translation>
     </message>
+    <message id="noImageChosen">
+        <source>(none)</source>
+        <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
+        <translation>(کوئی نہیں)</translation>
+    </message>
     <message id="noInputsOrSignaturesTemplate">
         <source>No inputs or signatures in this template.</source>
         <extracomment>Empty list text on the fill page and the Order Inputs page.</extracomment>
@@ -1747,7 +1872,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Drag the inside of a widget to move it
 • Press near an edge or a corner of a widget and drag to resize it
 • Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
-• Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
+• Double click a widget to edit its content; right click it for the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
@@ -1758,7 +1883,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • ویجٹ کو ہلانے کے لیے اسے اندر سے پکڑ کر گھسیٹیں
 • سائز تبدیل کرنے کے لیے ویجٹ کے کسی کنارے یا کونے کے قریب دبائیں اور گھسیٹیں
 • ویجٹ منتخب کرنے کے لیے کنارے کے قریب کلک کریں (نیلا فریم)؛ انتخاب ختم کرنے کے لیے ویجٹ کے اندر یا صفحے کے کسی خالی حصے پر کلک کریں
-• ویجٹ مینو کھولنے کے لیے ویجٹ پر ڈبل کلک کریں: ویجٹ میں ترمیم کریں، مواد میں ترمیم کریں، ویجٹ کی نقل بنائیں اور ویجٹ حذف کریں
+• ویجٹ کے مواد میں ترمیم کے لیے اس پر ڈبل کلک کریں؛ ویجٹ مینو کے لیے رائٹ کلک کریں: ویجٹ میں ترمیم کریں، مواد میں ترمیم کریں، ویجٹ کی نقل بنائیں اور ویجٹ حذف کریں
 • نیچے بائیں جانب ویجٹ شامل کریں (+): متن، تصویر، ان پٹ یا دستخط ویجٹ شامل کریں
 • آنکھ کا آئیکن: ٹیمپلیٹ کا پیش منظر؛ ڈسک کا آئیکن: اسے محفوظ کریں
 • اوپر بائیں جانب مینو (⋮): کالعدم کریں، دوبارہ کریں، ان پٹ کی ترتیب، کنٹرولز (یہ فہرست)، زبان / علاقہ، مدد اور رائے
@@ -1853,6 +1978,46 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Discard</source>
         <extracomment>Button in the recovery question at start: delete the unsaved docket.</extracomment>
         <translation>ترک کریں</translation>
+    </message>
+    <message id="keepDocketPdf">
+        <source>Also keep a PDF of each submitted docket</source>
+        <extracomment>Checkable entry of the top menu: submitting a docket also writes a PDF of it beside the image.</extracomment>
+        <translation>ہر جمع کرائی گئی دستاویز کی PDF بھی محفوظ رکھیں</translation>
+    </message>
+    <message id="print">
+        <source>Print…</source>
+        <extracomment>App bar button: prints the docket (or the stored image of a completed docket) on one sheet.</extracomment>
+        <translation>پرنٹ کریں…</translation>
+    </message>
+    <message id="printBlankForm">
+        <source>Print blank form…</source>
+        <extracomment>App bar button of the template preview: prints the template without sample values, for filling in by hand.</extracomment>
+        <translation>خالی فارم پرنٹ کریں…</translation>
+    </message>
+    <message id="openPdf">
+        <source>Open PDF</source>
+        <extracomment>App bar button of the completed docket viewer: opens the PDF kept with the docket.</extracomment>
+        <translation>PDF کھولیں</translation>
+    </message>
+    <message id="showPdfInFolder">
+        <source>Show PDF in folder</source>
+        <extracomment>Button in the share window: opens the folder that holds the docket's PDF.</extracomment>
+        <translation>PDF فولڈر میں دکھائیں</translation>
+    </message>
+    <message id="noPrinterMessage">
+        <source>No printer is set up. Add a printer in the system settings, then try again.</source>
+        <extracomment>Snack bar message when printing finds no printer.</extracomment>
+        <translation>کوئی پرنٹر سیٹ نہیں ہے۔ سسٹم کی ترتیبات میں پرنٹر شامل کریں، پھر دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message id="printSentMessage">
+        <source>Sent to the printer</source>
+        <extracomment>Snack bar message after a page was handed to the printer.</extracomment>
+        <translation>پرنٹر کو بھیج دیا گیا</translation>
+    </message>
+    <message id="printFailed">
+        <source>Printing failed: %1</source>
+        <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
+        <translation>پرنٹ نہیں ہو سکا: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,10 @@
 #include "page_pdf.h"
 
+#include "core/storage/atomic_file.h"
+
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -55,6 +59,17 @@ Result<QByteArray> renderPagePdf(const PageRenderer &renderer, const QString &ti
     if (pdf.isEmpty())
         return fail(QStringLiteral("the PDF writer produced nothing"));
     return pdf;
+}
+
+Result<void> writePagePdf(const PageRenderer &renderer, const QString &title, const QString &path)
+{
+    const Result<QByteArray> pdf = renderPagePdf(renderer, title);
+    if (!pdf)
+        return fail(pdf.error());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("Cannot create folder ") + folder);
+    return writeFileAtomically(path, *pdf);
 }
 
 } // namespace quillbox

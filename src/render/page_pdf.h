@@ -18,4 +18,8 @@ QString pdfCreator();
 // images that cannot be drawn are not an error here: ask the renderer's problems() first.
 Result<QByteArray> renderPagePdf(const PageRenderer &renderer, const QString &title);
 
+// The same PDF written to `path` in one step (its folder made when missing): the file is
+// either the old one or the whole new one.
+Result<void> writePagePdf(const PageRenderer &renderer, const QString &title, const QString &path);
+
 } // namespace quillbox

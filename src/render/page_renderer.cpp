@@ -291,14 +291,18 @@ void PageRenderer::paintInput(QPainter &painter, const FormWidgetModel &widget,
     switch (m_options.look) {
     case PageLook::Docket:
         paintInputBox(painter, widget, box, widgetBoxStyle(widget),
-                      shownInputValue(widget, m_options.locale, m_options.now), docketInputPadding,
-                      ThinBorder::hairline);
+                      m_options.blankInputs
+                          ? QString()
+                          : shownInputValue(widget, m_options.locale, m_options.now),
+                      docketInputPadding, ThinBorder::hairline);
         break;
     case PageLook::TemplatePreview: {
         const FormInputProps props = widget.input.value_or(FormInputProps{});
         paintInputBox(painter, widget, box, widgetBoxStyle(widget),
-                      withCurrencyPrefix(currencySymbolFor(props, m_options.locale),
-                                         sampleValueForInput(props, m_options.now)),
+                      m_options.blankInputs
+                          ? QString()
+                          : withCurrencyPrefix(currencySymbolFor(props, m_options.locale),
+                                               sampleValueForInput(props, m_options.now)),
                       previewInputPadding, ThinBorder::none);
         break;
     }
@@ -341,7 +345,8 @@ void PageRenderer::paintSignature(QPainter &painter, const FormWidgetModel &widg
         sample.italic = true;
         sample.color = QColor::fromRgba(props.penColor);
         sample.alignment = Qt::AlignHCenter;
-        drawCentredText(painter, content, QStringLiteral("John Smith"), sample, 0);
+        if (!m_options.blankInputs)
+            drawCentredText(painter, content, QStringLiteral("John Smith"), sample, 0);
         paintLabelBox(painter, content, signatureLabel(props), labelStyle, Qt::AlignLeft,
                       QColor::fromRgba(previewSignatureLabelFill), 4);
         break;

@@ -45,6 +45,10 @@ struct RenderOptions
     std::optional<QString> draftName;
     // Saved signatures by signature widget id, drawn at one image pixel per page unit.
     QHash<QString, QImage> signatures;
+    // Inputs show no value at all (neither their defaults nor the template preview's samples)
+    // and the preview's sample signature is left out: the blank form printed for filling in
+    // by hand.
+    bool blankInputs = false;
 };
 
 // Decoded signature PNGs as RenderOptions::signatures wants them; undecodable ones are left out.

@@ -4,6 +4,7 @@
 
 #include "core/storage/storage_layout.h"
 #include "render/page_pdf.h"
+#include "support/poppler.h"
 #include "support/temp_dir.h"
 
 #include <QProcess>
@@ -16,27 +17,6 @@ using namespace quillbox;
 using namespace quillbox::test;
 
 namespace {
-
-// Runs one of poppler's tools on `pdf`; a missing tool fails the test (install-deps brings it).
-QString popplerOutput(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        ADD_FAILURE() << tool.toStdString() << " failed (is poppler-utils installed?): "
-                      << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString infoField(const QString &info, const QString &field)
-{
-    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field),
-                                  QRegularExpression::MultilineOption);
-    return line.match(info).captured(1).trimmed();
-}
 
 // One row of `pdfimages -list`: the picture's pixel size and the object that holds it.
 struct ListedImage

@@ -25,9 +25,10 @@ protected:
     void SetUp() override
     {
         storage = quillbox::initAppDirectories(documents.path()).value();
-        if (!showsHomeTip())
+        if (!showsHomeTip()) {
             ASSERT_TRUE(
                 platform.store.setBoolean(quillbox::HomePageMenu::tipDismissedKey, true).ok());
+        }
         startApp();
     }
 
@@ -35,8 +36,9 @@ protected:
     {
         cancelDialogAnswers();
         // The layout direction is application-wide: leave it as the next test expects.
-        if (settings)
+        if (settings) {
             ASSERT_TRUE(settings->setLocale({"en", "", "US"}).ok());
+        }
     }
 
     // Tests of the first-use tip start like a new installation.

@@ -3,6 +3,7 @@
 #include "ui/shell/platform_services.h"
 
 #include <QList>
+#include <QPrinter>
 #include <QQueue>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -33,6 +34,23 @@ public:
             return quillbox::fail(*shareError);
         return {};
     }
+    // The next printer answer: a path prints to a PDF file there, an empty path means there
+    // is no printer, no answer (or nothing queued) cancels the dialog.
+    quillbox::PrinterChoice choosePrinter(QWidget *, const QString &documentName) override
+    {
+        printedDocuments.append(documentName);
+        const std::optional<QString> answer =
+            printerAnswers.isEmpty() ? std::nullopt : printerAnswers.dequeue();
+        if (!answer)
+            return {};
+        if (answer->isEmpty())
+            return {nullptr, true};
+        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(*answer);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        return {printer, false};
+    }
     bool openUrl(const QUrl &url) override
     {
         openedUrls.append(url);
@@ -44,6 +62,8 @@ public:
     quillbox::InMemoryPreferencesStore store;
     QTemporaryDir dataDir;
     QQueue<std::optional<QString>> fileAnswers;
+    QQueue<std::optional<QString>> printerAnswers;
+    QStringList printedDocuments;
     QStringList dialogTitles;
     QStringList suggestedPaths;
     QStringList startFolders;

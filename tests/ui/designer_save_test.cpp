@@ -174,7 +174,7 @@ protected:
 
 } // namespace
 
-TEST_F(DesignerSaveTest, FirstSaveGathersImagesAndLeavingNeedsNoQuestionUntilTheNextEdit)
+TEST_F(DesignerSaveTest, FirstSaveGathersImagesAndLeavingStillAsks)
 {
     documents.write("quillbox/templates/img_1.png", "one");
     documents.write("quillbox/templates/img_2.png", "two");
@@ -205,11 +205,9 @@ TEST_F(DesignerSaveTest, FirstSaveGathersImagesAndLeavingNeedsNoQuestionUntilThe
     EXPECT_FALSE(QFileInfo::exists(templateFile("img_loose.jpg")));
     EXPECT_TRUE(QFileInfo::exists(templateFile("notes.txt"))) << "only images are swept";
 
-    // Saved and unchanged: leaving loses nothing, so nothing is asked. An edit changes that,
-    // and undoing it back to the saved state changes it again.
+    // The undo stack is clean after a save, yet leaving still asks; Leave then deletes nothing
+    // the saved template uses.
     EXPECT_TRUE(undo().isClean());
-    ResizeModeMarker::instance().set("p1");
-    key(page->canvas(), Qt::Key_Right);
     bool asked = false;
     whenDialogShows([&asked](QDialog *dialog) {
         asked = true;
@@ -217,10 +215,7 @@ TEST_F(DesignerSaveTest, FirstSaveGathersImagesAndLeavingNeedsNoQuestionUntilThe
     });
     EXPECT_FALSE(app->pages()->requestPop());
     EXPECT_TRUE(asked);
-    undo().undo();
-    EXPECT_TRUE(undo().isClean());
-    cancelDialogAnswers();
-    EXPECT_EQ(openDialog(), nullptr);
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
     EXPECT_TRUE(app->pages()->requestPop());
     EXPECT_TRUE(QFileInfo::exists(templateFile("Invoice 2/img_1.png")));
 }
@@ -465,7 +460,7 @@ TEST_F(DesignerSaveTest, Screenshots)
     customer.input->label = "Customer name";
     FormWidgetModel signature = field("b", FormWidgetType::signature, 300);
     form.widgets = {customer, signature, field("c", FormWidgetType::input, 500)};
-    for (const QString &language : {"en", "ur", "ja"}) {
+    for (const QString language : {"en", "ur", "ja"}) {
         if (language == "ur")
             chooseLocale(QStringLiteral("اردو (پاکستان)"));
         else if (language == "ja")

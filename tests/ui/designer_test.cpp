@@ -200,21 +200,21 @@ TEST_F(DesignerTest, EdgeZonesDecideBetweenResizingAndMoving)
     EXPECT_FALSE(ResizeModeMarker::instance().widgetId());
 }
 
-TEST_F(DesignerTest, DoubleClickOpensTheWidgetMenuAndRightClickItsContextMenu)
+TEST_F(DesignerTest, DoubleClickOpensTheContentEditorAndRightClickTheWidgetMenu)
 {
     openExisting(pageWith({box("a", 320, 590), box("b", 100, 100)}));
     QSignalSpy menus(canvas(), &DesignerCanvas::widgetMenuRequested);
     QString shown;
     whenDialogShows([&shown](QDialog *dialog) {
         shown = dialog->objectName();
-        pressButton(dialog, "closeButton");
+        pressButton(dialog, "cancelButton");
     });
     const QPoint inside = inBox("a", {60, 40});
     press(inside);
     release(inside);
     send(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
     release(inside);
-    EXPECT_EQ(shown, "widgetMenuDialog");
+    EXPECT_EQ(shown, "textEditorDialog");
     ASSERT_EQ(menus.count(), 1);
     EXPECT_EQ(menus.at(0).at(0).toString(), "a");
     EXPECT_FALSE(menus.at(0).at(2).toBool());
@@ -243,6 +243,53 @@ TEST_F(DesignerTest, DoubleClickOpensTheWidgetMenuAndRightClickItsContextMenu)
     EXPECT_TRUE(menus.at(1).at(2).toBool());
     EXPECT_EQ(menus.at(1).at(1).toPoint(), canvas()->viewport()->mapToGlobal(other));
     EXPECT_EQ(undo().count(), 0);
+}
+
+// A business puts its name on a built-in invoice: double-click the placeholder, type, and
+// Ctrl+Enter; the placeholder is selected, so typing replaces it.
+TEST_F(DesignerTest, RenamingTheBusinessOnTheInvoiceTakesADoubleClickTypingAndCtrlEnter)
+{
+    Result<FormModel2> invoice =
+        readFormModelFile(storage.formTemplatesDir + "/zInvoice/zInvoice.json");
+    ASSERT_TRUE(invoice.ok()) << invoice.error().toStdString();
+    openExisting(std::move(invoice).value());
+    QString id;
+    for (const FormWidgetModel &widget : model().widgets) {
+        if (widget.text && widget.text->content == "Your Business Name")
+            id = widget.id;
+    }
+    ASSERT_FALSE(id.isEmpty());
+    const FormWidgetModel before = widget(id);
+
+    QString typedInto;
+    whenDialogShows([&typedInto](QDialog *dialog) {
+        // The offscreen platform leaves the main window active; a desktop activates the dialog.
+        QApplication::setActiveWindow(dialog);
+        QWidget *field = QApplication::focusWidget();
+        ASSERT_NE(field, nullptr);
+        typedInto = field->objectName();
+        QTest::keyClicks(field, "Harbour Lights Bakery");
+        QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "Ctrl+Enter did not save";
+            dialog->reject();
+        }
+    });
+    canvas()->centerOn(canvas()->itemFor(id));
+    const QPoint inside = screenPoint({before.centerX, before.centerY});
+    press(inside);
+    release(inside);
+    send(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
+    release(inside);
+
+    EXPECT_EQ(typedInto, "contentField");
+    EXPECT_EQ(widget(id).text->content, "Harbour Lights Bakery");
+    FormWidgetModel expected = before;
+    expected.text->content = "Harbour Lights Bakery";
+    EXPECT_EQ(widget(id), expected) << "only the text changed";
+    EXPECT_EQ(undo().count(), 1);
+    undo().undo();
+    EXPECT_EQ(widget(id), before);
 }
 
 TEST_F(DesignerTest, MovingStopsAtThePageEdgeAndIsOneUndoStep)

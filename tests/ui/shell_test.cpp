@@ -111,7 +111,8 @@ TEST_F(ShellTest, MenusOpenInOrderAndBackReturns)
 
 TEST_F(ShellTest, OverflowMenuHasTheStandardEntries)
 {
-    EXPECT_EQ(menuEntries(), (QStringList{"Language / Locale", "Help", "Feedback"}));
+    const QString keepPdf = "Also keep a PDF of each submitted docket";
+    EXPECT_EQ(menuEntries(), (QStringList{"Language / Locale", keepPdf, "Help", "Feedback"}));
 
     bool selected = false;
     struct LeadingPage : TemplateMenuPage
@@ -127,7 +128,7 @@ TEST_F(ShellTest, OverflowMenuHasTheStandardEntries)
     page->action = [&] { selected = true; };
     app->pages()->push(page);
     EXPECT_EQ(menuEntries(),
-              (QStringList{"Order Inputs", "Language / Locale", "Help", "Feedback"}));
+              (QStringList{"Order Inputs", "Language / Locale", keepPdf, "Help", "Feedback"}));
     menuAction("orderInputs")->trigger();
     EXPECT_TRUE(selected);
 }

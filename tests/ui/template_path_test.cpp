@@ -3,8 +3,10 @@
 
 #include "core/format/definition_file.h"
 #include "support/app_test.h"
+#include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_commands.h"
 #include "ui/designer/designer_page.h"
+#include "ui/designer/placed_widget_item.h"
 #include "ui/docket/docket_list_pages.h"
 #include "ui/docket/fill_docket_page.h"
 #include "ui/docket/input_editors.h"
@@ -14,6 +16,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSlider>
 
 #include <gtest/gtest.h>
 
@@ -70,10 +74,12 @@ protected:
 
 TEST_F(TemplatePathTest, NewTemplateSavedReopenedFilledAndSubmitted)
 {
-    // A picked logo lies in the templates folder until the first save.
+    // The logo the user will pick, somewhere outside the program's folders.
     QImage logo(40, 40, QImage::Format_ARGB32);
     logo.fill(QColor(220, 20, 20));
-    ASSERT_TRUE(logo.save(storage.formTemplatesDir + "/img_1.png"));
+    const QString logoFile = documents.filePath("Pictures/logo.png");
+    QDir().mkpath(documents.filePath("Pictures"));
+    ASSERT_TRUE(logo.save(logoFile));
 
     whenDialogShows([](QDialog *dialog) { pressButton(dialog, "selectButton"); });
     click(current(), "templateMenuButton");
@@ -86,32 +92,50 @@ TEST_F(TemplatePathTest, NewTemplateSavedReopenedFilledAndSubmitted)
         addThroughPicker(type);
     ASSERT_EQ(designer->document().model().widgets.size(), 4u);
 
-    // Each widget edited as its editor's Save does it: one replacing step.
+    // Each widget placed on its own row (as a drag does it), then its content edited in its
+    // own editor, opened by a double click.
     const double rows[] = {100, 300, 500, 700};
     std::vector<FormWidgetModel> edited = designer->document().model().widgets;
     for (size_t i = 0; i < edited.size(); ++i) {
-        FormWidgetModel &widget = edited[i];
-        widget.centerY = rows[i];
-        switch (widget.type) {
-        case FormWidgetType::text:
-            widget.text->content = "ACME";
-            widget.text->bold = true;
-            widget.text->fontSize = 30;
-            break;
-        case FormWidgetType::input:
-            widget.input->label = "Customer";
-            widget.input->inputName = "customer";
-            break;
-        case FormWidgetType::image:
-            widget.image = FormImageProps{};
-            widget.image->assetPath = "img_1.png";
-            break;
-        case FormWidgetType::signature:
-            widget.signature->label = "Approved by";
-            break;
-        }
-        designer->undoStack().push(new ReplaceWidgetCommand(&designer->document(), widget));
+        edited[i].centerY = rows[i];
+        designer->undoStack().push(new ReplaceWidgetCommand(&designer->document(), edited[i]));
     }
+    platform.fileAnswers.enqueue(logoFile);
+    for (const FormWidgetModel &widget : edited) {
+        whenDialogShows([](QDialog *dialog) {
+            if (auto *content = dialog->findChild<QPlainTextEdit *>("contentField")) {
+                content->setPlainText("ACME");
+                pressButton(dialog, "styleBold");
+                dialog->findChild<QSlider *>("fontSizeSlider")->setValue(30);
+            } else if (auto *caption = dialog->findChild<QLineEdit *>("captionField")) {
+                caption->setText("Customer");
+            } else if (auto *label = dialog->findChild<QLineEdit *>("signatureLabelField")) {
+                label->setText("Approved by");
+            } else {
+                pressButton(dialog, "pickImageButton");
+            }
+            pressButton(dialog, "saveButton");
+        });
+        DesignerCanvas *canvas = designer->canvas();
+        canvas->centerOn(canvas->itemFor(widget.id));
+        const QPointF at = canvas->viewportPoint({widget.centerX, widget.centerY});
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent event(type, at, canvas->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(canvas->viewport(), &event);
+        }
+        settle();
+    }
+    edited = designer->document().model().widgets;
+    EXPECT_EQ(edited[0].text->content, "ACME");
+    EXPECT_EQ(edited[1].input->label, "Customer");
+    EXPECT_EQ(edited[3].signature->label, "Approved by");
+    ASSERT_TRUE(edited[2].image.has_value());
+    const QString logoName = edited[2].image->assetPath;
+    EXPECT_TRUE(QFileInfo::exists(storage.formTemplatesDir + "/" + logoName))
+        << "a picked logo lies in the templates folder until the first save";
     const QString inputId = edited[1].id;
     const QString signatureId = edited[3].id;
 
@@ -125,7 +149,7 @@ TEST_F(TemplatePathTest, NewTemplateSavedReopenedFilledAndSubmitted)
     const QString file = storage.formTemplatesDir + "/Path Test/Path Test.json";
     const FormModel2 saved = readFormModelFile(file).value();
     EXPECT_EQ(saved.widgets.size(), 4u);
-    EXPECT_TRUE(QFileInfo::exists(storage.formTemplatesDir + "/Path Test/img_1.png"));
+    EXPECT_TRUE(QFileInfo::exists(storage.formTemplatesDir + "/Path Test/" + logoName));
     ASSERT_TRUE(app->pages()->requestPop()) << "saved and unchanged: no question";
 
     // Reopened from the list, the designer shows exactly the saved template.

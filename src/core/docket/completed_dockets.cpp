@@ -53,6 +53,13 @@ void sortCompletedDockets(std::vector<CompletedItem> &items, CompletedSort order
     }
 }
 
+QString completedPdfPath(const QString &pngPath)
+{
+    const QFileInfo png(pngPath);
+    return png.dir().filePath(QStringLiteral("pdf/") + png.completeBaseName() +
+                              QStringLiteral(".pdf"));
+}
+
 QString formatSavedTime(const QDateTime &time)
 {
     return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));

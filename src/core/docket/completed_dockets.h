@@ -23,6 +23,10 @@ struct CompletedItem
 // The ".png" files (any letter case) directly in the folder; sub-folders are ignored.
 Result<std::vector<CompletedItem>> listCompletedDockets(const QString &folder);
 void sortCompletedDockets(std::vector<CompletedItem> &items, CompletedSort order);
+// Where the PDF of the docket stored as FOLDER/NAME.png is kept when the user asks for one:
+// FOLDER/pdf/NAME.pdf. The list above never shows that folder.
+QString completedPdfPath(const QString &pngPath);
+
 // Local time as yyyy-MM-dd HH:mm:ss.zzz.
 QString formatSavedTime(const QDateTime &time);
 

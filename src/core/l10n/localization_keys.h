@@ -7,10 +7,17 @@
 #define QB_LOCALIZATION_TEXTS(X)                                                                   \
     X(addImage, "addImage")                                                                        \
     X(addWidget, "addWidget")                                                                      \
+    X(alignBottomEdges, "alignBottomEdges")                                                        \
+    X(alignHorizontalCentres, "alignHorizontalCentres")                                            \
+    X(alignLeftEdges, "alignLeftEdges")                                                            \
     X(alignmentCenter, "alignmentCenter")                                                          \
     X(alignmentLeft, "alignmentLeft")                                                              \
     X(alignmentRight, "alignmentRight")                                                            \
+    X(alignRightEdges, "alignRightEdges")                                                          \
+    X(alignTopEdges, "alignTopEdges")                                                              \
+    X(alignVerticalCentres, "alignVerticalCentres")                                                \
     X(appTitle, "appTitle")                                                                        \
+    X(arrangeMenu, "arrangeMenu")                                                                  \
     X(back, "back")                                                                                \
     X(backgroundColour, "backgroundColour")                                                        \
     X(borderColour, "borderColour")                                                                \
@@ -29,6 +36,7 @@
     X(controlsAccessTip, "controlsAccessTip")                                                      \
     X(copiedToClipboard, "copiedToClipboard")                                                      \
     X(copyImage, "copyImage")                                                                      \
+    X(copyWidgets, "copyWidgets")                                                                  \
     X(couldNotOpenDocumentationPage, "couldNotOpenDocumentationPage")                              \
     X(couldNotOpenFeedbackPage, "couldNotOpenFeedbackPage")                                        \
     X(createNewDocket, "createNewDocket")                                                          \
@@ -37,6 +45,7 @@
     X(currentImage, "currentImage")                                                                \
     X(custom, "custom")                                                                            \
     X(customDefaultText, "customDefaultText")                                                      \
+    X(cutWidgets, "cutWidgets")                                                                    \
     X(date, "date")                                                                                \
     X(defaultValue, "defaultValue")                                                                \
     X(deleteAction, "delete")                                                                      \
@@ -50,6 +59,8 @@
     X(discardDocketChangesMessage, "discardDocketChangesMessage")                                  \
     X(discardTemplateChangesMessage, "discardTemplateChangesMessage")                              \
     X(discard, "discard")                                                                          \
+    X(distributeHorizontally, "distributeHorizontally")                                            \
+    X(distributeVertically, "distributeVertically")                                                \
     X(docketName, "docketName")                                                                    \
     X(dockets, "dockets")                                                                          \
     X(docketsMenu, "docketsMenu")                                                                  \
@@ -82,6 +93,7 @@
     X(formSavedMessage, "formSavedMessage")                                                        \
     X(formTemplatesTitle, "formTemplatesTitle")                                                    \
     X(general, "general")                                                                          \
+    X(geometryPanel, "geometryPanel")                                                              \
     X(gotIt, "gotIt")                                                                              \
     X(heightLabel, "heightLabel")                                                                  \
     X(help, "help")                                                                                \
@@ -153,6 +165,7 @@
     X(inputTextColour, "inputTextColour")                                                          \
     X(inputTextStyle, "inputTextStyle")                                                            \
     X(inputWidgetType, "inputWidgetType")                                                          \
+    X(keepDocketPdf, "keepDocketPdf")                                                              \
     X(keyboard, "keyboard")                                                                        \
     X(label, "label")                                                                              \
     X(labelAlignment, "labelAlignment")                                                            \
@@ -181,8 +194,10 @@
     X(noDraftDocketsAvailable, "noDraftDocketsAvailable")                                          \
     X(noDraftDocketsToExport, "noDraftDocketsToExport")                                            \
     X(noEmailProgram, "noEmailProgram")                                                            \
+    X(noImageChosen, "noImageChosen")                                                              \
     X(noInputsOrSignaturesTemplate, "noInputsOrSignaturesTemplate")                                \
     X(none, "none")                                                                                \
+    X(noPrinterMessage, "noPrinterMessage")                                                        \
     X(noProgramToOpenFile, "noProgramToOpenFile")                                                  \
     X(noSignatureDetected, "noSignatureDetected")                                                  \
     X(noTemplatesAvailable, "noTemplatesAvailable")                                                \
@@ -194,11 +209,19 @@
     X(open, "open")                                                                                \
     X(openFeedbackPageMessage, "openFeedbackPageMessage")                                          \
     X(openFeedbackPageTitle, "openFeedbackPageTitle")                                              \
+    X(openPdf, "openPdf")                                                                          \
     X(orderInputs, "orderInputs")                                                                  \
+    X(pasteFailed, "pasteFailed")                                                                  \
+    X(pasteWidgets, "pasteWidgets")                                                                \
     X(pdfSavedMessage, "pdfSavedMessage")                                                          \
     X(penColour, "penColour")                                                                      \
     X(portrait, "portrait")                                                                        \
+    X(positionX, "positionX")                                                                      \
+    X(positionY, "positionY")                                                                      \
     X(preview, "preview")                                                                          \
+    X(print, "print")                                                                              \
+    X(printBlankForm, "printBlankForm")                                                            \
+    X(printSentMessage, "printSentMessage")                                                        \
     X(priorityLabel, "priorityLabel")                                                              \
     X(recover, "recover")                                                                          \
     X(recoverDocketTitle, "recoverDocketTitle")                                                    \
@@ -206,6 +229,8 @@
     X(rename, "rename")                                                                            \
     X(redo, "redo")                                                                                \
     X(resizeWidget, "resizeWidget")                                                                \
+    X(sameHeight, "sameHeight")                                                                    \
+    X(sameWidth, "sameWidth")                                                                      \
     X(save, "save")                                                                                \
     X(saveAsPdf, "saveAsPdf")                                                                      \
     X(saveDraftDocketTitle, "saveDraftDocketTitle")                                                \
@@ -215,17 +240,20 @@
     X(saveSignature, "saveSignature")                                                              \
     X(search, "search")                                                                            \
     X(select, "select")                                                                            \
+    X(selectAll, "selectAll")                                                                      \
     X(selectFormSize, "selectFormSize")                                                            \
     X(selectWidgetAction, "selectWidgetAction")                                                    \
     X(sendByEmail, "sendByEmail")                                                                  \
     X(share, "share")                                                                              \
     X(showInFolder, "showInFolder")                                                                \
+    X(showPdfInFolder, "showPdfInFolder")                                                          \
     X(signatureEmptyBeforeSubmitMessage, "signatureEmptyBeforeSubmitMessage")                      \
     X(signatureLockHint, "signatureLockHint")                                                      \
     X(signatureSavedLockedMessage, "signatureSavedLockedMessage")                                  \
     X(signaturesClearedMessage, "signaturesClearedMessage")                                        \
     X(signaturesSavedMessage, "signaturesSavedMessage")                                            \
     X(signatureWidgetType, "signatureWidgetType")                                                  \
+    X(snapToGuides, "snapToGuides")                                                                \
     X(sort, "sort")                                                                                \
     X(sortAToZ, "sortAToZ")                                                                        \
     X(sortNewest, "sortNewest")                                                                    \
@@ -248,7 +276,9 @@
     X(view, "view")                                                                                \
     X(viewCompletedDockets, "viewCompletedDockets")                                                \
     X(widgetMenuTitle, "widgetMenuTitle")                                                          \
-    X(widthLabel, "widthLabel")
+    X(widthLabel, "widthLabel")                                                                    \
+    X(zoomFitPage, "zoomFitPage")                                                                  \
+    X(zoomMenu, "zoomMenu")
 
 #define QB_LOCALIZATION_MESSAGES(M)                                                                \
     M(cannotOverwritePrecedentMessage, "cannotOverwritePrecedentMessage")                          \
@@ -260,5 +290,8 @@
     M(localeCurrencyOption, "localeCurrencyOption")                                                \
     M(nameReservedByWindows, "nameReservedByWindows")                                              \
     M(previewTitle, "previewTitle")                                                                \
+    M(printFailed, "printFailed")                                                                  \
     M(recoverDocketMessage, "recoverDocketMessage")                                                \
-    M(savedOn, "savedOn")
+    M(savedOn, "savedOn")                                                                          \
+    M(selectedWidgetsCount, "selectedWidgetsCount")                                                \
+    M(zoomPercent, "zoomPercent")

@@ -17,6 +17,7 @@ class AppSettings : public QObject
 public:
     inline static const QString languageKey = QStringLiteral("app_language_code");
     inline static const QString countryKey = QStringLiteral("app_country_code");
+    inline static const QString keepDocketPdfKey = QStringLiteral("keep_docket_pdf");
 
     explicit AppSettings(PreferencesStore &store, QObject *parent = nullptr);
 
@@ -28,6 +29,10 @@ public:
     // Announces a different locale at once, then stores it. A failed write leaves the new
     // locale in effect for this run and returns the error.
     Result<void> setLocale(const AppLocale &locale);
+
+    // Whether submitting also keeps a PDF beside the docket's image; off until chosen.
+    bool keepDocketPdf() const { return m_store.boolean(keepDocketPdfKey).value_or(false); }
+    Result<void> setKeepDocketPdf(bool keep) { return m_store.setBoolean(keepDocketPdfKey, keep); }
 
 signals:
     void localeChanged(const quillbox::AppLocale &locale);

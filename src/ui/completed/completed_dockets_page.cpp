@@ -1,12 +1,14 @@
 #include "completed_dockets_page.h"
 
 #include "core/docket/docket_model.h"
+#include "render/print_page.h"
 #include "ui/completed/completed_list_view.h"
 #include "ui/completed/image_viewer.h"
 #include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/platform_services.h"
+#include "ui/shell/print_sheet.h"
 #include "ui/shell/snack_bar.h"
 #include "ui/shell/text_dialog.h"
 
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStackedLayout>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace quillbox {
@@ -174,9 +177,13 @@ void CompletedDocketsPage::openPreview(const CompletedItem &item)
 void CompletedDocketsPage::shareFile(const CompletedItem &item)
 {
     QPointer<CompletedDocketsPage> guard(this);
-    const Result<void> shared = context().platform->share(
-        this, {{QDir::toNativeSeparators(QDir::cleanPath(item.path)), QStringLiteral("image/png")}},
-        QStringLiteral("Quillbox docket"));
+    QList<SharedFile> files{
+        {QDir::toNativeSeparators(QDir::cleanPath(item.path)), QStringLiteral("image/png")}};
+    if (const QString pdf = completedPdfPath(item.path); QFileInfo(pdf).isFile())
+        files.append(
+            {QDir::toNativeSeparators(QDir::cleanPath(pdf)), QStringLiteral("application/pdf")});
+    const Result<void> shared =
+        context().platform->share(this, files, QStringLiteral("Quillbox docket"));
     if (!shared && guard)
         SnackBar::show(this, texts().share() + QStringLiteral(": ") + shared.error());
 }
@@ -224,15 +231,23 @@ CompletedDocketPreviewPage::CompletedDocketPreviewPage(AppContext &context, cons
                                                        QWidget *parent)
     : Page(context, parent)
     , m_file(file)
+    , m_printAction(new QAction(this))
+    , m_openPdfAction(new QAction(this))
 {
     setObjectName(QStringLiteral("completedDocketPreviewPage"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     QImageReader reader(file);
-    auto *viewer = new ImageViewer(reader.read(), this);
+    m_image = reader.read();
+    auto *viewer = new ImageViewer(m_image, this);
     layout->addWidget(viewer);
     // The zoom keys work at once: the page hands its focus to the viewer.
     setFocusProxy(viewer);
+    m_printAction->setObjectName(QStringLiteral("printAction"));
+    connect(m_printAction, &QAction::triggered, this, &CompletedDocketPreviewPage::print);
+    m_openPdfAction->setObjectName(QStringLiteral("openPdfAction"));
+    connect(m_openPdfAction, &QAction::triggered, this, &CompletedDocketPreviewPage::openPdf);
+    retranslate();
 }
 
 QString CompletedDocketPreviewPage::title() const
@@ -243,6 +258,37 @@ QString CompletedDocketPreviewPage::title() const
 std::optional<QString> CompletedDocketPreviewPage::helpTopicId() const
 {
     return QStringLiteral("dockets.submitting_sharing");
+}
+
+QList<QAction *> CompletedDocketPreviewPage::appBarActions() const
+{
+    // Asked each time the bar is built, so a PDF kept or removed meanwhile shows at once.
+    if (QFileInfo(completedPdfPath(m_file)).isFile())
+        return {m_openPdfAction, m_printAction};
+    return {m_printAction};
+}
+
+void CompletedDocketPreviewPage::retranslate()
+{
+    const AppLocalizations texts = this->texts();
+    m_printAction->setText(texts.print());
+    m_printAction->setToolTip(texts.print());
+    m_openPdfAction->setText(texts.openPdf());
+    m_openPdfAction->setToolTip(texts.openPdf());
+    emit chromeChanged();
+}
+
+void CompletedDocketPreviewPage::print()
+{
+    printOneSheet(this, QFileInfo(m_file).completeBaseName(),
+                  [this](QPagedPaintDevice &printer) { return printImage(printer, m_image); });
+}
+
+void CompletedDocketPreviewPage::openPdf()
+{
+    const QString pdf = completedPdfPath(m_file);
+    if (!QFileInfo(pdf).isFile() || !context().platform->openUrl(QUrl::fromLocalFile(pdf)))
+        SnackBar::show(this, texts().noProgramToOpenFile());
 }
 
 } // namespace quillbox

@@ -3,6 +3,8 @@
 #include "core/docket/completed_dockets.h"
 #include "ui/shell/page.h"
 
+#include <QImage>
+
 class QLabel;
 class QStackedLayout;
 class QToolButton;
@@ -50,7 +52,8 @@ private:
     QAction *m_refreshAction;
 };
 
-// One completed docket image, zoomable from 0.2 to 6 times and movable with the mouse.
+// One completed docket image, zoomable from 0.2 to 6 times and movable with the mouse. It
+// prints the image fitted to the paper, and opens the docket's PDF when one was kept.
 class CompletedDocketPreviewPage : public Page
 {
     Q_OBJECT
@@ -59,9 +62,17 @@ public:
     CompletedDocketPreviewPage(AppContext &context, const QString &file, QWidget *parent = nullptr);
     QString title() const override;
     std::optional<QString> helpTopicId() const override;
+    QList<QAction *> appBarActions() const override;
+    void retranslate() override;
 
 private:
+    void print();
+    void openPdf();
+
     QString m_file;
+    QImage m_image;
+    QAction *m_printAction;
+    QAction *m_openPdfAction;
 };
 
 } // namespace quillbox

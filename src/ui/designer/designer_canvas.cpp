@@ -1,6 +1,9 @@
 #include "designer_canvas.h"
 
+#include "core/layout/layout_geometry.h"
 #include "render/image_cache.h"
+#include "ui/designer/designer_selection.h"
+#include "ui/designer/guides_item.h"
 #include "ui/designer/placed_widget_item.h"
 #include "ui/designer/resize_mode.h"
 #include "ui/shell/palette.h"
@@ -9,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRubberBand>
 #include <QStyleOptionGraphicsItem>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -104,6 +108,7 @@ DesignerCanvas::DesignerCanvas(const StorageLayout &layout, TemplateDocument &do
     , m_document(document)
     , m_undoStack(undoStack)
     , m_imageCache(std::make_shared<ImageCache>())
+    , m_selection(new DesignerSelection(this))
 {
     setObjectName(QStringLiteral("designerCanvas"));
     // The page is a drawing, not text: it is never mirrored.
@@ -130,7 +135,15 @@ DesignerCanvas::DesignerCanvas(const StorageLayout &layout, TemplateDocument &do
     setScene(scene);
     m_page = new DesignerPageItem(pageSizeOf(m_document.model()));
     scene->addItem(m_page);
+    m_guides = new GuidesItem(m_page);
     rebuild();
+    connect(m_selection, &DesignerSelection::changed, this,
+            [this](const QStringList &previous, const QStringList &current) {
+                for (const QStringList *ids : {&previous, &current})
+                    for (const QString &id : *ids)
+                        if (PlacedWidgetItem *item = m_items.value(id))
+                            item->update();
+            });
 
     connect(&m_document, &TemplateDocument::changed, this, &DesignerCanvas::onDocumentChanged);
     connect(&ResizeModeMarker::instance(), &ResizeModeMarker::changed, this,
@@ -186,6 +199,7 @@ void DesignerCanvas::onDocumentChanged(DocumentChange change, const QString &wid
         restack();
         break;
     case DocumentChange::widgetRemoved:
+        m_selection->remove(widgetId);
         delete m_items.take(widgetId);
         restack();
         break;
@@ -210,6 +224,7 @@ void DesignerCanvas::onDocumentChanged(DocumentChange change, const QString &wid
         break;
     case DocumentChange::reset:
     default:
+        m_selection->set({});
         rebuild();
         break;
     }
@@ -268,6 +283,7 @@ void DesignerCanvas::setZoom(double zoom, QPointF anchor)
     m_page->setScale(bounded);
     m_page->setPos(anchor - under * bounded);
     emit zoomChanged(bounded);
+    emit viewChanged();
 }
 
 void DesignerCanvas::zoomBy(double factor, QPointF anchor)
@@ -293,6 +309,7 @@ void DesignerCanvas::fitPage()
     const QPointF centre = QRectF(viewport()->rect()).center();
     m_page->setPos(centre - QPointF(page.width(), page.height()) * fitted / 2);
     emit zoomChanged(fitted);
+    emit viewChanged();
 }
 
 void DesignerCanvas::showActualSize()
@@ -308,6 +325,8 @@ void DesignerCanvas::placeInitially()
     m_page->setScale(1);
     m_page->setPos(x, pageMargin);
     m_placed = true;
+    emit zoomChanged(1);
+    emit viewChanged();
 }
 
 void DesignerCanvas::wheelEvent(QWheelEvent *event)
@@ -326,11 +345,27 @@ void DesignerCanvas::wheelEvent(QWheelEvent *event)
 void DesignerCanvas::mousePressEvent(QMouseEvent *event)
 {
     QGraphicsView::mousePressEvent(event);
-    if (scene()->mouseGrabberItem() || event->button() != Qt::LeftButton)
+    if (scene()->mouseGrabberItem() ||
+        (event->button() != Qt::LeftButton && event->button() != Qt::MiddleButton))
         return;
-    // The page or the space around it: ends resize mode, and a drag pans.
-    ResizeModeMarker::instance().clear();
     setFocus(Qt::MouseFocusReason);
+    const bool adding = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    // The page or the space around it ends resize mode and the selection, unless the press
+    // adds to the selection.
+    if (!adding && event->button() == Qt::LeftButton)
+        m_selection->clear();
+    const QPointF onPage = pagePoint(event->position());
+    const bool insidePage = QRectF(QPointF(0, 0), m_page->pageSize()).contains(onPage);
+    if (event->button() == Qt::LeftButton && insidePage) {
+        // A drag on the empty page draws a rubber band; around the page it pans.
+        m_bandFrom = event->position().toPoint();
+        if (!m_band)
+            m_band = new QRubberBand(QRubberBand::Rectangle, viewport());
+        m_band->setGeometry(QRect(*m_bandFrom, QSize()));
+        m_band->show();
+        event->accept();
+        return;
+    }
     m_panFrom = event->position().toPoint();
     viewport()->setCursor(Qt::ClosedHandCursor);
     event->accept();
@@ -338,10 +373,17 @@ void DesignerCanvas::mousePressEvent(QMouseEvent *event)
 
 void DesignerCanvas::mouseMoveEvent(QMouseEvent *event)
 {
+    setPointer(pagePoint(event->position()));
+    if (m_bandFrom) {
+        m_band->setGeometry(QRect(*m_bandFrom, event->position().toPoint()).normalized());
+        event->accept();
+        return;
+    }
     if (m_panFrom) {
         const QPoint now = event->position().toPoint();
         m_page->moveBy(now.x() - m_panFrom->x(), now.y() - m_panFrom->y());
         m_panFrom = now;
+        emit viewChanged();
         event->accept();
         return;
     }
@@ -350,6 +392,11 @@ void DesignerCanvas::mouseMoveEvent(QMouseEvent *event)
 
 void DesignerCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (m_bandFrom) {
+        finishRubberBand(event->position().toPoint(), event->modifiers());
+        event->accept();
+        return;
+    }
     if (m_panFrom) {
         m_panFrom.reset();
         viewport()->unsetCursor();
@@ -359,11 +406,47 @@ void DesignerCanvas::mouseReleaseEvent(QMouseEvent *event)
     QGraphicsView::mouseReleaseEvent(event);
 }
 
+void DesignerCanvas::finishRubberBand(QPoint at, Qt::KeyboardModifiers modifiers)
+{
+    const QRectF band =
+        QRectF(pagePoint(QPointF(*m_bandFrom)), pagePoint(QPointF(at))).normalized();
+    m_bandFrom.reset();
+    m_band->hide();
+    // A click without a drag only cleared the selection.
+    if (band.width() < 1 / zoom() && band.height() < 1 / zoom())
+        return;
+    QStringList touched;
+    for (const FormWidgetModel &widget : m_document.model().widgets) {
+        if (band.intersects(layout::widgetBox(widget)))
+            touched.append(widget.id);
+    }
+    DesignerSelection::Batch batch(*m_selection);
+    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier))
+        m_selection->add(touched);
+    else
+        m_selection->set(touched);
+}
+
+void DesignerCanvas::setPointer(std::optional<QPointF> pagePoint)
+{
+    if (pagePoint == m_pointer)
+        return;
+    m_pointer = pagePoint;
+    emit pointerMoved(m_pointer);
+}
+
+void DesignerCanvas::leaveEvent(QEvent *event)
+{
+    QGraphicsView::leaveEvent(event);
+    setPointer(std::nullopt);
+}
+
 void DesignerCanvas::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
     // Scene coordinates are viewport pixels; pan and zoom live on the page item.
     setSceneRect(QRectF(QPointF(0, 0), QSizeF(viewport()->size())));
+    emit viewChanged();
 }
 
 void DesignerCanvas::showEvent(QShowEvent *event)

@@ -12,11 +12,14 @@
 #include <memory>
 #include <optional>
 
+class QRubberBand;
 class QUndoStack;
 
 namespace quillbox {
 
 class DesignerPageItem;
+class DesignerSelection;
+class GuidesItem;
 class PlacedWidgetItem;
 
 // The designer's canvas: the template page (white, framed, with its 40-unit grid and centre
@@ -34,6 +37,8 @@ public:
     static constexpr double wheelZoomIn = 1.05;
     static constexpr double wheelZoomOut = 0.95;
     static constexpr double keyZoomStep = 1.25;
+    // How near (in screen pixels, whatever the zoom) a moving edge snaps to a line.
+    static constexpr double snapPixels = 6;
 
     DesignerCanvas(const StorageLayout &layout, TemplateDocument &document, QUndoStack &undoStack,
                    QWidget *parent = nullptr);
@@ -64,9 +69,22 @@ public:
 
     void requestWidgetMenu(const QString &widgetId, QPointF screenPos, bool asContextMenu);
 
+    DesignerSelection &selection() const { return *m_selection; }
+    GuidesItem *guidesItem() const { return m_guides; }
+    // Smart guides while dragging; Alt held moves freely all the same.
+    bool snapEnabled() const { return m_snapEnabled; }
+    void setSnapEnabled(bool enabled) { m_snapEnabled = enabled; }
+    // The snap distance in page units at the current zoom.
+    double snapTolerance() const { return snapPixels / zoom(); }
+    // The page point under the pointer, none while it is away.
+    std::optional<QPointF> pointerPagePoint() const { return m_pointer; }
+
 signals:
     void widgetMenuRequested(const QString &widgetId, QPoint globalPos, bool asContextMenu);
     void zoomChanged(double zoom);
+    // The view moved or scaled (rulers follow it).
+    void viewChanged();
+    void pointerMoved(std::optional<QPointF> pagePoint);
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
@@ -75,8 +93,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
+    void finishRubberBand(QPoint at, Qt::KeyboardModifiers modifiers);
+    void setPointer(std::optional<QPointF> pagePoint);
     void onDocumentChanged(DocumentChange change, const QString &widgetId);
     void onResizeModeChanged(const std::optional<QString> &previous,
                              const std::optional<QString> &current);
@@ -94,6 +115,12 @@ private:
     QHash<QString, PlacedWidgetItem *> m_items;
     std::optional<QPoint> m_panFrom;
     bool m_placed = false;
+    DesignerSelection *m_selection;
+    GuidesItem *m_guides = nullptr;
+    bool m_snapEnabled = true;
+    QRubberBand *m_band = nullptr;
+    std::optional<QPoint> m_bandFrom;
+    std::optional<QPointF> m_pointer;
 };
 
 // The template page under the widgets: white with a grey frame, the grid every 40 units and

@@ -2,12 +2,17 @@
 
 #include "core/storage/storage_layout.h"
 #include "core/storage/template_save.h"
+#include "ui/designer/arrange_actions.h"
+#include "ui/designer/content_editors.h"
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_commands.h"
 #include "ui/designer/designer_prompts.h"
+#include "ui/designer/designer_selection.h"
+#include "ui/designer/designer_workspace.h"
 #include "ui/designer/order_inputs_page.h"
 #include "ui/designer/placed_geometry.h"
 #include "ui/designer/resize_mode.h"
+#include "ui/designer/selection_actions.h"
 #include "ui/designer/widget_menu.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/shell/app_analytics.h"
@@ -67,15 +72,23 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     const bool promptForSize = !initialModel.has_value();
 
     m_canvas = new DesignerCanvas(context.storage, m_document, m_undoStack, this);
+    m_env.editContent = [this](QWidget *parent, const QString &widgetId) {
+        showContentEditor(parent, m_env, widgetId);
+    };
+    // A double click goes straight to the widget's content, the edit wanted most; the right
+    // click keeps the whole widget menu.
     connect(m_canvas, &DesignerCanvas::widgetMenuRequested, this,
             [this](const QString &widgetId, QPoint globalPos, bool asContextMenu) {
-                showWidgetMenu(this, m_env, widgetId,
-                               asContextMenu ? std::optional<QPoint>(globalPos) : std::nullopt);
+                if (asContextMenu)
+                    showWidgetMenu(this, m_env, widgetId, globalPos);
+                else
+                    m_env.editContent(this, widgetId);
             });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_canvas, 1);
+    m_workspace = new DesignerWorkspace(m_env, m_canvas, this);
+    layout->addWidget(m_workspace, 1);
     // Reserved for a banner on platforms that show one; empty on the desktop.
     auto *banner = new QWidget(this);
     banner->setObjectName(QStringLiteral("bottomBannerArea"));
@@ -152,6 +165,7 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
                     [this, dx, dy] { nudgeSelected(dx * largeNudgeStep, dy * largeNudgeStep); });
     }
     connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] { emit chromeChanged(); });
+    m_arrange = new ArrangeActions(this, m_env, *m_canvas, *m_workspace);
 
     retranslate();
     AppAnalytics::templateEditorOpened(m_editingExisting);
@@ -176,8 +190,9 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
 
 DesignerPage::~DesignerPage()
 {
-    // The canvas paints from the document: let it go first.
-    delete m_canvas;
+    // The canvas and the panel read the document: let them go first.
+    delete m_workspace;
+    m_workspace = nullptr;
     m_canvas = nullptr;
 }
 
@@ -242,7 +257,7 @@ QList<AppTopMenuItem> DesignerPage::leadingMenuItems() const
 
 QList<QAction *> DesignerPage::appBarActions() const
 {
-    return {m_previewAction, m_saveAction};
+    return {m_previewAction, m_arrange->menuAction(), m_saveAction};
 }
 
 void DesignerPage::retranslate()
@@ -252,6 +267,10 @@ void DesignerPage::retranslate()
     m_addButton->adjustSize();
     m_previewAction->setToolTip(texts.preview());
     m_saveAction->setToolTip(texts.save());
+    if (m_arrange) {
+        m_arrange->retranslate();
+        m_workspace->retranslate();
+    }
     if (m_overlay) {
         const bool offer = m_overlay->property("offerDontShowAgain").toBool();
         delete m_overlay;
@@ -382,49 +401,31 @@ void DesignerPage::openPreview()
 
 std::optional<QString> DesignerPage::selectedWidgetId() const
 {
-    const std::optional<QString> &id = ResizeModeMarker::instance().widgetId();
-    if (id && m_document.widget(*id))
-        return id;
-    return std::nullopt;
+    return m_canvas->selection().primary();
 }
 
 void DesignerPage::deleteSelected()
 {
-    // Undo is there, so no question.
-    if (const std::optional<QString> id = selectedWidgetId()) {
-        deleteWidgetStep(m_env, *id);
-        ResizeModeMarker::instance().clear();
-    }
+    deleteSelection(m_env, m_canvas->selection());
 }
 
 void DesignerPage::duplicateSelected()
 {
-    // The copy gets its own image file, as the widget menu's Duplicate makes it.
-    if (const std::optional<QString> id = selectedWidgetId())
-        duplicateWidgetStep(m_env, *id);
+    duplicateSelection(m_env, m_canvas->selection());
 }
 
 void DesignerPage::nudgeSelected(double dx, double dy)
 {
-    const std::optional<QString> id = selectedWidgetId();
-    if (!id)
-        return;
-    const FormWidgetModel *widget = m_document.widget(*id);
-    const FormModel2 &model = m_document.model();
-    const WidgetGeometry after =
-        placed::moved(*widget, {dx, dy}, double(model.formWidth), double(model.formHeight));
-    if (after == m_document.geometryOf(*id))
-        return;
-    m_undoStack.push(
-        new WidgetGeometryCommand(&m_document, *id, after, WidgetGeometryCommand::newGesture()));
+    nudgeSelection(m_env, m_canvas->selection(), dx, dy);
 }
 
 bool DesignerPage::closeOverlay()
 {
-    // Escape ends resize mode first; only then does it go back like the Back arrow.
-    if (!selectedWidgetId())
+    // Escape ends resize mode and the selection first; only then does it go back like the
+    // Back arrow.
+    if (m_canvas->selection().isEmpty() && !ResizeModeMarker::instance().widgetId())
         return false;
-    ResizeModeMarker::instance().clear();
+    m_canvas->selection().clear();
     return true;
 }
 
@@ -463,7 +464,6 @@ void DesignerPage::save()
     // From here on the page edits exactly what a later opening reads.
     m_document.reset(saved->model);
     m_undoStack.setClean();
-    m_saved = true;
     AppAnalytics::templateEditorOpened(m_editingExisting);
     SnackBar::show(this, texts.formSavedMessage());
 }
@@ -500,9 +500,8 @@ void DesignerPage::applyFieldOrder(const std::vector<QString> &ids)
 bool DesignerPage::canLeave()
 {
     const FormModel2 &model = m_document.model();
-    // Saved from here and not changed since: nothing would be lost.
-    const bool savedAsShown = m_saved && m_undoStack.isClean();
-    if ((!model.widgets.empty() || model.name) && !savedAsShown) {
+    // Asked even right after a save: the question also warns about images picked and not saved.
+    if (!model.widgets.empty() || model.name) {
         const AppLocalizations texts = this->texts();
         Question question{texts.discardChangesTitle(), texts.discardTemplateChangesMessage(),
                           texts.cancel(), texts.leave(), false};

@@ -14,7 +14,9 @@ class QPushButton;
 
 namespace quillbox {
 
+class ArrangeActions;
 class DesignerCanvas;
+class DesignerWorkspace;
 class TipOverlay;
 
 // The template designer: one template on a pannable, zoomable canvas, the "Add Widget"
@@ -44,6 +46,8 @@ public:
     TemplateDocument &document() { return m_document; }
     QUndoStack &undoStack() { return m_undoStack; }
     DesignerCanvas *canvas() const { return m_canvas; }
+    DesignerWorkspace *workspace() const { return m_workspace; }
+    ArrangeActions *arrangeActions() const { return m_arrange; }
     bool isEditingExistingTemplate() const { return m_editingExisting; }
     // The widget added by "Add Widget" for `type`, before it is added.
     FormWidgetModel newWidget(FormWidgetType type) const;
@@ -56,7 +60,7 @@ public:
     // the template as it was read back.
     void save();
     void openOrderInputs();
-    // Keyboard commands on the widget in resize mode.
+    // Keyboard commands on the selection (the widget in resize mode is part of it).
     void deleteSelected();
     void duplicateSelected();
     void nudgeSelected(double dx, double dy);
@@ -89,9 +93,9 @@ private:
     bool m_editingExisting;
     // The name the page was opened with: the save dialog keeps offering it.
     std::optional<QString> m_templateName;
-    // Saved at least once from this page (the clean undo state then means "as on disk").
-    bool m_saved = false;
     DesignerCanvas *m_canvas;
+    DesignerWorkspace *m_workspace = nullptr;
+    ArrangeActions *m_arrange = nullptr;
     QPushButton *m_addButton;
     TipOverlay *m_overlay = nullptr;
     QAction *m_previewAction;

@@ -3,6 +3,10 @@
 #include "render/page_renderer.h"
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_commands.h"
+#include "ui/designer/designer_selection.h"
+#include "ui/designer/drag_gesture.h"
+#include "ui/designer/group_commands.h"
+#include "ui/designer/guides_item.h"
 #include "ui/designer/resize_mode.h"
 #include "ui/shell/palette.h"
 
@@ -13,12 +17,16 @@
 #include <QPainter>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace quillbox {
 
 namespace {
 
 constexpr QColor resizeFrameColour = palette::selectionHandle;
 constexpr qreal resizeFrameWidth = metrics::selectionFrameWidth;
+// A selected widget that is not in resize mode: a thin dashed frame in the same blue.
+constexpr qreal selectionFrameWidth = 1;
 
 } // namespace
 
@@ -50,6 +58,8 @@ PlacedWidgetItem::PlacedWidgetItem(DesignerCanvas &canvas, QString widgetId, QGr
     setCursor(Qt::SizeAllCursor);
     syncGeometry();
 }
+
+PlacedWidgetItem::~PlacedWidgetItem() = default;
 
 void PlacedWidgetItem::syncGeometry()
 {
@@ -93,6 +103,12 @@ void PlacedWidgetItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         painter->setPen(QPen(resizeFrameColour, resizeFrameWidth));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(boundingRect().adjusted(inset, inset, -inset, -inset));
+    } else if (m_canvas.selection().contains(m_widgetId)) {
+        QPen pen(palette::selectionHandle, selectionFrameWidth, Qt::DashLine);
+        pen.setCosmetic(true);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(boundingRect().adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
 
@@ -107,43 +123,69 @@ void PlacedWidgetItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
         event->ignore();
         return;
     }
-    m_edges = placed::hitTestEdges(event->pos(), m_boxSize);
+    m_canvas.setFocus(Qt::MouseFocusReason);
+    event->accept();
+    DesignerSelection &selection = m_canvas.selection();
+    DesignerSelection::Batch batch(selection);
+    m_selectAloneOnRelease = false;
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
+        // Adds or removes this widget; the rest of the selection stays as it is.
+        selection.toggle(m_widgetId);
+        m_edges = {};
+        m_gesture = -1;
+        return;
+    }
+    const bool inGroup = selection.contains(m_widgetId) && selection.size() > 1;
+    // A member of a larger selection drags the whole group, wherever it is grabbed.
+    m_edges = inGroup ? placed::ResizeEdges{} : placed::hitTestEdges(event->pos(), m_boxSize);
     // An edge takes the blue frame; a press inside ends resize mode everywhere.
     if (m_edges.any())
         ResizeModeMarker::instance().set(m_widgetId);
     else
         ResizeModeMarker::instance().clear();
-    m_lastPagePoint = pagePoint(event->scenePos());
+    if (inGroup) {
+        selection.set(selection.ids(), m_widgetId);
+        m_selectAloneOnRelease = true;
+    } else {
+        selection.select(m_widgetId);
+    }
+    const QStringList moving = m_edges.any() ? QStringList{m_widgetId} : selection.ids();
+    m_drag = std::make_unique<DragGesture>(m_canvas.document(), moving, m_edges,
+                                           pagePoint(event->scenePos()));
     m_gesture = WidgetGeometryCommand::newGesture();
-    m_canvas.setFocus(Qt::MouseFocusReason);
-    event->accept();
 }
 
 void PlacedWidgetItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (m_gesture < 0)
+    if (m_gesture < 0 || !m_drag)
         return;
-    const FormWidgetModel *widget = m_canvas.document().widget(m_widgetId);
-    if (!widget)
-        return;
-    const QPointF point = pagePoint(event->scenePos());
-    const QPointF movement = point - m_lastPagePoint;
-    m_lastPagePoint = point;
-    const FormModel2 &model = m_canvas.document().model();
-    const double pageWidth = double(model.formWidth);
-    const double pageHeight = double(model.formHeight);
-    const WidgetGeometry after =
-        m_edges.any() ? placed::resized(*widget, m_edges, movement, pageWidth, pageHeight)
-                      : placed::moved(*widget, movement, pageWidth, pageHeight);
-    if (after == m_canvas.document().geometryOf(m_widgetId))
+    m_selectAloneOnRelease = false;
+    const bool snap = m_canvas.snapEnabled() && !(event->modifiers() & Qt::AltModifier);
+    std::vector<GroupGeometryCommand::Change> changes =
+        m_drag->step(pagePoint(event->scenePos()), snap, m_canvas.snapTolerance());
+    m_canvas.guidesItem()->show(m_drag->guides(), m_drag->gaps());
+    TemplateDocument &document = m_canvas.document();
+    const bool moves = std::any_of(changes.begin(), changes.end(), [&document](const auto &c) {
+        return document.widget(c.widgetId) && document.geometryOf(c.widgetId) != c.after;
+    });
+    if (!moves)
         return;
     // Every step of one drag merges into a single undo step.
-    m_canvas.undoStack().push(
-        new WidgetGeometryCommand(&m_canvas.document(), m_widgetId, after, m_gesture));
+    if (changes.size() == 1) {
+        m_canvas.undoStack().push(new WidgetGeometryCommand(&document, changes.front().widgetId,
+                                                            changes.front().after, m_gesture));
+    } else {
+        m_canvas.undoStack().push(
+            new GroupGeometryCommand(&document, std::move(changes), m_gesture));
+    }
 }
 
 void PlacedWidgetItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
+    if (m_selectAloneOnRelease) {
+        DesignerSelection::Batch batch(m_canvas.selection());
+        m_canvas.selection().select(m_widgetId);
+    }
     endGesture();
     event->accept();
 }
@@ -152,6 +194,9 @@ void PlacedWidgetItem::endGesture()
 {
     m_edges = {};
     m_gesture = -1;
+    m_drag.reset();
+    m_selectAloneOnRelease = false;
+    m_canvas.guidesItem()->clear();
 }
 
 void PlacedWidgetItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)

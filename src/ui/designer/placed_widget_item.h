@@ -5,9 +5,12 @@
 #include <QGraphicsItem>
 #include <QString>
 
+#include <memory>
+
 namespace quillbox {
 
 class DesignerCanvas;
+class DragGesture;
 
 // One widget of the template on the designer's page: draws the widget's designer look at its
 // box (clamped to the page), and turns the pointer into edits. A press within 24 units of an
@@ -18,6 +21,7 @@ class PlacedWidgetItem : public QGraphicsItem
 {
 public:
     PlacedWidgetItem(DesignerCanvas &canvas, QString widgetId, QGraphicsItem *parent);
+    ~PlacedWidgetItem() override;
 
     const QString &widgetId() const { return m_widgetId; }
     // Takes the box from the model (after a move, a resize or a new style).
@@ -49,8 +53,10 @@ private:
     QSizeF m_boxSize;
     QSizeF m_drawnSize;
     placed::ResizeEdges m_edges;
-    QPointF m_lastPagePoint;
+    std::unique_ptr<DragGesture> m_drag;
     int m_gesture = -1;
+    // A plain click on a member of a larger selection selects it alone, unless it drags.
+    bool m_selectAloneOnRelease = false;
 };
 
 // The cursor that tells what a press at these edges will do: move, or resize that way.

@@ -2,6 +2,7 @@
 
 #include "core/docket/docket_model.h"
 #include "core/docket/drafts.h"
+#include "ui/docket/docket_preview_page.h"
 #include "ui/docket/fill_docket_page.h"
 #include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
@@ -92,6 +93,11 @@ QWidget *CreateNewDocketPage::buildCard(const QString &name)
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(metrics::listRowMargins);
     row->addWidget(makeNameLabel(name), 1);
+    auto *preview = new QPushButton(texts().preview());
+    preview->setObjectName(QStringLiteral("previewButton"));
+    preview->setFlat(true);
+    connect(preview, &QPushButton::clicked, this, [this, name] { previewTemplate(name); });
+    row->addWidget(preview);
     auto *use = new QPushButton(texts().use());
     use->setObjectName(QStringLiteral("useButton"));
     use->setProperty("role", "primary");
@@ -110,6 +116,16 @@ void CreateNewDocketPage::useTemplate(const QString &name)
     FormModel2 docket = createDraftFromTemplate(*templ);
     context().pages->push(new FillDocketPage(context(), FillDocketMode::newFromTemplate, name,
                                              std::move(docket), std::nullopt));
+}
+
+void CreateNewDocketPage::previewTemplate(const QString &name)
+{
+    const Result<FormModel2> templ = readNamedFolderModel(context().storage.formTemplatesDir, name);
+    if (!templ) {
+        SnackBar::show(this, QStringLiteral("Error opening template: ") + templ.error());
+        return;
+    }
+    context().pages->push(new FormPreviewPage(context(), *templ));
 }
 
 void NamedListPage::loadNowAndOnReturn(std::function<void()> load)

@@ -41,7 +41,7 @@ private:
     QLabel *m_empty;
 };
 
-// "Choose Template": every saved template, each with "Use".
+// "Choose Template": every saved template, each with "Preview" and "Use".
 class CreateNewDocketPage : public NamedListPage
 {
     Q_OBJECT
@@ -57,6 +57,8 @@ protected:
 private:
     void loadTemplates();
     void useTemplate(const QString &name);
+    // The template as its dockets will look; it prints as a blank form from there.
+    void previewTemplate(const QString &name);
 };
 
 // "Draft Dockets": every saved draft, each with "Open" and "Delete".

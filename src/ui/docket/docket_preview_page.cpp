@@ -3,8 +3,10 @@
 #include "core/storage/atomic_file.h"
 #include "render/input_values.h"
 #include "render/page_pdf.h"
+#include "render/print_page.h"
 #include "ui/docket/page_view.h"
 #include "ui/shell/platform_services.h"
+#include "ui/shell/print_sheet.h"
 #include "ui/shell/snack_bar.h"
 
 #include <QAction>
@@ -24,6 +26,7 @@ DocketPreviewPage::DocketPreviewPage(AppContext &context, QString displayName,
     , m_draftName(std::move(draftName))
     , m_view(new PageView(this))
     , m_saveAsPdfAction(new QAction(this))
+    , m_printAction(new QAction(this))
 {
     setObjectName(QStringLiteral("docketPreviewPage"));
     auto *layout = new QVBoxLayout(this);
@@ -31,6 +34,8 @@ DocketPreviewPage::DocketPreviewPage(AppContext &context, QString displayName,
     layout->addWidget(m_view);
     m_saveAsPdfAction->setObjectName(QStringLiteral("saveAsPdfAction"));
     connect(m_saveAsPdfAction, &QAction::triggered, this, &DocketPreviewPage::saveAsPdf);
+    m_printAction->setObjectName(QStringLiteral("printAction"));
+    connect(m_printAction, &QAction::triggered, this, &DocketPreviewPage::print);
     retranslate();
 }
 
@@ -46,7 +51,7 @@ std::optional<QString> DocketPreviewPage::helpTopicId() const
 
 QList<QAction *> DocketPreviewPage::appBarActions() const
 {
-    return {m_saveAsPdfAction};
+    return {m_saveAsPdfAction, m_printAction};
 }
 
 RenderOptions DocketPreviewPage::renderOptions() const
@@ -63,6 +68,8 @@ void DocketPreviewPage::retranslate()
 {
     m_saveAsPdfAction->setText(texts().saveAsPdf());
     m_saveAsPdfAction->setToolTip(texts().saveAsPdf());
+    m_printAction->setText(texts().print());
+    m_printAction->setToolTip(texts().print());
     m_view->setPage(m_model, renderOptions(), context().storage);
     emit chromeChanged();
 }
@@ -94,19 +101,58 @@ void DocketPreviewPage::saveAsPdf()
     SnackBar::show(this, written ? texts().pdfSavedMessage() : written.error());
 }
 
+void DocketPreviewPage::print()
+{
+    const PageRenderer renderer(context().storage, m_model, renderOptions());
+    printOneSheet(this, m_displayName,
+                  [&](QPagedPaintDevice &printer) { return printPage(printer, renderer); });
+}
+
 FormPreviewPage::FormPreviewPage(AppContext &context, const FormModel2 &model, QWidget *parent)
     : Page(context, parent)
+    , m_model(model)
     , m_view(new PageView(this))
+    , m_printBlankFormAction(new QAction(this))
 {
     setObjectName(QStringLiteral("formPreviewPage"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    // Drawn as a docket of the template prints, with samples in its inputs, so what the
-    // designer previews is what a submitted docket looks like.
+    m_printBlankFormAction->setObjectName(QStringLiteral("printBlankFormAction"));
+    connect(m_printBlankFormAction, &QAction::triggered, this, &FormPreviewPage::printBlankForm);
+    retranslate();
+}
+
+RenderOptions FormPreviewPage::renderOptions(bool blankInputs) const
+{
     RenderOptions options;
-    options.locale = context.settings->locale();
-    m_view->setPage(withSampleValues(model, options.now), std::move(options), context.storage);
+    options.locale = context().settings->locale();
+    options.blankInputs = blankInputs;
+    return options;
+}
+
+QList<QAction *> FormPreviewPage::appBarActions() const
+{
+    return {m_printBlankFormAction};
+}
+
+void FormPreviewPage::retranslate()
+{
+    m_printBlankFormAction->setText(texts().printBlankForm());
+    m_printBlankFormAction->setToolTip(texts().printBlankForm());
+    // Drawn as a docket of the template prints, with samples in its inputs, so what the
+    // designer previews is what a submitted docket looks like; the samples' currency follows
+    // the locale.
+    const RenderOptions options = renderOptions(false);
+    m_view->setPage(withSampleValues(m_model, options.now), options, context().storage);
+    emit chromeChanged();
+}
+
+void FormPreviewPage::printBlankForm()
+{
+    const PageRenderer renderer(context().storage, m_model, renderOptions(true));
+    printOneSheet(this, m_model.name.value_or(texts().formPreview()),
+                  [&](QPagedPaintDevice &printer) { return printPage(printer, renderer); });
 }
 
 QString FormPreviewPage::title() const

@@ -29,6 +29,7 @@ private:
     RenderOptions renderOptions() const;
     // Asks where, in the documents folder by default, and writes the docket there as a PDF.
     void saveAsPdf();
+    void print();
 
     QString m_displayName;
     FormModel2 m_model;
@@ -36,9 +37,11 @@ private:
     std::optional<QString> m_draftName;
     PageView *m_view;
     QAction *m_saveAsPdfAction;
+    QAction *m_printAction;
 };
 
-// A template as its dockets will print, with sample values in the inputs.
+// A template as its dockets will print, with sample values in the inputs. It prints as a
+// blank form, inputs empty, for filling in by hand.
 class FormPreviewPage : public Page
 {
     Q_OBJECT
@@ -48,9 +51,16 @@ public:
 
     QString title() const override;
     std::optional<QString> helpTopicId() const override;
+    QList<QAction *> appBarActions() const override;
+    void retranslate() override;
 
 private:
+    RenderOptions renderOptions(bool blankInputs) const;
+    void printBlankForm();
+
+    FormModel2 m_model;
     PageView *m_view;
+    QAction *m_printBlankFormAction;
 };
 
 } // namespace quillbox

@@ -1,9 +1,11 @@
 #include "fill_docket_page.h"
 
+#include "core/docket/completed_dockets.h"
 #include "core/docket/docket_names.h"
 #include "core/docket/drafts.h"
 #include "core/storage/atomic_file.h"
 #include "render/page_capture.h"
+#include "render/page_pdf.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/docket/docket_recovery.h"
 #include "ui/docket/input_editors.h"
@@ -558,7 +560,15 @@ void FillDocketPage::submit()
         return;
     }
     const QString target = QDir(folder).filePath(name + QStringLiteral(".png"));
-    if (!guard || !confirmOverwriteFileIfExists(this, target) || !guard) {
+    // Both questions come before anything is written: a refusal leaves both files as they were.
+    const bool keepPdf = context().settings->keepDocketPdf();
+    const QString pdfTarget = completedPdfPath(target);
+    const auto confirmed = [&] {
+        if (!guard || !confirmOverwriteFileIfExists(this, target) || !guard)
+            return false;
+        return !keepPdf || (confirmOverwriteFileIfExists(this, pdfTarget) && guard);
+    };
+    if (!confirmed()) {
         if (guard)
             stopped();
         return;
@@ -567,10 +577,18 @@ void FillDocketPage::submit()
         failed(written.error());
         return;
     }
-    const QString sharedPath = QDir::toNativeSeparators(QDir::cleanPath(target));
-    if (const Result<void> shared =
-            context().platform->share(this, {{sharedPath, QStringLiteral("image/png")}},
-                                      QStringLiteral("Quillbox docket: ") + name);
+    QList<SharedFile> sharedFiles{
+        {QDir::toNativeSeparators(QDir::cleanPath(target)), QStringLiteral("image/png")}};
+    if (keepPdf) {
+        if (const Result<void> written = writePagePdf(renderer, name, pdfTarget); !written) {
+            failed(written.error());
+            return;
+        }
+        sharedFiles.append({QDir::toNativeSeparators(QDir::cleanPath(pdfTarget)),
+                            QStringLiteral("application/pdf")});
+    }
+    if (const Result<void> shared = context().platform->share(
+            this, sharedFiles, QStringLiteral("Quillbox docket: ") + name);
         !shared) {
         if (guard)
             failed(shared.error());

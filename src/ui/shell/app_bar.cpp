@@ -3,6 +3,7 @@
 #include "ui/shell/feedback.h"
 #include "ui/shell/locale_picker.h"
 #include "ui/shell/palette.h"
+#include "ui/shell/snack_bar.h"
 
 #include <QAction>
 #include <QEvent>
@@ -67,39 +68,50 @@ QToolButton *buildAppTopMenu(Page *page, const std::optional<QString> &helpTopic
     menu->installEventFilter(new MenuInWindow(menu));
 
     // Built when opened, so the entries are always in the current language.
-    QObject::connect(menu, &QMenu::aboutToShow, menu,
-                     [menu, page = QPointer<Page>(page), helpTopicId, leadingItems] {
-                         menu->clear();
-                         if (!page)
-                             return;
-                         const AppLocalizations texts = page->texts();
-                         for (const AppTopMenuItem &item : leadingItems) {
-                             QAction *action = menu->addAction(item.label);
-                             action->setObjectName(item.objectName);
-                             // Shown only: the menu's own copy of the key must not compete
-                             // with the page's.
-                             action->setShortcut(item.shortcut);
-                             action->setShortcutContext(Qt::WidgetShortcut);
-                             if (item.isEnabled)
-                                 action->setEnabled(item.isEnabled());
-                             QObject::connect(action, &QAction::triggered, page, item.onSelected);
-                         }
-                         QAction *locale = menu->addAction(texts.languageLocale());
-                         locale->setObjectName(QStringLiteral("menuLanguageLocale"));
-                         QObject::connect(locale, &QAction::triggered, page, [page] {
-                             showLocalePickerDialog(page->context(), page);
-                         });
-                         QAction *help = menu->addAction(texts.help());
-                         help->setObjectName(QStringLiteral("menuHelp"));
-                         QObject::connect(help, &QAction::triggered, page, [page, helpTopicId] {
-                             if (page->isVisible() && page->context().openHelp)
-                                 page->context().openHelp(helpTopicId);
-                         });
-                         QAction *feedback = menu->addAction(texts.feedback());
-                         feedback->setObjectName(QStringLiteral("menuFeedback"));
-                         QObject::connect(feedback, &QAction::triggered, page,
-                                          [page] { openFeedbackPage(page->context(), page); });
-                     });
+    QObject::connect(
+        menu, &QMenu::aboutToShow, menu,
+        [menu, page = QPointer<Page>(page), helpTopicId, leadingItems] {
+            menu->clear();
+            if (!page)
+                return;
+            const AppLocalizations texts = page->texts();
+            for (const AppTopMenuItem &item : leadingItems) {
+                QAction *action = menu->addAction(item.label);
+                action->setObjectName(item.objectName);
+                // Shown only: the menu's own copy of the key must not compete
+                // with the page's.
+                action->setShortcut(item.shortcut);
+                action->setShortcutContext(Qt::WidgetShortcut);
+                if (item.isEnabled)
+                    action->setEnabled(item.isEnabled());
+                QObject::connect(action, &QAction::triggered, page, item.onSelected);
+            }
+            QAction *locale = menu->addAction(texts.languageLocale());
+            locale->setObjectName(QStringLiteral("menuLanguageLocale"));
+            QObject::connect(locale, &QAction::triggered, page,
+                             [page] { showLocalePickerDialog(page->context(), page); });
+            if (AppSettings *settings = page->context().settings) {
+                QAction *keepPdf = menu->addAction(texts.keepDocketPdf());
+                keepPdf->setObjectName(QStringLiteral("menuKeepDocketPdf"));
+                keepPdf->setCheckable(true);
+                keepPdf->setChecked(settings->keepDocketPdf());
+                QObject::connect(keepPdf, &QAction::triggered, page, [page, settings](bool keep) {
+                    const Result<void> stored = settings->setKeepDocketPdf(keep);
+                    if (!stored)
+                        SnackBar::show(page, stored.error());
+                });
+            }
+            QAction *help = menu->addAction(texts.help());
+            help->setObjectName(QStringLiteral("menuHelp"));
+            QObject::connect(help, &QAction::triggered, page, [page, helpTopicId] {
+                if (page->isVisible() && page->context().openHelp)
+                    page->context().openHelp(helpTopicId);
+            });
+            QAction *feedback = menu->addAction(texts.feedback());
+            feedback->setObjectName(QStringLiteral("menuFeedback"));
+            QObject::connect(feedback, &QAction::triggered, page,
+                             [page] { openFeedbackPage(page->context(), page); });
+        });
     return button;
 }
 

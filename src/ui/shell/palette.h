@@ -99,6 +99,12 @@ inline constexpr QColor designerPromptDivider{0xDD, 0xDD, 0xDD};
 inline constexpr QColor swatchBorder{0xBD, 0xBD, 0xBD};
 inline constexpr QColor swatchChosenBorder{0x00, 0x00, 0x00};
 inline constexpr QColor swatchCurrentBorder{0x42, 0x42, 0x42};
+// The designer's smart guides, equal-gap marks and rulers.
+inline constexpr QColor designerGuide{0xE9, 0x1E, 0x63};
+inline constexpr QColor designerGapMark{0x00, 0x89, 0x7B};
+inline constexpr QColor rulerBackground{0xF5, 0xF5, 0xF5};
+inline constexpr QColor rulerInk{0x61, 0x61, 0x61};
+inline constexpr QColor rulerPointer = designerGuide;
 
 // A colour as style sheets write it: "#rrggbb" when opaque, else "rgba(r, g, b, a)" with the
 // alpha from 0 to 255.

@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace quillbox {
@@ -19,6 +21,14 @@ struct SharedFile
 {
     QString path;
     QString mimeType;
+};
+
+// What the print dialog gave: a printer set up as the user chose, nothing when the dialog
+// was cancelled, or the news that there is no printer to print on.
+struct PrinterChoice
+{
+    std::shared_ptr<QPrinter> printer;
+    bool noPrinter = false;
 };
 
 // Everything the pages need from the desktop: file dialogs, sharing, the browser and the
@@ -39,6 +49,8 @@ public:
                                             const QStringList &nameFilters) = 0;
     virtual Result<void> share(QWidget *parent, const QList<SharedFile> &files,
                                const QString &text) = 0;
+    // The print dialog for one sheet titled `documentName`.
+    virtual PrinterChoice choosePrinter(QWidget *parent, const QString &documentName) = 0;
     // True when the platform reports that the address was opened.
     virtual bool openUrl(const QUrl &url) = 0;
     virtual PreferencesStore &preferences() = 0;

@@ -4,6 +4,9 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace quillbox {
 
@@ -91,6 +94,31 @@ Result<void> QtPlatformServices::share(QWidget *parent, const QList<SharedFile> 
         [](const QUrl &url) { return QDesktopServices::openUrl(url); }, parent);
     window.exec();
     return {};
+}
+
+PrinterChoice QtPlatformServices::choosePrinter(QWidget *parent, const QString &documentName)
+{
+#ifdef Q_OS_WIN
+    // The system's dialog has nothing to offer then, not even a file.
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return {nullptr, true};
+#endif
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    printer->setCreator(QStringLiteral("Quillbox"));
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    // One sheet per docket: there are no pages to choose from.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    // The dialog may offer printing to a file where no printer exists; anything else then
+    // has nowhere to go.
+    if (printer->outputFormat() != QPrinter::PdfFormat &&
+        (QPrinterInfo::availablePrinters().isEmpty() || !printer->isValid()))
+        return {nullptr, true};
+    return {std::move(printer), false};
 }
 
 bool QtPlatformServices::openUrl(const QUrl &url)

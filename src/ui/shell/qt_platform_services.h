@@ -40,6 +40,7 @@ public:
                                     const QStringList &nameFilters) override;
     Result<void> share(QWidget *parent, const QList<SharedFile> &files,
                        const QString &text) override;
+    PrinterChoice choosePrinter(QWidget *parent, const QString &documentName) override;
     bool openUrl(const QUrl &url) override;
     PreferencesStore &preferences() override { return m_preferences; }
 

@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quillbox {
 namespace {
 
@@ -60,7 +62,16 @@ ShareWindow::ShareWindow(const QList<SharedFile> &files, const QString &text,
     connect(addShareButton(layout, QStringLiteral("openFileButton"), m_texts.open()),
             &QPushButton::clicked, this, &ShareWindow::openFile);
     connect(addShareButton(layout, QStringLiteral("showInFolderButton"), m_texts.showInFolder()),
-            &QPushButton::clicked, this, &ShareWindow::showInFolder);
+            &QPushButton::clicked, this,
+            [this] { showInFolder(m_files.isEmpty() ? QString() : m_files.first().path); });
+    const auto pdf = std::find_if(m_files.begin(), m_files.end(), [](const SharedFile &file) {
+        return file.mimeType == QStringLiteral("application/pdf");
+    });
+    if (pdf != m_files.end() && pdf != m_files.begin()) {
+        connect(addShareButton(layout, QStringLiteral("showPdfInFolderButton"),
+                               m_texts.showPdfInFolder()),
+                &QPushButton::clicked, this, [this, path = pdf->path] { showInFolder(path); });
+    }
     if (!QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty()) {
         connect(addShareButton(layout, QStringLiteral("sendEmailButton"), m_texts.sendByEmail()),
                 &QPushButton::clicked, this, &ShareWindow::sendByEmail);
@@ -100,20 +111,19 @@ void ShareWindow::copyImage()
 void ShareWindow::openFile()
 {
     showStatus({}, false);
-    for (const SharedFile &file : m_files) {
-        if (!m_launch || !m_launch(QUrl::fromLocalFile(file.path))) {
-            showStatus(m_texts.noProgramToOpenFile(), true);
-            return;
-        }
-    }
-}
-
-void ShareWindow::showInFolder()
-{
-    showStatus({}, false);
+    // The image only: a PDF that goes with it is the same docket again.
     if (m_files.isEmpty())
         return;
-    const QUrl folder = QUrl::fromLocalFile(QFileInfo(m_files.first().path).absolutePath());
+    if (!m_launch || !m_launch(QUrl::fromLocalFile(m_files.first().path)))
+        showStatus(m_texts.noProgramToOpenFile(), true);
+}
+
+void ShareWindow::showInFolder(const QString &path)
+{
+    showStatus({}, false);
+    if (path.isEmpty())
+        return;
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
     if (!m_launch || !m_launch(folder))
         showStatus(m_texts.folderCouldNotBeShown(), true);
 }

@@ -12,8 +12,9 @@ class QLabel;
 namespace quillbox {
 
 // The desktop stand-in for a phone's share sheet: the file can be copied to the clipboard,
-// opened in the default viewer, shown in its folder, or attached to a new e-mail. Every
-// action replaces the status line, and says so when nothing could be launched.
+// opened in the default viewer, shown in its folder, or attached to a new e-mail. A docket's
+// PDF, handed over after its image, goes into the e-mail too and can be shown in its own
+// folder. Every action replaces the status line, and says so when nothing could be launched.
 class ShareWindow : public QDialog
 {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
 private:
     void copyImage();
     void openFile();
-    void showInFolder();
+    void showInFolder(const QString &path);
     void sendByEmail();
     void showStatus(const QString &status, bool failed);
 

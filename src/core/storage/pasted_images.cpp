@@ -1,0 +1,77 @@
+#include "pasted_images.h"
+
+#include "core/storage/atomic_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace quillbox {
+
+namespace {
+
+constexpr int maximumAttempts = 100;
+
+// A free name in the folder: the microseconds go up until nothing is in the way.
+Result<QString> freeTarget(const QString &assetFolder, const QString &sourceName,
+                           std::int64_t nowUs)
+{
+    if (!QDir().mkpath(assetFolder))
+        return fail(QStringLiteral("cannot create the folder %1").arg(assetFolder));
+    const QDir folder(assetFolder);
+    for (int i = 0; i < maximumAttempts; ++i) {
+        const QString name = pastedImageFileName(sourceName, nowUs + i);
+        if (!QFileInfo::exists(folder.filePath(name)))
+            return name;
+    }
+    return fail(QStringLiteral("no free file name in %1").arg(assetFolder));
+}
+
+} // namespace
+
+QString pastedImageFileName(const QString &sourceName, std::int64_t nowUs)
+{
+    static const QRegularExpression plainExtension(QStringLiteral("^[A-Za-z0-9]{1,5}$"));
+    const QString suffix = QFileInfo(sourceName).suffix();
+    const QString extension =
+        plainExtension.match(suffix).hasMatch() ? suffix.toLower() : QStringLiteral("png");
+    return QStringLiteral("img_") + QString::number(nowUs) + QLatin1Char('.') + extension;
+}
+
+Result<QString> copyImageIntoTemplate(const QString &sourcePath, const QString &assetFolder,
+                                      std::int64_t nowUs)
+{
+    if (!QFileInfo(sourcePath).isFile())
+        return fail(QStringLiteral("%1 is missing").arg(sourcePath));
+    Result<QString> name = freeTarget(assetFolder, QFileInfo(sourcePath).fileName(), nowUs);
+    if (!name)
+        return name;
+    Result<void> copied = copyFileAtomically(sourcePath, QDir(assetFolder).filePath(*name));
+    if (!copied)
+        return fail(copied.error());
+    return name;
+}
+
+Result<QString> writeImageIntoTemplate(const QByteArray &png, const QString &assetFolder,
+                                       std::int64_t nowUs)
+{
+    Result<QString> name = freeTarget(assetFolder, QStringLiteral("pasted.png"), nowUs);
+    if (!name)
+        return name;
+    Result<void> written = writeFileAtomically(QDir(assetFolder).filePath(*name), png);
+    if (!written)
+        return fail(written.error());
+    return name;
+}
+
+bool isInsideFolder(const QString &path, const QString &folder)
+{
+    const QString resolvedFolder = QFileInfo(folder).canonicalFilePath();
+    const QString resolvedPath = QFileInfo(path).canonicalFilePath();
+    if (resolvedFolder.isEmpty() || resolvedPath.isEmpty())
+        return false;
+    return resolvedPath == resolvedFolder ||
+           resolvedPath.startsWith(resolvedFolder + QLatin1Char('/'));
+}
+
+} // namespace quillbox

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace quillbox {
+
+// The name a picture gets in a template's folder: "img_", the microseconds, and the source's
+// extension when it is a short plain one (".png" otherwise).
+QString pastedImageFileName(const QString &sourceName, std::int64_t nowUs);
+
+// Copies an image file into a template's asset folder under a new name (see above), atomically;
+// returns the new name. The folder is created when missing; an existing file is never replaced.
+Result<QString> copyImageIntoTemplate(const QString &sourcePath, const QString &assetFolder,
+                                      std::int64_t nowUs);
+// Writes PNG bytes (a pasted picture) into a template's asset folder; returns the new name.
+Result<QString> writeImageIntoTemplate(const QByteArray &png, const QString &assetFolder,
+                                       std::int64_t nowUs);
+
+// True when `path` names something inside `folder` (after resolving "..", links and case
+// as the file system does); a copy only ever reads images from the templates folder.
+bool isInsideFolder(const QString &path, const QString &folder);
+
+} // namespace quillbox

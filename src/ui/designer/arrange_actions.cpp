@@ -1,0 +1,176 @@
+#include "arrange_actions.h"
+
+#include "ui/designer/designer_canvas.h"
+#include "ui/designer/designer_clipboard.h"
+#include "ui/designer/designer_selection.h"
+#include "ui/designer/designer_workspace.h"
+#include "ui/designer/selection_actions.h"
+#include "ui/shell/app_context.h"
+#include "ui/shell/platform_services.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace quillbox {
+
+using layout::Alignment;
+
+ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &canvas,
+                               DesignerWorkspace &workspace)
+    : QObject(page)
+    , m_page(page)
+    , m_env(env)
+    , m_canvas(canvas)
+    , m_workspace(workspace)
+    , m_menu(new QMenu(page))
+    , m_menuAction(new QAction(this))
+{
+    m_menu->setObjectName(QStringLiteral("arrangeMenu"));
+    m_menuAction->setObjectName(QStringLiteral("arrangeAction"));
+    m_menuAction->setText(QStringLiteral("⊞"));
+    m_menuAction->setMenu(m_menu);
+
+    DesignerSelection &selection = canvas.selection();
+    const auto ctrlAlt = [](int key) { return QKeySequence(Qt::CTRL | Qt::ALT | key); };
+    const auto ctrlAltShift = [](int key) {
+        return QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | key);
+    };
+
+    add(
+        "selectAllAction", {QKeySequence::SelectAll},
+        [this, &selection] { selectAllWidgets(m_env, selection); },
+        [](const AppLocalizations &t) { return t.selectAll(); });
+    add(
+        "copyAction", {QKeySequence::Copy}, [this, &selection] { copySelection(m_env, selection); },
+        [](const AppLocalizations &t) { return t.copyWidgets(); });
+    add(
+        "cutAction", {QKeySequence::Cut}, [this, &selection] { cutSelection(m_env, selection); },
+        [](const AppLocalizations &t) { return t.cutWidgets(); });
+    add(
+        "pasteAction", {QKeySequence::Paste},
+        [this, &selection] { pasteFromClipboard(m_env, selection); },
+        [](const AppLocalizations &t) { return t.pasteWidgets(); });
+    m_menu->addSeparator();
+
+    const struct
+    {
+        const char *name;
+        QKeySequence keys;
+        Alignment alignment;
+        QString (AppLocalizations::*label)() const;
+    } alignments[] = {
+        {"alignLeftAction", ctrlAlt(Qt::Key_Left), Alignment::left,
+         &AppLocalizations::alignLeftEdges},
+        {"alignHorizontalCentreAction", ctrlAlt(Qt::Key_H), Alignment::horizontalCentre,
+         &AppLocalizations::alignHorizontalCentres},
+        {"alignRightAction", ctrlAlt(Qt::Key_Right), Alignment::right,
+         &AppLocalizations::alignRightEdges},
+        {"alignTopAction", ctrlAlt(Qt::Key_Up), Alignment::top, &AppLocalizations::alignTopEdges},
+        {"alignVerticalCentreAction", ctrlAlt(Qt::Key_V), Alignment::verticalCentre,
+         &AppLocalizations::alignVerticalCentres},
+        {"alignBottomAction", ctrlAlt(Qt::Key_Down), Alignment::bottom,
+         &AppLocalizations::alignBottomEdges},
+    };
+    for (const auto &entry : alignments) {
+        const Alignment alignment = entry.alignment;
+        const auto label = entry.label;
+        add(
+            entry.name, {entry.keys},
+            [this, &selection, alignment] { alignSelection(m_env, selection, alignment); },
+            [label](const AppLocalizations &t) { return (t.*label)(); });
+    }
+    m_menu->addSeparator();
+    add(
+        "distributeHorizontallyAction", {ctrlAltShift(Qt::Key_H)},
+        [this, &selection] { distributeSelection(m_env, selection, Qt::Horizontal); },
+        [](const AppLocalizations &t) { return t.distributeHorizontally(); });
+    add(
+        "distributeVerticallyAction", {ctrlAltShift(Qt::Key_V)},
+        [this, &selection] { distributeSelection(m_env, selection, Qt::Vertical); },
+        [](const AppLocalizations &t) { return t.distributeVertically(); });
+    add(
+        "sameWidthAction", {ctrlAlt(Qt::Key_W)},
+        [this, &selection] { sameSizeAsPrimary(m_env, selection, Qt::Horizontal); },
+        [](const AppLocalizations &t) { return t.sameWidth(); });
+    add(
+        "sameHeightAction", {ctrlAltShift(Qt::Key_W)},
+        [this, &selection] { sameSizeAsPrimary(m_env, selection, Qt::Vertical); },
+        [](const AppLocalizations &t) { return t.sameHeight(); });
+    m_menu->addSeparator();
+
+    QAction *snap = add("snapToGuidesAction", {QKeySequence(Qt::CTRL | Qt::Key_Semicolon)}, {},
+                        [](const AppLocalizations &t) { return t.snapToGuides(); });
+    snap->setCheckable(true);
+    snap->setChecked(preference(snapPreferenceKey));
+    canvas.setSnapEnabled(snap->isChecked());
+    connect(snap, &QAction::toggled, this, [this](bool on) {
+        m_canvas.setSnapEnabled(on);
+        setPreference(snapPreferenceKey, on);
+    });
+    QAction *panel = add("geometryPanelAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
+                         {}, [](const AppLocalizations &t) { return t.geometryPanel(); });
+    panel->setCheckable(true);
+    panel->setChecked(preference(panelPreferenceKey));
+    workspace.setPanelWanted(panel->isChecked());
+    connect(panel, &QAction::toggled, this, [this](bool on) {
+        m_workspace.setPanelWanted(on);
+        setPreference(panelPreferenceKey, on);
+    });
+
+    // The zoom button's menu shows these keys; 100 % and fit have theirs on the page already.
+    add(
+        "zoom50Shortcut", {QKeySequence(Qt::CTRL | Qt::Key_5)},
+        [this] { m_canvas.setZoom(0.5, QRectF(m_canvas.viewport()->rect()).center()); }, {}, false);
+    add(
+        "zoom200Shortcut", {QKeySequence(Qt::CTRL | Qt::Key_2)},
+        [this] { m_canvas.setZoom(2, QRectF(m_canvas.viewport()->rect()).center()); }, {}, false);
+    retranslate();
+}
+
+QAction *ArrangeActions::add(const char *objectName, QList<QKeySequence> keys,
+                             std::function<void()> run,
+                             std::function<QString(const AppLocalizations &)> label, bool inMenu)
+{
+    auto *action = new QAction(this);
+    action->setObjectName(QLatin1String(objectName));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    if (run)
+        connect(action, &QAction::triggered, this, std::move(run));
+    m_page->addAction(action);
+    if (inMenu)
+        m_menu->addAction(action);
+    if (label)
+        m_labels.emplace_back(action, std::move(label));
+    return action;
+}
+
+QAction *ArrangeActions::action(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
+}
+
+bool ArrangeActions::preference(const char *key) const
+{
+    // Both are on until the user turns them off.
+    if (!m_env.context || !m_env.context->platform)
+        return true;
+    return m_env.context->platform->preferences().boolean(QLatin1String(key)).value_or(true);
+}
+
+void ArrangeActions::setPreference(const char *key, bool value)
+{
+    // A preference that cannot be written only means the default comes back next time.
+    if (m_env.context && m_env.context->platform)
+        (void)m_env.context->platform->preferences().setBoolean(QLatin1String(key), value);
+}
+
+void ArrangeActions::retranslate()
+{
+    const AppLocalizations texts = m_env.texts();
+    m_menuAction->setToolTip(texts.arrangeMenu());
+    for (const auto &[action, label] : m_labels)
+        action->setText(label(texts));
+}
+
+} // namespace quillbox

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/designer/designer_env.h"
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace quillbox {
+
+class DesignerCanvas;
+class DesignerWorkspace;
+
+// The designer's "Arrange" menu and its keys: select all, copy, cut, paste, align, distribute,
+// same size, the snapping and geometry-panel toggles (remembered in the preferences) and the
+// zoom levels without a key of their own yet. Every action lives on the page, so its key
+// works wherever the focus is on the page, and the same action sits in the menu with its key
+// shown.
+class ArrangeActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *snapPreferenceKey = "designer_snap_to_guides";
+    static constexpr const char *panelPreferenceKey = "designer_geometry_panel_shown";
+
+    ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &canvas,
+                   DesignerWorkspace &workspace);
+
+    // The app bar's button that opens the menu.
+    QAction *menuAction() const { return m_menuAction; }
+    QAction *action(const QString &objectName) const;
+    void retranslate();
+
+private:
+    QAction *add(const char *objectName, QList<QKeySequence> keys, std::function<void()> run,
+                 std::function<QString(const AppLocalizations &)> label, bool inMenu = true);
+    bool preference(const char *key) const;
+    void setPreference(const char *key, bool value);
+
+    QWidget *m_page;
+    DesignerEnv &m_env;
+    DesignerCanvas &m_canvas;
+    DesignerWorkspace &m_workspace;
+    QMenu *m_menu;
+    QAction *m_menuAction;
+    std::vector<std::pair<QAction *, std::function<QString(const AppLocalizations &)>>> m_labels;
+};
+
+} // namespace quillbox

@@ -1,0 +1,120 @@
+#include "content_command.h"
+
+#include "ui/designer/designer_env.h"
+
+#include <QUndoStack>
+
+namespace quillbox {
+namespace {
+
+// Sets the members that `touched` holds, to their values in `values` (absent: removed).
+void apply(TemplateDocument &document, const QString &id, const WidgetContent &touched,
+           const WidgetContent &values)
+{
+    if (touched.text)
+        (void)document.setTextProps(id, values.text);
+    if (touched.image)
+        (void)document.setImageProps(id, values.image);
+    if (touched.input)
+        (void)document.setInputProps(id, values.input);
+    if (touched.signature)
+        (void)document.setSignatureProps(id, values.signature);
+}
+
+WidgetContent contentOf(const FormWidgetModel &widget)
+{
+    return {widget.text, widget.image, widget.input, widget.signature};
+}
+
+} // namespace
+
+WidgetContentCommand::WidgetContentCommand(TemplateDocument *document, const QString &widgetId,
+                                           WidgetContent after, int session, bool opening,
+                                           const QString &text)
+    : QUndoCommand(text)
+    , m_document(document)
+    , m_widgetId(widgetId)
+    , m_after(std::move(after))
+    , m_session(session)
+    , m_opening(opening)
+{}
+
+void WidgetContentCommand::redo()
+{
+    if (!m_document)
+        return;
+    const FormWidgetModel *widget = m_document->widget(m_widgetId);
+    if (!widget) {
+        setObsolete(true);
+        return;
+    }
+    if (!m_before)
+        m_before = *widget;
+    apply(*m_document, m_widgetId, m_after, m_after);
+}
+
+void WidgetContentCommand::undo()
+{
+    if (m_document && m_before)
+        apply(*m_document, m_widgetId, m_after, contentOf(*m_before));
+}
+
+bool WidgetContentCommand::mergeWith(const QUndoCommand *other)
+{
+    const auto *edit = static_cast<const WidgetContentCommand *>(other);
+    if (!m_opening || edit->m_opening || edit->m_session != m_session ||
+        edit->m_widgetId != m_widgetId)
+        return false;
+    // Nothing ran between the two: this step's snapshot is also what the edit started from.
+    if (edit->m_after.text)
+        m_after.text = edit->m_after.text;
+    if (edit->m_after.image)
+        m_after.image = edit->m_after.image;
+    if (edit->m_after.input)
+        m_after.input = edit->m_after.input;
+    if (edit->m_after.signature)
+        m_after.signature = edit->m_after.signature;
+    m_opening = false;
+    setText(edit->text());
+    return true;
+}
+
+std::optional<int> beginContentEdit(DesignerEnv &env, const QString &widgetId,
+                                    WidgetContent defaults)
+{
+    static int lastSession = 0;
+    const FormWidgetModel *widget = env.document->widget(widgetId);
+    if (!widget)
+        return std::nullopt;
+    const int session = ++lastSession;
+    if (widget->text)
+        defaults.text.reset();
+    if (widget->image)
+        defaults.image.reset();
+    if (widget->input)
+        defaults.input.reset();
+    if (widget->signature)
+        defaults.signature.reset();
+    if (!defaults.isEmpty())
+        env.undoStack->push(new WidgetContentCommand(env.document, widgetId, std::move(defaults),
+                                                     session, true, env.texts().editContent()));
+    if (!env.document->widget(widgetId))
+        return std::nullopt;
+    return session;
+}
+
+void saveContent(DesignerEnv &env, const QString &widgetId, WidgetContent after, int session)
+{
+    const FormWidgetModel *widget = env.pageShown() ? env.document->widget(widgetId) : nullptr;
+    if (!widget)
+        return;
+    if ((!after.text || after.text == widget->text) &&
+        (!after.image || after.image == widget->image) &&
+        (!after.input || after.input == widget->input) &&
+        (!after.signature || after.signature == widget->signature))
+        return;
+    env.undoStack->push(new WidgetContentCommand(env.document, widgetId, std::move(after), session,
+                                                 false, env.texts().editContent()));
+}
+
+} // namespace quillbox

@@ -1,0 +1,131 @@
+#include "designer_workspace.h"
+
+#include "ui/designer/designer_canvas.h"
+#include "ui/designer/designer_rulers.h"
+#include "ui/designer/geometry_panel.h"
+#include "ui/shell/palette.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace quillbox {
+
+namespace {
+
+constexpr int zoomButtonMargin = metrics::spacingSmall;
+
+} // namespace
+
+DesignerWorkspace::DesignerWorkspace(DesignerEnv &env, DesignerCanvas *canvas, QWidget *parent)
+    : QWidget(parent)
+    , m_env(env)
+    , m_canvas(canvas)
+    , m_drawing(new QWidget(this))
+    , m_top(new DesignerRuler(*canvas, Qt::Horizontal, m_drawing))
+    , m_left(new DesignerRuler(*canvas, Qt::Vertical, m_drawing))
+    , m_panel(nullptr)
+    , m_zoomButton(new QToolButton(m_drawing))
+    , m_zoomMenu(new QMenu(m_zoomButton))
+{
+    setObjectName(QStringLiteral("designerWorkspace"));
+    // The rulers and the page are a drawing: never mirrored. The panel follows the language.
+    m_drawing->setLayoutDirection(Qt::LeftToRight);
+    auto *grid = new QGridLayout(m_drawing);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    auto *corner = new QWidget(m_drawing);
+    corner->setFixedSize(DesignerRuler::thickness, DesignerRuler::thickness);
+    grid->addWidget(corner, 0, 0);
+    grid->addWidget(m_top, 0, 1);
+    grid->addWidget(m_left, 1, 0);
+    canvas->setParent(m_drawing);
+    grid->addWidget(canvas, 1, 1);
+
+    m_panel = new GeometryPanel(env, canvas->selection(), this);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_drawing, 1);
+    row->addWidget(m_panel);
+
+    m_zoomButton->setObjectName(QStringLiteral("zoomButton"));
+    m_zoomButton->setPopupMode(QToolButton::InstantPopup);
+    m_zoomButton->setFocusPolicy(Qt::NoFocus);
+    m_zoomButton->setMenu(m_zoomMenu);
+    m_zoomMenu->setObjectName(QStringLiteral("zoomMenu"));
+    connect(canvas, &DesignerCanvas::zoomChanged, this, &DesignerWorkspace::showZoom);
+    retranslate();
+}
+
+void DesignerWorkspace::retranslate()
+{
+    const AppLocalizations texts = m_env.texts();
+    m_zoomButton->setToolTip(texts.zoomMenu());
+    m_zoomMenu->clear();
+    const struct
+    {
+        const char *name;
+        double zoom; // 0: fit the page
+        QKeySequence keys;
+    } levels[] = {{"zoomFit", 0, QKeySequence(Qt::CTRL | Qt::Key_0)},
+                  {"zoom50", 0.5, QKeySequence(Qt::CTRL | Qt::Key_5)},
+                  {"zoom100", 1, QKeySequence(Qt::CTRL | Qt::Key_1)},
+                  {"zoom200", 2, QKeySequence(Qt::CTRL | Qt::Key_2)}};
+    for (const auto &level : levels) {
+        const QString label = level.zoom == 0
+                                  ? texts.zoomFitPage()
+                                  : texts.zoomPercent(QLocale().toString(int(level.zoom * 100)));
+        QAction *action = m_zoomMenu->addAction(label);
+        action->setObjectName(QLatin1String(level.name));
+        // Shown only: the page's own actions take the keys.
+        action->setShortcut(level.keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        const double zoom = level.zoom;
+        connect(action, &QAction::triggered, this, [this, zoom] {
+            if (zoom == 0)
+                m_canvas->fitPage();
+            else
+                m_canvas->setZoom(zoom, QRectF(m_canvas->viewport()->rect()).center());
+        });
+    }
+    m_panel->retranslate();
+    showZoom(m_canvas->zoom());
+}
+
+void DesignerWorkspace::showZoom(double zoom)
+{
+    m_zoomButton->setText(m_env.texts().zoomPercent(QLocale().toString(std::lround(zoom * 100))));
+    placeZoomButton();
+}
+
+void DesignerWorkspace::placeZoomButton()
+{
+    m_zoomButton->adjustSize();
+    m_zoomButton->move(DesignerRuler::thickness + zoomButtonMargin,
+                       DesignerRuler::thickness + zoomButtonMargin);
+    m_zoomButton->raise();
+}
+
+void DesignerWorkspace::setPanelWanted(bool wanted)
+{
+    m_panelWanted = wanted;
+    updatePanel();
+}
+
+void DesignerWorkspace::updatePanel()
+{
+    m_panel->setVisible(m_panelWanted && width() >= narrowWidth);
+}
+
+void DesignerWorkspace::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updatePanel();
+    placeZoomButton();
+}
+
+} // namespace quillbox

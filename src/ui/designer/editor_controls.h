@@ -1,0 +1,135 @@
+#pragma once
+
+#include "core/model/form_enums.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QSlider;
+class QToolButton;
+class QVBoxLayout;
+
+namespace quillbox {
+
+class AppLocalizations;
+
+// The colours of the text palette (text and input editors) and of the pen palette
+// (signature editor), in order.
+const std::vector<std::uint32_t> &textPaletteColours();
+const std::vector<std::uint32_t> &penPaletteColours();
+
+// A label above a line of content in an editor dialog.
+QLabel *editorSectionLabel(const QString &text);
+
+// A drop-down labelled `label` with Left, Center and Right. The child combo box is named
+// `name` + "Combo".
+class AlignmentDropdown : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AlignmentDropdown(const AppLocalizations &texts, const QString &label, TextAlignment value,
+                      const QString &name, QWidget *parent = nullptr);
+    TextAlignment value() const { return m_value; }
+    QComboBox *combo() const { return m_combo; }
+
+signals:
+    void valueChanged(quillbox::TextAlignment value);
+
+private:
+    TextAlignment m_value;
+    QComboBox *m_combo;
+};
+
+// Bold, italic and underline as three toggle buttons, blue while on and black while off. The
+// buttons are named `name` + "Bold", "Italic" and "Underline".
+class TextStyleButtons : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TextStyleButtons(bool bold, bool italic, bool underline, const QString &name,
+                     QWidget *parent = nullptr);
+    bool bold() const;
+    bool italic() const;
+    bool underline() const;
+    QToolButton *button(int index) const { return m_buttons[std::size_t(index)]; }
+
+private:
+    void refresh();
+
+    std::vector<QToolButton *> m_buttons;
+};
+
+// A label, a slider from 6 to 72 in whole steps and the value beside it without decimals. A
+// stored size the slider cannot show (13.5, 100) is kept until the slider is moved.
+class FontSizeControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int minimumSize = 6;
+    static constexpr int maximumSize = 72;
+
+    // The slider is named `name` + "Slider", the value `name` + "Value".
+    FontSizeControl(const QString &label, double value, const QString &name,
+                    QWidget *parent = nullptr);
+    double value() const { return m_value; }
+    QSlider *slider() const { return m_slider; }
+
+private:
+    double m_value;
+    QSlider *m_slider;
+    QLabel *m_shown;
+};
+
+// A label, then the palette as 28 by 28 swatches; the swatch of the current colour has a
+// 2-unit black frame. A colour outside the palette is kept until a swatch is clicked. The
+// swatches are named `name` + "_" + the colour as eight hex digits.
+class ColourPalette : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ColourPalette(const QString &label, const std::vector<std::uint32_t> &colours,
+                  std::uint32_t value, const QString &name, QWidget *parent = nullptr);
+    std::uint32_t value() const { return m_value; }
+
+signals:
+    void valueChanged(std::uint32_t value);
+
+private:
+    void refresh();
+
+    std::vector<std::uint32_t> m_colours;
+    std::uint32_t m_value;
+    std::vector<QToolButton *> m_swatches;
+};
+
+// The frame of every content editor: a title, a scrolling column of controls, then Cancel and
+// Save. Ctrl+Enter saves from anywhere in the dialog, also from a multi-line text field.
+class ContentEditorDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ContentEditorDialog(QWidget *parent, const QString &objectName, const QString &title,
+                        const AppLocalizations &texts);
+    QVBoxLayout *column() const { return m_column; }
+    // Adds a control (or a section label) at the end of the column.
+    void add(QWidget *widget, Qt::Alignment alignment = {});
+    // Sizes the dialog to its content, within the window.
+    void fitToContent();
+
+private:
+    QVBoxLayout *m_column;
+    QScrollArea *m_scroll;
+};
+
+} // namespace quillbox

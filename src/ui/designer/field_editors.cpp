@@ -1,0 +1,309 @@
+// The content editors of the two kinds of field a docket fills in: inputs and signatures.
+
+#include "core/locale/app_locale.h"
+#include "ui/designer/content_command.h"
+#include "ui/designer/content_editors.h"
+#include "ui/designer/editor_controls.h"
+#include "ui/shell/app_context.h"
+#include "ui/shell/palette.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace quillbox {
+namespace {
+
+// Data of the currency item that shows a stored value none of the offered items stands for.
+const QString storedCurrencyItem = QStringLiteral("__stored__");
+
+bool isDateOrTime(DefaultTextMode mode)
+{
+    return mode == DefaultTextMode::date || mode == DefaultTextMode::time;
+}
+
+QLineEdit *lineField(const QString &text, const char *name)
+{
+    auto *field = new QLineEdit(text);
+    field->setObjectName(QString::fromLatin1(name));
+    return field;
+}
+
+QWidget *labelled(const QString &label, QWidget *control)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    QLabel *caption = editorSectionLabel(label);
+    caption->setBuddy(control);
+    column->addWidget(caption);
+    column->addWidget(control);
+    return box;
+}
+
+// The working currency of the input editor and its drop-down. The stored mode and code stay
+// as they are until the user chooses an item, so opening and saving changes nothing.
+class CurrencyChoice
+{
+public:
+    CurrencyChoice(QComboBox *combo, const AppLocalizations &texts, const AppLocale &locale,
+                   InputCurrencyMode mode, const QString &code)
+        : m_combo(combo)
+        , m_mode(mode)
+        , m_code(code)
+        , m_storedCode(code)
+    {
+        combo->addItem(texts.none(), QString());
+        combo->addItem(texts.localeCurrencyOption(currencySymbolForLocale(locale)),
+                       localeCurrencyChoice);
+        for (const AppCurrencyOption &option : appCurrencyOptions())
+            combo->addItem(option.symbol, option.symbol);
+        if (mode == InputCurrencyMode::specific) {
+            const QString shown = currencySelectionMenuValue(code, locale);
+            const bool offered =
+                !shown.isEmpty() && shown != localeCurrencyChoice && combo->findData(shown) >= 0;
+            m_specificItem = offered ? shown : storedCurrencyItem;
+            if (!offered && !shown.isEmpty())
+                combo->addItem(shown, storedCurrencyItem);
+        }
+    }
+
+    InputCurrencyMode mode() const { return m_mode; }
+    const QString &code() const { return m_code; }
+
+    // The item the user chose.
+    void choose(int index)
+    {
+        const QString value = m_combo->itemData(index).toString();
+        if (value.isEmpty()) {
+            m_mode = InputCurrencyMode::none;
+            m_code.clear();
+        } else if (value == localeCurrencyChoice) {
+            m_mode = InputCurrencyMode::locale;
+            m_code.clear();
+        } else {
+            m_mode = InputCurrencyMode::specific;
+            m_code = value == storedCurrencyItem ? m_storedCode : value;
+            m_specificItem = value;
+        }
+    }
+
+    void clear()
+    {
+        m_mode = InputCurrencyMode::none;
+        m_code.clear();
+    }
+
+    // Shows the working value; disabled (and showing None) for a date or time default.
+    void show(DefaultTextMode defaultMode)
+    {
+        int index = 0;
+        if (!isDateOrTime(defaultMode) && m_mode == InputCurrencyMode::locale)
+            index = m_combo->findData(localeCurrencyChoice);
+        else if (!isDateOrTime(defaultMode) && m_mode == InputCurrencyMode::specific)
+            index = std::max(0, m_combo->findData(m_specificItem));
+        m_combo->setCurrentIndex(index);
+        m_combo->setEnabled(!isDateOrTime(defaultMode));
+    }
+
+private:
+    QComboBox *m_combo;
+    InputCurrencyMode m_mode;
+    QString m_code;
+    QString m_storedCode;
+    // The data of the item that shows the specific currency.
+    QString m_specificItem;
+};
+
+} // namespace
+
+void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId)
+{
+    const std::optional<int> session =
+        beginContentEdit(env, widgetId, {FormTextProps{}, {}, FormInputProps{}, {}});
+    if (!session)
+        return;
+    const FormWidgetModel &widget = *env.document->widget(widgetId);
+    const FormInputProps input = *widget.input;
+    const FormTextProps caption = *widget.text;
+    const FormTextProps &value = input.inputTextStyle;
+    const AppLocalizations texts = env.texts();
+    DefaultTextMode defaultMode = input.defaultMode;
+    InputKeyboardType keyboard = input.keyboard;
+
+    ContentEditorDialog dialog(parent, QStringLiteral("inputEditorDialog"), texts.editInputWidget(),
+                               texts);
+    QLineEdit *captionField =
+        lineField(input.label.isEmpty() ? caption.content : input.label, "captionField");
+    dialog.add(labelled(texts.labelShownOnForm(), captionField));
+    auto *captionAlign = new AlignmentDropdown(texts, texts.labelAlignment(), caption.align,
+                                               QStringLiteral("labelAlignment"));
+    dialog.add(captionAlign);
+    dialog.add(editorSectionLabel(texts.labelTextStyle()));
+    auto *captionStyle = new TextStyleButtons(caption.bold, caption.italic, caption.underline,
+                                              QStringLiteral("labelStyle"));
+    dialog.add(captionStyle);
+    auto *captionSize = new FontSizeControl(texts.labelFontSize(), caption.fontSize,
+                                            QStringLiteral("labelFontSize"));
+    dialog.add(captionSize);
+    auto *captionColour = new ColourPalette(texts.labelTextColour(), textPaletteColours(),
+                                            caption.color, QStringLiteral("labelColour"));
+    dialog.add(captionColour);
+
+    dialog.add(editorSectionLabel(texts.keyboard()));
+    auto *chips = new QWidget;
+    chips->setObjectName(QStringLiteral("keyboardChips"));
+    auto *chipRow = new QHBoxLayout(chips);
+    chipRow->setContentsMargins(0, 0, 0, 0);
+    chipRow->setSpacing(metrics::spacing);
+    auto *chipGroup = new QButtonGroup(chips);
+    const struct
+    {
+        InputKeyboardType type;
+        const char *name;
+        QString label;
+    } chipKinds[] = {{InputKeyboardType::text, "generalChip", texts.general()},
+                     {InputKeyboardType::number, "numericChip", texts.numeric()}};
+    for (const auto &kind : chipKinds) {
+        auto *chip = new QPushButton(kind.label);
+        chip->setObjectName(QString::fromLatin1(kind.name));
+        chip->setCheckable(true);
+        chip->setChecked(keyboard == kind.type);
+        chip->setAutoDefault(false);
+        chip->setProperty("role", "chip");
+        chipGroup->addButton(chip);
+        QObject::connect(chip, &QPushButton::clicked, &dialog,
+                         [&keyboard, type = kind.type] { keyboard = type; });
+        chipRow->addWidget(chip);
+    }
+    chipRow->addStretch();
+    dialog.add(chips);
+
+    auto *modeCombo = new QComboBox;
+    modeCombo->setObjectName(QStringLiteral("defaultModeCombo"));
+    modeCombo->addItem(texts.none(), int(DefaultTextMode::none));
+    modeCombo->addItem(texts.date(), int(DefaultTextMode::date));
+    modeCombo->addItem(texts.time(), int(DefaultTextMode::time));
+    modeCombo->addItem(texts.custom(), int(DefaultTextMode::custom));
+    modeCombo->setCurrentIndex(modeCombo->findData(int(defaultMode)));
+    dialog.add(labelled(texts.defaultValue(), modeCombo));
+    QLineEdit *customField = lineField(input.defaultCustomText, "customDefaultField");
+    QWidget *customBox = labelled(texts.customDefaultText(), customField);
+    customBox->setObjectName(QStringLiteral("customDefaultBox"));
+    dialog.add(customBox);
+
+    auto *currencyCombo = new QComboBox;
+    currencyCombo->setObjectName(QStringLiteral("currencyCombo"));
+    CurrencyChoice currency(currencyCombo, texts, env.context->settings->locale(),
+                            input.currencyMode, input.currencyCode);
+    dialog.add(labelled(texts.currency(), currencyCombo));
+    QObject::connect(currencyCombo, &QComboBox::activated, &dialog,
+                     [&currency](int index) { currency.choose(index); });
+
+    const auto showMode = [&] {
+        customBox->setVisible(defaultMode == DefaultTextMode::custom);
+        currency.show(defaultMode);
+    };
+    QObject::connect(modeCombo, &QComboBox::activated, &dialog, [&](int index) {
+        defaultMode = DefaultTextMode(modeCombo->itemData(index).toInt());
+        if (isDateOrTime(defaultMode))
+            currency.clear();
+        showMode();
+    });
+    showMode();
+
+    auto *divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setStyleSheet(
+        QStringLiteral("color: %1;").arg(palette::css(palette::designerMenuDivider)));
+    dialog.add(divider);
+
+    auto *valueAlign = new AlignmentDropdown(texts, texts.inputTextAlignment(), value.align,
+                                             QStringLiteral("inputAlignment"));
+    dialog.add(valueAlign);
+    dialog.add(editorSectionLabel(texts.inputTextStyle()));
+    auto *valueStyle = new TextStyleButtons(value.bold, value.italic, value.underline,
+                                            QStringLiteral("inputStyle"));
+    dialog.add(valueStyle);
+    auto *valueSize =
+        new FontSizeControl(texts.inputFontSize(), value.fontSize, QStringLiteral("inputFontSize"));
+    dialog.add(valueSize);
+    auto *valueColour = new ColourPalette(texts.inputTextColour(), textPaletteColours(),
+                                          value.color, QStringLiteral("inputColour"));
+    dialog.add(valueColour);
+    dialog.fitToContent();
+    captionField->setFocus();
+    captionField->selectAll();
+
+    QPointer<QWidget> guard(parent);
+    if (dialog.exec() != QDialog::Accepted || !guard)
+        return;
+    FormInputProps editedInput = input;
+    const QString trimmed = captionField->text().trimmed();
+    editedInput.label = trimmed;
+    editedInput.keyboard = keyboard;
+    editedInput.defaultMode = defaultMode;
+    editedInput.defaultCustomText = customField->text();
+    if (isDateOrTime(defaultMode))
+        currency.clear();
+    editedInput.currencyMode = currency.mode();
+    editedInput.currencyCode = currency.code();
+    FormTextProps &valueText = editedInput.inputTextStyle;
+    valueText.align = valueAlign->value();
+    valueText.bold = valueStyle->bold();
+    valueText.italic = valueStyle->italic();
+    valueText.underline = valueStyle->underline();
+    valueText.fontSize = valueSize->value();
+    valueText.color = valueColour->value();
+
+    FormTextProps editedCaption = caption;
+    editedCaption.content = trimmed.isEmpty() ? texts.inputWidgetType() : trimmed;
+    editedCaption.align = captionAlign->value();
+    editedCaption.bold = captionStyle->bold();
+    editedCaption.italic = captionStyle->italic();
+    editedCaption.underline = captionStyle->underline();
+    editedCaption.fontSize = captionSize->value();
+    editedCaption.color = captionColour->value();
+    saveContent(env, widgetId, {editedCaption, {}, editedInput, {}}, *session);
+}
+
+void showSignatureWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId)
+{
+    const std::optional<int> session =
+        beginContentEdit(env, widgetId, {{}, {}, {}, FormSignatureProps{}});
+    if (!session)
+        return;
+    const FormSignatureProps props = *env.document->widget(widgetId)->signature;
+    const AppLocalizations texts = env.texts();
+
+    ContentEditorDialog dialog(parent, QStringLiteral("signatureEditorDialog"),
+                               texts.editSignatureWidget(), texts);
+    QLineEdit *labelField = lineField(props.label, "signatureLabelField");
+    dialog.add(labelled(texts.label(), labelField));
+    auto *pen = new ColourPalette(texts.penColour(), penPaletteColours(), props.penColor,
+                                  QStringLiteral("penColour"));
+    dialog.add(pen);
+    dialog.fitToContent();
+    labelField->setFocus();
+    labelField->selectAll();
+
+    QPointer<QWidget> guard(parent);
+    if (dialog.exec() != QDialog::Accepted || !guard)
+        return;
+    FormSignatureProps edited = props;
+    const QString trimmed = labelField->text().trimmed();
+    edited.label = trimmed.isEmpty() ? texts.signatureWidgetType() : trimmed;
+    edited.penColor = pen->value();
+    saveContent(env, widgetId, {{}, {}, {}, edited}, *session);
+}
+
+} // namespace quillbox

@@ -1,0 +1,501 @@
+// The designer's precision tools driven with the real mouse and keys: selection and the rubber
+// band, smart guides, align, the geometry panel, copy and paste, zoom and rulers.
+
+#include "support/app_test.h"
+#include "ui/designer/arrange_actions.h"
+#include "ui/designer/designer_canvas.h"
+#include "ui/designer/designer_page.h"
+#include "ui/designer/designer_selection.h"
+#include "ui/designer/designer_workspace.h"
+#include "ui/designer/geometry_panel.h"
+#include "ui/designer/guides_item.h"
+#include "ui/designer/placed_widget_item.h"
+#include "ui/designer/resize_mode.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+using namespace quillbox;
+
+namespace {
+
+FormWidgetModel box(const QString &id, double left, double top, double width = 120,
+                    double height = 80)
+{
+    FormWidgetModel widget = FormWidgetModel::textWidget(id, left + width / 2, top + height / 2);
+    widget.style = FormWidgetStyle{};
+    widget.style->width = width;
+    widget.style->height = height;
+    return widget;
+}
+
+FormModel2 pageWith(std::vector<FormWidgetModel> widgets, const QString &name = "Shop")
+{
+    FormModel2 model = FormModel2::defaultForm(name);
+    model.widgets = std::move(widgets);
+    return model;
+}
+
+class DesignerPrecisionTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(platform.store.setBoolean(DesignerPage::controlsDismissedKey, true).ok());
+        ResizeModeMarker::instance().clear();
+    }
+
+    void TearDown() override
+    {
+        ResizeModeMarker::instance().clear();
+        AppTest::TearDown();
+    }
+
+    DesignerPage *openExisting(FormModel2 model)
+    {
+        const std::optional<QString> name = model.name;
+        auto *designer = new DesignerPage(app->context(), std::move(model), name);
+        QSignalSpy done(designer, &DesignerPage::openingPromptsDone);
+        app->pages()->push(designer);
+        EXPECT_TRUE(done.count() > 0 || done.wait(5000));
+        return designer;
+    }
+
+    DesignerPage *designer() const { return page<DesignerPage>(); }
+    DesignerCanvas *canvas() const { return designer()->canvas(); }
+    DesignerSelection &selection() const { return canvas()->selection(); }
+    const FormModel2 &model() const { return designer()->document().model(); }
+    const FormWidgetModel &widget(const QString &id) const
+    {
+        return *designer()->document().widget(id);
+    }
+    double left(const QString &id) const
+    {
+        return widget(id).centerX - widget(id).style->width / 2;
+    }
+    QUndoStack &undo() const { return designer()->undoStack(); }
+    QAction *arrange(const char *name) const
+    {
+        return designer()->arrangeActions()->action(QLatin1String(name));
+    }
+
+    QPoint at(QPointF pagePoint) const { return canvas()->viewportPoint(pagePoint).toPoint(); }
+
+    void send(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons held,
+              Qt::KeyboardModifiers modifiers)
+    {
+        QWidget *viewport = canvas()->viewport();
+        QMouseEvent event(type, QPointF(point), viewport->mapToGlobal(QPointF(point)), button, held,
+                          modifiers);
+        QApplication::sendEvent(viewport, &event);
+    }
+    void press(QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton, modifiers);
+    }
+    void moveTo(QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton, modifiers);
+    }
+    void release(QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(QEvent::MouseButtonRelease, point, Qt::LeftButton, {}, modifiers);
+    }
+    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              int steps = 6)
+    {
+        press(from, modifiers);
+        for (int i = 1; i <= steps; ++i)
+            moveTo(from + (to - from) * i / steps, modifiers);
+        release(to, modifiers);
+    }
+    void click(QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        press(point, modifiers);
+        release(point, modifiers);
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        if (QApplication::activeWindow() != app.get()) {
+            app->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(app.get()));
+        }
+        QTest::keyClick(canvas(), Qt::Key(key), modifiers);
+    }
+    QStringList selected() const
+    {
+        QStringList ids = selection().ids();
+        ids.sort();
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST_F(DesignerPrecisionTest, ClicksRubberBandCtrlAAndEscapeSelect)
+{
+    openExisting(pageWith({box("a", 40, 40), box("b", 200, 40), box("c", 40, 400)}));
+
+    // A band over the empty page from above a and b to between them and c.
+    drag(at({20, 20}), at({330, 200}));
+    EXPECT_EQ(selected(), QStringList({"a", "b"}));
+    EXPECT_EQ(undo().count(), 0) << "selecting is no edit";
+    // Shift adds another band; Ctrl+click takes one out again.
+    drag(at({20, 380}), at({100, 450}), Qt::ShiftModifier);
+    EXPECT_EQ(selected(), QStringList({"a", "b", "c"}));
+    click(at({260, 80}), Qt::ControlModifier);
+    EXPECT_EQ(selected(), QStringList({"a", "c"}));
+
+    // A click inside selects that widget alone, without the resize frame.
+    click(at({100, 80}));
+    EXPECT_EQ(selected(), QStringList({"a"}));
+    EXPECT_FALSE(ResizeModeMarker::instance().widgetId());
+    // A press on an edge: resize mode, and the widget is the primary item.
+    click(at({205, 80}));
+    EXPECT_EQ(selected(), QStringList({"b"}));
+    EXPECT_EQ(selection().primary(), "b");
+    EXPECT_TRUE(ResizeModeMarker::instance().holds("b"));
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(selected(), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(selection().primary(), "b") << "the resize-mode widget stays primary";
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(selection().isEmpty());
+    EXPECT_FALSE(ResizeModeMarker::instance().widgetId());
+    // A click on the empty page clears too.
+    key(Qt::Key_A, Qt::ControlModifier);
+    click(at({500, 900}));
+    EXPECT_TRUE(selection().isEmpty());
+}
+
+TEST_F(DesignerPrecisionTest, SelectionMovesNudgesAndDeletesAsOneStep)
+{
+    openExisting(pageWith({box("a", 40, 40), box("b", 200, 40), box("c", 40, 400)}));
+    drag(at({20, 20}), at({330, 200}));
+    ASSERT_EQ(selected(), QStringList({"a", "b"}));
+
+    // Dragging one member moves both by the same amount (Alt: no snapping here).
+    drag(at({100, 80}), at({100 + 37, 80 + 51}), Qt::AltModifier);
+    EXPECT_EQ(left("a"), 77);
+    EXPECT_EQ(left("b"), 237);
+    EXPECT_EQ(widget("a").centerY, 80 + 51);
+    EXPECT_EQ(widget("c").centerX, 100) << "unselected widgets stay";
+    EXPECT_EQ(undo().count(), 1);
+    EXPECT_EQ(selected(), QStringList({"a", "b"}));
+
+    // Nudging far left stops the group as a whole at the page edge.
+    for (int i = 0; i < 10; ++i)
+        key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(left("a"), 0);
+    EXPECT_EQ(left("b"), 160) << "the gap between them is kept";
+
+    const int before = undo().count();
+    key(Qt::Key_Delete);
+    EXPECT_EQ(model().widgets.size(), 1u);
+    EXPECT_EQ(undo().count(), before + 1);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model().widgets.size(), 3u);
+
+    // Duplicating both: one step, the copies are selected.
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(model().widgets.size(), 6u);
+    EXPECT_EQ(selection().size(), 3);
+    EXPECT_FALSE(selection().contains("a"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model().widgets.size(), 3u);
+}
+
+TEST_F(DesignerPrecisionTest, DragSnapsToAnotherWidgetsLeftEdgeUnlessAltIsHeld)
+{
+    openExisting(pageWith({box("anchor", 100, 100), box("moving", 300, 500)}));
+    const QPoint grab = at({360, 540});
+    // To 3 units right of the anchor's left edge: it snaps onto it.
+    press(grab);
+    for (int i = 1; i <= 6; ++i)
+        moveTo(grab + (at({163, 540}) - grab) * i / 6);
+    EXPECT_EQ(left("moving"), 100);
+    const auto &guides = canvas()->guidesItem()->guides();
+    ASSERT_FALSE(guides.empty()) << "a guide shows while the mouse is down";
+    EXPECT_EQ(guides.front().orientation, Qt::Vertical);
+    EXPECT_EQ(guides.front().at, 100);
+    EXPECT_EQ(guides.front().from, 100) << "from the anchor's top";
+    EXPECT_EQ(guides.front().to, 580) << "to the moving box's bottom";
+    saveScreenshot(app.get(), "designer_guides_en");
+    release(at({163, 540}));
+    EXPECT_TRUE(canvas()->guidesItem()->guides().empty()) << "gone with the mouse button";
+    EXPECT_EQ(undo().count(), 1);
+
+    // The same drag with Alt held lands where the pointer says.
+    undo().undo();
+    drag(grab, at({163, 540}), Qt::AltModifier);
+    EXPECT_EQ(left("moving"), 103);
+
+    // The tolerance is 6 screen pixels: 3 units are 6 pixels at zoom 2, so it still snaps...
+    undo().undo();
+    canvas()->setZoom(2, QPointF(400, 300));
+    drag(at({360, 540}), at({163, 540}));
+    EXPECT_EQ(left("moving"), 100);
+    // ...and 4 units (8 pixels) do not.
+    undo().undo();
+    drag(at({360, 540}), at({164, 540}));
+    EXPECT_EQ(left("moving"), 104);
+
+    // Switched off in the menu, it stays off for the next designer too.
+    arrange("snapToGuidesAction")->trigger();
+    EXPECT_EQ(platform.store.boolean(ArrangeActions::snapPreferenceKey), false);
+    undo().undo();
+    drag(at({360, 540}), at({163, 540}));
+    EXPECT_EQ(left("moving"), 103);
+    app->pages()->pop();
+    openExisting(pageWith({}));
+    EXPECT_FALSE(canvas()->snapEnabled());
+    EXPECT_FALSE(arrange("snapToGuidesAction")->isChecked());
+}
+
+TEST_F(DesignerPrecisionTest, AlignDistributeAndSameSizeAreOneStepEach)
+{
+    openExisting(pageWith({box("a", 100, 40), box("b", 260, 200, 60, 40), box("c", 180, 400)}));
+    const QString original = model().toJsonString();
+    key(Qt::Key_A, Qt::ControlModifier);
+
+    QAction *alignLeft = arrange("alignLeftAction");
+    EXPECT_EQ(alignLeft->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Left))
+        << "the menu shows the key";
+    EXPECT_TRUE(designer()->findChild<QMenu *>("arrangeMenu")->actions().contains(alignLeft));
+    key(Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(left("a"), 100);
+    EXPECT_EQ(left("b"), 100);
+    EXPECT_EQ(left("c"), 100);
+    EXPECT_EQ(undo().count(), 1);
+    undo().undo();
+    EXPECT_EQ(model().toJsonString(), original);
+
+    // Distributing vertically: a and c stay, b goes midway between them.
+    arrange("distributeVerticallyAction")->trigger();
+    EXPECT_EQ(widget("b").centerY, 120 + (400 - 120 - 40) / 2.0 + 20);
+    EXPECT_EQ(undo().count(), 1);
+
+    // Same width as the primary item (the last one clicked with Shift: b).
+    click(at({10, 1000}));
+    click(at({160, 80}));
+    click(at({290, widget("b").centerY}), Qt::ShiftModifier);
+    ASSERT_EQ(selection().primary(), "b");
+    arrange("sameWidthAction")->trigger();
+    EXPECT_EQ(widget("a").style->width, 60);
+    EXPECT_EQ(left("a"), 100) << "the left edge stays";
+    EXPECT_EQ(undo().count(), 2);
+
+    // One widget aligns with the page.
+    click(at({240, 440}));
+    arrange("alignRightAction")->trigger();
+    EXPECT_EQ(left("c"), 640 - 120);
+}
+
+TEST_F(DesignerPrecisionTest, GeometryPanelAppliesTypedValuesWithinThePage)
+{
+    openExisting(pageWith({box("a", 100, 40), box("b", 400, 300)}));
+    GeometryPanel *panel = designer()->workspace()->panel();
+    ASSERT_TRUE(panel->isVisible());
+    auto *x = panel->findChild<QDoubleSpinBox *>("geometryX");
+    auto *w = panel->findChild<QDoubleSpinBox *>("geometryW");
+    EXPECT_FALSE(w->isEnabled()) << "nothing selected";
+
+    click(at({160, 80}));
+    EXPECT_EQ(x->value(), 100);
+    EXPECT_EQ(w->value(), 120);
+    const auto type = [](QDoubleSpinBox *field, const QString &text) {
+        field->setFocus();
+        field->selectAll();
+        auto *edit = field->findChild<QLineEdit *>();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    type(w, "5000");
+    EXPECT_EQ(widget("a").style->width, 640) << "no wider than the page";
+    EXPECT_EQ(left("a"), 0);
+    EXPECT_EQ(w->value(), 640);
+    EXPECT_EQ(undo().count(), 1);
+    type(w, "10");
+    EXPECT_EQ(widget("a").style->width, 40) << "the 40-unit minimum";
+    type(x, "630");
+    EXPECT_EQ(left("a"), 600) << "kept on the page";
+    EXPECT_EQ(undo().count(), 3);
+    undo().undo();
+    undo().undo();
+    undo().undo();
+    EXPECT_EQ(left("a"), 100);
+    EXPECT_EQ(widget("a").style->width, 120);
+
+    // Several: the bounds; X moves them together.
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(x->value(), 100);
+    EXPECT_EQ(w->value(), 420);
+    type(x, "50");
+    EXPECT_EQ(left("a"), 50);
+    EXPECT_EQ(left("b"), 350);
+    saveScreenshot(app.get(), "designer_geometry_panel_en");
+
+    // Hidden from the menu, and by a narrow window whatever the choice.
+    arrange("geometryPanelAction")->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(platform.store.boolean(ArrangeActions::panelPreferenceKey), false);
+    arrange("geometryPanelAction")->trigger();
+    EXPECT_TRUE(panel->isVisible());
+    app->resize(600, 700);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }));
+    app->resize(1280, 720);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }));
+}
+
+TEST_F(DesignerPrecisionTest, PasteIntoAnotherTemplateCopiesTheImageFile)
+{
+    const QString shop = storage.formTemplatesDir + "/Shop";
+    QDir().mkpath(shop);
+    QFile logoFile(shop + "/logo.png");
+    ASSERT_TRUE(logoFile.open(QIODevice::WriteOnly));
+    logoFile.write("png bytes");
+    logoFile.close();
+    FormWidgetModel logo = box("logo", 500, 1000);
+    logo.type = FormWidgetType::image;
+    logo.image = FormImageProps{};
+    logo.image->assetPath = "logo.png";
+    FormWidgetModel field = box("field", 40, 40);
+    field.type = FormWidgetType::input;
+    field.input = FormInputProps{};
+    field.input->order = 0;
+    openExisting(pageWith({logo, field}));
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied->hasFormat("application/x-quillbox-widgets"));
+    EXPECT_TRUE(copied->text().contains("logo.png")) << "a plain-text copy comes along";
+
+    // Into the same template: 20 further, new ids and orders, a file of its own.
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(model().widgets.size(), 4u);
+    const FormWidgetModel &sameCopy = model().widgets[2];
+    EXPECT_NE(sameCopy.id, "logo");
+    EXPECT_EQ(sameCopy.centerX, 560 + 20);
+    EXPECT_TRUE(sameCopy.image->assetPath.startsWith("logo_copy_"));
+    EXPECT_EQ(model().widgets[3].input->order, 1);
+    EXPECT_EQ(undo().count(), 1);
+    app->pages()->pop();
+
+    // Into another template: the same place (kept on its smaller page), the file copied in.
+    FormModel2 small = pageWith({}, "Other");
+    small.formWidth = 640;
+    small.formHeight = 640;
+    openExisting(small);
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(model().widgets.size(), 2u);
+    const FormWidgetModel &pasted = model().widgets[0];
+    EXPECT_EQ(pasted.centerX, 560);
+    EXPECT_EQ(pasted.centerY, 640 - 40) << "the group moved up onto the page";
+    const QString name = pasted.image->assetPath;
+    EXPECT_TRUE(name.startsWith("img_") && name.endsWith(".png")) << name.toStdString();
+    QFile copy(storage.formTemplatesDir + "/Other/" + name);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "png bytes");
+    EXPECT_EQ(selection().size(), 2);
+
+    // Text from elsewhere becomes a text widget.
+    QGuiApplication::clipboard()->setText("Total due");
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(model().widgets.size(), 3u);
+    EXPECT_EQ(model().widgets[2].type, FormWidgetType::text);
+    EXPECT_EQ(model().widgets[2].text->content, "Total due");
+
+    // A picture becomes an image widget with the picture in the template's folder.
+    QImage picture(50, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(model().widgets.size(), 4u);
+    const FormWidgetModel &image = model().widgets[3];
+    EXPECT_EQ(image.type, FormWidgetType::image);
+    EXPECT_EQ(image.style->width, 50);
+    EXPECT_EQ(image.style->height, 40) << "at least 40 high";
+    const QImage stored(storage.formTemplatesDir + "/Other/" + image.image->assetPath);
+    EXPECT_EQ(stored.size(), QSize(50, 30));
+    EXPECT_EQ(stored.pixelColor(0, 0), QColor(Qt::red));
+
+    // Cut: copied and gone in one step.
+    const int before = undo().count();
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(model().widgets.size(), 3u);
+    EXPECT_EQ(undo().count(), before + 1);
+    EXPECT_TRUE(
+        QGuiApplication::clipboard()->mimeData()->hasFormat("application/x-quillbox-widgets"));
+}
+
+TEST_F(DesignerPrecisionTest, ZoomButtonAndRulers)
+{
+    openExisting(pageWith({box("a", 100, 40)}));
+    auto *zoom = designer()->findChild<QToolButton *>("zoomButton");
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->text(), "100 %");
+    zoom->menu()->findChild<QAction *>("zoom200")->trigger();
+    EXPECT_DOUBLE_EQ(canvas()->zoom(), 2);
+    EXPECT_EQ(zoom->text(), "200 %");
+    key(Qt::Key_5, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(canvas()->zoom(), 0.5);
+    EXPECT_EQ(zoom->menu()->findChild<QAction *>("zoom50")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_5));
+    EXPECT_TRUE(designer()->findChild<QWidget *>("horizontalRuler")->isVisible());
+    EXPECT_TRUE(designer()->findChild<QWidget *>("verticalRuler")->isVisible());
+    // The rulers follow the pointer.
+    QSignalSpy pointer(canvas(), &DesignerCanvas::pointerMoved);
+    send(QEvent::MouseMove, at({200, 300}), Qt::NoButton, {}, Qt::NoModifier);
+    ASSERT_GE(pointer.count(), 1);
+    EXPECT_NEAR(canvas()->pointerPagePoint()->x(), 200, 2);
+}
+
+// Pictures for people to look at (only with QUILLBOX_SCREENSHOT_DIR): guides during a drag and
+// the geometry panel, in Urdu (the English ones come from the tests above).
+TEST_F(DesignerPrecisionTest, ScreenshotsInUrdu)
+{
+    chooseLocale(QStringLiteral("اردو (پاکستان)"));
+    openExisting(
+        pageWith({box("a", 100, 100), box("b", 300, 100), box("c", 100, 300), box("d", 420, 500)}));
+    click(at({160, 340}));
+    saveScreenshot(app.get(), "designer_geometry_panel_ur");
+    // d lands in a's and b's row at their spacing: guides along the tops, equal-gap marks.
+    const QPoint grab = at({480, 540});
+    press(grab);
+    for (int i = 1; i <= 6; ++i)
+        moveTo(grab + (at({563, 143}) - grab) * i / 6);
+    EXPECT_EQ(left("d"), 500);
+    EXPECT_EQ(widget("d").centerY, 140);
+    EXPECT_FALSE(canvas()->guidesItem()->guides().empty());
+    EXPECT_EQ(canvas()->guidesItem()->gaps().size(), 2u);
+    saveScreenshot(app.get(), "designer_guides_ur");
+    release(at({563, 143}));
+}
+
+TEST_F(DesignerPrecisionTest, ResizingSnapsTheDraggedEdgeOnly)
+{
+    openExisting(pageWith({box("anchor", 100, 100, 200, 80), box("r", 100, 400)}));
+    // r's right edge (220) dragged to 297: it meets the anchor's right edge at 300.
+    drag(at({215, 440}), at({215 + 77, 440}));
+    EXPECT_EQ(left("r"), 100) << "the left edge stays";
+    EXPECT_EQ(widget("r").style->width, 200);
+    EXPECT_EQ(undo().count(), 1);
+    // With Alt it follows the pointer.
+    undo().undo();
+    drag(at({215, 440}), at({215 + 77, 440}), Qt::AltModifier);
+    EXPECT_EQ(widget("r").style->width, 197);
+}
