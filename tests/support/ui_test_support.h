@@ -22,9 +22,12 @@ inline void whenDialogShows(std::function<void(QDialog *)> answer)
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
+        // The answer may start a nested event loop (a question after this dialog) in which the
+        // timer, and with it this lambda, is deleted: run a copy.
+        const std::function<void(QDialog *)> run = answer;
         poll->stop();
         poll->deleteLater();
-        answer(dialog);
+        run(dialog);
     });
     poll->start();
 }

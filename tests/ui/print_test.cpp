@@ -120,8 +120,11 @@ TEST_F(PrintTest, SubmittingKeepsAPdfOnlyWhenTheSettingIsOn)
     ASSERT_NE(keep, nullptr);
     EXPECT_EQ(keep->text(), "Also keep a PDF of each submitted docket");
     EXPECT_FALSE(keep->isChecked()) << "off until chosen";
-    EXPECT_EQ(menuEntries().indexOf(keep->text()),
-              menuEntries().indexOf(menuAction("menuLanguageLocale")->text()) + 1);
+    // Every look-up rebuilds the menu (as opening it does): read each action before the next.
+    const QString keepText = keep->text();
+    const QString languageText = menuAction("menuLanguageLocale")->text();
+    const QStringList entries = menuEntries();
+    EXPECT_EQ(entries.indexOf(keepText), entries.indexOf(languageText) + 1);
 
     submitAs(startDocket("zInvoice"), "Off");
     ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
