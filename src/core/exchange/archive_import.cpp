@@ -110,25 +110,6 @@ Result<std::vector<ArchiveEntry>> readEntries(zip_t *archive)
     return entries;
 }
 
-// True when no folder from `destination` down to `target` (both included) is a link, so writing
-// `target` stays inside the destination even where folders exist already.
-bool staysInside(const QString &destination, const QString &target)
-{
-    QString path = destination;
-    const QStringList components =
-        target.mid(destination.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (qsizetype i = -1; i < components.size(); ++i) {
-        if (i >= 0)
-            path += QLatin1Char('/') + components[i];
-        const QFileInfo info(path);
-        if (info.isSymbolicLink() || info.isJunction())
-            return false;
-        if (!info.exists())
-            return true;
-    }
-    return true;
-}
-
 Result<void> ensureFolder(const QString &path)
 {
     if (QFileInfo(path).isDir() || QDir().mkpath(path))

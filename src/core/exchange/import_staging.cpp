@@ -53,24 +53,6 @@ bool isLinkOrJunction(const QFileInfo &info)
     return info.isSymbolicLink() || info.isJunction();
 }
 
-// True when no folder from `destination` down to `path` is a link.
-bool staysInside(const QString &destination, const QString &path)
-{
-    QString walked = destination;
-    const QStringList parts =
-        path.mid(destination.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (qsizetype i = -1; i < parts.size(); ++i) {
-        if (i >= 0)
-            walked += QLatin1Char('/') + parts[i];
-        const QFileInfo info(walked);
-        if (isLinkOrJunction(info))
-            return false;
-        if (!info.exists())
-            return true;
-    }
-    return true;
-}
-
 // What one merge did, so that it can be undone.
 struct MergeLog
 {
@@ -108,6 +90,23 @@ Result<void> ensureFolderLogged(const QString &path, MergeLog &log)
 }
 
 } // namespace
+
+bool staysInside(const QString &destination, const QString &path)
+{
+    QString walked = destination;
+    const QStringList parts =
+        path.mid(destination.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = -1; i < parts.size(); ++i) {
+        if (i >= 0)
+            walked += QLatin1Char('/') + parts[i];
+        const QFileInfo info(walked);
+        if (isLinkOrJunction(info))
+            return false;
+        if (!info.exists())
+            return true;
+    }
+    return true;
+}
 
 Result<ImportStaging> ImportStaging::create(const QString &parent)
 {

@@ -37,6 +37,10 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
+// True when no folder from `destination` down to `path` (both included) is a link, so writing
+// `path` stays inside the destination even where folders exist already.
+bool staysInside(const QString &destination, const QString &path);
+
 // The prefix of staging folder names, so stale ones can be told from templates and drafts.
 inline constexpr char importStagingPrefix[] = ".quillbox-import-";
 

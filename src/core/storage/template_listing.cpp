@@ -18,12 +18,6 @@
 namespace quillbox {
 namespace {
 
-bool isImageFileName(const QString &fileName)
-{
-    static const QStringList extensions{".png", ".jpg", ".jpeg", ".gif", ".bmp", ".webp"};
-    return extensions.contains(lowerCaseExtension(fileName));
-}
-
 QFileInfoList entriesWithoutFollowingLinks(const QString &folder)
 {
     return QDir(folder).entryInfoList(
@@ -86,6 +80,12 @@ void collectImageRefsFromJsonFile(const QString &path, QSet<QString> &references
 }
 
 } // namespace
+
+bool isImageFileName(const QString &fileName)
+{
+    static const QStringList extensions{".png", ".jpg", ".jpeg", ".gif", ".bmp", ".webp"};
+    return extensions.contains(lowerCaseExtension(fileName));
+}
 
 QString baseNameOfPath(const QString &path)
 {

@@ -21,5 +21,8 @@ QString baseNameOfPath(const QString &path);
 // File extension in lower case with its dot (".png"); empty when there is none or the
 // name only starts with a dot.
 QString lowerCaseExtension(const QString &fileName);
+// True for the image file names a template folder keeps: .png, .jpg, .jpeg, .gif, .bmp, .webp
+// in any letter case.
+bool isImageFileName(const QString &fileName);
 
 } // namespace quillbox

@@ -34,12 +34,6 @@ Result<void> refuseLink(const QString &path)
     return {};
 }
 
-bool isImageFileName(const QString &fileName)
-{
-    static const QStringList extensions{".png", ".jpg", ".jpeg", ".gif", ".bmp", ".webp"};
-    return extensions.contains(lowerCaseExtension(fileName));
-}
-
 QSet<QString> referencedFileNames(const FormModel2 &model)
 {
     QSet<QString> names;

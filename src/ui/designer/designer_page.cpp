@@ -10,7 +10,6 @@
 #include "ui/designer/designer_selection.h"
 #include "ui/designer/designer_workspace.h"
 #include "ui/designer/order_inputs_page.h"
-#include "ui/designer/placed_geometry.h"
 #include "ui/designer/resize_mode.h"
 #include "ui/designer/selection_actions.h"
 #include "ui/designer/widget_menu.h"
