@@ -1,7 +1,6 @@
 #include "text_block.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
@@ -59,9 +58,28 @@ TextStyle textStyleFrom(const FormTextProps &props)
             horizontalAlignment(props.align)};
 }
 
+const QStringList &pageFontFamilies()
+{
+    // Noto Sans first: the face English pages have always used, so their output stays as it
+    // was. Then one fixed face per script it lacks, in a fixed order, so a glyph never comes
+    // from whatever the machine or the interface language would pick; DejaVu last for symbols.
+    static const QStringList families{
+        QStringLiteral("Noto Sans"),
+        QStringLiteral("Noto Naskh Arabic"),
+        QStringLiteral("Noto Sans Devanagari"),
+        QStringLiteral("Noto Sans Thai"),
+        QStringLiteral("Noto Sans CJK JP"),
+        QStringLiteral("DejaVu Sans"),
+    };
+    return families;
+}
+
 QFont pageFont(const TextStyle &style, const QPaintDevice *device)
 {
-    QFont font = QGuiApplication::font();
+    // Never the application's font: it follows the interface language and the machine.
+    QFont font;
+    font.setFamilies(pageFontFamilies());
+    font.setStyleHint(QFont::SansSerif);
     // Point sizes are the only fractional size QFont takes; convert with the device's own
     // resolution so the glyphs come out at exactly `fontSize` logical pixels.
     const int dpi = device ? device->logicalDpiY() : 96;

@@ -33,8 +33,12 @@ struct TextStyle
 
 Qt::Alignment horizontalAlignment(TextAlignment align);
 TextStyle textStyleFrom(const FormTextProps &props);
-// The application's font family at `style`'s size for `device`. Glyphs are not hinted, so
-// lines break at the same places at every pixel ratio: the screen and the file agree.
+// The families a page's text is drawn with, the first for Latin and the rest as fallbacks for
+// the scripts it lacks. Installed with the program's packages.
+const QStringList &pageFontFamilies();
+// The page's own font at `style`'s size for `device`, the same whatever the interface
+// language or the machine's default font. Glyphs are not hinted, so lines break at the same
+// places at every pixel ratio: the screen and the file agree.
 QFont pageFont(const TextStyle &style, const QPaintDevice *device);
 
 // Text laid out for one box: wrapped at `width`, cut to `maxLines` lines (0: no limit) and to

@@ -3,6 +3,8 @@
 
 #include "core/docket/docket_model.h"
 #include "core/locale/app_locale.h"
+#include "render/page_capture.h"
+#include "render/page_renderer.h"
 #include "support/app_test.h"
 #include "ui/docket/fill_docket_page.h"
 #include "ui/docket/input_editors.h"
@@ -12,6 +14,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QToolButton>
 
@@ -118,6 +121,52 @@ TEST_F(LanguagesTest, DocketPagesShowNoEnglishInAnyLanguage)
             share.show();
             saveScreenshot(&share, "share_window_ja");
         }
+    }
+}
+
+// A docket says the same whatever language the program speaks: the page has its own font,
+// not the interface's, and the command line draws it the same way.
+TEST_F(LanguagesTest, ADocketRendersTheSameBytesInEveryInterfaceLanguage)
+{
+    const FormModel2 templateModel =
+        readNamedFolderModel(storage.formTemplatesDir, "zReceipt").value();
+    const QDateTime now(QDate(2026, 3, 14), QTime(9, 26));
+    FormModel2 docket = createDraftFromTemplate(templateModel, now);
+    for (FormWidgetModel &widget : docket.widgets) {
+        if (widget.input && widget.input->editableValue.isEmpty())
+            widget.input->editableValue = widget.input->label + " 12.50";
+    }
+    const AppLocale pageLocale{"en", "", "US"};
+
+    TempDir out;
+    const QString file = out.write("docket.json", docket.toJsonString().toUtf8());
+    QProcess cli;
+    cli.start(QUILLBOX_CLI_PATH, {"render", file, "--out", out.filePath("cli.png"), "--documents",
+                                  documents.path(), "--locale", "en_US"});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    QFile cliPng(out.filePath("cli.png"));
+    ASSERT_TRUE(cliPng.open(QIODevice::ReadOnly));
+    const QByteArray expected = cliPng.readAll();
+
+    for (const char *language : {"en_US", "ur_PK", "ja_JP", "zh_CN"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(settings->setLocale(parseLocaleName(language)).ok());
+        RenderOptions options;
+        options.locale = pageLocale;
+        options.now = now;
+        const Result<QByteArray> png =
+            capturePagePng(PageRenderer(storage, docket, std::move(options)), 2);
+        ASSERT_TRUE(png.ok());
+        EXPECT_TRUE(*png == expected) << "differs from the command line's render";
+
+        // The fill page measures with the same font: a date that fits is not warned about.
+        auto *fill = new FillDocketPage(app->context(), FillDocketMode::newFromTemplate, "zReceipt",
+                                        docket, std::nullopt);
+        app->pages()->push(fill);
+        QWidget *dateCard = fill->findChild<PickerField *>("dateField")->parentWidget();
+        EXPECT_FALSE(dateCard->findChild<QLabel *>("fitWarning")->isVisibleTo(fill));
+        app->pages()->pop();
     }
 }
 
