@@ -190,4 +190,41 @@ TEST_F(RenderCliTest, StandardErrorHoldsOnlyItsOwnErrorLines)
     EXPECT_FALSE(QFile::exists(out));
 }
 
+// A template imported under another name ("zReceipt 2": the name is a built-in's) keeps its
+// pictures: its definition takes the folder's name, where the pictures were unpacked.
+TEST(RenderCliImportTest, ATemplateImportedUnderAnotherNameKeepsItsPictures)
+{
+    TempDir dir;
+    const QString from = dir.filePath(QStringLiteral("from"));
+    const QString into = dir.filePath(QStringLiteral("into"));
+    for (const QString &docs : {from, into})
+        ASSERT_EQ(runCli({"init", "--documents", docs}).exitCode, 0);
+    FormModel2 model = page(200, 100);
+    model.name = QStringLiteral("zReceipt");
+    auto image = widget(FormWidgetType::image, QRectF(10, 10, 60, 60), white, 0, 0);
+    image.image = FormImageProps{.assetPath = QStringLiteral("logo.png")};
+    model.widgets = {image};
+    dir.write(QStringLiteral("from/quillbox/templates/zReceipt/zReceipt.json"),
+              model.toJsonString().toUtf8());
+    dir.write(QStringLiteral("from/quillbox/templates/zReceipt/logo.png"), pngOf(solid(8, 8, red)));
+    const QString zip = dir.filePath(QStringLiteral("zReceipt.zip"));
+    ASSERT_EQ(runCli({"export-template", "zReceipt", "--documents", from, "--out", zip}).exitCode,
+              0);
+    ASSERT_EQ(runCli({"import-template", zip, "--documents", into}).exitCode, 0);
+
+    const auto preview = [&](const QString &docs, const QString &name) {
+        const QString out = dir.filePath(QStringLiteral("preview.png"));
+        QFile::remove(out);
+        const QString definition = docs + "/quillbox/templates/" + name + "/" + name + ".json";
+        const CliRun run =
+            runCli({"render-template", definition, "--out", out, "--documents", docs});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QFile file(out);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray original = preview(from, QStringLiteral("zReceipt"));
+    ASSERT_FALSE(original.isEmpty());
+    EXPECT_TRUE(preview(into, QStringLiteral("zReceipt 2")) == original);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/exchange/import_staging.h"
 #include "core/exchange/zip_io.h"
 #include "core/format/definition_file.h"
+#include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
 #include "core/storage/template_listing.h"
 
@@ -30,6 +31,8 @@ struct ImportKind
     QString successPrefix;
     QString failure;
     bool protectsBuiltIns = false;
+    // A template's "name" is its own folder; a draft's is the template it was made from.
+    bool definitionNamesFolder = false;
 };
 
 Error refused(const char *message)
@@ -219,6 +222,22 @@ void giveDefinitionTheFolderName(const QString &staged, const QString &destinati
         qDebug().noquote() << "Could not rename" << definitions.first() << "to" << wanted;
 }
 
+// Images are looked up in the folder the definition's name gives: a template unpacked under
+// another name ("zReceipt 2", a chosen folder) takes that name, or its pictures would be looked
+// for in the folder of the template it was exported from. A definition that cannot be read is
+// left for the lists to report.
+Result<void> giveDefinitionItsName(const QString &staged, const QString &baseName)
+{
+    const QString path = staged + QLatin1Char('/') + baseName + QStringLiteral(".json");
+    if (!QFileInfo(path).isFile())
+        return {};
+    Result<FormModel2> model = readFormModelFile(path);
+    if (!model || model->name == baseName)
+        return {};
+    model->name = baseName;
+    return writeFileAtomically(path, model->toJsonString().toUtf8());
+}
+
 // Built-in templates are never replaced by an import: an archive named like one is unpacked under
 // the next free name instead ("zInvoice 2"), which the message then names.
 Result<QString> unprotectedName(const ImportKind &kind, const QString &name)
@@ -323,6 +342,10 @@ Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPat
             return importFailed(kind, written.error());
     }
     giveDefinitionTheFolderName(staged, destination, checked.baseName, entries);
+    if (kind.definitionNamesFolder) {
+        if (const Result<void> named = giveDefinitionItsName(staged, checked.baseName); !named)
+            return importFailed(kind, named.error());
+    }
     // Checked again right before the move, in case the destination changed since.
     for (const ArchiveEntry &entry : entries) {
         if (!staysInside(destination, entry.target))
@@ -344,9 +367,12 @@ Result<ImportDestination> destinationOf(const ImportKind &kind, const QString &z
 
 ImportKind templateKind(const StorageLayout &layout)
 {
-    return {layout.formTemplatesDir, QStringLiteral("ZIP file not found: "),
+    return {layout.formTemplatesDir,
+            QStringLiteral("ZIP file not found: "),
             QStringLiteral("Imported template into \""),
-            QStringLiteral("Error importing template."), true};
+            QStringLiteral("Error importing template."),
+            true,
+            true};
 }
 
 ImportKind draftKind(const StorageLayout &layout)
