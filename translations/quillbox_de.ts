@@ -1421,6 +1421,11 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
         <translation>Neue Zeile einfügen</translation>
     </message>
+    <message id="inputNumberCharactersOnly">
+        <source>Only digits, line breaks and one decimal mark (. or ,) per line</source>
+        <extracomment>Hint under a numeric input after typing dropped a character it cannot hold.</extracomment>
+        <translation>Nur Ziffern, Zeilenumbrüche und ein Dezimalzeichen (. oder ,) pro Zeile</translation>
+    </message>
     <message id="inputsAndSignatures">
         <source>Inputs and Signatures</source>
         <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>

@@ -1421,6 +1421,11 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
         <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
         <translation>Insertar nueva línea</translation>
     </message>
+    <message id="inputNumberCharactersOnly">
+        <source>Only digits, line breaks and one decimal mark (. or ,) per line</source>
+        <extracomment>Hint under a numeric input after typing dropped a character it cannot hold.</extracomment>
+        <translation>Solo dígitos, saltos de línea y un separador decimal (. o ,) por línea</translation>
+    </message>
     <message id="inputsAndSignatures">
         <source>Inputs and Signatures</source>
         <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>

@@ -1421,6 +1421,11 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
         <translation>Insérer une nouvelle ligne</translation>
     </message>
+    <message id="inputNumberCharactersOnly">
+        <source>Only digits, line breaks and one decimal mark (. or ,) per line</source>
+        <extracomment>Hint under a numeric input after typing dropped a character it cannot hold.</extracomment>
+        <translation>Uniquement des chiffres, des sauts de ligne et un séparateur décimal (. ou ,) par ligne</translation>
+    </message>
     <message id="inputsAndSignatures">
         <source>Inputs and Signatures</source>
         <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>

@@ -1421,6 +1421,11 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
         <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
         <translation>Sisipkan baris baru</translation>
     </message>
+    <message id="inputNumberCharactersOnly">
+        <source>Only digits, line breaks and one decimal mark (. or ,) per line</source>
+        <extracomment>Hint under a numeric input after typing dropped a character it cannot hold.</extracomment>
+        <translation>Hanya angka, baris baru, dan satu tanda desimal (. atau ,) per baris</translation>
+    </message>
     <message id="inputsAndSignatures">
         <source>Inputs and Signatures</source>
         <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>

@@ -1421,6 +1421,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
         <translation>줄 바꿈 삽입</translation>
     </message>
+    <message id="inputNumberCharactersOnly">
+        <source>Only digits, line breaks and one decimal mark (. or ,) per line</source>
+        <extracomment>Hint under a numeric input after typing dropped a character it cannot hold.</extracomment>
+        <translation>숫자, 줄 바꿈, 줄마다 소수점(. 또는 ,) 하나만 입력할 수 있습니다</translation>
+    </message>
     <message id="inputsAndSignatures">
         <source>Inputs and Signatures</source>
         <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>

@@ -1421,6 +1421,11 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
         <translation>Inserir nova linha</translation>
     </message>
+    <message id="inputNumberCharactersOnly">
+        <source>Only digits, line breaks and one decimal mark (. or ,) per line</source>
+        <extracomment>Hint under a numeric input after typing dropped a character it cannot hold.</extracomment>
+        <translation>Apenas dígitos, quebras de linha e um separador decimal (. ou ,) por linha</translation>
+    </message>
     <message id="inputsAndSignatures">
         <source>Inputs and Signatures</source>
         <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>

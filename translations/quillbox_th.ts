@@ -1421,6 +1421,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
         <translation>แทรกบรรทัดใหม่</translation>
     </message>
+    <message id="inputNumberCharactersOnly">
+        <source>Only digits, line breaks and one decimal mark (. or ,) per line</source>
+        <extracomment>Hint under a numeric input after typing dropped a character it cannot hold.</extracomment>
+        <translation>ใส่ได้เฉพาะตัวเลข การขึ้นบรรทัดใหม่ และจุดทศนิยม (. หรือ ,) หนึ่งตัวต่อบรรทัด</translation>
+    </message>
     <message id="inputsAndSignatures">
         <source>Inputs and Signatures</source>
         <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>

@@ -1421,6 +1421,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Tooltip of the button under a numeric input that adds a line break.</extracomment>
         <translation>نئی سطر داخل کریں</translation>
     </message>
+    <message id="inputNumberCharactersOnly">
+        <source>Only digits, line breaks and one decimal mark (. or ,) per line</source>
+        <extracomment>Hint under a numeric input after typing dropped a character it cannot hold.</extracomment>
+        <translation>صرف ہندسے، نئی سطریں اور ہر سطر میں ایک اعشاری علامت (. یا ,)</translation>
+    </message>
     <message id="inputsAndSignatures">
         <source>Inputs and Signatures</source>
         <extracomment>Heading on the docket fill page, above the input and signature cards.</extracomment>

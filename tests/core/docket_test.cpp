@@ -158,7 +158,7 @@ struct NumericCase
 class NumericFilterTest : public testing::TestWithParam<NumericCase>
 {};
 
-TEST_P(NumericFilterTest, KeepsDigitsPointsAndLineBreaks)
+TEST_P(NumericFilterTest, KeepsDigitsDecimalMarksAndLineBreaks)
 {
     const std::optional<QString> kept = filterNumericInput(QString::fromUtf8(GetParam().typed));
     if (!GetParam().kept) {
@@ -169,14 +169,15 @@ TEST_P(NumericFilterTest, KeepsDigitsPointsAndLineBreaks)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Docket, NumericFilterTest,
-                         testing::Values(NumericCase{"12.50", "12.50"},
-                                         NumericCase{"1.2.3", nullptr},
-                                         NumericCase{"1.5\n2.5", "1.5\n2.5"},
-                                         NumericCase{"abc12", "12"}, NumericCase{"-3,5 €", "35"},
-                                         NumericCase{"1.a.2", nullptr}, NumericCase{"", ""},
-                                         NumericCase{"٣", ""}, NumericCase{"\n\n.", "\n\n."}),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Docket, NumericFilterTest,
+    testing::Values(NumericCase{"12.50", "12.50"}, NumericCase{"1.2.3", nullptr},
+                    NumericCase{"1.5\n2.5", "1.5\n2.5"}, NumericCase{"abc12", "12"},
+                    NumericCase{"-3,5 €", "3,5"}, NumericCase{"1.a.2", nullptr},
+                    NumericCase{"", ""}, NumericCase{"٣", ""}, NumericCase{"\n\n.", "\n\n."},
+                    NumericCase{"3,50", "3,50"}, NumericCase{"1,5\n2.5", "1,5\n2.5"},
+                    NumericCase{"1,000.50", nullptr}, NumericCase{"1,2,3", nullptr}),
+    [](const auto &info) { return "case" + std::to_string(info.index); });
 
 TEST(DocketNamesTest, SanitizingMakesOneSafeFileName)
 {

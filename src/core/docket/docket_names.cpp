@@ -88,11 +88,13 @@ std::optional<QString> filterNumericInput(const QString &edited)
     for (QChar c : edited) {
         if (c.isDigit() && c.unicode() < 128)
             kept.append(c);
-        else if (c == QLatin1Char('.') || c == QLatin1Char('\n'))
+        else if (c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('\n'))
             kept.append(c);
     }
+    // "3,50" is three and a half to most of the world: a comma is a decimal mark too, and a
+    // line may hold one of either kind.
     for (const QString &line : kept.split(QLatin1Char('\n'))) {
-        if (line.count(QLatin1Char('.')) > 1)
+        if (line.count(QLatin1Char('.')) + line.count(QLatin1Char(',')) > 1)
             return std::nullopt;
     }
     return kept;

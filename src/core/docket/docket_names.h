@@ -16,8 +16,8 @@ QString sanitizeDocketName(const QString &typed, qint64 nowMs);
 // "docket_1700000000000", "draft_1700000000000": default names with the time in ms.
 QString timestampedName(const QString &prefix, qint64 nowMs);
 
-// The number keyboard's filter: keeps digits, full stops and line breaks; refuses the edit
-// (nothing) when a line would hold two full stops.
+// The number keyboard's filter: keeps digits, decimal marks ("." and ",") and line breaks;
+// refuses the edit (nothing) when a line would hold two decimal marks.
 std::optional<QString> filterNumericInput(const QString &edited);
 
 } // namespace quillbox

@@ -160,6 +160,7 @@
     X(importTemplate, "importTemplate")                                                            \
     X(inputFontSize, "inputFontSize")                                                              \
     X(inputInsertNewLine, "inputInsertNewLine")                                                    \
+    X(inputNumberCharactersOnly, "inputNumberCharactersOnly")                                      \
     X(inputsAndSignatures, "inputsAndSignatures")                                                  \
     X(inputTextAlignment, "inputTextAlignment")                                                    \
     X(inputTextColour, "inputTextColour")                                                          \

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,10 +27,10 @@ QLabel *makeFieldLabel(const QString &text)
     return label;
 }
 
-QLabel *makeFitWarning(const AppLocalizations &texts)
+QLabel *makeNote(const QString &text, const QString &objectName)
 {
-    auto *warning = new QLabel(QStringLiteral("⚠ ") + texts.valueTooLongForBox());
-    warning->setObjectName(QStringLiteral("fitWarning"));
+    auto *warning = new QLabel(text);
+    warning->setObjectName(objectName);
     warning->setWordWrap(true);
     QFont font = warning->font();
     font.setPixelSize(metrics::smallFontPx);
@@ -37,6 +38,12 @@ QLabel *makeFitWarning(const AppLocalizations &texts)
     warning->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::warningText)));
     warning->setVisible(false);
     return warning;
+}
+
+QLabel *makeFitWarning(const AppLocalizations &texts)
+{
+    return makeNote(QStringLiteral("⚠ ") + texts.valueTooLongForBox(),
+                    QStringLiteral("fitWarning"));
 }
 
 } // namespace
@@ -76,11 +83,25 @@ QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &inpu
         editors.newLine->setToolTip(texts.inputInsertNewLine());
         editors.newLine->setEnabled(!locked);
         QObject::connect(editors.newLine, &QToolButton::clicked, editors.newLine,
-                         std::move(actions.newLinePressed));
+                         [field = QPointer<InputTextField>(editors.text),
+                          pressed = std::move(actions.newLinePressed)] {
+                             pressed();
+                             // The button took the keyboard focus: give it back to the field,
+                             // at the start of the new line, so the next digit lands there.
+                             if (field) {
+                                 field->setFocus(Qt::OtherFocusReason);
+                                 field->moveCursor(QTextCursor::End);
+                             }
+                         });
         auto *row = new QHBoxLayout;
+        editors.numberHint =
+            makeNote(texts.inputNumberCharactersOnly(), QStringLiteral("numberInputHint"));
+        row->addWidget(editors.numberHint, 1);
         row->addStretch();
-        row->addWidget(editors.newLine);
+        row->addWidget(editors.newLine, 0, Qt::AlignTop);
         layout->addLayout(row);
+        QObject::connect(editors.text, &InputTextField::filtered, editors.numberHint,
+                         &QLabel::setVisible);
     }
     editors.fitWarning = makeFitWarning(texts);
     layout->addWidget(editors.fitWarning);

@@ -26,6 +26,7 @@ struct InputCardEditors
     PickerField *picker = nullptr;  // date and time inputs
     QToolButton *newLine = nullptr; // number inputs
     QLabel *fitWarning = nullptr;   // shown while the value would be cut on the page
+    QLabel *numberHint = nullptr;   // number inputs: shown after typing dropped a character
 };
 
 struct InputCardActions

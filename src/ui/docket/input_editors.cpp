@@ -178,6 +178,7 @@ void InputTextField::handleEdit()
             setTextCursor(cursor);
         }
         m_accepted = next;
+        emit filtered(next != text);
     } else {
         m_accepted = text;
     }

@@ -16,8 +16,8 @@ QFont valueFont(const FormTextProps &style, const QFont &base);
 Qt::Alignment valueAlignment(TextAlignment align);
 
 // The text field of an input: one to ten visible lines, growing with its content. Every
-// change is handed on at once; number inputs keep digits, full stops and line breaks and
-// refuse a second full stop on a line.
+// change is handed on at once; number inputs keep digits, decimal marks and line breaks and
+// refuse a second decimal mark on a line, and say so (filtered()) instead of dropping silently.
 class InputTextField : public QTextEdit
 {
     Q_OBJECT
@@ -31,6 +31,11 @@ public:
     // Shows a value set from outside (defaults, undo, a draft reload) without handing it
     // back; the same text leaves the caret where it is.
     void setValue(const QString &value);
+
+signals:
+    // After each typed edit of a number input: true when characters were dropped or the edit
+    // was refused.
+    void filtered(bool dropped);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
