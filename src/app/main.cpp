@@ -69,7 +69,6 @@ int main(int argc, char *argv[])
 
     QuillboxApp window(*storage, settings, platform,
                        [](AppContext &context) { return new HomePageMenu(context); });
-    window.setWindowTitle(QStringLiteral("Quillbox"));
     // 1280 x 720 where the screen has room, centred; move() places the frame, so the title
     // bar starts on the screen.
     const QRect screen = window.screen()->availableGeometry();

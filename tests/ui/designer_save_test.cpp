@@ -184,6 +184,10 @@ TEST_F(DesignerSaveTest, FirstSaveGathersImagesAndLeavingStillAsks)
     for (const FormWidgetModel &widget :
          {picture("p1", "img_1.png", 200), picture("p2", "img_2.png", 400)})
         undo().push(new AddWidgetCommand(&page->document(), widget));
+    // The task bar tells windows apart: the title names the template and marks unsaved changes.
+    EXPECT_TRUE(app->windowTitle().endsWith("[*] \u2014 Quillbox"))
+        << app->windowTitle().toStdString();
+    EXPECT_TRUE(app->isWindowModified());
 
     QString offered;
     QString title;
@@ -196,6 +200,8 @@ TEST_F(DesignerSaveTest, FirstSaveGathersImagesAndLeavingStillAsks)
         << offered.toStdString();
     EXPECT_EQ(title, "Save Form");
     EXPECT_EQ(snack(), "Form saved.");
+    EXPECT_EQ(app->windowTitle(), "Invoice 2[*] \u2014 Quillbox");
+    EXPECT_FALSE(app->isWindowModified());
 
     const FormModel2 written = readFormModelFile(templateFile("Invoice 2/Invoice 2.json")).value();
     EXPECT_EQ(written.name, "Invoice 2");

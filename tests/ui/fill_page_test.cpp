@@ -432,6 +432,69 @@ TEST_F(FillPageTest, TheLockCoversDateTimeAndNewLine)
     EXPECT_EQ(editable(), "date time newLine text");
 }
 
+TEST_F(FillPageTest, NumberInputsKeepTypingAfterANewLineAndSayWhatTheyDrop)
+{
+    openFill("zReceipt");
+    EXPECT_EQ(app->windowTitle(), "zReceipt[*] \u2014 Quillbox") << "the title names the docket";
+    InputTextField *quantity = field(quantityId);
+    QWidget *card = current()->findChild<QWidget *>("inputCard_" + quantityId);
+    auto *hint = card->findChild<QLabel *>("numberInputHint");
+    ASSERT_NE(hint, nullptr);
+    const QString before = value(quantityId);
+    quantity->setFocus();
+    quantity->moveCursor(QTextCursor::End);
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    click(card, "insertNewLineButton");
+    // Typed where the keyboard is, as a user's next key would be.
+    QTest::keyClicks(QApplication::focusWidget(), "6");
+    EXPECT_EQ(value(quantityId), before + "5\n6");
+    // The same from the keyboard: the button pressed with Space hands the focus back.
+    auto *newLine = card->findChild<QToolButton *>("insertNewLineButton");
+    newLine->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(newLine, Qt::Key_Space);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    EXPECT_EQ(value(quantityId), before + "5\n6\n7");
+    quantity = field(quantityId);
+
+    // A decimal comma is kept as typed; a character that cannot be kept is said, not dropped
+    // silently, and the hint goes at the next clean edit.
+    QTest::keyClicks(quantity, ",50");
+    EXPECT_EQ(value(quantityId), before + "5\n6\n7,50");
+    EXPECT_FALSE(hint->isVisibleTo(card));
+    QTest::keyClicks(quantity, "x");
+    EXPECT_TRUE(hint->isVisibleTo(card));
+    QTest::keyClicks(quantity, ".");
+    EXPECT_EQ(value(quantityId), before + "5\n6\n7,50") << "a second decimal mark on a line";
+    EXPECT_TRUE(hint->isVisibleTo(card));
+    QTest::keyClicks(quantity, "1");
+    EXPECT_FALSE(hint->isVisibleTo(card));
+    EXPECT_EQ(value(quantityId), before + "5\n6\n7,501");
+}
+
+TEST_F(FillPageTest, SnackBarsLeaveTheActionButtonsFree)
+{
+    app->resize(900, 500);
+    openFill("zReceipt");
+    scrollBar()->setValue(scrollBar()->maximum());
+    QTest::qWait(1);
+    auto *submit = current()->findChild<QAbstractButton *>("saveFormButton");
+    ASSERT_NE(submit, nullptr);
+    SnackBar::show(current(), "Cleared", "Undo", [] {});
+    SnackBar *bar = SnackBar::of(app.get());
+    ASSERT_TRUE(bar->isVisible());
+    for (QAbstractButton *button : current()->findChildren<QAbstractButton *>()) {
+        const QRect shown = button->visibleRegion().boundingRect();
+        if (!button->isVisible() || shown.isEmpty())
+            continue;
+        const QRect inWindow(button->mapTo(app.get(), shown.topLeft()), shown.size());
+        EXPECT_FALSE(bar->geometry().intersects(inWindow)) << button->objectName().toStdString();
+    }
+    // The first click on Submit reaches it.
+    const QPoint centre = submit->mapTo(app.get(), submit->rect().center());
+    EXPECT_EQ(app->childAt(centre), submit);
+    saveScreenshot(app.get(), "fill_page_snack_bar");
+}
+
 TEST_F(FillPageTest, ChangesKeepFocusCaretAndScrollPosition)
 {
     app->resize(900, 500);

@@ -172,6 +172,7 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
                     [this, dx, dy] { nudgeSelected(dx * largeNudgeStep, dy * largeNudgeStep); });
     }
     connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] { emit chromeChanged(); });
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this] { emit chromeChanged(); });
     m_arrange = new ArrangeActions(this, m_env, *m_canvas, *m_workspace);
 
     retranslate();
@@ -231,6 +232,19 @@ void DesignerPage::runOpeningPrompts()
 QString DesignerPage::title() const
 {
     return texts().editForm();
+}
+
+QString DesignerPage::documentName() const
+{
+    const std::optional<QString> &name = m_document.model().name;
+    if (name && !name->isEmpty())
+        return *name;
+    return m_templateName.value_or(texts().editForm());
+}
+
+bool DesignerPage::hasUnsavedChanges() const
+{
+    return !m_undoStack.isClean();
 }
 
 std::optional<QString> DesignerPage::helpTopicId() const

@@ -36,6 +36,8 @@ public:
     ~DesignerPage() override;
 
     QString title() const override;
+    QString documentName() const override;
+    bool hasUnsavedChanges() const override;
     std::optional<QString> helpTopicId() const override;
     QList<AppTopMenuItem> leadingMenuItems() const override;
     QList<QAction *> appBarActions() const override;

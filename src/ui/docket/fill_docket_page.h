@@ -36,6 +36,7 @@ public:
                    std::optional<QString> draftName, QWidget *parent = nullptr);
 
     QString title() const override { return m_displayName; }
+    QString documentName() const override { return m_displayName; }
     std::optional<QString> helpTopicId() const override;
     QList<QAction *> appBarActions() const override;
     bool canLeave() override;

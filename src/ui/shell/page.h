@@ -48,12 +48,17 @@ public:
     virtual bool closeOverlay() { return false; }
     // Rebuilds every visible text from the current language.
     virtual void retranslate() {}
+    // What the page has open (a template, a docket), named in the window's title; none for
+    // pages that show no document of their own.
+    virtual QString documentName() const { return {}; }
+    // True while the open document has changes that are not saved.
+    virtual bool hasUnsavedChanges() const { return false; }
 
     AppContext &context() const { return m_context; }
     AppLocalizations texts() const { return m_context.texts(); }
 
 signals:
-    // The title or the app-bar actions changed.
+    // The title, the app-bar actions, the document's name or its unsaved state changed.
     void chromeChanged();
 
 private:

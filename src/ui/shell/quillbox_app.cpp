@@ -53,8 +53,11 @@ QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
         m_appBar->showPage(page, m_pages->depth() > 1);
         if (page) {
             connect(page, &Page::chromeChanged, m_appBar, &AppBar::refresh, Qt::UniqueConnection);
+            connect(page, &Page::chromeChanged, this, &QuillboxApp::updateWindowTitle,
+                    Qt::UniqueConnection);
             AppAnalytics::screenViewed(page->metaObject()->className());
         }
+        updateWindowTitle();
     });
     connect(m_appBar, &AppBar::backRequested, m_pages, &PageStack::requestPop);
     installShortcuts();
@@ -66,6 +69,16 @@ QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
         QTimer::singleShot(0, this, [this] { offerDocketRecovery(m_context, this); });
     });
     m_pages->resetTo(gate);
+}
+
+void QuillboxApp::updateWindowTitle()
+{
+    // The task bar tells windows apart by what each has open; "[*]" marks unsaved changes.
+    const Page *page = m_pages->currentPage();
+    const QString name = page ? page->documentName() : QString();
+    const QString program = QStringLiteral("Quillbox");
+    setWindowTitle(name.isEmpty() ? program : name + QStringLiteral("[*] — ") + program);
+    setWindowModified(page && page->hasUnsavedChanges());
 }
 
 QuillboxApp::~QuillboxApp()

@@ -40,6 +40,7 @@ protected:
 
 private:
     void retranslateAll();
+    void updateWindowTitle();
     void installShortcuts();
     // Back as the arrow in the title bar would go: nothing on the first page.
     void goBack();

@@ -2,6 +2,7 @@
 
 #include "ui/shell/palette.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -124,7 +125,37 @@ void SnackBar::place()
     m_label->setFixedWidth(std::max(metrics::snackBarTextMinWidth, width - sides - actionWidth));
     adjustSize();
     setFixedWidth(width);
-    move((window->width() - width) / 2, window->height() - height() - margin);
+    const int x = (window->width() - width) / 2;
+    move(x, freeTop(x, window->height() - height() - margin));
+}
+
+int SnackBar::freeTop(int x, int bottomTop) const
+{
+    // A bar over a button would take its clicks (Submit at the end of the fill page, say):
+    // it moves up past every button it would cover, or stays at the bottom when none is free.
+    const QWidget *window = parentWidget();
+    QList<QRect> buttons;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->window() != window || isAncestorOf(button) || !button->isVisible())
+            continue;
+        const QRect shown = button->visibleRegion().boundingRect();
+        if (!shown.isEmpty())
+            buttons.append(QRect(button->mapTo(window, shown.topLeft()), shown.size()));
+    }
+    const int margin = metrics::snackBarWindowMargin;
+    int top = bottomTop;
+    while (top >= margin) {
+        const QRect bar(x, top, width(), height());
+        int clash = -1;
+        for (const QRect &button : buttons) {
+            if (button.intersects(bar))
+                clash = clash < 0 ? button.top() : std::min(clash, button.top());
+        }
+        if (clash < 0)
+            return top;
+        top = clash - height() - margin;
+    }
+    return bottomTop;
 }
 
 } // namespace quillbox

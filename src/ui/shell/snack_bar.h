@@ -40,6 +40,8 @@ protected:
 private:
     explicit SnackBar(QWidget *window);
     void place();
+    // The highest free spot at or above `bottomTop` where the bar covers no button.
+    int freeTop(int x, int bottomTop) const;
     void runAction();
 
     QLabel *m_label;
