@@ -1,9 +1,13 @@
 // Dragging one widget across a crowded template in the designer: 300 widgets, a third of them
 // photos, on a 1180 x 1180 page. One step is what a mouse move costs: the model edit, the
 // merge into the drag's undo step and the repaint of the region that changed. The images are
-// decoded when the page first shows and never again during the drag. The last line printed is
-// the median step.
+// decoded when the page first shows and never again during the drag. Snapping is off, so every
+// move moves the photo (guided_drag_bench measures drags with guides); a step that repaints
+// nothing still ends once its events are delivered. The last line printed is the median step.
+// --quick: a small page and a few steps, for the test command.
 
+#include "bench_run.h"
+#include "canvas_drag.h"
 #include "core/model/template_document.h"
 #include "core/storage/storage_layout.h"
 #include "render/image_cache.h"
@@ -15,29 +19,36 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace quillbox;
+using namespace quillbox::bench;
 
 namespace {
 
-constexpr int widgetCount = 300;
-constexpr int photoCount = 12;
-constexpr int dragSteps = 400;
+struct Sizes
+{
+    int widgets;
+    int photos;
+    QSize photoSize;
+    int steps;
+    QString dragged; // a photo in the middle of the page
+};
+
+const Sizes fullSizes{300, 12, QSize(1600, 1200), 400, QStringLiteral("w_96")};
+const Sizes quickSizes{60, 3, QSize(400, 300), 24, QStringLiteral("w_36")};
 const QString templateName = QStringLiteral("Bench");
 
 // Photos of camera size, so that drawing one scales it down a lot.
-void writePhotos(const QString &folder)
+void writePhotos(const QString &folder, const Sizes &sizes)
 {
-    for (int i = 0; i < photoCount; ++i) {
-        QImage photo(1600, 1200, QImage::Format_RGB32);
+    for (int i = 0; i < sizes.photos; ++i) {
+        QImage photo(sizes.photoSize, QImage::Format_RGB32);
         QPainter painter(&photo);
         painter.fillRect(photo.rect(), QColor::fromHsv(i * 30, 160, 220));
         for (int r = 0; r < 40; ++r)
@@ -48,12 +59,12 @@ void writePhotos(const QString &folder)
     }
 }
 
-FormModel2 crowdedTemplate()
+FormModel2 crowdedTemplate(const Sizes &sizes)
 {
     FormModel2 model = FormModel2::defaultForm(templateName);
     model.formWidth = 1180;
     model.formHeight = 1180;
-    for (int i = 0; i < widgetCount; ++i) {
+    for (int i = 0; i < sizes.widgets; ++i) {
         const double x = 70 + (i % 15) * 74;
         const double y = 50 + (i / 15) * 56;
         FormWidgetModel widget = FormWidgetModel::textWidget(QStringLiteral("w_%1").arg(i), x, y);
@@ -64,7 +75,7 @@ FormModel2 crowdedTemplate()
         case 0:
             widget.type = FormWidgetType::image;
             widget.image = FormImageProps{};
-            widget.image->assetPath = QStringLiteral("photo_%1.jpg").arg(i % photoCount);
+            widget.image->assetPath = QStringLiteral("photo_%1.jpg").arg(i % sizes.photos);
             break;
         case 1:
             widget.type = FormWidgetType::input;
@@ -81,39 +92,13 @@ FormModel2 crowdedTemplate()
     return model;
 }
 
-// Counts paints of the canvas, so a step is only timed once its repaint happened.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-void sendMouse(QWidget *viewport, QEvent::Type type, QPoint at, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const bool quick = takeQuickFlag(argc, argv);
+    const Sizes &sizes = quick ? quickSizes : fullSizes;
+    startWatchdog("designer_drag_bench", quick);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -122,8 +107,8 @@ int main(int argc, char **argv)
     const StorageLayout layout = initAppDirectories(documents.path()).value();
     const QString folder = layout.formTemplatesDir + QLatin1Char('/') + templateName;
     QDir().mkpath(folder);
-    writePhotos(folder);
-    const FormModel2 model = crowdedTemplate();
+    writePhotos(folder, sizes);
+    const FormModel2 model = crowdedTemplate(sizes);
 
     // The docket preview's cost of opening: the whole page painted once, images decoded.
     QElapsedTimer clock;
@@ -141,40 +126,48 @@ int main(int argc, char **argv)
     QUndoStack undo;
     clock.restart();
     DesignerCanvas canvas(layout, document, undo);
+    canvas.setSnapEnabled(false);
     canvas.resize(1280, 720);
     PaintCounter counter;
     canvas.viewport()->installEventFilter(&counter);
     canvas.show();
-    while (counter.paints == 0)
-        QApplication::processEvents();
+    if (!waitForFirstPaint(counter, 30000)) {
+        std::fprintf(stderr, "error: the designer never painted\n");
+        return 1;
+    }
     const double designerOpen = clock.nsecsElapsed() / 1e6;
     QWidget *viewport = canvas.viewport();
     const int decodesBefore = canvas.imageCache()->decodeCount();
 
     // Drag a photo in the middle of the page to the right and part of the way back, one pixel
     // per move.
-    const QString dragged = QStringLiteral("w_96");
-    PlacedWidgetItem *item = canvas.itemFor(dragged);
+    PlacedWidgetItem *item = canvas.itemFor(sizes.dragged);
+    if (!item) {
+        std::fprintf(stderr, "error: no widget %s on the canvas\n", qPrintable(sizes.dragged));
+        return 1;
+    }
     QPoint at = canvas.viewportPoint(item->pos() + QPointF(60, 40)).toPoint();
     sendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
     QApplication::processEvents();
 
     std::vector<double> steps;
-    steps.reserve(dragSteps);
-    for (int i = 0; i < dragSteps; ++i) {
-        at += QPoint(i < dragSteps * 3 / 4 ? 1 : -1, 0);
+    steps.reserve(sizes.steps);
+    int stepsWithoutPaint = 0;
+    for (int i = 0; i < sizes.steps; ++i) {
+        at += QPoint(i < sizes.steps * 3 / 4 ? 1 : -1, 0);
         const int paintsBefore = counter.paints;
         clock.restart();
         sendMouse(viewport, QEvent::MouseMove, at, Qt::LeftButton);
-        while (counter.paints == paintsBefore)
-            QApplication::processEvents();
+        if (!settleStep(counter, paintsBefore))
+            ++stepsWithoutPaint;
         steps.push_back(clock.nsecsElapsed() / 1e6);
     }
     sendMouse(viewport, QEvent::MouseButtonRelease, at, {});
 
     const int decodesDuringDrag = canvas.imageCache()->decodeCount() - decodesBefore;
-    std::printf("widgets: %d, images decoded during the drag: %d, undo steps: %d\n", widgetCount,
-                decodesDuringDrag, undo.count());
+    std::printf("widgets: %d, steps: %d (%d repainted nothing), images decoded during the drag: "
+                "%d, undo steps: %d\n",
+                sizes.widgets, sizes.steps, stepsWithoutPaint, decodesDuringDrag, undo.count());
     std::printf("preview open: %.1f ms, designer open: %.1f ms (%.2fx)\n", previewOpen,
                 designerOpen, designerOpen / previewOpen);
     std::printf("drag step median: %.3f ms\n", median(steps));

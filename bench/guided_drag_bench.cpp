@@ -2,8 +2,10 @@
 // 1180 page, so the dragged widget keeps meeting edges and centres of the others. One step is
 // what a mouse move costs: looking the snap lines up, the model edit merged into the drag's
 // undo step, the guides and the repaint of the region that changed. The last line printed is
-// the median step.
+// the median step. --quick: a small page and a few steps, for the test command.
 
+#include "bench_run.h"
+#include "canvas_drag.h"
 #include "core/model/template_document.h"
 #include "core/storage/storage_layout.h"
 #include "ui/designer/designer_canvas.h"
@@ -12,22 +14,28 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace quillbox;
+using namespace quillbox::bench;
 
 namespace {
 
-constexpr int widgetCount = 300;
-constexpr int dragSteps = 400;
+struct Sizes
+{
+    int widgets;
+    int steps;
+    QString dragged; // a widget in the middle of the grid
+};
 
-FormModel2 crowdedTemplate()
+const Sizes fullSizes{300, 400, QStringLiteral("w_142")};
+const Sizes quickSizes{60, 24, QStringLiteral("w_22")};
+
+FormModel2 crowdedTemplate(int widgetCount)
 {
     FormModel2 model = FormModel2::defaultForm(QStringLiteral("Bench"));
     model.formWidth = 1180;
@@ -51,81 +59,62 @@ FormModel2 crowdedTemplate()
     return model;
 }
 
-// Counts paints of the canvas, so a step is only timed once its repaint happened.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-void sendMouse(QWidget *viewport, QEvent::Type type, QPoint at, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const bool quick = takeQuickFlag(argc, argv);
+    const Sizes &sizes = quick ? quickSizes : fullSizes;
+    startWatchdog("guided_drag_bench", quick);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     QTemporaryDir documents;
     const StorageLayout layout = initAppDirectories(documents.path()).value();
-    TemplateDocument document(crowdedTemplate());
+    TemplateDocument document(crowdedTemplate(sizes.widgets));
     QUndoStack undo;
     DesignerCanvas canvas(layout, document, undo);
     canvas.resize(1280, 720);
     PaintCounter counter;
     canvas.viewport()->installEventFilter(&counter);
     canvas.show();
-    while (counter.paints == 0)
-        QApplication::processEvents();
+    if (!waitForFirstPaint(counter, 30000)) {
+        std::fprintf(stderr, "error: the designer never painted\n");
+        return 1;
+    }
     canvas.fitPage();
     QApplication::processEvents();
     QWidget *viewport = canvas.viewport();
 
     // Drag a widget in the middle diagonally across the grid, one pixel per move.
-    PlacedWidgetItem *item = canvas.itemFor(QStringLiteral("w_142"));
+    PlacedWidgetItem *item = canvas.itemFor(sizes.dragged);
+    if (!item) {
+        std::fprintf(stderr, "error: no widget %s on the canvas\n", qPrintable(sizes.dragged));
+        return 1;
+    }
     QPoint at = canvas.viewportPoint(item->pos() + QPointF(30, 20)).toPoint();
     sendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
     QApplication::processEvents();
 
     std::vector<double> steps;
-    steps.reserve(dragSteps);
+    steps.reserve(sizes.steps);
     int stepsWithGuides = 0;
     QElapsedTimer clock;
-    for (int i = 0; i < dragSteps; ++i) {
-        at += QPoint(i < dragSteps * 3 / 4 ? 1 : -1, i % 2);
+    int stepsWithoutPaint = 0;
+    for (int i = 0; i < sizes.steps; ++i) {
+        at += QPoint(i < sizes.steps * 3 / 4 ? 1 : -1, i % 2);
         const int paintsBefore = counter.paints;
-        const WidgetGeometry before = document.geometryOf(QStringLiteral("w_142"));
+        const WidgetGeometry before = document.geometryOf(sizes.dragged);
         const auto guidesBefore = canvas.guidesItem()->guides();
         clock.restart();
         sendMouse(viewport, QEvent::MouseMove, at, Qt::LeftButton);
         // A step held in place by a snap changes nothing to paint: it is done already.
-        const bool changed = document.geometryOf(QStringLiteral("w_142")) != before ||
+        const bool changed = document.geometryOf(sizes.dragged) != before ||
                              canvas.guidesItem()->guides() != guidesBefore;
         if (changed) {
-            while (counter.paints == paintsBefore)
-                QApplication::processEvents();
+            if (!settleStep(counter, paintsBefore))
+                ++stepsWithoutPaint;
         } else {
             QApplication::processEvents();
         }
@@ -135,8 +124,9 @@ int main(int argc, char **argv)
     }
     sendMouse(viewport, QEvent::MouseButtonRelease, at, {});
 
-    std::printf("widgets: %d, steps: %d, steps showing guides: %d, undo steps: %d\n", widgetCount,
-                dragSteps, stepsWithGuides, undo.count());
+    std::printf("widgets: %d, steps: %d, steps showing guides: %d, changes that repainted "
+                "nothing: %d, undo steps: %d\n",
+                sizes.widgets, sizes.steps, stepsWithGuides, stepsWithoutPaint, undo.count());
     std::printf("guided drag step median: %.3f ms\n", median(steps));
     return undo.count() == 1 && stepsWithGuides > 0 ? 0 : 1;
 }

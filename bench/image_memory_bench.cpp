@@ -1,8 +1,10 @@
 // Peak memory of rendering a template whose 16 image widgets share one 5790 x 5790 PNG: the
 // picture is decoded once for the whole page, so the peak stays near one decoded copy (about
 // 128 MiB) instead of sixteen. The PNG is made at run time in a temporary folder. The last
-// line printed is the peak resident memory of the render.
+// line printed is the peak resident memory of the render. --quick: a small picture, for the
+// test command.
 
+#include "bench_run.h"
 #include "core/model/form_model.h"
 #include "core/storage/storage_layout.h"
 #include "render/page_capture.h"
@@ -20,10 +22,12 @@
 #include <sys/resource.h>
 
 using namespace quillbox;
+using namespace quillbox::bench;
 
 namespace {
 
-constexpr int imageSide = 5790;
+constexpr int fullImageSide = 5790;
+constexpr int quickImageSide = 600;
 constexpr int widgetCount = 16;
 
 qint64 statusKiB(const char *key)
@@ -49,7 +53,7 @@ void resetPeak()
 }
 
 // A large, mostly flat picture that compresses to a small file, as scanned letterheads do.
-bool writeLargePng(const QString &path)
+bool writeLargePng(const QString &path, int imageSide)
 {
     QImage image(imageSide, imageSide, QImage::Format_RGB32);
     if (image.isNull())
@@ -67,6 +71,8 @@ bool writeLargePng(const QString &path)
 
 int main(int argc, char **argv)
 {
+    const bool quick = takeQuickFlag(argc, argv);
+    startWatchdog("image_memory_bench", quick);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -76,7 +82,7 @@ int main(int argc, char **argv)
     const QString folder = QDir(layout.formTemplatesDir).filePath(QStringLiteral("Big"));
     QDir().mkpath(folder);
     const QString png = QDir(folder).filePath(QStringLiteral("letterhead.png"));
-    if (!writeLargePng(png)) {
+    if (!writeLargePng(png, quick ? quickImageSide : fullImageSide)) {
         std::fprintf(stderr, "error: cannot write %s\n", qPrintable(png));
         return 1;
     }

@@ -1,11 +1,14 @@
 // Importing the largest template archive the importer accepts (just under 50 MiB of
 // incompressible images): time, and the peak resident memory during the import, which must stay
-// far below the archive's size since entries stream to disk.
+// far below the archive's size since entries stream to disk. The last line printed is the
+// median import time. --quick: a small archive imported twice, for the test command.
 
+#include "bench_run.h"
 #include "core/exchange/archive_export.h"
 #include "core/exchange/archive_import.h"
 #include "core/storage/storage_layout.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -16,13 +19,20 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <vector>
 
 using namespace quillbox;
+using namespace quillbox::bench;
 
 namespace {
 
 constexpr qint64 mib = 1024 * 1024;
-constexpr int imageCount = 49;
+// Mebibyte images in the archive: just under the importer's limit, or a few in quick mode.
+int imageCount = 49;
+// Wall-clock milliseconds of each import, for the closing median.
+std::vector<double> importTimes;
+bool importFailed = false;
 
 // Peak resident set size in KiB since the last resetPeakRss(): VmHWM on Linux, else the
 // process-wide maximum that getrusage keeps.
@@ -95,11 +105,14 @@ void importFiftyMebibyteArchive(benchmark::State &state)
 {
     static const BenchArchive archive;
     if (archive.size == 0 || archive.size > 50 * mib) {
+        importFailed = true;
         state.SkipWithError("could not build an archive of at most 50 MiB");
         return;
     }
     qint64 baseline = 0;
     qint64 peak = 0;
+    importTimes.clear();
+    QElapsedTimer clock;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir documents;
@@ -107,13 +120,19 @@ void importFiftyMebibyteArchive(benchmark::State &state)
         baseline = std::max(baseline, currentRssKiB());
         state.ResumeTiming();
 
+        clock.start();
         const Result<ImportReport> report =
             importTemplateFromZip(StorageLayout::forDocumentsDir(documents.path()), archive.path);
+        const double elapsed = clock.nsecsElapsed() / 1e6;
 
         state.PauseTiming();
         peak = std::max(peak, peakRssKiB());
-        if (!report.ok())
+        if (report.ok()) {
+            importTimes.push_back(elapsed);
+        } else {
+            importFailed = true;
             state.SkipWithError(report.error().toUtf8().constData());
+        }
         documents.remove();
         state.ResumeTiming();
     }
@@ -122,8 +141,29 @@ void importFiftyMebibyteArchive(benchmark::State &state)
     state.counters["peak_rss_MiB"] = double(peak) / 1024;
     state.counters["rss_growth_MiB"] = double(peak - baseline) / 1024;
 }
-BENCHMARK(importFiftyMebibyteArchive)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    const bool quick = takeQuickFlag(argc, argv);
+    startWatchdog("import_bench", quick);
+    if (quick)
+        imageCount = 3;
+    benchmark::RegisterBenchmark("importFiftyMebibyteArchive", importFiftyMebibyteArchive)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(quick ? 2 : 5)
+        ->UseRealTime();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    if (importFailed || importTimes.empty()) {
+        std::fprintf(stderr, "error: the import was not measured (filtered out or failed)\n");
+        return 1;
+    }
+    std::printf("import median: %.1f ms\n", median(importTimes));
+    return 0;
+}

@@ -1,7 +1,9 @@
 // A filled invoice written as PDF beside the PNG the submission stores, each from a fresh
 // process so that font loading counts as it does for someone saving one docket. Prints both
-// times and the PDF's size; the last line is the PDF render time.
+// times and the PDF's size; the last line is the PDF render time. --quick: one process each,
+// for the test command.
 
+#include "bench_run.h"
 #include "core/model/form_model.h"
 #include "core/storage/storage_layout.h"
 #include "render/page_capture.h"
@@ -22,15 +24,20 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 using namespace quillbox;
+using namespace quillbox::bench;
 
 namespace {
 
-constexpr int runsEach = 5;
+constexpr int fullRunsEach = 5;
+constexpr int quickRunsEach = 1;
+// One cold render takes well under a second; a child still running after this is stuck.
+constexpr std::chrono::seconds childDeadline{60};
 const QString templateName = QStringLiteral("zInvoice");
 
 // The built-in invoice (640 x 1180) cut to 30 inputs, all filled, with a 480 x 200 logo in the
@@ -133,14 +140,21 @@ int renderOnce(const QString &kind, const QString &documents, const QString &out
     return 0;
 }
 
-qint64 medianColdRun(const QString &kind, const QString &documents, const QString &out)
+qint64 medianColdRun(const QString &kind, const QString &documents, const QString &out, int runs)
 {
     std::vector<qint64> times;
-    for (int i = 0; i < runsEach; ++i) {
+    for (int i = 0; i < runs; ++i) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {kind, documents, out});
-        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "%s run failed: %s\n", qPrintable(kind),
+        if (!child.waitForFinished(int(childDeadline.count()) * 1000) ||
+            child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            const bool stuck = child.state() != QProcess::NotRunning;
+            if (stuck) {
+                child.kill();
+                child.waitForFinished(5000);
+            }
+            std::fprintf(stderr, "%s run %s: %s\n", qPrintable(kind),
+                         stuck ? "did not end in time" : "failed",
                          child.readAllStandardError().constData());
             return -1;
         }
@@ -154,12 +168,19 @@ qint64 medianColdRun(const QString &kind, const QString &documents, const QStrin
 
 int main(int argc, char **argv)
 {
+    const bool quick = takeQuickFlag(argc, argv);
+    // A child render (kind, documents, output) ends by itself too, even when its parent was
+    // stopped first.
+    const bool child = argc == 4;
+    startWatchdog("pdf_bench", child ? childDeadline : quick ? quickDeadline : fullDeadline);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    if (arguments.size() == 4)
+    if (child) {
+        const QStringList arguments = app.arguments();
         return renderOnce(arguments[1], arguments[2], arguments[3]);
+    }
+    const int runsEach = quick ? quickRunsEach : fullRunsEach;
 
     QTemporaryDir dir;
     const QString documents = dir.filePath(QStringLiteral("documents"));
@@ -172,8 +193,8 @@ int main(int argc, char **argv)
 
     const QString pngOut = dir.filePath(QStringLiteral("invoice.png"));
     const QString pdfOut = dir.filePath(QStringLiteral("invoice.pdf"));
-    const qint64 png = medianColdRun(QStringLiteral("png"), documents, pngOut);
-    const qint64 pdf = medianColdRun(QStringLiteral("pdf"), documents, pdfOut);
+    const qint64 png = medianColdRun(QStringLiteral("png"), documents, pngOut, runsEach);
+    const qint64 pdf = medianColdRun(QStringLiteral("pdf"), documents, pdfOut, runsEach);
     if (png < 0 || pdf < 0)
         return 1;
     std::printf("640 x 1180 invoice, logo, 30 inputs, signature; median of %d cold processes\n",

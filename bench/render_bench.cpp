@@ -1,7 +1,9 @@
 // Storing a submitted docket: painting the page at twice its size and encoding it as PNG,
 // side by side with two plain fast PNG encoders given the very same pixels. The last line
 // printed is how much the whole store costs relative to the faster of the two encoders alone.
+// --quick: one iteration of each, repeated twice, for the test command.
 
+#include "bench_run.h"
 #include "core/model/form_model.h"
 #include "core/storage/storage_layout.h"
 #include "render/page_capture.h"
@@ -27,11 +29,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
 using namespace quillbox;
+using namespace quillbox::bench;
 
 namespace {
 
@@ -250,20 +254,31 @@ double fastestRun(const std::vector<double> &times)
     return *std::min_element(times.begin(), times.end());
 }
 
-#define QB_BENCH(function)                                                                         \
-    BENCHMARK(function)                                                                            \
-        ->Unit(benchmark::kMillisecond)                                                            \
-        ->UseRealTime()                                                                            \
-        ->Repetitions(9)                                                                           \
-        ->ComputeStatistics("min", fastestRun)                                                     \
-        ->ReportAggregatesOnly(true)
-
-QB_BENCH(renderAndEncodeDocket);
-QB_BENCH(encodeLibpngUpFast);
-QB_BENCH(encodeLibdeflateUpFast);
-QB_BENCH(renderDocketOnly);
-QB_BENCH(encodeOurs);
-BENCHMARK(encodeQtDefault)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+void registerBenchmarks(bool quick)
+{
+    using Function = void (*)(benchmark::State &);
+    const std::pair<const char *, Function> compared[] = {
+        {"renderAndEncodeDocket", renderAndEncodeDocket},
+        {"encodeLibpngUpFast", encodeLibpngUpFast},
+        {"encodeLibdeflateUpFast", encodeLibdeflateUpFast},
+        {"renderDocketOnly", renderDocketOnly},
+        {"encodeOurs", encodeOurs},
+    };
+    for (const auto &[name, function] : compared) {
+        benchmark::internal::Benchmark *run = benchmark::RegisterBenchmark(name, function)
+                                                  ->Unit(benchmark::kMillisecond)
+                                                  ->UseRealTime()
+                                                  ->Repetitions(quick ? 2 : 9)
+                                                  ->ComputeStatistics("min", fastestRun)
+                                                  ->ReportAggregatesOnly(true);
+        if (quick)
+            run->Iterations(1);
+    }
+    benchmark::RegisterBenchmark("encodeQtDefault", encodeQtDefault)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(quick ? 1 : 3);
+}
 
 // Keeps the fastest and the median repetition of every benchmark for the closing ratio.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -326,6 +341,9 @@ std::optional<double> ratio(const std::map<std::string, double> &times, double &
 
 int main(int argc, char **argv)
 {
+    const bool quick = takeQuickFlag(argc, argv);
+    startWatchdog("render_bench", quick);
+    registerBenchmarks(quick);
     // Repetitions of the benchmarks take turns, so a change in the machine's load hits all
     // of them alike; a flag given on the command line still wins.
     std::vector<char *> arguments(argv, argv + argc);
@@ -353,7 +371,8 @@ int main(int argc, char **argv)
         std::printf("ratio: not measured (run all benchmarks to compare)\n");
         return 0;
     }
-    std::printf("ratio render+encode / fastest encoder alone: %.2f (%.1f ms / %.1f ms)\n", *fastest,
-                ours, reference);
+    std::printf("fastest render+encode: %.1f ms, fastest encoder alone: %.1f ms\n", ours,
+                reference);
+    std::printf("render+encode ratio: %.2f\n", *fastest);
     return 0;
 }
