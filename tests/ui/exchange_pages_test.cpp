@@ -99,7 +99,11 @@ TEST_F(ExchangePagesTest, TemplateExportsAndImportsBackThroughTheMenus)
     platform.fileAnswers.enqueue(zip);
     EXPECT_EQ(snackAfterClick(current(), "importTemplateButton"),
               "Imported template into \"zInvoice 2\".");
-    EXPECT_EQ(documents.read("quillbox/templates/zInvoice 2/zInvoice 2.json"), original);
+    // It takes its new name, so its pictures are looked up in its own folder.
+    FormModel2 renamed = FormModel2::fromJsonBytes(original).value();
+    renamed.name = QStringLiteral("zInvoice 2");
+    EXPECT_EQ(QString::fromUtf8(documents.read("quillbox/templates/zInvoice 2/zInvoice 2.json")),
+              renamed.toJsonString());
     EXPECT_EQ(documents.read("quillbox/templates/zInvoice/zInvoice.json"), original);
 
     platform.fileAnswers.enqueue(out.filePath("missing.zip"));

@@ -198,6 +198,8 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
 
 DesignerPage::~DesignerPage()
 {
+    // The stack clears itself as it goes, which would report a change of a page half gone.
+    m_undoStack.disconnect(this);
     // The canvas and the panel read the document: let them go first.
     delete m_workspace;
     m_workspace = nullptr;

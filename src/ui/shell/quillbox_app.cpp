@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace quillbox {
 
 QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
@@ -74,6 +76,8 @@ QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
 void QuillboxApp::updateWindowTitle()
 {
     // The task bar tells windows apart by what each has open; "[*]" marks unsaved changes.
+    if (!m_pages)
+        return;
     const Page *page = m_pages->currentPage();
     const QString name = page ? page->documentName() : QString();
     const QString program = QStringLiteral("Quillbox");
@@ -83,8 +87,10 @@ void QuillboxApp::updateWindowTitle()
 
 QuillboxApp::~QuillboxApp()
 {
-    // Pages hold a reference to the context: they go before it does.
-    delete m_pages;
+    // Pages hold a reference to the context: they go before it does. A page may still signal
+    // while it goes; the shell no longer listens by then.
+    m_pages->disconnect(this);
+    delete std::exchange(m_pages, nullptr);
 }
 
 void QuillboxApp::retranslateAll()
