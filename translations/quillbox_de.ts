@@ -877,7 +877,7 @@ Auf dem fertigen Beleg erscheinen die Zeilen so, wie Sie sie eingegeben haben; z
         <source>## Navigating the Template Canvas
 - Move around: drag the area around the page, or drag anywhere with the middle mouse button
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
-- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
 - Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
@@ -896,7 +896,7 @@ Auf dem fertigen Beleg erscheinen die Zeilen so, wie Sie sie eingegeben haben; z
         <translation>## Auf der Arbeitsfläche der Vorlage navigieren
 - Bewegen: Ziehen Sie die Fläche um die Seite oder ziehen Sie an beliebiger Stelle mit der mittleren Maustaste
 - Vergrößern / Verkleinern: Drehen Sie das Mausrad über der Arbeitsfläche oder drücken Sie Strg++ / Strg+-
-- Die Zoom-Schaltfläche, wo sich die Lineale treffen, zeigt den Zoom und bietet Seite einpassen, 50 %, 100 % und 200 %; Strg+0 passt die Seite ein, Strg+1 zeigt die Originalgröße
+- Die Zoom-Schaltfläche, wo sich die Lineale treffen, zeigt den Zoom und bietet Seite einpassen, 50 %, 100 % und 200 %; Strg+0 passt die Seite ein, Strg+1 zeigt die Originalgröße
 - Ziehen auf einem leeren Bereich der Seite zieht stattdessen einen Auswahlrahmen auf (siehe Widgets auswählen); Ziehen an einem Widget verschiebt das Widget
 - Die Lineale oben und an der Seite zeigen Seitenpixel und markieren die Position des Mauszeigers
 ---
@@ -2174,7 +2174,7 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <translation>Absenden</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
 • Drag the area around the page, or drag with the middle mouse button, to move around
 • Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
@@ -2185,7 +2185,7 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 • Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• Mausrad (Windows) oder Zusammenziehen/Spreizen (Smartphone) zum Vergrößern/Verkleinern; die Zoom-Schaltfläche, wo sich die Lineale treffen, bietet Seite einpassen, 50 %, 100 % und 200 %
+        <translation>• Mausrad (Windows) oder Zusammenziehen/Spreizen (Smartphone) zum Vergrößern/Verkleinern; die Zoom-Schaltfläche, wo sich die Lineale treffen, bietet Seite einpassen, 50 %, 100 % und 200 %
 • Ziehen Sie die Fläche um die Seite oder ziehen Sie mit der mittleren Maustaste, um sich zu bewegen
 • Klicken Sie auf ein Widget, um es auszuwählen; Umschalt+Klick oder Strg+Klick fügt eines hinzu oder nimmt es heraus; Ziehen auf einem leeren Bereich der Seite zieht einen Rahmen auf, der jedes berührte Widget auswählt; ein Klick auf einen leeren Bereich der Seite hebt die Auswahl auf
 • Ziehen Sie ein Widget an seinem Inneren, um es zu verschieben (eine Auswahl bewegt sich gemeinsam); es rastet an der Seite und an anderen Widgets ein, mit Alt platzieren Sie es frei

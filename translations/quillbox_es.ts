@@ -877,7 +877,7 @@ En el documento terminado, las líneas aparecen tal como las escribió; cuando e
         <source>## Navigating the Template Canvas
 - Move around: drag the area around the page, or drag anywhere with the middle mouse button
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
-- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
 - Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
@@ -896,7 +896,7 @@ En el documento terminado, las líneas aparecen tal como las escribió; cuando e
         <translation>## Desplazarse por el lienzo de la plantilla
 - Desplazarse: arrastre la zona que rodea la página, o arrastre en cualquier lugar con el botón central del ratón
 - Acercar / alejar: gire la rueda del ratón sobre el lienzo, o pulse Ctrl++ / Ctrl+-
-- El botón de zoom, donde se juntan las reglas, muestra el zoom y ofrece Ajustar página, 50 %, 100 % y 200 %; Ctrl+0 ajusta la página, Ctrl+1 la muestra a tamaño real
+- El botón de zoom, donde se juntan las reglas, muestra el zoom y ofrece Ajustar página, 50 %, 100 % y 200 %; Ctrl+0 ajusta la página, Ctrl+1 la muestra a tamaño real
 - Arrastrar sobre una parte vacía de la página traza en cambio un marco de selección (vea Seleccionar elementos); arrastrar un elemento lo mueve
 - Las reglas de arriba y del lateral muestran píxeles de la página y marcan dónde está el puntero
 ---
@@ -2174,7 +2174,7 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
         <translation>Enviar</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
 • Drag the area around the page, or drag with the middle mouse button, to move around
 • Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
@@ -2185,7 +2185,7 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 • Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• Rueda del ratón (Windows) o pellizcar/separar los dedos (teléfono) para acercar o alejar; el botón de zoom, donde se juntan las reglas, ofrece Ajustar página, 50 %, 100 % y 200 %
+        <translation>• Rueda del ratón (Windows) o pellizcar/separar los dedos (teléfono) para acercar o alejar; el botón de zoom, donde se juntan las reglas, ofrece Ajustar página, 50 %, 100 % y 200 %
 • Arrastre la zona que rodea la página, o arrastre con el botón central del ratón, para desplazarse
 • Haga clic en un elemento para seleccionarlo; Mayús+clic o Ctrl+clic añade o quita uno; arrastre sobre una parte vacía de la página para trazar un marco que selecciona todos los elementos que toca; haga clic en una parte vacía de la página para quitar la selección
 • Arrastre el interior de un elemento para moverlo (una selección se mueve junta); se ajusta a la página y a otros elementos, mantenga pulsada Alt para colocarlo libremente

@@ -877,7 +877,7 @@ Sur le bordereau final, les lignes apparaissent telles que vous les avez saisies
         <source>## Navigating the Template Canvas
 - Move around: drag the area around the page, or drag anywhere with the middle mouse button
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
-- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
 - Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
@@ -896,7 +896,7 @@ Sur le bordereau final, les lignes apparaissent telles que vous les avez saisies
         <translation>## Naviguer dans la zone de travail du modèle
 - Se déplacer : faites glisser la zone autour de la page, ou faites glisser n'importe où avec le bouton du milieu de la souris
 - Zoom avant / arrière : tournez la molette de la souris au-dessus de la zone de travail, ou appuyez sur Ctrl++ / Ctrl+-
-- Le bouton de zoom, là où les règles se rejoignent, affiche le zoom et propose Ajuster la page, 50 %, 100 % et 200 % ; Ctrl+0 ajuste la page, Ctrl+1 l'affiche en taille réelle
+- Le bouton de zoom, là où les règles se rejoignent, affiche le zoom et propose Ajuster la page, 50 %, 100 % et 200 % ; Ctrl+0 ajuste la page, Ctrl+1 l'affiche en taille réelle
 - Faire glisser sur une partie vide de la page trace plutôt un cadre de sélection (voir Sélectionner des widgets) ; faire glisser un widget le déplace
 - Les règles en haut et sur le côté indiquent les pixels de la page et marquent la position du pointeur
 ---
@@ -2174,7 +2174,7 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <translation>Valider</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
 • Drag the area around the page, or drag with the middle mouse button, to move around
 • Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
@@ -2185,7 +2185,7 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 • Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• Molette de la souris (Windows) ou Pincer/Écarter (téléphone) pour zoomer/dézoomer ; le bouton de zoom, là où les règles se rejoignent, propose Ajuster la page, 50 %, 100 % et 200 %
+        <translation>• Molette de la souris (Windows) ou Pincer/Écarter (téléphone) pour zoomer/dézoomer ; le bouton de zoom, là où les règles se rejoignent, propose Ajuster la page, 50 %, 100 % et 200 %
 • Faites glisser la zone autour de la page, ou faites glisser avec le bouton du milieu de la souris, pour vous déplacer
 • Cliquez sur un widget pour le sélectionner ; Maj+clic ou Ctrl+clic en ajoute ou en retire un ; faites glisser sur une partie vide de la page pour tracer un cadre qui sélectionne chaque widget touché ; cliquez sur une partie vide de la page pour annuler la sélection
 • Faites glisser l'intérieur d'un widget pour le déplacer (une sélection se déplace ensemble) ; il s'aimante à la page et aux autres widgets, maintenez Alt pour le placer librement

@@ -877,7 +877,7 @@ On the finished docket the lines appear as you typed them; when the input shows 
         <source>## Navigating the Template Canvas
 - Move around: drag the area around the page, or drag anywhere with the middle mouse button
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
-- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
 - Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
@@ -896,7 +896,7 @@ On the finished docket the lines appear as you typed them; when the input shows 
         <translation>## टेम्पलेट कैनवास पर नेविगेट करना
 - इधर-उधर जाना: पेज के आसपास के क्षेत्र को ड्रैग करें, या माउस के बीच वाले बटन से कहीं भी ड्रैग करें
 - ज़ूम इन / आउट: कैनवास पर माउस व्हील घुमाएँ, या Ctrl++ / Ctrl+- दबाएँ
-- जहाँ रूलर मिलते हैं वहाँ का ज़ूम बटन ज़ूम दिखाता है और पेज फ़िट करें, 50 %, 100 % और 200 % देता है; Ctrl+0 पेज फ़िट करता है, Ctrl+1 असली आकार दिखाता है
+- जहाँ रूलर मिलते हैं वहाँ का ज़ूम बटन ज़ूम दिखाता है और पेज फ़िट करें, 50 %, 100 % और 200 % देता है; Ctrl+0 पेज फ़िट करता है, Ctrl+1 असली आकार दिखाता है
 - पेज के किसी खाली हिस्से पर ड्रैग करने से इसके बजाय चयन फ़्रेम बनता है (विजेट चुनना देखें); किसी विजेट को ड्रैग करने पर वह विजेट खिसकता है
 - ऊपर और किनारे के रूलर पेज पिक्सेल दिखाते हैं और पॉइंटर की जगह पर निशान लगाते हैं
 ---
@@ -2174,7 +2174,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <translation>सबमिट करें</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
 • Drag the area around the page, or drag with the middle mouse button, to move around
 • Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
@@ -2185,7 +2185,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 • Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• ज़ूम इन/आउट के लिए माउस व्हील (Windows) या पिंच/फैलाएँ (फ़ोन); जहाँ रूलर मिलते हैं वहाँ का ज़ूम बटन पेज फ़िट करें, 50 %, 100 % और 200 % देता है
+        <translation>• ज़ूम इन/आउट के लिए माउस व्हील (Windows) या पिंच/फैलाएँ (फ़ोन); जहाँ रूलर मिलते हैं वहाँ का ज़ूम बटन पेज फ़िट करें, 50 %, 100 % और 200 % देता है
 • इधर-उधर जाने के लिए पेज के आसपास के क्षेत्र को ड्रैग करें, या माउस के बीच वाले बटन से ड्रैग करें
 • विजेट चुनने के लिए उस पर क्लिक करें; Shift+क्लिक या Ctrl+क्लिक किसी को जोड़ता या निकालता है; पेज के खाली हिस्से पर ड्रैग करके फ़्रेम बनाएँ, जो छुए गए हर विजेट को चुनता है; चयन हटाने के लिए पेज के खाली हिस्से पर क्लिक करें
 • विजेट को खिसकाने के लिए उसे अंदर से ड्रैग करें (चयन एक साथ खिसकता है); वह पेज और दूसरे विजेट से चिपकता है, स्वतंत्र रूप से रखने के लिए Alt दबाए रखें

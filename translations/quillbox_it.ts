@@ -877,7 +877,7 @@ Sul documento finale le righe compaiono come le hai digitate; se il campo mostra
         <source>## Navigating the Template Canvas
 - Move around: drag the area around the page, or drag anywhere with the middle mouse button
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
-- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
 - Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
@@ -896,7 +896,7 @@ Sul documento finale le righe compaiono come le hai digitate; se il campo mostra
         <translation>## Spostarsi nell'area di lavoro del modello
 - Spostarsi: trascina l'area intorno alla pagina, o trascina in un punto qualsiasi con il tasto centrale del mouse
 - Ingrandire / ridurre: gira la rotellina del mouse sull'area di lavoro, o premi Ctrl++ / Ctrl+-
-- Il pulsante dello zoom, dove si incontrano i righelli, mostra lo zoom e offre Adatta pagina, 50 %, 100 % e 200 %; Ctrl+0 adatta la pagina, Ctrl+1 mostra le dimensioni reali
+- Il pulsante dello zoom, dove si incontrano i righelli, mostra lo zoom e offre Adatta pagina, 50 %, 100 % e 200 %; Ctrl+0 adatta la pagina, Ctrl+1 mostra le dimensioni reali
 - Trascinare su una parte vuota della pagina traccia invece un riquadro di selezione (vedi Selezionare i widget); trascinare un widget sposta il widget
 - I righelli in alto e di lato mostrano i pixel della pagina e segnano la posizione del puntatore
 ---
@@ -2174,7 +2174,7 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <translation>Invia</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
 • Drag the area around the page, or drag with the middle mouse button, to move around
 • Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
@@ -2185,7 +2185,7 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 • Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• Rotellina del mouse (Windows) o avvicina/allontana le dita (telefono) per ingrandire/ridurre; il pulsante dello zoom, dove si incontrano i righelli, offre Adatta pagina, 50 %, 100 % e 200 %
+        <translation>• Rotellina del mouse (Windows) o avvicina/allontana le dita (telefono) per ingrandire/ridurre; il pulsante dello zoom, dove si incontrano i righelli, offre Adatta pagina, 50 %, 100 % e 200 %
 • Trascina l'area intorno alla pagina, o trascina con il tasto centrale del mouse, per spostarti
 • Fai clic su un widget per selezionarlo; Maiusc+clic o Ctrl+clic ne aggiunge o ne toglie uno; trascina su una parte vuota della pagina per tracciare un riquadro che seleziona ogni widget toccato; fai clic su una parte vuota della pagina per annullare la selezione
 • Trascina l'interno di un widget per spostarlo (una selezione si sposta insieme); si aggancia alla pagina e agli altri widget, tieni premuto Alt per posizionarlo liberamente

@@ -877,7 +877,7 @@ No documento finalizado, as linhas aparecem tal como foram escritas; quando o ca
         <source>## Navigating the Template Canvas
 - Move around: drag the area around the page, or drag anywhere with the middle mouse button
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
-- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
 - Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
@@ -896,7 +896,7 @@ No documento finalizado, as linhas aparecem tal como foram escritas; quando o ca
         <translation>## Navegar na tela do modelo
 - Deslocar-se: arraste a área em volta da página, ou arraste em qualquer lugar com o botão do meio do mouse
 - Ampliar / reduzir: gire a roda do mouse sobre a tela, ou pressione Ctrl++ / Ctrl+-
-- O botão de zoom, onde as réguas se encontram, mostra o zoom e oferece Ajustar página, 50 %, 100 % e 200 %; Ctrl+0 ajusta a página, Ctrl+1 mostra o tamanho real
+- O botão de zoom, onde as réguas se encontram, mostra o zoom e oferece Ajustar página, 50 %, 100 % e 200 %; Ctrl+0 ajusta a página, Ctrl+1 mostra o tamanho real
 - Arrastar numa parte vazia da página desenha, em vez disso, um contorno de seleção (veja Selecionar elementos); arrastar um elemento o move
 - As réguas em cima e ao lado mostram pixels da página e marcam onde está o ponteiro
 ---
@@ -2174,7 +2174,7 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <translation>Enviar</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
 • Drag the area around the page, or drag with the middle mouse button, to move around
 • Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
@@ -2185,7 +2185,7 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 • Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• Roda do mouse (Windows) ou juntar/afastar os dedos (telefone) para ampliar/reduzir; o botão de zoom, onde as réguas se encontram, oferece Ajustar página, 50 %, 100 % e 200 %
+        <translation>• Roda do mouse (Windows) ou juntar/afastar os dedos (telefone) para ampliar/reduzir; o botão de zoom, onde as réguas se encontram, oferece Ajustar página, 50 %, 100 % e 200 %
 • Arraste a área em volta da página, ou arraste com o botão do meio do mouse, para se deslocar
 • Clique num elemento para selecioná-lo; Shift+clique ou Ctrl+clique adiciona ou retira um; arraste numa parte vazia da página para desenhar um contorno que seleciona cada elemento tocado; clique numa parte vazia da página para limpar a seleção
 • Arraste o interior de um elemento para movê-lo (uma seleção se move junta); ele se ajusta à página e aos outros elementos, mantenha Alt pressionado para posicioná-lo livremente

@@ -877,7 +877,7 @@ Sa natapos na docket, lumalabas ang mga linya gaya ng pagkaka-type mo; kapag may
         <source>## Navigating the Template Canvas
 - Move around: drag the area around the page, or drag anywhere with the middle mouse button
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
-- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
 - Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
@@ -896,7 +896,7 @@ Sa natapos na docket, lumalabas ang mga linya gaya ng pagkaka-type mo; kapag may
         <translation>## Pag-navigate sa Canvas ng Template
 - Paggalaw: i-drag ang lugar sa paligid ng page, o mag-drag kahit saan gamit ang gitnang button ng mouse
 - Zoom in / out: paikutin ang mouse wheel sa canvas, o pindutin ang Ctrl++ / Ctrl+-
-- Ipinapakita ng zoom button kung saan nagtatagpo ang mga ruler ang zoom at nag-aalok ng Ipagkasya ang pahina, 50 %, 100 % at 200 %; ipinagkakasya ng Ctrl+0 ang page, ipinapakita ng Ctrl+1 ang tunay na laki
+- Ipinapakita ng zoom button kung saan nagtatagpo ang mga ruler ang zoom at nag-aalok ng Ipagkasya ang pahina, 50 %, 100 % at 200 %; ipinagkakasya ng Ctrl+0 ang page, ipinapakita ng Ctrl+1 ang tunay na laki
 - Ang pag-drag sa bakanteng bahagi ng page ay gumuguhit naman ng selection frame (tingnan ang Pagpili ng mga widget); ang pag-drag sa widget ay naglilipat sa widget
 - Ipinapakita ng mga ruler sa itaas at sa gilid ang mga pixel ng page at minamarkahan kung nasaan ang pointer
 ---
@@ -2174,7 +2174,7 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
         <translation>Isumite</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
 • Drag the area around the page, or drag with the middle mouse button, to move around
 • Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
@@ -2185,7 +2185,7 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 • Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• Mouse wheel (Windows) o i-pinch/i-expand (phone) para mag-zoom in/out; nag-aalok ang zoom button kung saan nagtatagpo ang mga ruler ng Ipagkasya ang pahina, 50 %, 100 % at 200 %
+        <translation>• Mouse wheel (Windows) o i-pinch/i-expand (phone) para mag-zoom in/out; nag-aalok ang zoom button kung saan nagtatagpo ang mga ruler ng Ipagkasya ang pahina, 50 %, 100 % at 200 %
 • I-drag ang lugar sa paligid ng page, o mag-drag gamit ang gitnang button ng mouse, para gumalaw
 • I-click ang widget para piliin ito; nagdaragdag o nag-aalis ng isa ang Shift+click o Ctrl+click; mag-drag sa bakanteng bahagi ng page para gumuhit ng frame na pumipili sa bawat widget na natatamaan; mag-click sa bakanteng bahagi ng page para alisin ang pagpili
 • I-drag ang loob ng widget para ilipat ito (sabay na gumagalaw ang pagpili); kumakapit ito sa page at sa ibang widget, pindutin nang matagal ang Alt para malaya itong ilagay

@@ -663,7 +663,7 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ویجٹس کی نقل بنانا اور حذف کرنا
-ویجٹ کی نقل بنانے اور اسے حذف کرنے کے اختیارات ویجٹ مینو میں ہیں: ویجٹ کے اندر رائٹ کلک کریں۔ منتخب ویجٹس کے لیے ‪Ctrl+D‎‬ نقل بناتی ہے اور ‪Delete‎‬ پوچھے بغیر حذف کرتی ہے۔
+ویجٹ کی نقل بنانے اور اسے حذف کرنے کے اختیارات ویجٹ مینو میں ہیں: ویجٹ کے اندر رائٹ کلک کریں۔ منتخب ویجٹس کے لیے ⁦Ctrl+D⁩ نقل بناتی ہے اور ⁦Delete⁩ پوچھے بغیر حذف کرتی ہے۔
 ---
 ## ویجٹ کی نقل بنائیں
 - اصل ویجٹ سے تھوڑا نیچے اور دائیں جانب اس کی ایک نقل شامل کرتا ہے
@@ -674,7 +674,7 @@ Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving 
 ## ویجٹ حذف کریں
 1. ویجٹ پر رائٹ کلک کریں اور ویجٹ حذف کریں منتخب کریں۔
 2. تصدیق کے لیے سوال میں ویجٹ حذف کریں پر کلک کریں، یا ویجٹ برقرار رکھنے کے لیے منسوخ کریں پر۔
-‪Ctrl+Z‎‬ (کالعدم کریں) حذف شدہ ویجٹ واپس لاتی ہے۔ محفوظ کیے بغیر ڈیزائنر چھوڑنے سے بھی پچھلی بار محفوظ کرنے کے بعد کی تمام تبدیلیاں ختم ہو جاتی ہیں۔</translation>
+‏⁦Ctrl+Z⁩ (کالعدم کریں) حذف شدہ ویجٹ واپس لاتی ہے۔ محفوظ کیے بغیر ڈیزائنر چھوڑنے سے بھی پچھلی بار محفوظ کرنے کے بعد کی تمام تبدیلیاں ختم ہو جاتی ہیں۔</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -703,7 +703,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ویجٹس میں ترمیم
-ویجٹ مینو کھولنے کے لیے ویجٹ کے اندر ڈبل ٹیپ یا ڈبل کلک کریں، یا اس پر رائٹ کلک کریں۔ ‪Enter‎‬ یا ‪F2‎‬ منتخب ویجٹ کا مواد میں ترمیم کریں فوراً کھولتی ہے۔
+ویجٹ مینو کھولنے کے لیے ویجٹ کے اندر ڈبل ٹیپ یا ڈبل کلک کریں، یا اس پر رائٹ کلک کریں۔ ⁦Enter⁩ یا ⁦F2⁩ منتخب ویجٹ کا مواد میں ترمیم کریں فوراً کھولتی ہے۔
 اس کے بعد ویجٹ مینو میں یہ اختیارات ملتے ہیں:
 - ویجٹ میں ترمیم کریں: بارڈر کی چوڑائی، بارڈر کا رنگ، پس منظر کا رنگ، ترجیح اور ویجٹ کا سائز تبدیل کریں
 - مواد میں ترمیم کریں: ویجٹ کی قسم کے مطابق ایڈیٹر
@@ -877,7 +877,7 @@ On the finished docket the lines appear as you typed them; when the input shows 
         <source>## Navigating the Template Canvas
 - Move around: drag the area around the page, or drag anywhere with the middle mouse button
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
-- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
 - Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
@@ -895,8 +895,8 @@ On the finished docket the lines appear as you typed them; when the input shows 
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ٹیمپلیٹ کینوس پر نیویگیشن
 - اِدھر اُدھر جانا: صفحے کے ارد گرد کے حصے کو گھسیٹیں، یا ماؤس کے درمیانی بٹن سے کہیں بھی گھسیٹیں
-- زوم اِن / آؤٹ: کینوس پر ماؤس وہیل گھمائیں، یا ‪Ctrl++ / Ctrl+-‎‬ دبائیں
-- جہاں رولر ملتے ہیں وہاں کا زوم بٹن زوم دکھاتا ہے اور صفحہ فٹ کریں، 50 %، 100 % اور 200 % پیش کرتا ہے؛ ‪Ctrl+0‎‬ صفحہ فٹ کرتی ہے، ‪Ctrl+1‎‬ اصل سائز دکھاتی ہے
+- زوم اِن / آؤٹ: کینوس پر ماؤس وہیل گھمائیں، یا ⁦Ctrl++ / Ctrl+-⁩ دبائیں
+- جہاں رولر ملتے ہیں وہاں کا زوم بٹن زوم دکھاتا ہے اور صفحہ فٹ کریں، 50 %، 100 % اور 200 % پیش کرتا ہے؛ ⁦Ctrl+0⁩ صفحہ فٹ کرتی ہے، ⁦Ctrl+1⁩ اصل سائز دکھاتی ہے
 - صفحے کے کسی خالی حصے پر گھسیٹنے سے اس کے بجائے انتخاب کا فریم بنتا ہے (ویجٹ منتخب کرنا دیکھیں)؛ ویجٹ کو گھسیٹنے سے ویجٹ ہلتا ہے
 - اوپر اور کنارے کے رولر صفحے کے پکسل دکھاتے ہیں اور پوائنٹر کی جگہ پر نشان لگاتے ہیں
 ---
@@ -1255,7 +1255,7 @@ To change the priority:
 - کینوس پر ویجٹ گھسیٹیں؛ کئی منتخب ویجٹ ایک ساتھ ہلتے ہیں
 - ویجٹ کے اندر، اس کے کناروں سے ہٹ کر، دبائیں اور اسے نئی جگہ پر گھسیٹیں؛ کنارے کے قریب دبانے سے اس کا سائز تبدیل ہوتا ہے
 - ویجٹ صفحے کے کناروں پر رک جاتا ہے اور کبھی صفحے سے باہر نہیں جاتا
-- گھسیٹتے وقت ویجٹ صفحے اور دوسرے ویجٹس سے جڑتا ہے؛ اسے آزادانہ رکھنے کے لیے ‪Alt‎‬ دبائے رکھیں (رہنما لکیریں اور جوڑنا دیکھیں)
+- گھسیٹتے وقت ویجٹ صفحے اور دوسرے ویجٹس سے جڑتا ہے؛ اسے آزادانہ رکھنے کے لیے ⁦Alt⁩ دبائے رکھیں (رہنما لکیریں اور جوڑنا دیکھیں)
 ---
 ## ترجیح
 جب ویجٹس ایک دوسرے پر آ جائیں تو ترجیح طے کرتی ہے کہ کون سا اوپر رہے گا۔
@@ -1306,7 +1306,7 @@ Widgets can be resized in two ways:
 - ویجٹ کے کسی کنارے کے قریب دبائیں اور گھسیٹیں؛ کونے کے قریب آپ چوڑائی اور اونچائی دونوں ایک ساتھ تبدیل کرتے ہیں
 - مخالف کنارہ اپنی جگہ پر رہتا ہے
 - ویجٹ کو 40 x 40 پکسلز سے چھوٹا نہیں کیا جا سکتا اور نہ صفحے کے کنارے سے آگے گھسیٹا جا سکتا ہے
-- گھسیٹے گئے کنارے صفحے اور دوسرے ویجٹس سے جڑتے ہیں؛ آزادانہ سائز بدلنے کے لیے ‪Alt‎‬ دبائے رکھیں
+- گھسیٹے گئے کنارے صفحے اور دوسرے ویجٹس سے جڑتے ہیں؛ آزادانہ سائز بدلنے کے لیے ⁦Alt⁩ دبائے رکھیں
 - کنارے کے قریب دبانے سے ویجٹ سائز بدلنے کے موڈ میں آ جاتا ہے، جسے ٹھوس نیلا فریم دکھاتا ہے؛ ویجٹ کے اندر یا صفحے کے کسی خالی حصے پر کلک کرنے سے یہ موڈ ختم ہوتا ہے
 - جب کئی ویجٹ منتخب ہوں تو ان میں سے ایک کو گھسیٹنے سے سب ہلتے ہیں: سائز بدلنے کے لیے پہلے صرف اسی ویجٹ پر کلک کریں
 ---
@@ -1398,17 +1398,17 @@ Pressing near an edge of a widget puts it in resize mode instead, shown by a sol
         <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## ویجٹ منتخب کرنا
 - کسی ویجٹ کو منتخب کرنے کے لیے اس پر کلک کریں: نقطے دار نیلا فریم انتخاب دکھاتا ہے
-- ‪Shift‎‬+کلک یا ‪Ctrl‎‬+کلک کسی ویجٹ کو انتخاب میں شامل کرتا ہے، یا دوبارہ نکال دیتا ہے
-- فریم بنانے کے لیے صفحے کے کسی خالی حصے پر گھسیٹیں: جس جس ویجٹ کو وہ چھوتا ہے وہ منتخب ہو جاتا ہے؛ ‪Shift‎‬ یا ‪Ctrl‎‬ دبائے رکھنے پر وہ انتخاب میں شامل ہو جاتے ہیں
-- ‪Ctrl+A‎‬ صفحے کے تمام ویجٹ منتخب کرتی ہے
-- انتخاب ختم کرنے کے لیے صفحے کے کسی خالی حصے پر کلک کریں یا ‪Esc‎‬ دبائیں
+- ‏⁦Shift⁩+کلک یا ⁦Ctrl⁩+کلک کسی ویجٹ کو انتخاب میں شامل کرتا ہے، یا دوبارہ نکال دیتا ہے
+- فریم بنانے کے لیے صفحے کے کسی خالی حصے پر گھسیٹیں: جس جس ویجٹ کو وہ چھوتا ہے وہ منتخب ہو جاتا ہے؛ ⁦Shift⁩ یا ⁦Ctrl⁩ دبائے رکھنے پر وہ انتخاب میں شامل ہو جاتے ہیں
+- ‏⁦Ctrl+A⁩ صفحے کے تمام ویجٹ منتخب کرتی ہے
+- انتخاب ختم کرنے کے لیے صفحے کے کسی خالی حصے پر کلک کریں یا ⁦Esc⁩ دبائیں
 ---
 ## انتخاب کے ساتھ کام کرنا
 - پورے انتخاب کو ہلانے کے لیے کوئی بھی منتخب ویجٹ گھسیٹیں؛ یہ ایک گروپ کی طرح صفحے کے کناروں پر رک جاتا ہے
 - کسی منتخب ویجٹ پر ہلائے بغیر کلک کرنے سے صرف وہی منتخب رہتا ہے
-- تیر والی کلیدیں انتخاب کو 1 پکسل ہلاتی ہیں، ‪Shift‎‬ کے ساتھ 10
-- ‪Ctrl+D‎‬ منتخب ویجٹس کی نقل بناتی ہے اور ‪Delete‎‬ انہیں حذف کرتی ہے؛ ‪Ctrl+Z‎‬ دونوں کو کالعدم کرتی ہے
-- ‪Enter‎‬ یا ‪F2‎‬ سب سے آخر میں منتخب کیے گئے ویجٹ کے لیے مواد میں ترمیم کریں کھولتی ہے
+- تیر والی کلیدیں انتخاب کو 1 پکسل ہلاتی ہیں، ⁦Shift⁩ کے ساتھ 10
+- ‏⁦Ctrl+D⁩ منتخب ویجٹس کی نقل بناتی ہے اور ⁦Delete⁩ انہیں حذف کرتی ہے؛ ⁦Ctrl+Z⁩ دونوں کو کالعدم کرتی ہے
+- ‏⁦Enter⁩ یا ⁦F2⁩ سب سے آخر میں منتخب کیے گئے ویجٹ کے لیے مواد میں ترمیم کریں کھولتی ہے
 - ترتیب دیں مینو اور مقام اور سائز پینل انتخاب پر کام کرتے ہیں
 اس کے بجائے ویجٹ کے کنارے کے قریب دبانے سے وہ سائز بدلنے کے موڈ میں چلا جاتا ہے، جسے ٹھوس نیلا فریم دکھاتا ہے: ویجٹ کا سائز تبدیل کرنا دیکھیں۔</translation>
     </message>
@@ -1439,8 +1439,8 @@ The guide lines show only while you drag; they never appear in the preview or on
 - زوم چاہے کچھ بھی ہو، جوڑنا کسی لکیر سے اسکرین کے 6 پکسل پر شروع ہوتا ہے
 ---
 ## جوڑنا بند کرنا
-- ویجٹ کو آزادانہ رکھنے کے لیے گھسیٹتے وقت ‪Alt‎‬ دبائے رکھیں
-- ترتیب دیں مینو &gt; رہنما لکیروں سے جوڑیں (‪Ctrl+;‎‬) جوڑنا بند یا چالو کرتا ہے؛ آپ کا انتخاب یاد رکھا جاتا ہے
+- ویجٹ کو آزادانہ رکھنے کے لیے گھسیٹتے وقت ⁦Alt⁩ دبائے رکھیں
+- ترتیب دیں مینو &gt; رہنما لکیروں سے جوڑیں (⁦Ctrl+;⁩) جوڑنا بند یا چالو کرتا ہے؛ آپ کا انتخاب یاد رکھا جاتا ہے
 - تیر والی کلیدیں اور مقام اور سائز پینل کبھی نہیں جوڑتے
 رہنما لکیریں صرف گھسیٹتے وقت نظر آتی ہیں؛ یہ پیش منظر یا دستاویز پر کبھی نظر نہیں آتیں۔</translation>
     </message>
@@ -1467,7 +1467,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
         <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## ترتیب دیں مینو
-ڈیزائنر کی ٹائٹل بار میں ⊞ پر کلک کریں۔ ہر اندراج اپنی کلید دکھاتا ہے اور منتخب ویجٹس پر ایک ہی قدم میں کام کرتا ہے، جسے ‪Ctrl+Z‎‬ کالعدم کرتی ہے۔
+ڈیزائنر کی ٹائٹل بار میں ⊞ پر کلک کریں۔ ہر اندراج اپنی کلید دکھاتا ہے اور منتخب ویجٹس پر ایک ہی قدم میں کام کرتا ہے، جسے ⁦Ctrl+Z⁩ کالعدم کرتی ہے۔
 - سب منتخب کریں، کاپی کریں، کاٹیں اور چسپاں کریں: ویجٹ منتخب کرنا اور کاپی اور چسپاں کرنا دیکھیں
 - بائیں سیدھ، افقی وسط میں، دائیں سیدھ، اوپر سیدھ، عمودی وسط میں اور نیچے سیدھ منتخب ویجٹس کو انہیں گھیرنے والے خانے کی کسی ایک طرف یا وسط کی سیدھ میں لاتے ہیں؛ اکیلا ویجٹ صفحے کی سیدھ میں آتا ہے
 - افقی طور پر برابر تقسیم اور عمودی طور پر برابر تقسیم تین یا زیادہ ویجٹس کے درمیان فاصلے برابر کرتے ہیں؛ سب سے باہر والے دو ویجٹ اپنی جگہ رہتے ہیں
@@ -1476,11 +1476,11 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - مقام اور سائز کینوس کے ساتھ والا پینل دکھاتا یا چھپاتا ہے
 ---
 ## کلیدیں
-- ‪Ctrl+Alt+Left / Right / Up / Down‎‬: بائیں، دائیں، اوپر یا نیچے سیدھ
-- ‪Ctrl+Alt+H‎‬ اور ‪Ctrl+Alt+V‎‬: افقی یا عمودی وسط میں
-- ‪Ctrl+Alt+Shift+H‎‬ اور ‪Ctrl+Alt+Shift+V‎‬: افقی یا عمودی طور پر برابر تقسیم
-- ‪Ctrl+Alt+W‎‬ اور ‪Ctrl+Alt+Shift+W‎‬: یکساں چوڑائی یا یکساں اونچائی
-- ‪Ctrl+;‎‬ جوڑنا اور ‪Ctrl+Shift+G‎‬ پینل چالو یا بند کرتی ہے</translation>
+- ‏⁦Ctrl+Alt+Left / Right / Up / Down⁩: بائیں، دائیں، اوپر یا نیچے سیدھ
+- ‏⁦Ctrl+Alt+H⁩ اور ⁦Ctrl+Alt+V⁩: افقی یا عمودی وسط میں
+- ‏⁦Ctrl+Alt+Shift+H⁩ اور ⁦Ctrl+Alt+Shift+V⁩: افقی یا عمودی طور پر برابر تقسیم
+- ‏⁦Ctrl+Alt+W⁩ اور ⁦Ctrl+Alt+Shift+W⁩: یکساں چوڑائی یا یکساں اونچائی
+- ‏⁦Ctrl+;⁩ جوڑنا اور ⁦Ctrl+Shift+G⁩ پینل چالو یا بند کرتی ہے</translation>
     </message>
     <message id="helpTopicPositionPanelTitle">
         <source>The position panel</source>
@@ -1501,12 +1501,12 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
         <translation>## مقام اور سائز پینل
 کینوس کے ساتھ والا پینل منتخب ویجٹ کا X اور Y (اوپر بائیں کونا)، چوڑائی اور اونچائی صفحے کے پکسلز میں، اور اس کی ترجیح دکھاتا ہے۔
 1. کوئی ویجٹ منتخب کریں۔
-2. کوئی قدر ٹائپ کریں اور ‪Enter‎‬ دبائیں، یا اگلے خانے میں جائیں۔
-3. ویجٹ فوراً ہلتا ہے یا اس کا سائز بدلتا ہے؛ ‪Ctrl+Z‎‬ اسے کالعدم کرتی ہے۔
+2. کوئی قدر ٹائپ کریں اور ⁦Enter⁩ دبائیں، یا اگلے خانے میں جائیں۔
+3. ویجٹ فوراً ہلتا ہے یا اس کا سائز بدلتا ہے؛ ⁦Ctrl+Z⁩ اسے کالعدم کرتی ہے۔
 - ٹائپ کیا گیا خانہ صفحے پر ہی رہتا ہے اور کم از کم 40 x 40 پکسل کا ہوتا ہے
 - کئی ویجٹ منتخب ہوں تو پینل کا عنوان بتاتا ہے کہ کتنے ہیں؛ X اور Y پورے گروپ کو ہلاتے ہیں، اور چوڑائی اور اونچائی ٹائپ نہیں کی جا سکتی
 - ترجیح (0-9) تمام منتخب ویجٹس کی تہوں کی ترتیب طے کرتی ہے
-- ترتیب دیں مینو &gt; مقام اور سائز (‪Ctrl+Shift+G‎‬) پینل دکھاتا یا چھپاتا ہے؛ تنگ ونڈو میں کینوس کو جگہ دینے کے لیے یہ چھپا رہتا ہے</translation>
+- ترتیب دیں مینو &gt; مقام اور سائز (⁦Ctrl+Shift+G⁩) پینل دکھاتا یا چھپاتا ہے؛ تنگ ونڈو میں کینوس کو جگہ دینے کے لیے یہ چھپا رہتا ہے</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>
@@ -1528,11 +1528,11 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
         <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## ویجٹ کاپی اور چسپاں کرنا
-- ‪Ctrl+C‎‬ منتخب ویجٹس کاپی کرتی ہے، ‪Ctrl+X‎‬ انہیں کاٹتی ہے اور ‪Ctrl+V‎‬ انہیں چسپاں کرتی ہے؛ ترتیب دیں مینو میں بھی یہی اندراجات ہیں
+- ‏⁦Ctrl+C⁩ منتخب ویجٹس کاپی کرتی ہے، ⁦Ctrl+X⁩ انہیں کاٹتی ہے اور ⁦Ctrl+V⁩ انہیں چسپاں کرتی ہے؛ ترتیب دیں مینو میں بھی یہی اندراجات ہیں
 - چسپاں کیے گئے ویجٹ منتخب رہتے ہیں، تاکہ آپ انہیں فوراً ہلا سکیں
 - اسی ٹیمپلیٹ میں نقلیں اصل سے 20 پکسل دائیں اور نیچے آتی ہیں؛ کسی دوسرے ٹیمپلیٹ میں اسی جگہ
 - کاپی کی گئی تصاویر اپنی تصویری فائلیں ساتھ لے جاتی ہیں
-- چسپاں کرنا ایک ہی قدم ہے، جسے ‪Ctrl+Z‎‬ کالعدم کرتی ہے
+- چسپاں کرنا ایک ہی قدم ہے، جسے ⁦Ctrl+Z⁩ کالعدم کرتی ہے
 ---
 ## دوسرے پروگراموں سے چسپاں کرنا
 - کسی دوسرے پروگرام میں کاپی کی گئی تصویر صفحے کے وسط میں تصویر ویجٹ بن جاتی ہے
@@ -1543,7 +1543,7 @@ When nothing on the clipboard can be used, nothing happens; when a paste fails, 
     <message id="helpTopicPdfTitle">
         <source>PDF files</source>
         <extracomment>Help topic title (help index and page heading).</extracomment>
-        <translation>PDF فائلیں</translation>
+        <translation>‏PDF فائلیں</translation>
     </message>
     <message id="helpTopicPdfBody">
         <source>## PDF Files
@@ -1562,10 +1562,10 @@ A message says PDF saved once the file is written.
 - In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
 Dockets submitted while the setting was off have no PDF.</source>
         <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
-        <translation>## PDF فائلیں
+        <translation>## ‏PDF فائلیں
 دستاویز کو PDF کے طور پر بھی رکھا جا سکتا ہے: وہی صفحہ، ایسے متن کے ساتھ جو منتخب کیا جا سکتا ہے اور ہر سائز میں صاف رہتا ہے۔
 ---
-## PDF کے طور پر محفوظ کریں
+## ‏PDF کے طور پر محفوظ کریں
 1. بھرنے والے صفحے پر آنکھ کے آئیکن (پیش منظر) پر کلک کریں۔
 2. ٹائٹل بار میں PDF کے طور پر محفوظ کریں… پر کلک کریں۔
 3. فولڈر اور فائل کا نام منتخب کریں اور محفوظ کریں پر کلک کریں؛ .pdf نہ لکھنے پر خود شامل ہو جاتا ہے۔
@@ -1573,7 +1573,7 @@ Dockets submitted while the setting was off have no PDF.</source>
 ---
 ## ہر جمع کرائی گئی دستاویز کی PDF رکھنا
 - کسی بھی صفحے پر اوپر کونے کے مینو (⋮) میں ہر جمع کرائی گئی دستاویز کی PDF بھی محفوظ رکھیں چالو کریں؛ جب تک آپ اسے بند نہ کریں، یہ چالو رہتا ہے
-- اس کے بعد ہر جمع کرائی گئی دستاویز PDF کے طور پر بھی محفوظ ہوتی ہے، مکمل دستاویزات کے pdf فولڈر میں (‪quillbox/completeforms/pdf‎‬ آپ کے دستاویزات فولڈر میں)
+- اس کے بعد ہر جمع کرائی گئی دستاویز PDF کے طور پر بھی محفوظ ہوتی ہے، مکمل دستاویزات کے pdf فولڈر میں (⁦quillbox/completeforms/pdf⁩ آپ کے دستاویزات فولڈر میں)
 - تب شیئر ونڈو دونوں فائلیں دکھاتی ہے اور PDF فولڈر میں دکھائیں پیش کرتی ہے
 - مکمل دستاویزات دیکھیں میں دستاویز کی ٹائٹل بار کا PDF کھولیں اس کی PDF کھولتا ہے؛ دستاویز کا نام بدلنے یا اسے حذف کرنے سے اس کی PDF کا نام بھی بدلتا ہے یا وہ بھی حذف ہوتی ہے
 جو دستاویزات اس ترتیب کے بند ہوتے ہوئے جمع کرائی گئیں، ان کی کوئی PDF نہیں ہے۔</translation>
@@ -1597,7 +1597,7 @@ Quillbox prints one page, scaled to fit the paper and centred on it.
 If no printer is set up, a message asks you to add one in the system settings.</source>
         <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## پرنٹ کرنا
-Quillbox ایک صفحہ پرنٹ کرتا ہے، جو کاغذ میں فٹ اور اس کے وسط میں ہوتا ہے۔
+‏Quillbox ایک صفحہ پرنٹ کرتا ہے، جو کاغذ میں فٹ اور اس کے وسط میں ہوتا ہے۔
 - دستاویز: بھرنے والے صفحے پر آنکھ کے آئیکن (پیش منظر) پر، پھر پرنٹ کریں… پر کلک کریں
 - جمع کرائی گئی دستاویز: مکمل دستاویزات دیکھیں میں دیکھیں پر، پھر پرنٹ کریں… پر کلک کریں
 - خالی فارم: ڈیزائنر میں آنکھ کے آئیکن (پیش منظر) پر، یا نئی دستاویز بنائیں میں کسی ٹیمپلیٹ کے پیش منظر پر، پھر خالی فارم پرنٹ کریں… پر کلک کریں؛ ان پٹ خالی رہتے ہیں تاکہ فارم ہاتھ سے بھرا جا سکے
@@ -1633,7 +1633,7 @@ The copy is removed when you save the docket as a draft, submit it or leave the 
     <message id="helpTopicCommandLineTitle">
         <source>Using quillbox-cli</source>
         <extracomment>Help topic title (help index and page heading).</extracomment>
-        <translation>quillbox-cli کا استعمال</translation>
+        <translation>‏quillbox-cli کا استعمال</translation>
     </message>
     <message id="helpTopicCommandLineBody">
         <source>## The Command Line
@@ -1651,18 +1651,18 @@ quillbox-cli comes with Quillbox and does its work without a window, for scripts
 DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
         <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## کمانڈ لائن
-quillbox-cli، Quillbox کے ساتھ آتا ہے اور اسکرپٹس اور بیچ کاموں کے لیے بغیر ونڈو کے کام کرتا ہے۔ ‪quillbox-cli --help‎‬ کمانڈز کی فہرست دیتا ہے، اور ‪quillbox-cli COMMAND --help‎‬ کسی ایک کی وضاحت کرتا ہے۔
+‏quillbox-cli، Quillbox کے ساتھ آتا ہے اور اسکرپٹس اور بیچ کاموں کے لیے بغیر ونڈو کے کام کرتا ہے۔ ⁦quillbox-cli --help⁩ کمانڈز کی فہرست دیتا ہے، اور ⁦quillbox-cli COMMAND --help⁩ کسی ایک کی وضاحت کرتا ہے۔
 ---
 ## کمانڈز
-- ‪init --documents DIR‎‬: ‪DIR/quillbox‎‬ کو اس کے فولڈرز اور بلٹ اِن ٹیمپلیٹس کے ساتھ بناتا ہے
-- ‪templates --documents DIR‎‬: غیر استعمال شدہ الگ پڑی تصاویر ہٹاتا ہے، پھر درست ٹیمپلیٹس کی فہرست دیتا ہے
-- ‪render FILE --out OUT.png‎‬ یا ‪OUT.pdf‎‬: دستاویز (ٹیمپلیٹ یا مسودے کی JSON) کو بالکل ویسا بناتا ہے جیسا جمع کرانے پر محفوظ ہوتی ہے؛ ‪--documents‎‬، ‪--draft‎‬، ‪--locale‎‬، ‪--signature ID=PNG‎‬ اور صرف PNG کے لیے ‪--scale‎‬ اسے بدلتے ہیں
-- ‪render-template FILE --out OUT.png‎‬ یا ‪OUT.pdf‎‬: ٹیمپلیٹ کا پیش منظر بناتا ہے
-- ‪export-template NAME --documents DIR --out ZIP‎‬ اور ‪import-template ZIP --documents DIR‎‬: وہی ZIP فائلیں جو ٹیمپلیٹ برآمد کریں اور ٹیمپلیٹ درآمد کریں بناتے اور پڑھتے ہیں
-- ‪export-draft‎‬ اور ‪import-draft‎‬: مسودہ دستاویزات کے لیے یہی
-- ‪format FILE‎‬: ٹیمپلیٹ یا مسودے کی JSON کو اس کی منظم شکل میں دکھاتا ہے
-- ‪text KEY --locale L‎‬ اور ‪currency TEXT --locale L‎‬: انٹرفیس کا کوئی متن یا کرنسی کی علامت دکھاتے ہیں
-DIR وہ فولڈر ہے جس میں quillbox فولڈر ہے، عموماً آپ کا دستاویزات فولڈر۔ غلطیاں معیاری ایرر آؤٹ پٹ پر لکھی جاتی ہیں، اور ایگزٹ کوڈ 0 نہیں ہوتا۔</translation>
+- ‏⁦init --documents DIR⁩: ⁦DIR/quillbox⁩ کو اس کے فولڈرز اور بلٹ اِن ٹیمپلیٹس کے ساتھ بناتا ہے
+- ‏⁦templates --documents DIR⁩: غیر استعمال شدہ الگ پڑی تصاویر ہٹاتا ہے، پھر درست ٹیمپلیٹس کی فہرست دیتا ہے
+- ‏⁦render FILE --out OUT.png⁩ یا ⁦OUT.pdf⁩: دستاویز (ٹیمپلیٹ یا مسودے کی JSON) کو بالکل ویسا بناتا ہے جیسا جمع کرانے پر محفوظ ہوتی ہے؛ ⁦--documents⁩، ⁦--draft⁩، ⁦--locale⁩، ⁦--signature ID=PNG⁩ اور صرف PNG کے لیے ⁦--scale⁩ اسے بدلتے ہیں
+- ‏⁦render-template FILE --out OUT.png⁩ یا ⁦OUT.pdf⁩: ٹیمپلیٹ کا پیش منظر بناتا ہے
+- ‏⁦export-template NAME --documents DIR --out ZIP⁩ اور ⁦import-template ZIP --documents DIR⁩: وہی ZIP فائلیں جو ٹیمپلیٹ برآمد کریں اور ٹیمپلیٹ درآمد کریں بناتے اور پڑھتے ہیں
+- ‏⁦export-draft⁩ اور ⁦import-draft⁩: مسودہ دستاویزات کے لیے یہی
+- ‏⁦format FILE⁩: ٹیمپلیٹ یا مسودے کی JSON کو اس کی منظم شکل میں دکھاتا ہے
+- ‏⁦text KEY --locale L⁩ اور ⁦currency TEXT --locale L⁩: انٹرفیس کا کوئی متن یا کرنسی کی علامت دکھاتے ہیں
+‏DIR وہ فولڈر ہے جس میں quillbox فولڈر ہے، عموماً آپ کا دستاویزات فولڈر۔ غلطیاں معیاری ایرر آؤٹ پٹ پر لکھی جاتی ہیں، اور ایگزٹ کوڈ 0 نہیں ہوتا۔</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -2174,7 +2174,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <translation>جمع کرائیں</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
 • Drag the area around the page, or drag with the middle mouse button, to move around
 • Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
@@ -2185,16 +2185,16 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 • Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• زوم اِن/آؤٹ کے لیے ماؤس وہیل (Windows) یا چٹکی/پھیلاؤ (فون)؛ جہاں رولر ملتے ہیں وہاں کا زوم بٹن صفحہ فٹ کریں، 50 %، 100 % اور 200 % پیش کرتا ہے
+        <translation>• زوم اِن/آؤٹ کے لیے ماؤس وہیل (Windows) یا چٹکی/پھیلاؤ (فون)؛ جہاں رولر ملتے ہیں وہاں کا زوم بٹن صفحہ فٹ کریں، 50 %، 100 % اور 200 % پیش کرتا ہے
 • اِدھر اُدھر جانے کے لیے صفحے کے ارد گرد کے حصے کو گھسیٹیں، یا ماؤس کے درمیانی بٹن سے گھسیٹیں
-• ویجٹ منتخب کرنے کے لیے اس پر کلک کریں؛ ‪Shift‎‬+کلک یا ‪Ctrl‎‬+کلک کسی کو شامل کرتا یا نکالتا ہے؛ صفحے کے خالی حصے پر گھسیٹ کر فریم بنائیں جو چھوئے گئے ہر ویجٹ کو منتخب کرتا ہے؛ انتخاب ختم کرنے کے لیے صفحے کے خالی حصے پر کلک کریں
-• ویجٹ کو ہلانے کے لیے اسے اندر سے گھسیٹیں (انتخاب ایک ساتھ ہلتا ہے)؛ یہ صفحے اور دوسرے ویجٹس سے جڑتا ہے، آزادانہ رکھنے کے لیے ‪Alt‎‬ دبائے رکھیں
+• ویجٹ منتخب کرنے کے لیے اس پر کلک کریں؛ ⁦Shift⁩+کلک یا ⁦Ctrl⁩+کلک کسی کو شامل کرتا یا نکالتا ہے؛ صفحے کے خالی حصے پر گھسیٹ کر فریم بنائیں جو چھوئے گئے ہر ویجٹ کو منتخب کرتا ہے؛ انتخاب ختم کرنے کے لیے صفحے کے خالی حصے پر کلک کریں
+• ویجٹ کو ہلانے کے لیے اسے اندر سے گھسیٹیں (انتخاب ایک ساتھ ہلتا ہے)؛ یہ صفحے اور دوسرے ویجٹس سے جڑتا ہے، آزادانہ رکھنے کے لیے ⁦Alt⁩ دبائے رکھیں
 • سائز تبدیل کرنے کے لیے ویجٹ کے کسی کنارے یا کونے کے قریب دبائیں اور گھسیٹیں (ٹھوس نیلا فریم)
 • ویجٹ مینو کھولنے کے لیے ویجٹ پر ڈبل کلک کریں: ویجٹ میں ترمیم کریں، مواد میں ترمیم کریں، ویجٹ کی نقل بنائیں اور ویجٹ حذف کریں
 • نیچے بائیں جانب ویجٹ شامل کریں (+): متن، تصویر، ان پٹ یا دستخط ویجٹ شامل کریں
 • ٹائٹل بار: آنکھ کا آئیکن ٹیمپلیٹ کا پیش منظر دکھاتا ہے؛ ⊞ ترتیب دیں مینو کھولتا ہے (سیدھ، برابر تقسیم، یکساں سائز، کاپی اور چسپاں، رہنما لکیروں سے جوڑیں، مقام اور سائز)؛ ڈسک کا آئیکن اسے محفوظ کرتا ہے
 • اوپر بائیں جانب مینو (⋮): کالعدم کریں، دوبارہ کریں، ان پٹ کی ترتیب، کنٹرولز (یہ فہرست)، زبان / علاقہ، ہر جمع کرائی گئی دستاویز کی PDF بھی محفوظ رکھیں، مدد اور رائے
-• کلیدیں: ‪Ctrl+S‎‬ محفوظ کرتی ہے؛ ‪Ctrl+Z / Ctrl+Shift+Z‎‬ کالعدم / دوبارہ کرتی ہیں؛ ‪Ctrl+A‎‬ سب منتخب کرتی ہے؛ ‪Ctrl+C / Ctrl+X / Ctrl+V‎‬ کاپی کرتی، کاٹتی اور چسپاں کرتی ہیں؛ انتخاب کو تیر والی کلیدیں ہلاتی ہیں (‪Shift‎‬ کے ساتھ 10 کے حساب سے)، ‪Ctrl+D‎‬ نقل بناتی ہے، ‪Delete‎‬ حذف کرتی ہے، ‪Enter‎‬ مواد میں ترمیم کرتی ہے اور ‪Esc‎‬ انتخاب ختم کرتی ہے؛ ‪Ctrl+0‎‬ پورا صفحہ دکھاتی ہے، ‪Ctrl+1‎‬ اصل سائز، ‪Ctrl++ / Ctrl+-‎‬ زوم اِن / آؤٹ</translation>
+• کلیدیں: ⁦Ctrl+S⁩ محفوظ کرتی ہے؛ ⁦Ctrl+Z / Ctrl+Shift+Z⁩ کالعدم / دوبارہ کرتی ہیں؛ ⁦Ctrl+A⁩ سب منتخب کرتی ہے؛ ⁦Ctrl+C / Ctrl+X / Ctrl+V⁩ کاپی کرتی، کاٹتی اور چسپاں کرتی ہیں؛ انتخاب کو تیر والی کلیدیں ہلاتی ہیں (⁦Shift⁩ کے ساتھ 10 کے حساب سے)، ⁦Ctrl+D⁩ نقل بناتی ہے، ⁦Delete⁩ حذف کرتی ہے، ⁦Enter⁩ مواد میں ترمیم کرتی ہے اور ⁦Esc⁩ انتخاب ختم کرتی ہے؛ ⁦Ctrl+0⁩ پورا صفحہ دکھاتی ہے، ⁦Ctrl+1⁩ اصل سائز، ⁦Ctrl++ / Ctrl+-⁩ زوم اِن / آؤٹ</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

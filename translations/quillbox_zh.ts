@@ -877,7 +877,7 @@ On the finished docket the lines appear as you typed them; when the input shows 
         <source>## Navigating the Template Canvas
 - Move around: drag the area around the page, or drag anywhere with the middle mouse button
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
-- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
 - Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
@@ -896,7 +896,7 @@ On the finished docket the lines appear as you typed them; when the input shows 
         <translation>## 浏览模板画布
 - 移动：拖动页面周围的区域，或用鼠标中键在任意位置拖动
 - 放大 / 缩小：在画布上滚动鼠标滚轮，或按 Ctrl++ / Ctrl+-
-- 标尺交汇处的缩放按钮显示当前缩放比例，并提供“适合页面”、50 %、100 % 和 200 %；Ctrl+0 适合页面，Ctrl+1 显示实际大小
+- 标尺交汇处的缩放按钮显示当前缩放比例，并提供“适合页面”、50 %、100 % 和 200 %；Ctrl+0 适合页面，Ctrl+1 显示实际大小
 - 在页面空白处拖动则会画出选择框（请参阅“选择控件”）；拖动控件会移动该控件
 - 顶部和侧边的标尺以页面像素为单位，并标出指针所在位置
 ---
@@ -2174,7 +2174,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <translation>提交</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
 • Drag the area around the page, or drag with the middle mouse button, to move around
 • Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
@@ -2185,7 +2185,7 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 • Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• 滚动鼠标滚轮（Windows）或双指捏合/张开（手机）可缩放；标尺交汇处的缩放按钮提供“适合页面”、50 %、100 % 和 200 %
+        <translation>• 滚动鼠标滚轮（Windows）或双指捏合/张开（手机）可缩放；标尺交汇处的缩放按钮提供“适合页面”、50 %、100 % 和 200 %
 • 拖动页面周围的区域，或用鼠标中键拖动，可四处移动
 • 点击控件即可选中；Shift+点击或 Ctrl+点击可加入或移出一个控件；在页面空白处拖动可画出一个框，选中框碰到的所有控件；点击页面空白处可取消选择
 • 拖动控件内部可移动它（选中的控件一起移动）；控件会吸附到页面和其他控件，按住 Alt 可自由放置

@@ -39,10 +39,10 @@ TEST(HelpModelTest, SectionsAndTopicsInIndexOrder)
         for (const HelpTopic &topic : section.topics)
             topicIds.append(topic.id);
     }
-    EXPECT_EQ(sectionTitles, (QStringList{"General", "Platforms: Windows, Android, and iOS",
-                                          "Importing & Exporting", "Creating & Editing Templates",
-                                          "Using Dockets", "Command Line", "Documentation",
-                                          "Exit Help"}));
+    EXPECT_EQ(sectionTitles,
+              (QStringList{"General", "Platforms: Windows, Android, and iOS",
+                           "Importing & Exporting", "Creating & Editing Templates", "Using Dockets",
+                           "Command Line", "Documentation", "Exit Help"}));
     EXPECT_EQ(QSet<QString>(topicIds.begin(), topicIds.end()).size(), topicIds.size())
         << "topic ids are unique";
     EXPECT_EQ(topicIds.size(), 29);
@@ -141,7 +141,7 @@ TEST(HelpModelTest, SearchFindsWordsInsideTopicsAfterTheTitleHits)
     // "pdf" and "print" name one topic each and are spoken of in others.
     for (const auto &[query, titled, inside] :
          {std::tuple{"pdf", "dockets.pdf", "dockets.submitting_sharing"},
-          std::tuple{"Print", "dockets.printing", "dockets.pdf"},
+          std::tuple{"Print", "dockets.printing", "dockets.filling_inputs"},
           std::tuple{"snap", "templates.guides_snapping", "templates.arrange_menu"}}) {
         const QStringList ids = idsOf(query);
         ASSERT_FALSE(ids.isEmpty()) << query;
@@ -159,10 +159,25 @@ TEST(HelpModelTest, SearchFindsWordsInsideTopicsAfterTheTitleHits)
     ASSERT_FALSE(zip.isEmpty());
     for (const HelpSearchHit &hit : zip) {
         EXPECT_EQ(hit.where, HelpSearchHit::Where::body);
-        EXPECT_TRUE(hit.excerpt.contains("ZIP file", Qt::CaseInsensitive)) << hit.excerpt.toStdString();
+        EXPECT_TRUE(hit.excerpt.contains("ZIP file", Qt::CaseInsensitive))
+            << hit.excerpt.toStdString();
         EXPECT_FALSE(hit.excerpt.startsWith("- ") || hit.excerpt.startsWith("#"));
         EXPECT_LE(hit.excerpt.indexOf("ZIP file", 0, Qt::CaseInsensitive), 26)
             << hit.excerpt.toStdString();
+    }
+    // An excerpt starts where a phrase starts when there is one close before the words.
+    for (const HelpSearchHit &hit : searchHelpTopics(sections, "pdf", texts)) {
+        if (hit.topic.id == "templates.navigating_canvas") {
+            EXPECT_TRUE(hit.excerpt.startsWith("…Also keep a PDF")) << hit.excerpt.toStdString();
+        }
+    }
+    const AppLocalizations japanese = lookupAppLocalizations(parseLocaleName("ja")).value();
+    for (const HelpSearchHit &hit : searchHelpTopics(sections, "PDF", japanese)) {
+        // Japanese has no spaces: the phrase starts after the opening quote.
+        if (hit.topic.id == "dockets.submitting_sharing") {
+            EXPECT_TRUE(hit.excerpt.startsWith("…提出した伝票ごとにPDF"))
+                << hit.excerpt.toStdString();
+        }
     }
     // Markup is not text: "##" and "---" find nothing.
     EXPECT_TRUE(idsOf("##").isEmpty());

@@ -2,6 +2,8 @@
 
 #include "core/help/help_markup.h"
 
+#include <algorithm>
+
 namespace quillbox {
 namespace {
 
@@ -20,15 +22,28 @@ QStringList visibleTexts(const QString &body)
     return texts;
 }
 
+// Where a clause starts: after these the excerpt reads as the start of a phrase.
+const QStringList clauseBreaks{QStringLiteral(", "), QStringLiteral("; "), QStringLiteral(": "),
+                               QStringLiteral(". "), QStringLiteral("، "), QStringLiteral("؛ "),
+                               QStringLiteral("、"), QStringLiteral("。"), QStringLiteral("，"),
+                               QStringLiteral("；"), QStringLiteral("："), QStringLiteral("「")};
+
 QString excerptAround(const QString &text, qsizetype at)
 {
     if (at <= excerptLead)
         return text;
-    qsizetype start = at - excerptLead;
-    // Start on a word where the script has spaces; otherwise at the character.
-    const qsizetype space = text.indexOf(QLatin1Char(' '), start);
-    if (space >= 0 && space < at)
-        start = space + 1;
+    const qsizetype earliest = at - excerptLead;
+    qsizetype start = -1;
+    for (const QString &mark : clauseBreaks) {
+        const qsizetype found = text.lastIndexOf(mark, at - 1);
+        if (found >= earliest && found + mark.size() <= at)
+            start = std::max(start, found + mark.size());
+    }
+    if (start < 0) {
+        // Otherwise on a word where the script has spaces, else at the character.
+        const qsizetype space = text.indexOf(QLatin1Char(' '), earliest);
+        start = space >= 0 && space < at ? space + 1 : earliest;
+    }
     return ellipsis + text.mid(start);
 }
 
