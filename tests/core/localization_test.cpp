@@ -23,7 +23,7 @@ AppLocalizations tableFor(const QString &name)
 TEST(LocalizationTest, EveryTableHasEveryKeyAndMessagesUseTheirArgument)
 {
     // Keys are only ever added: fewer means a table lost some.
-    ASSERT_GE(AppLocalizations::keys().size(), 288u);
+    ASSERT_GE(AppLocalizations::keys().size(), 307u);
     for (const QString &locale : tableLocales) {
         const AppLocalizations table = tableFor(locale);
         const QString expectedTable = locale;

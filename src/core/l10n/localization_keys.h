@@ -105,11 +105,18 @@
     X(helpPageTitle, "helpPageTitle")                                                              \
     X(helpSearchHint, "helpSearchHint")                                                            \
     X(helpSearchTitle, "helpSearchTitle")                                                          \
+    X(helpSectionCommandLine, "helpSectionCommandLine")                                            \
     X(helpSectionDockets, "helpSectionDockets")                                                    \
     X(helpSectionDocumentation, "helpSectionDocumentation")                                        \
     X(helpSectionImportExport, "helpSectionImportExport")                                          \
     X(helpSectionPlatformsWorkflow, "helpSectionPlatformsWorkflow")                                \
     X(helpSectionTemplates, "helpSectionTemplates")                                                \
+    X(helpTopicArrangeMenuBody, "helpTopicArrangeMenuBody")                                        \
+    X(helpTopicArrangeMenuTitle, "helpTopicArrangeMenuTitle")                                      \
+    X(helpTopicCommandLineBody, "helpTopicCommandLineBody")                                        \
+    X(helpTopicCommandLineTitle, "helpTopicCommandLineTitle")                                      \
+    X(helpTopicCopyPasteBody, "helpTopicCopyPasteBody")                                            \
+    X(helpTopicCopyPasteTitle, "helpTopicCopyPasteTitle")                                          \
     X(helpTopicDraftDocketsBody, "helpTopicDraftDocketsBody")                                      \
     X(helpTopicDraftDocketsSubtitle, "helpTopicDraftDocketsSubtitle")                              \
     X(helpTopicDraftDocketsTitle, "helpTopicDraftDocketsTitle")                                    \
@@ -121,6 +128,8 @@
     X(helpTopicExportTemplatesTitle, "helpTopicExportTemplatesTitle")                              \
     X(helpTopicFillingInputsBody, "helpTopicFillingInputsBody")                                    \
     X(helpTopicFillingInputsTitle, "helpTopicFillingInputsTitle")                                  \
+    X(helpTopicGuidesSnappingBody, "helpTopicGuidesSnappingBody")                                  \
+    X(helpTopicGuidesSnappingTitle, "helpTopicGuidesSnappingTitle")                                \
     X(helpTopicImportTemplatesBody, "helpTopicImportTemplatesBody")                                \
     X(helpTopicImportTemplatesTitle, "helpTopicImportTemplatesTitle")                              \
     X(helpTopicMultilineInputsBody, "helpTopicMultilineInputsBody")                                \
@@ -129,10 +138,20 @@
     X(helpTopicNavigatingCanvasTitle, "helpTopicNavigatingCanvasTitle")                            \
     X(helpTopicOrderingInputsBody, "helpTopicOrderingInputsBody")                                  \
     X(helpTopicOrderingInputsSubtitle, "helpTopicOrderingInputsSubtitle")                          \
+    X(helpTopicPdfBody, "helpTopicPdfBody")                                                        \
+    X(helpTopicPdfTitle, "helpTopicPdfTitle")                                                      \
     X(helpTopicPlatformsWorkflowBody, "helpTopicPlatformsWorkflowBody")                            \
     X(helpTopicPlatformsWorkflowTitle, "helpTopicPlatformsWorkflowTitle")                          \
+    X(helpTopicPositionPanelBody, "helpTopicPositionPanelBody")                                    \
+    X(helpTopicPositionPanelTitle, "helpTopicPositionPanelTitle")                                  \
+    X(helpTopicPrintingBody, "helpTopicPrintingBody")                                              \
+    X(helpTopicPrintingTitle, "helpTopicPrintingTitle")                                            \
+    X(helpTopicRecoveryBody, "helpTopicRecoveryBody")                                              \
+    X(helpTopicRecoveryTitle, "helpTopicRecoveryTitle")                                            \
     X(helpTopicSavingLockingSignaturesBody, "helpTopicSavingLockingSignaturesBody")                \
     X(helpTopicSavingLockingSignaturesTitle, "helpTopicSavingLockingSignaturesTitle")              \
+    X(helpTopicSelectingWidgetsBody, "helpTopicSelectingWidgetsBody")                              \
+    X(helpTopicSelectingWidgetsTitle, "helpTopicSelectingWidgetsTitle")                            \
     X(helpTopicSignaturesBody, "helpTopicSignaturesBody")                                          \
     X(helpTopicSignaturesTitle, "helpTopicSignaturesTitle")                                        \
     X(helpTopicSubmittingSharingBody, "helpTopicSubmittingSharingBody")                            \
