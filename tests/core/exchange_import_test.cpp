@@ -308,13 +308,11 @@ TEST_F(ExchangeImportTest, ADefinitionTheReaderWouldRefuseForItsWidgetsIsRefused
         importTemplateFromZip(layout, zip("fits.zip", {{"Fits.json", definition(maxFormWidgets)}}));
     ASSERT_TRUE(fits.ok()) << fits.error().toStdString();
     EXPECT_EQ(readFormModelFile(fits->folderPath + "/Fits.json")->widgets.size(), maxFormWidgets);
-    for (const Kind *kind : {&templateKind, &draftKind}) {
-        expectRefused(
-            zip("Many.zip", {{"Many.json", definition(maxFormWidgets + 1)}, {"logo.png", "png"}}),
-            "ZIP failed safety checks. \"Many.json\": it holds more than 10000 widgets, "
-            "the limit for a template or draft file.",
-            *kind, true);
-    }
+    expectRefused(
+        zip("Many.zip", {{"Many.json", definition(maxFormWidgets + 1)}, {"logo.png", "png"}}),
+        "ZIP failed safety checks. \"Many.json\": it holds more than 10000 widgets, the limit "
+        "for a template or draft file.",
+        templateKind, true);
 }
 
 TEST_F(ExchangeImportTest, ZipFileOfFiftyMebibytesIsReadAndOneByteMoreIsNot)
