@@ -193,9 +193,10 @@ ImageCache::Entry ImageCache::image(const QString &path, qint64 reservedBytes)
     if (expected > available || (qtLimit > 0 && expected > qtLimit)) {
         slot.entry.status = Status::OverBudget;
     } else {
+        const QByteArray format = reader.format();
         QImage image = reader.read();
         decoded = true;
-        if (image.isNull() || !holdsWholePicture(path, reader.format())) {
+        if (image.isNull() || !holdsWholePicture(path, format)) {
             slot.entry.status = Status::Undecodable;
         } else if (decodedBytes(image) > available) {
             slot.entry.status = Status::OverBudget;
