@@ -89,6 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "name: expected a string"},
         ReadFailure{"widgets object", R"({"formWidth":1,"formHeight":1,"widgets":{}})",
                     "widgets: expected an array"},
+        ReadFailure{"too many widgets", page([] {
+                        std::string widgets = widget();
+                        for (std::size_t i = 0; i < maxFormWidgets; ++i)
+                            widgets += "," + widget();
+                        return widgets;
+                    }()),
+                    "widgets: more than 10000 widgets"},
         ReadFailure{"widget not object", page(widget() + ",3"), "widgets[1]: expected an object"},
         ReadFailure{"priority real", page(widget() + "," + widget(R"("priority":4.0)")),
                     "widgets[1].priority: expected an integer"},

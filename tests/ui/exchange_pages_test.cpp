@@ -79,6 +79,7 @@ TEST_F(ExchangePagesTest, TemplateExportsAndImportsBackThroughTheMenus)
     click(current(), "exportTemplateButton");
     auto *exportPage = qobject_cast<ExportTemplatesPage *>(current());
     ASSERT_NE(exportPage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([exportPage] { return !exportPage->isLoading(); }));
     saveScreenshot(app.get(), "export_templates");
 
     TempDir out;
@@ -243,6 +244,10 @@ TEST_F(ExchangePagesTest, FileDialogsStartInTheDocumentsFolderOrTheFolderUsedLas
     startApp();
     click(current(), "templateMenuButton");
     click(current(), "exportTemplateButton");
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        auto *exportPage = qobject_cast<ExportTemplatesPage *>(current());
+        return exportPage && !exportPage->isLoading();
+    }));
     platform.fileAnswers.enqueue(std::nullopt);
     click(current()->findChild<QWidget *>("card_zOrder"), "exportButton");
     EXPECT_EQ(platform.suggestedPaths.last(), out.filePath("zOrder.zip"));

@@ -1,5 +1,6 @@
 #include "recovery.h"
 
+#include "core/docket/signature_limits.h"
 #include "core/format/json_text.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
@@ -167,6 +168,9 @@ Result<DocketRecoveryCopy> decodeDocketRecoveryCopy(const QByteArray &bytes)
             return damaged("signature image");
         copy.signaturePngs.insert(QString::fromStdString(id), *decoded);
     }
+    // Checked before anything decodes them: a few kilobytes of PNG may claim gigabytes.
+    if (const Result<void> fits = checkSignatureLimits(copy.signaturePngs, copy.model); !fits)
+        return fail(QStringLiteral("damaged recovery copy: ") + fits.error());
 
     const nlohmann::json &pads = member("padStrokes");
     if (!pads.is_object() || pads.size() > maxSignatures)

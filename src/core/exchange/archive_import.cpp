@@ -64,6 +64,13 @@ Error oversizedDefinition(const QString &fileName)
                     .arg(maxDefinitionFileBytes / (1024 * 1024)));
 }
 
+// A definition within the size limit that the reader would still refuse for its widget count:
+// every list would parse it in vain.
+Error unreadableDefinition(const QString &fileName, const QString &reason)
+{
+    return fail(QStringLiteral("ZIP failed safety checks. \"%1\": %2").arg(fileName, reason));
+}
+
 Error importFailed(const ImportKind &kind, const QString &reason)
 {
     qCDebug(lcExchange) << "import failed:" << reason;
@@ -340,6 +347,14 @@ Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPat
                                                        zip_uint64_t(index), entry, buffer, counter);
         if (!written)
             return importFailed(kind, written.error());
+    }
+    for (const ArchiveEntry &entry : entries) {
+        const QFileInfo target(entry.target);
+        if (isDirectoryEntry(entry) || target.path() != destination ||
+            lowerCaseExtension(target.fileName()) != QLatin1String(".json"))
+            continue;
+        if (const Result<void> readable = checkDefinitionLimits(entry.staged); !readable)
+            return unreadableDefinition(target.fileName(), readable.error());
     }
     giveDefinitionTheFolderName(staged, destination, checked.baseName, entries);
     if (kind.definitionNamesFolder) {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <nlohmann/json.hpp>
+
 namespace quillbox {
 
 bool isDefinitionSizeAllowed(const QFileInfo &file)
@@ -27,6 +29,22 @@ Result<QByteArray> readDefinitionFile(const QString &path)
     if (bytes.size() > maxDefinitionFileBytes)
         return fail(QStringLiteral("%1 grew while it was read.").arg(path));
     return bytes;
+}
+
+Result<void> checkDefinitionLimits(const QString &path)
+{
+    QByteArray bytes;
+    QB_TRY_ASSIGN(bytes, readDefinitionFile(path));
+    const nlohmann::json document =
+        nlohmann::json::parse(bytes.cbegin(), bytes.cend(), nullptr, /*allow_exceptions=*/false);
+    if (!document.is_object())
+        return {};
+    const auto widgets = document.find("widgets");
+    if (widgets != document.end() && widgets->is_array() && widgets->size() > maxFormWidgets)
+        return fail(QStringLiteral("it holds more than %1 widgets, the limit for a template or "
+                                   "draft file.")
+                        .arg(maxFormWidgets));
+    return {};
 }
 
 Result<FormModel2> readFormModelFile(const QString &path)

@@ -278,6 +278,8 @@ Result<FormModel2> FormModel2::fromJson(const nlohmann::json &object)
     if (const nlohmann::json *widgets = m.find("widgets")) {
         if (!widgets->is_array())
             return fail(QStringLiteral("widgets: expected an array"));
+        if (widgets->size() > maxFormWidgets)
+            return fail(QStringLiteral("widgets: more than %1 widgets").arg(maxFormWidgets));
         model.widgets.reserve(widgets->size());
         for (std::size_t i = 0; i < widgets->size(); ++i) {
             FormWidgetModel widget;

@@ -134,6 +134,11 @@ struct FormWidgetModel
 };
 
 // A template (or a docket in progress): a fixed-size page with its widgets and buttons.
+// The most widgets a definition may hold. Real templates have hundreds; every reader, list and
+// page walks all of them, so a file of tens of thousands of tiny widgets is refused when read
+// (and at import) instead of costing minutes wherever it shows up.
+inline constexpr std::size_t maxFormWidgets = 10'000;
+
 struct FormModel2
 {
     std::int64_t formWidth = 640;

@@ -40,10 +40,13 @@ QString EditExistingFormPage::emptyText() const
 
 void EditExistingFormPage::loadTemplates()
 {
-    const Result<QStringList> names = listValidTemplateNames(context().storage.formTemplatesDir);
-    if (!names && isVisible())
-        SnackBar::show(this, texts().formTemplatesTitle() + QStringLiteral(": ") + names.error());
-    showNames(names ? *names : QStringList());
+    // The orphan clean-up reads every definition: not on the interface thread.
+    loadInBackground(
+        [folder = context().storage.formTemplatesDir] { return listValidTemplateNames(folder); },
+        [this](const QString &error) {
+            if (isVisible())
+                SnackBar::show(this, texts().formTemplatesTitle() + QStringLiteral(": ") + error);
+        });
 }
 
 QWidget *EditExistingFormPage::buildCard(const QString &name)
