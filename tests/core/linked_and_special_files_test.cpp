@@ -8,6 +8,7 @@
 #include "core/storage/atomic_file.h"
 #include "core/storage/picked_image.h"
 #include "core/storage/storage_layout.h"
+#include "core/storage/template_images.h"
 #include "core/storage/template_listing.h"
 #include "core/storage/template_removal.h"
 #include "core/storage/template_save.h"
@@ -136,6 +137,10 @@ TEST(LinkedFoldersTest, PicturesThatAreLinksAreNotCopiedIntoDraftsOrSavedCopies)
     ASSERT_TRUE(saveTemplate(layout, copy, "U", false).ok());
     EXPECT_TRUE(documents.exists("quillbox/templates/U/real.png"));
     EXPECT_FALSE(documents.exists("quillbox/templates/U/photo.png"));
+    // A duplicated picture widget shares a linked file rather than copying its target in.
+    EXPECT_EQ(copyImageForDuplicate(layout.formTemplatesDir + "/T", "photo.png", 7), std::nullopt);
+    EXPECT_EQ(copyImageForDuplicate(layout.formTemplatesDir + "/T", "real.png", 7),
+              "real_copy_7.png");
     EXPECT_TRUE(target.intact());
 }
 

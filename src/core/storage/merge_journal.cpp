@@ -51,7 +51,6 @@ Result<void> keepCopy(const QString &path, const QString &backup)
 {
     if (!QDir().mkpath(QFileInfo(backup).path()))
         return fail(QStringLiteral("cannot create folder ") + QFileInfo(backup).path());
-    QFile::remove(backup); // a copy cut off half-way
     std::error_code error;
     fs::create_hard_link(nativePath(path), nativePath(backup), error);
     if (!error || QFile::copy(path, backup))

@@ -16,7 +16,7 @@ QString duplicateImageFileName(const QString &fileName, std::int64_t nowMs);
 
 // Copies the image file of a duplicated widget within the template's asset folder and returns
 // the copy's name. Nothing (the copy shares the original's file) when the name is not one
-// plain file name, the source is missing, the target exists or the copy fails. A `claim`
+// plain file name, the source is missing or a link, the target exists or the copy fails. A `claim`
 // records the copy's name before it appears.
 std::optional<QString> copyImageForDuplicate(const QString &assetFolder, const QString &assetPath,
                                              std::int64_t nowMs, PictureClaim *claim = nullptr);
