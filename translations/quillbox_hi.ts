@@ -393,6 +393,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>ड्राफ़्ट दस्तावेज़</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>ड्राफ़्ट दस्तावेज़ &quot;%1&quot; किसी दूसरे फ़ोल्डर का लिंक है। ड्राफ़्ट कभी किसी लिंक के ज़रिए सहेजा नहीं जाता: कोई दूसरा नाम चुनें।</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>

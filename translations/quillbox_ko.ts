@@ -393,6 +393,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>임시 저장 전표</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>임시 저장 전표 “%1”은(는) 다른 폴더로 연결되는 링크입니다. 임시 저장 전표는 링크를 통해 저장되지 않습니다. 다른 이름을 선택하세요.</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>

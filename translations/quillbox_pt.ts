@@ -393,6 +393,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>Rascunhos</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>O rascunho “%1” é um link para outra pasta. Um rascunho nunca é salvo através de um link: escolha outro nome.</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>

@@ -393,6 +393,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>เอกสารฉบับร่าง</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>เอกสารฉบับร่าง &quot;%1&quot; เป็นลิงก์ไปยังโฟลเดอร์อื่น ระบบจะไม่บันทึกฉบับร่างผ่านลิงก์ โปรดเลือกชื่ออื่น</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>

@@ -393,6 +393,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>Mga Draft na Docket</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>Ang draft na docket na &quot;%1&quot; ay link sa ibang folder. Hindi kailanman sine-save ang draft sa pamamagitan ng link: pumili ng ibang pangalan.</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>

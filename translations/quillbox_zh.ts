@@ -393,6 +393,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>单据草稿</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>单据草稿“%1”是指向另一个文件夹的链接。草稿绝不会通过链接保存：请另选一个名称。</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>

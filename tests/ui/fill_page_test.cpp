@@ -579,6 +579,27 @@ TEST_F(FillPageTest, ChangesKeepFocusCaretAndScrollPosition)
     EXPECT_EQ(scrollBar()->value(), scrolled);
 }
 
+TEST_F(FillPageTest, ADraftIsNeverSavedThroughALinkedFolder)
+{
+    openFill("zReceipt");
+    TempDir elsewhere;
+    elsewhere.write("precious.txt", "keep me");
+    QDir().mkpath(storage.usedFormsDir);
+    ASSERT_TRUE(QFile::link(elsewhere.path(), storage.usedFormsDir + "/Linked"));
+    whenDialogShows([](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("textField")->setText("Linked");
+        // Should the page ask before replacing the folder's files, the answer is yes.
+        whenDialogShows([](QDialog *question) { pressButton(question, "confirmButton"); });
+        pressButton(dialog, "okButton");
+    });
+    pressKeys(QKeyCombination(Qt::ControlModifier, Qt::Key_S));
+    EXPECT_EQ(snack(), "The draft docket \"Linked\" is a link to another folder. A draft is "
+                       "never saved through a link: choose another name.");
+    EXPECT_EQ(elsewhere.read("precious.txt"), "keep me");
+    EXPECT_FALSE(elsewhere.exists("Linked.json"));
+    cancelDialogAnswers();
+}
+
 TEST_F(FillPageTest, LeavingAsksAndCancelOrEnterStays)
 {
     openFill("zReceipt");

@@ -7,6 +7,8 @@
 #include "core/format/definition_file.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
+#include "core/storage/picture_claims.h"
+#include "core/storage/regular_file.h"
 #include "core/storage/template_listing.h"
 
 #include <QDebug>
@@ -181,9 +183,9 @@ Result<DecodedArchive> decodeArchive(const ImportKind &kind, const QString &zipP
 {
     if (!QFileInfo(zipPath).isFile())
         return fail(kind.notFoundPrefix + zipPath);
-    auto file = std::make_unique<QFile>(zipPath);
-    if (!file->open(QIODevice::ReadOnly))
-        return importFailed(kind, zipPath + QStringLiteral(": ") + file->errorString());
+    auto file = std::make_unique<QFile>();
+    if (const Result<void> opened = openRegularFile(*file, zipPath); !opened)
+        return importFailed(kind, opened.error());
     // Measured on the open file, and nothing past this size is read, even if the file grows.
     const qint64 size = file->size();
     if (size > maxImportFileBytes)
@@ -293,7 +295,8 @@ Result<CheckedArchive> checkArchive(const ImportKind &kind, const QString &zipPa
         baseName = resolveImportBaseName(names, zipPath);
     else if (validateFolderName(*intoFolder).ok())
         baseName = intoFolder;
-    if (!baseName || checked.decoded.nameWithNul)
+    // The designers' claims folder is never imported into.
+    if (!baseName || checked.decoded.nameWithNul || isPictureClaimsFolderName(*baseName))
         return invalidPaths();
     const Result<QString> unprotected = unprotectedName(kind, *baseName);
     if (!unprotected)

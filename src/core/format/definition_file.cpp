@@ -1,5 +1,7 @@
 #include "definition_file.h"
 
+#include "core/storage/regular_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,9 +16,8 @@ bool isDefinitionSizeAllowed(const QFileInfo &file)
 
 Result<QByteArray> readDefinitionFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    QFile file;
+    QB_TRY(openRegularFile(file, path));
     // Measured on the open file, and nothing past the limit is read even if the file grows.
     if (file.size() > maxDefinitionFileBytes)
         return fail(QStringLiteral("%1 is larger than %2 MiB, the limit for a template or draft "

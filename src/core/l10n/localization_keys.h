@@ -306,6 +306,7 @@
     M(deleteCompletedDocketMessage, "deleteCompletedDocketMessage")                                \
     M(deleteDraftDocketMessage, "deleteDraftDocketMessage")                                        \
     M(deleteTemplateMessage, "deleteTemplateMessage")                                              \
+    M(draftFolderIsLinkMessage, "draftFolderIsLinkMessage")                                        \
     M(imagesNotDrawableMessage, "imagesNotDrawableMessage")                                        \
     M(localeCurrencyOption, "localeCurrencyOption")                                                \
     M(nameReservedByWindows, "nameReservedByWindows")                                              \

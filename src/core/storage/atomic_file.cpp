@@ -1,5 +1,7 @@
 #include "atomic_file.h"
 
+#include "core/storage/regular_file.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -22,9 +24,8 @@ Result<void> writeFileAtomically(const QString &path, const QByteArray &bytes)
 
 Result<QByteArray> readWholeFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    QFile file;
+    QB_TRY(openRegularFile(file, path));
     return file.readAll();
 }
 
@@ -34,9 +35,8 @@ namespace quillbox {
 
 Result<void> copyFileAtomically(const QString &source, const QString &target)
 {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot read %1: %2").arg(source, input.errorString()));
+    QFile input;
+    QB_TRY(openRegularFile(input, source));
     QSaveFile output(target);
     if (!output.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("Cannot write %1: %2").arg(target, output.errorString()));

@@ -2,6 +2,7 @@
 
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
+#include "core/storage/picture_claims.h"
 #include "core/storage/template_listing.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ QString pickedImageFileName(const QString &chosenPath, std::int64_t nowUs)
 }
 
 Result<QString> copyPickedImage(const QString &assetFolder, const QString &chosenPath,
-                                std::int64_t nowUs)
+                                std::int64_t nowUs, PictureClaim *claim)
 {
     if (!QFileInfo(chosenPath).isFile())
         return fail(QStringLiteral("Cannot read %1: no such file").arg(chosenPath));
@@ -45,6 +46,8 @@ Result<QString> copyPickedImage(const QString &assetFolder, const QString &chose
         const QString target = folder.filePath(name);
         if (QFileInfo::exists(target))
             continue;
+        if (claim)
+            QB_TRY(claim->hold(assetFolder, name));
         if (Result<void> copied = copyFileAtomically(chosenPath, target); !copied)
             return fail(copied.error());
         return name;

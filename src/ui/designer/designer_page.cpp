@@ -59,7 +59,8 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
                            std::optional<QString> templateName, QWidget *parent)
     : Page(context, parent)
     , m_document(initialModel ? std::move(*initialModel) : FormModel2::defaultForm(templateName))
-    , m_env{&m_document, &m_undoStack, &context, this, {}}
+    , m_claim(context.storage.formTemplatesDir)
+    , m_env{&m_document, &m_undoStack, &context, this, {}, &m_claim}
     , m_editingExisting(initialModel.has_value() || templateName.has_value())
     , m_templateName(templateName)
     , m_canvas(nullptr)
@@ -479,11 +480,13 @@ void DesignerPage::save()
         !guard)
         return;
     const Result<SavedTemplate> saved =
-        quillbox::saveTemplate(layout, m_document.model(), *typed, true);
+        quillbox::saveTemplate(layout, m_document.model(), *typed, true, m_claim.id());
     if (!saved) {
         SnackBar::show(this, errorPrefix + saved.error());
         return;
     }
+    // The pictures now lie in the template's own folder.
+    m_claim.releaseAll();
     // From here on the page edits exactly what a later opening reads.
     m_document.reset(saved->model);
     m_undoStack.setClean();

@@ -467,6 +467,10 @@ void FillDocketPage::saveDraft()
                                  storage.usedFormsDir);
         return;
     }
+    if (draftPathHasLink(storage, *name)) {
+        SnackBar::show(this, texts.draftFolderIsLinkMessage(*name));
+        return;
+    }
     if (!confirmOverwriteDirectoryIfExists(this, draftFolderPath(storage, *name),
                                            QStringLiteral("draft docket")) ||
         !guard)
