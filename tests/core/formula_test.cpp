@@ -277,6 +277,17 @@ TEST(DecimalTest, ComparesValuesTooFarApartToAlign)
     EXPECT_EQ(Decimal::fromInteger(2).compare(readTypedNumber("2.000").value()), 0);
 }
 
+TEST(DecimalTest, LargeOperandsThatCancelStillAddExactly)
+{
+    // Aligning 10^37 to one decimal leaves 38 digits, yet the sum is small.
+    const Decimal big = decimalFromDigits(false, QStringLiteral("1") + QString(37, u'0'), {}).value;
+    const Decimal almost = decimalFromDigits(true, QString(37, u'9'), u"9").value;
+    const DecimalOutcome sum = add(big, almost);
+    ASSERT_TRUE(sum.ok());
+    EXPECT_EQ(sum.value.toString(), "0.1");
+    EXPECT_FALSE(add(big, negate(almost)).ok());
+}
+
 TEST(DecimalTest, ProductsBeyondEighteenDecimalsRoundHalfAwayFromZero)
 {
     const Decimal third = divide(Decimal::fromInteger(1), Decimal::fromInteger(3)).value;

@@ -117,10 +117,16 @@ public:
         return {{}, DecimalError::overflow};
     }
 
+    // The coefficient at a larger scale, unless it leaves the 128-bit range. (Checked by hand:
+    // the 128-bit overflow builtins need a runtime helper some toolchains lack.)
     static bool scaledCoefficient(const Decimal &value, int scale, I128 &out)
     {
-        return !__builtin_mul_overflow(value.m_coefficient,
-                                       I128(powersOfTen[scale - value.m_scale]), &out);
+        const U128 factor = powersOfTen[scale - value.m_scale];
+        constexpr U128 largest = ~U128(0) >> 1;
+        if (magnitudeOf(value.m_coefficient) > largest / factor)
+            return false;
+        out = value.m_coefficient * I128(factor);
+        return true;
     }
 };
 

@@ -11,11 +11,11 @@ namespace quillbox {
 // 0 to 18 decimals (value = coefficient / 10^scale).
 //
 // Our own type rather than a library: Debian 12 packages neither Intel's decimal
-// floating-point library nor libmpdec for C++ use, and Boost's cpp_dec_float is a binary-style
-// float in decimal limbs whose rounding of the last digits is not half away from zero. A 128-bit
-// integer with a bounded scale is exact for sums, differences and products of typed amounts,
-// and every operation checks its range: a result that does not fit is an error, never a
-// wrong number.
+// floating-point library nor libmpdec, and Boost's cpp_dec_float is a floating type with
+// guard digits and no rounding mode to choose, which would bring the Boost headers for less
+// control than this. A 128-bit integer with a bounded scale is exact for sums, differences and
+// products of typed amounts, and every operation checks its range: a result that does not fit
+// is an error, never a wrong number.
 //
 // Values are kept normalised (no trailing zeros in the decimals, zero has scale 0), so equal
 // numbers compare equal member by member.
