@@ -48,6 +48,15 @@ struct FormInputProps
     InputCurrencyMode currencyMode = InputCurrencyMode::none;
     QString currencyCode;
     FormTextProps inputTextStyle;
+    // The three below are written only when set, so a file that uses none of them keeps its
+    // text. A non-empty `formula` makes the input calculated: its value is never typed.
+    QString formula;
+    // A pattern such as "INV-{0000}": the braces hold the docket counter.
+    QString numbering;
+    // The docket cannot be submitted while this input is empty.
+    bool required = false;
+
+    bool isCalculated() const { return !formula.isEmpty(); }
 
     static Result<FormInputProps> fromJson(const nlohmann::json &object, const QString &path = {});
     JsonObject toJson() const;
