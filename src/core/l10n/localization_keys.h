@@ -306,12 +306,14 @@
     M(deleteCompletedDocketMessage, "deleteCompletedDocketMessage")                                \
     M(deleteDraftDocketMessage, "deleteDraftDocketMessage")                                        \
     M(deleteTemplateMessage, "deleteTemplateMessage")                                              \
+    M(diskFull, "diskFull")                                                                        \
     M(imagesNotDrawableMessage, "imagesNotDrawableMessage")                                        \
     M(localeCurrencyOption, "localeCurrencyOption")                                                \
     M(nameReservedByWindows, "nameReservedByWindows")                                              \
     M(previewTitle, "previewTitle")                                                                \
     M(printFailed, "printFailed")                                                                  \
     M(recoverDocketMessage, "recoverDocketMessage")                                                \
+    M(recoveryDiscardedOverLimits, "recoveryDiscardedOverLimits")                                  \
     M(savedOn, "savedOn")                                                                          \
     M(selectedWidgetsCount, "selectedWidgetsCount")                                                \
     M(zoomPercent, "zoomPercent")
