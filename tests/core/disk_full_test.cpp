@@ -89,11 +89,11 @@ TEST(DiskFullTest, ExportImportAndTemplateSaveNameTheFileTheyCouldNotWrite)
 {
     TempDir documents;
     const StorageLayout layout = initAppDirectories(documents.path()).value();
-    FormModel2 model = FormModel2::fromJsonString(
-                           R"({"formWidth":100,"formHeight":100,"name":"Logo","widgets":[)"
-                           R"({"id":"w_i","type":"image","centerX":50,"centerY":50,)"
-                           R"("image":{"assetPath":"logo.png"}}]})")
-                           .value();
+    FormModel2 model =
+        FormModel2::fromJsonString(R"({"formWidth":100,"formHeight":100,"name":"Logo","widgets":[)"
+                                   R"({"id":"w_i","type":"image","centerX":50,"centerY":50,)"
+                                   R"("image":{"assetPath":"logo.png"}}]})")
+            .value();
     documents.write("quillbox/templates/Logo/Logo.json", model.toJsonString().toUtf8());
     documents.write("quillbox/templates/Logo/logo.png", noise(200'000));
     const QString zip = documents.filePath("Logo.zip");

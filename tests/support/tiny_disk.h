@@ -37,9 +37,18 @@ public:
     TinyDisk(const TinyDisk &) = delete;
     TinyDisk &operator=(const TinyDisk &) = delete;
 
-    bool mounted() const { return m_mounted; }
-    QString path() const { return m_dir.path(); }
-    QString filePath(const QString &relative) const { return m_dir.filePath(relative); }
+    bool mounted() const
+    {
+        return m_mounted;
+    }
+    QString path() const
+    {
+        return m_dir.path();
+    }
+    QString filePath(const QString &relative) const
+    {
+        return m_dir.filePath(relative);
+    }
 
     // Takes every block still free, so that even a write of a few bytes fails.
     void fill() const
