@@ -2,6 +2,7 @@
 
 #include "support/qt_printers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -46,7 +47,8 @@ inline void cancelDialogAnswers()
 // closes the dialog, so the test goes on instead of waiting for its time-out.
 inline void pressButton(QWidget *dialog, const char *objectName)
 {
-    auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(objectName));
+    // Any button: tool buttons (bold, italic) stand in dialogs beside push buttons.
+    auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(objectName));
     if (button) {
         QTest::mouseClick(button, Qt::LeftButton);
         return;
