@@ -2336,5 +2336,15 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>پرنٹ نہیں ہو سکا: %1</translation>
     </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>ڈسک بھری ہوئی ہے: %1 کو لکھا نہیں جا سکا۔</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>غیر محفوظ دستاویز &quot;%1&quot; بحال نہیں ہو سکی اور ترک کر دی گئی: اس کے دستخط کی تصاویر کسی دستاویز کی حد سے بڑی ہیں۔</translation>
+    </message>
 </context>
 </TS>

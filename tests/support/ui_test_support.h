@@ -47,6 +47,7 @@ inline void cancelDialogAnswers()
 // closes the dialog, so the test goes on instead of waiting for its time-out.
 inline void pressButton(QWidget *dialog, const char *objectName)
 {
+    // Any button: tool buttons (bold, italic) stand in dialogs beside push buttons.
     auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(objectName));
     if (button) {
         QTest::mouseClick(button, Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "core/docket/docket_model.h"
 #include "core/exchange/archive_export.h"
 #include "support/app_test.h"
+#include "support/tiny_disk.h"
 #include "ui/exchange/export_pages.h"
 #include "ui/home/home_page_menu.h"
 #include "ui/shell/background_work.h"
@@ -261,4 +262,23 @@ TEST_F(ExchangePagesTest, FileDialogsStartInTheDocumentsFolderOrTheFolderUsedLas
     platform.fileAnswers.enqueue(std::nullopt);
     click(current()->findChild<QWidget *>("card_zOrder"), "exportButton");
     EXPECT_EQ(platform.suggestedPaths.last(), documents.filePath("zOrder.zip"));
+}
+
+TEST_F(ExchangePagesTest, AFullDiskIsToldInTheInterfaceLanguageNamingTheFile)
+{
+    TinyDisk disk;
+    QB_SKIP_WITHOUT_TINY_DISK(disk);
+    disk.fill();
+    ASSERT_TRUE(settings->setLocale({"de", "", "DE"}).ok());
+    click(current(), "templateMenuButton");
+    click(current(), "exportTemplateButton");
+    auto *exportPage = qobject_cast<ExportTemplatesPage *>(current());
+    ASSERT_NE(exportPage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([exportPage] { return !exportPage->isLoading(); }));
+
+    const QString zip = disk.filePath("zInvoice.zip");
+    platform.fileAnswers.enqueue(zip);
+    EXPECT_EQ(snackAfterClick(current()->findChild<QWidget *>("card_zInvoice"), "exportButton"),
+              "Der Datenträger ist voll: " + zip + " konnte nicht geschrieben werden.");
+    EXPECT_TRUE(disk.files().isEmpty());
 }

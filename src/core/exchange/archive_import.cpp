@@ -10,6 +10,7 @@
 #include "core/storage/picture_claims.h"
 #include "core/storage/regular_file.h"
 #include "core/storage/template_listing.h"
+#include "core/storage/write_errors.h"
 
 #include <QDebug>
 #include <QDir>
@@ -76,6 +77,9 @@ Error unreadableDefinition(const QString &fileName, const QString &reason)
 Error importFailed(const ImportKind &kind, const QString &reason)
 {
     qCDebug(lcExchange) << "import failed:" << reason;
+    // A full disk is the user's to mend, so it is the one reason told.
+    if (findDiskFullMessage(reason))
+        return fail(reason);
     return fail(kind.failure);
 }
 
@@ -140,8 +144,8 @@ Result<void> extractFile(zip_t *archive, zip_uint64_t index, const ArchiveEntry 
     if (!data)
         return fail(entry.name + QStringLiteral(": ") + zipErrorText(archive));
     QSaveFile file(entry.staged);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(entry.staged + QStringLiteral(": ") + file.errorString());
+    // Named by where the file is going: the staging folder means nothing to the user.
+    QB_TRY(openForWriting(file, entry.target));
 
     quint64 written = 0;
     uLong crc = crc32(0, nullptr, 0);
@@ -158,17 +162,14 @@ Result<void> extractFile(zip_t *archive, zip_uint64_t index, const ArchiveEntry 
         if (written > entry.size)
             return fail(entry.name + QStringLiteral(": more data than declared"));
         crc = crc32(crc, reinterpret_cast<const Bytef *>(buffer.data()), uInt(read));
-        if (file.write(buffer.data(), read) != read)
-            return fail(entry.staged + QStringLiteral(": ") + file.errorString());
+        QB_TRY(writeAll(file, buffer.data(), read, entry.target));
         progress.advance(read);
     }
     if (written != entry.size)
         return fail(entry.name + QStringLiteral(": less data than declared"));
     if (entry.crc && quint32(crc) != *entry.crc)
         return fail(entry.name + QStringLiteral(": CRC mismatch"));
-    if (!file.commit())
-        return fail(entry.staged + QStringLiteral(": ") + file.errorString());
-    return {};
+    return commitSaveFile(file, entry.target);
 }
 
 // The archive decoded and its entries listed, or the user's message for why not.

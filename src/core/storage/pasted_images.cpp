@@ -1,5 +1,6 @@
 #include "pasted_images.h"
 
+#include "core/exchange/archive_safety.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/picture_claims.h"
 
@@ -33,6 +34,16 @@ Result<QString> freeTarget(const QString &assetFolder, const QString &sourceName
 
 } // namespace
 
+Result<void> checkPictureSize(const QString &name, qint64 size)
+{
+    if (size <= qint64(maxImportEntryBytes))
+        return {};
+    return fail(QStringLiteral("\"%1\" is %2 MiB; a template's pictures may be at most %3 MiB, "
+                               "or it could not be exported.")
+                    .arg(name, mebibytes(quint64(size)))
+                    .arg(maxImportEntryBytes / (1024 * 1024)));
+}
+
 QString pastedImageFileName(const QString &sourceName, std::int64_t nowUs)
 {
     static const QRegularExpression plainExtension(QStringLiteral("^[A-Za-z0-9]{1,5}$"));
@@ -45,8 +56,10 @@ QString pastedImageFileName(const QString &sourceName, std::int64_t nowUs)
 Result<QString> copyImageIntoTemplate(const QString &sourcePath, const QString &assetFolder,
                                       std::int64_t nowUs, PictureClaim *claim)
 {
-    if (!QFileInfo(sourcePath).isFile())
+    const QFileInfo source(sourcePath);
+    if (!source.isFile())
         return fail(QStringLiteral("%1 is missing").arg(sourcePath));
+    QB_TRY(checkPictureSize(source.fileName(), source.size()));
     Result<QString> name = freeTarget(assetFolder, QFileInfo(sourcePath).fileName(), nowUs, claim);
     if (!name)
         return name;
@@ -59,6 +72,7 @@ Result<QString> copyImageIntoTemplate(const QString &sourcePath, const QString &
 Result<QString> writeImageIntoTemplate(const QByteArray &png, const QString &assetFolder,
                                        std::int64_t nowUs, PictureClaim *claim)
 {
+    QB_TRY(checkPictureSize(QStringLiteral("pasted.png"), png.size()));
     Result<QString> name = freeTarget(assetFolder, QStringLiteral("pasted.png"), nowUs, claim);
     if (!name)
         return name;

@@ -15,6 +15,11 @@ class PictureClaim;
 // extension when it is a short plain one (".png" otherwise).
 QString pastedImageFileName(const QString &sourceName, std::int64_t nowUs);
 
+// A picture larger than an archive's file limit would make the template impossible to export:
+// such a picture is refused when it is picked or pasted. The error names the picture by `name`
+// and says the limit.
+Result<void> checkPictureSize(const QString &name, qint64 size);
+
 // Copies an image file into a template's asset folder under a new name (see above), atomically;
 // returns the new name. The folder is created when missing; an existing file is never replaced.
 // A `claim` records the name before the file appears (see PictureClaim).

@@ -3,6 +3,7 @@
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
 #include "core/storage/picture_claims.h"
+#include "core/storage/pasted_images.h"
 #include "core/storage/template_listing.h"
 
 #include <QDir>
@@ -33,8 +34,10 @@ QString pickedImageFileName(const QString &chosenPath, std::int64_t nowUs)
 Result<QString> copyPickedImage(const QString &assetFolder, const QString &chosenPath,
                                 std::int64_t nowUs, PictureClaim *claim)
 {
-    if (!QFileInfo(chosenPath).isFile())
+    const QFileInfo chosen(chosenPath);
+    if (!chosen.isFile())
         return fail(QStringLiteral("Cannot read %1: no such file").arg(chosenPath));
+    QB_TRY(checkPictureSize(chosen.fileName(), chosen.size()));
     if (!QDir().mkpath(assetFolder))
         return fail(QStringLiteral("Cannot create the folder %1").arg(assetFolder));
     const QDir folder(assetFolder);

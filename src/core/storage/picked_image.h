@@ -18,9 +18,10 @@ QString pickedImageFileName(const QString &chosenPath, std::int64_t nowUs);
 
 // Copies the file the user chose into `assetFolder` (created with its parents when missing)
 // under pickedImageFileName and returns that bare name. The copy is atomic; an existing file
-// is never replaced (the microseconds are counted on until the name is free). The error text
-// is the one shown after "Error picking image: ". A `claim` records the name before the copy
-// appears, so that no clean-up removes it as an orphan.
+// is never replaced (the microseconds are counted on until the name is free). A picture over
+// the size limit (checkPictureSize) is refused. The error text is the one shown after
+// "Error picking image: ". A `claim` records the name before the copy appears, so that no
+// clean-up removes it as an orphan.
 Result<QString> copyPickedImage(const QString &assetFolder, const QString &chosenPath,
                                 std::int64_t nowUs, PictureClaim *claim = nullptr);
 
