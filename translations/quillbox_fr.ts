@@ -103,6 +103,26 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>Même hauteur</translation>
     </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>Mettre au premier plan</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>Avancer</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>Reculer</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>Mettre à l’arrière-plan</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1969,10 +1989,20 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>Récupérer le bordereau non enregistré ?</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>Récupérer le formulaire non enregistré ?</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>Quillbox s’est fermé pendant que le bordereau « %1 » était en cours de saisie. Voulez-vous le récupérer tel que vous l’avez laissé ou l’abandonner ?</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>Quillbox s’est fermé pendant la modification du formulaire « %1 ». Voulez-vous le récupérer tel que vous l’avez laissé ou l’abandonner ?</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

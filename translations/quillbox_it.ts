@@ -103,6 +103,26 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>Stessa altezza</translation>
     </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>Porta in primo piano</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>Porta avanti</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>Porta indietro</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>Porta in fondo</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1969,10 +1989,20 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>Recuperare il documento non salvato?</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>Recuperare il modulo non salvato?</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>Quillbox si è chiuso mentre il documento &quot;%1&quot; era in compilazione. Recuperarlo com’era o scartarlo?</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>Quillbox si è chiuso mentre il modulo &quot;%1&quot; era in modifica. Recuperarlo com’era o scartarlo?</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

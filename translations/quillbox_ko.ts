@@ -103,6 +103,26 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>높이 같게</translation>
     </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>맨 앞으로 가져오기</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>앞으로 가져오기</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>뒤로 보내기</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>맨 뒤로 보내기</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1969,10 +1989,20 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>저장하지 않은 전표를 복구하시겠습니까?</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>저장하지 않은 양식을 복구하시겠습니까?</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>전표 &quot;%1&quot;을(를) 작성하는 중에 Quillbox가 종료되었습니다. 작성하던 상태로 복구하시겠습니까, 아니면 버리시겠습니까?</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>양식 &quot;%1&quot;을(를) 편집하는 중에 Quillbox가 종료되었습니다. 편집하던 상태로 복구하시겠습니까, 아니면 버리시겠습니까?</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

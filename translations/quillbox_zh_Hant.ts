@@ -103,6 +103,26 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>相同高度</translation>
     </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>移到最上層</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>上移一層</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>下移一層</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>移到最下層</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1969,10 +1989,20 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>要復原未儲存的單據嗎？</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>要復原未儲存的範本嗎？</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>填寫單據「%1」時 Quillbox 意外關閉。要復原到您離開時的狀態，還是捨棄它？</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>編輯範本「%1」時 Quillbox 意外關閉。要復原到您離開時的狀態，還是捨棄它？</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

@@ -22,6 +22,8 @@
     X(backgroundColour, "backgroundColour")                                                        \
     X(borderColour, "borderColour")                                                                \
     X(borderWidth, "borderWidth")                                                                  \
+    X(bringForward, "bringForward")                                                                \
+    X(bringToFront, "bringToFront")                                                                \
     X(cancel, "cancel")                                                                            \
     X(cannotOverwritePrecedentTitle, "cannotOverwritePrecedentTitle")                              \
     X(changeImage, "changeImage")                                                                  \
@@ -226,6 +228,7 @@
     X(priorityLabel, "priorityLabel")                                                              \
     X(recover, "recover")                                                                          \
     X(recoverDocketTitle, "recoverDocketTitle")                                                    \
+    X(recoverTemplateTitle, "recoverTemplateTitle")                                                \
     X(refresh, "refresh")                                                                          \
     X(rename, "rename")                                                                            \
     X(redo, "redo")                                                                                \
@@ -244,7 +247,9 @@
     X(selectAll, "selectAll")                                                                      \
     X(selectFormSize, "selectFormSize")                                                            \
     X(selectWidgetAction, "selectWidgetAction")                                                    \
+    X(sendBackward, "sendBackward")                                                                \
     X(sendByEmail, "sendByEmail")                                                                  \
+    X(sendToBack, "sendToBack")                                                                    \
     X(share, "share")                                                                              \
     X(showInFolder, "showInFolder")                                                                \
     X(showPdfInFolder, "showPdfInFolder")                                                          \
@@ -293,6 +298,7 @@
     M(previewTitle, "previewTitle")                                                                \
     M(printFailed, "printFailed")                                                                  \
     M(recoverDocketMessage, "recoverDocketMessage")                                                \
+    M(recoverTemplateMessage, "recoverTemplateMessage")                                            \
     M(savedOn, "savedOn")                                                                          \
     M(selectedWidgetsCount, "selectedWidgetsCount")                                                \
     M(zoomPercent, "zoomPercent")

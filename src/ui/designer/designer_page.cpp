@@ -7,6 +7,7 @@
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_commands.h"
 #include "ui/designer/designer_prompts.h"
+#include "ui/designer/designer_recovery.h"
 #include "ui/designer/designer_selection.h"
 #include "ui/designer/designer_workspace.h"
 #include "ui/designer/order_inputs_page.h"
@@ -174,6 +175,7 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] { emit chromeChanged(); });
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this] { emit chromeChanged(); });
     m_arrange = new ArrangeActions(this, m_env, *m_canvas, *m_workspace);
+    m_recovery = keepTemplateRecovery(this);
 
     retranslate();
     AppAnalytics::templateEditorOpened(m_editingExisting);
@@ -191,6 +193,8 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
                 // Preset sizes are always accepted.
                 (void)m_document.setPageSize(size.width(), size.height());
             }
+            // The size of a new template is where its editing starts, nothing to recover.
+            m_recovery->saved();
         }
         runOpeningPrompts();
     });
@@ -198,6 +202,9 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
 
 DesignerPage::~DesignerPage()
 {
+    // Clearing the stack as it goes reports a change of its clean state: the window that
+    // would hear it may be going too.
+    disconnect(&m_undoStack, nullptr, this, nullptr);
     // The canvas and the panel read the document: let them go first.
     delete m_workspace;
     m_workspace = nullptr;
@@ -485,6 +492,7 @@ void DesignerPage::save()
     // From here on the page edits exactly what a later opening reads.
     m_document.reset(saved->model);
     m_undoStack.setClean();
+    m_recovery->saved();
     AppAnalytics::templateEditorOpened(m_editingExisting);
     SnackBar::show(this, texts.formSavedMessage());
 }
@@ -531,7 +539,41 @@ bool DesignerPage::canLeave()
             return false;
     }
     cleanupUnsavedImages();
+    m_recovery->saved(); // left on purpose: nothing to recover
     return true;
+}
+
+bool DesignerPage::canClose()
+{
+    if (!hasUnsavedChanges()) {
+        m_recovery->saved();
+        return true;
+    }
+    switch (askSaveBeforeClosing(this, texts())) {
+    case CloseAnswer::save:
+        save();
+        return !hasUnsavedChanges();
+    case CloseAnswer::discard:
+        cleanupUnsavedImages();
+        m_recovery->saved();
+        return true;
+    case CloseAnswer::cancel:
+        break;
+    }
+    return false;
+}
+
+TemplateRecoveryCopy DesignerPage::recoveryCopy() const
+{
+    return {m_templateName, m_document.model()};
+}
+
+bool DesignerPage::restoreRecoveryCopy()
+{
+    m_undoStack.resetClean();
+    emit chromeChanged();
+    const Result<void> written = m_recovery->writeNow(true);
+    return written.ok();
 }
 
 void DesignerPage::rememberImages(const QString &widgetId)
