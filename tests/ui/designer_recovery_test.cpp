@@ -58,8 +58,8 @@ protected:
 
     void waitForCopy()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return copies().size() == 1; },
-                                    RecoveryKeeper::debounceMs * 10));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return copies().size() == 1; }, RecoveryKeeper::debounceMs * 10));
     }
 
     // Closes the window with `answer` for the question, if one comes; true when it closed.
@@ -141,9 +141,8 @@ TEST(DesignerRecoveryChild, DISABLED_EditsUntilKilled)
     QuillboxApp app(storage, settings, platform,
                     [](AppContext &context) { return new HomePageMenu(context); });
     app.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return qobject_cast<HomePageMenu *>(app.pages()->currentPage()) != nullptr;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return qobject_cast<HomePageMenu *>(app.pages()->currentPage()) != nullptr; }));
     auto *designer = new DesignerPage(app.context(), smallTemplate(), QStringLiteral("Crash Form"));
     app.pages()->push(designer);
     designer->addWidget(FormWidgetType::text);
@@ -167,8 +166,8 @@ TEST_F(DesignerRecoveryTest, AKilledDesignerIsOfferedAtTheNextStartAndRecoverRes
     ASSERT_TRUE(QTest::qWaitFor([&] { return copies().size() == 1; }, 30'000))
         << child.readAllStandardOutput().toStdString();
     const QString path = folder() + "/" + copies().value(0);
-    EXPECT_TRUE(pendingRecoveryFiles(folder(), templateRecoveryPrefix, maxTemplateRecoveryBytes())
-                    .empty())
+    EXPECT_TRUE(
+        pendingRecoveryFiles(folder(), templateRecoveryPrefix, maxTemplateRecoveryBytes()).empty())
         << "never offered while its owner runs";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -243,8 +242,8 @@ TEST_F(DesignerRecoveryTest, SavingUndoingOrLeavingRemovesTheCopy)
     designer->addWidget(FormWidgetType::text);
     waitForCopy();
     designer->undoStack().undo();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return copies().isEmpty(); },
-                                RecoveryKeeper::debounceMs * 10))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return copies().isEmpty(); }, RecoveryKeeper::debounceMs * 10))
         << "back to the state it opened with";
 
     designer->addWidget(FormWidgetType::text);

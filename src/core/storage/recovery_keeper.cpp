@@ -110,7 +110,8 @@ std::vector<PendingRecoveryFile> pendingRecoveryFiles(const QString &folder, con
 {
     std::vector<PendingRecoveryFile> pending;
     const QDir dir(folder);
-    const QFileInfoList files = dir.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Name);
+    const QFileInfoList files =
+        dir.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Name);
     QStringList ended;
     for (const QFileInfo &file : files) {
         const QString session = sessionOf(file.fileName(), prefix);
@@ -127,9 +128,9 @@ std::vector<PendingRecoveryFile> pendingRecoveryFiles(const QString &folder, con
             QFile::remove(file.filePath()); // its lock, or a write cut off half-way
             continue;
         }
-        const Result<QByteArray> bytes = file.size() <= maxBytes
-                                             ? readWholeFile(file.filePath())
-                                             : Result<QByteArray>(fail(QStringLiteral("too large")));
+        const Result<QByteArray> bytes =
+            file.size() <= maxBytes ? readWholeFile(file.filePath())
+                                    : Result<QByteArray>(fail(QStringLiteral("too large")));
         if (!bytes || bytes->size() > maxBytes) {
             qDebug().noquote() << "Removing recovery copy" << file.filePath();
             QFile::remove(file.filePath());

@@ -37,8 +37,8 @@ void offerTemplateRecovery(AppContext &context, QWidget *parent)
 {
     QPointer<QWidget> guard(parent);
     for (const PendingRecoveryFile &pending :
-         pendingRecoveryFiles(docketRecoveryFolder(context),
-                              QLatin1String(templateRecoveryPrefix), maxTemplateRecoveryBytes())) {
+         pendingRecoveryFiles(docketRecoveryFolder(context), QLatin1String(templateRecoveryPrefix),
+                              maxTemplateRecoveryBytes())) {
         const Result<TemplateRecoveryCopy> copy = decodeTemplateRecoveryCopy(pending.bytes);
         if (!copy) {
             qDebug().noquote() << "Removing recovery copy" << pending.filePath << copy.error();
@@ -46,8 +46,8 @@ void offerTemplateRecovery(AppContext &context, QWidget *parent)
             continue;
         }
         const AppLocalizations texts = context.texts();
-        const QString name = copy->model.name.value_or(
-            copy->templateName.value_or(texts.editForm()));
+        const QString name =
+            copy->model.name.value_or(copy->templateName.value_or(texts.editForm()));
         const RecoveryAnswer answer = askRecoverQuestion(
             parent, texts, texts.recoverTemplateTitle(), texts.recoverTemplateMessage(name),
             QStringLiteral("recoverTemplateDialog"));
@@ -84,9 +84,8 @@ CloseAnswer askSaveBeforeClosing(QWidget *parent, const AppLocalizations &texts)
     message->setTextFormat(Qt::PlainText);
 
     // Save is the default: Enter must never throw work away.
-    const DialogButtons buttons =
-        makeDialogButtons(&dialog, texts.cancel(), texts.save(), "primary",
-                          QStringLiteral("saveButton"));
+    const DialogButtons buttons = makeDialogButtons(&dialog, texts.cancel(), texts.save(),
+                                                    "primary", QStringLiteral("saveButton"));
     auto *discard = new QPushButton(texts.discard(), &dialog);
     discard->setObjectName(QStringLiteral("discardButton"));
     discard->setProperty("role", "destructive");
