@@ -114,7 +114,8 @@ TEST_F(DesignerGestureTest, KeysMidDragEndItCleanlyAndKeepTheHistoryWhole)
         {"delete the widget being dragged", {}, {deleteKey}},
         {"undo the duplicate being dragged", {duplicateKey}, {undoKey, undoKey, redoKey}},
         {"undo and redo the drag itself", {}, {undoKey, redoKey, undoKey, undoKey, redoKey}},
-        {"paste over, delete the paste, undo twice", {copyKey},
+        {"paste over, delete the paste, undo twice",
+         {copyKey},
          {pasteKey, deleteKey, undoKey, undoKey, redoKey, deleteKey}},
         {"duplicate and delete in turns", {}, {duplicateKey, deleteKey, duplicateKey, undoKey}},
     };

@@ -14,14 +14,17 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -303,6 +306,74 @@ TEST_F(DesignerPrecisionTest, AlignDistributeAndSameSizeAreOneStepEach)
     click(at({240, 440}));
     arrange("alignRightAction")->trigger();
     EXPECT_EQ(left("c"), 640 - 120);
+}
+
+TEST_F(DesignerPrecisionTest, StackingKeysMenuAndContextMenuRestackInOneStepEach)
+{
+    // Three overlapping boxes, all of the default priority: drawn in list order.
+    openExisting(pageWith({box("a", 100, 100), box("b", 150, 130), box("c", 200, 160)}));
+    const auto drawn = [&] {
+        QString order;
+        for (PlacedWidgetItem *item : canvas()->stackedItems())
+            order += item->widgetId();
+        return order;
+    };
+    ASSERT_EQ(drawn(), "abc");
+    const struct
+    {
+        const char *action;
+        QKeySequence keys;
+        QString order;
+    } steps[] = {
+        {"bringToFrontAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight), "bca"},
+        {"sendBackwardAction", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), "bac"},
+        {"sendToBackAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft), "abc"},
+        {"bringForwardAction", QKeySequence(Qt::CTRL | Qt::Key_BracketRight), "bac"},
+    };
+    click(at({110, 110})); // a's corner that nothing covers
+    auto *menu = designer()->findChild<QMenu *>("arrangeMenu");
+    int expectedSteps = 0;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.action);
+        QAction *action = arrange(step.action);
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(menu->actions().contains(action));
+        EXPECT_EQ(action->shortcut(), step.keys) << "the menu shows the key";
+        const QKeyCombination combination = step.keys[0];
+        key(combination.key(), combination.keyboardModifiers());
+        EXPECT_EQ(drawn(), step.order);
+        EXPECT_EQ(undo().count(), ++expectedSteps) << "one step each";
+    }
+    EXPECT_EQ(arrange("bringToFrontAction")->text(), "Bring to Front");
+    for (const FormWidgetModel &widget : model().widgets) {
+        EXPECT_GE(widget.priority, 0);
+        EXPECT_LE(widget.priority, 9);
+    }
+    undo().undo();
+    EXPECT_EQ(drawn(), "abc");
+
+    // The context menu of c (not selected yet) offers them too, and they act on c.
+    QStringList offered;
+    QTimer::singleShot(50, [&offered] {
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        for (QAction *action : popup->actions()) {
+            offered.append(action->objectName());
+            if (action->objectName() == "sendToBackAction")
+                action->trigger();
+        }
+        popup->close();
+    });
+    const QPoint onC = at({310, 230});
+    QContextMenuEvent context(QContextMenuEvent::Mouse, onC,
+                              canvas()->viewport()->mapToGlobal(onC));
+    QApplication::sendEvent(canvas()->viewport(), &context);
+    EXPECT_TRUE(offered.contains("bringToFrontAction"));
+    EXPECT_TRUE(offered.contains("deleteWidgetItem"));
+    EXPECT_EQ(selected(), QStringList{"c"});
+    QTest::qWait(20);
+    EXPECT_EQ(drawn(), "cab");
 }
 
 TEST_F(DesignerPrecisionTest, GeometryPanelAppliesTypedValuesWithinThePage)

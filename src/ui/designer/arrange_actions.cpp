@@ -97,6 +97,31 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
         [this, &selection] { sameSizeAsPrimary(m_env, selection, Qt::Vertical); },
         [](const AppLocalizations &t) { return t.sameHeight(); });
     m_menu->addSeparator();
+    const struct
+    {
+        const char *name;
+        QKeySequence keys;
+        layout::StackMove move;
+        QString (AppLocalizations::*label)() const;
+    } stacking[] = {
+        {"bringToFrontAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight),
+         layout::StackMove::bringToFront, &AppLocalizations::bringToFront},
+        {"bringForwardAction", QKeySequence(Qt::CTRL | Qt::Key_BracketRight),
+         layout::StackMove::bringForward, &AppLocalizations::bringForward},
+        {"sendBackwardAction", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft),
+         layout::StackMove::sendBackward, &AppLocalizations::sendBackward},
+        {"sendToBackAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft),
+         layout::StackMove::sendToBack, &AppLocalizations::sendToBack},
+    };
+    for (const auto &entry : stacking) {
+        const layout::StackMove move = entry.move;
+        const auto label = entry.label;
+        m_stacking.append(add(
+            entry.name, {entry.keys},
+            [this, &selection, move] { restackSelection(m_env, selection, move); },
+            [label](const AppLocalizations &t) { return (t.*label)(); }));
+    }
+    m_menu->addSeparator();
 
     QAction *snap = add("snapToGuidesAction", {QKeySequence(Qt::CTRL | Qt::Key_Semicolon)}, {},
                         [](const AppLocalizations &t) { return t.snapToGuides(); });

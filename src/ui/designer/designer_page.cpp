@@ -77,8 +77,14 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     };
     connect(m_canvas, &DesignerCanvas::widgetMenuRequested, this,
             [this](const QString &widgetId, QPoint globalPos, bool asContextMenu) {
-                showWidgetMenu(this, m_env, widgetId,
-                               asContextMenu ? std::optional<QPoint>(globalPos) : std::nullopt);
+                if (!asContextMenu) {
+                    showWidgetMenu(this, m_env, widgetId);
+                    return;
+                }
+                // The stacking entries act on the selection: the widget clicked is in it.
+                if (!m_canvas->selection().contains(widgetId))
+                    m_canvas->selection().select(widgetId);
+                showWidgetMenu(this, m_env, widgetId, globalPos, m_arrange->stackingActions());
             });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
