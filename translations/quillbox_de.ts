@@ -1901,7 +1901,8 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Zusammenziehen/Spreizen (Smartphone) oder Mausrad (Windows), um die Arbeitsfläche zu vergrößern/verkleinern
 • Ziehen Sie den Hintergrund, um sich auf der Seite zu bewegen
@@ -1912,7 +1913,8 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
 • Widget hinzufügen (+) unten rechts: fügt ein Text-, Bild-, Eingabe- oder Unterschriften-Widget hinzu
 • Augensymbol: Vorschau der Vorlage; Diskettensymbol: Vorlage speichern
 • Menü (⋮) oben rechts: Rückgängig, Wiederholen, Eingabereihenfolge, Bedienung (diese Liste), Sprache / Region, Hilfe und Feedback
-• Tasten: Strg+S speichert; Strg+Z / Strg+Umschalt+Z macht rückgängig / wiederholt; beim ausgewählten Widget verschieben die Pfeiltasten es (mit Umschalt um 10), Strg+D dupliziert es, Entf löscht es und Esc hebt die Auswahl auf; Strg+0 zeigt die ganze Seite, Strg+1 die Originalgröße, Strg++ / Strg+- vergrößern / verkleinern</translation>
+• Tasten: Strg+S speichert; Strg+Z / Strg+Umschalt+Z macht rückgängig / wiederholt; beim ausgewählten Widget verschieben die Pfeiltasten es (mit Umschalt um 10), Strg+D dupliziert es, Entf löscht es und Esc hebt die Auswahl auf; Strg+0 zeigt die ganze Seite, Strg+1 die Originalgröße, Strg++ / Strg+- vergrößern / verkleinern
+• Anordnen (⊞): Alt+Umschalt+Pfeiltasten richten die Kanten der ausgewählten Widgets aus, Alt+Umschalt+H / Alt+Umschalt+V ihre Mitten; Strg+Umschalt+] / Strg+Umschalt+[ in den Vordergrund / Hintergrund, Strg+] / Strg+[ eine Ebene nach vorne / hinten</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

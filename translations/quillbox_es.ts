@@ -1901,7 +1901,8 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Pellizque/separe los dedos (teléfono) o use la rueda del ratón (Windows) para acercar o alejar el lienzo
 • Arrastre el fondo para desplazarse por la página
@@ -1912,7 +1913,8 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
 • Añadir elemento (+), abajo a la derecha: añade un elemento de Texto, Imagen, Campo o Firma
 • Icono del ojo: vista previa de la plantilla; icono del disco: guardarla
 • Menú (⋮), arriba a la derecha: Deshacer, Rehacer, Ordenar campos, Controles (esta lista), Idioma / región, Ayuda y Comentarios
-• Teclas: Ctrl+S guarda; Ctrl+Z / Ctrl+Mayús+Z deshacen / rehacen; con el widget seleccionado, las flechas lo mueven (con Mayús, de 10 en 10), Ctrl+D lo duplica, Supr lo elimina y Esc quita la selección; Ctrl+0 ajusta la página, Ctrl+1 la muestra a tamaño real, Ctrl++ / Ctrl+- acercan / alejan</translation>
+• Teclas: Ctrl+S guarda; Ctrl+Z / Ctrl+Mayús+Z deshacen / rehacen; con el widget seleccionado, las flechas lo mueven (con Mayús, de 10 en 10), Ctrl+D lo duplica, Supr lo elimina y Esc quita la selección; Ctrl+0 ajusta la página, Ctrl+1 la muestra a tamaño real, Ctrl++ / Ctrl+- acercan / alejan
+• Organizar (⊞): Alt+Mayús+flechas alinean los bordes de los widgets seleccionados y Alt+Mayús+H / Alt+Mayús+V sus centros; Ctrl+Mayús+] / Ctrl+Mayús+[ traen al frente / envían al fondo, Ctrl+] / Ctrl+[ un paso adelante / atrás</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

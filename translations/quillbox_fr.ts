@@ -1901,7 +1901,8 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Pincer/Écarter (téléphone) ou molette de la souris (Windows) pour zoomer/dézoomer sur la zone de travail
 • Faites glisser l'arrière-plan pour vous déplacer dans la page
@@ -1912,7 +1913,8 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
 • Ajouter un widget (+), en bas à droite : ajoute un widget Texte, Image, Champ de saisie ou Signature
 • Icône Œil : aperçu du modèle ; icône Disquette : enregistrement du modèle
 • Menu (⋮), en haut à droite : Annuler, Rétablir, Ordre des champs, Commandes (cette liste), Langue / Région, Aide et Commentaires
-• Touches : Ctrl+S enregistre ; Ctrl+Z / Ctrl+Maj+Z annulent / rétablissent ; sur le widget sélectionné, les flèches le déplacent (avec Maj, de 10), Ctrl+D le duplique, Suppr le supprime et Échap annule la sélection ; Ctrl+0 ajuste la page, Ctrl+1 l’affiche en taille réelle, Ctrl++ / Ctrl+- zooment / dézooment</translation>
+• Touches : Ctrl+S enregistre ; Ctrl+Z / Ctrl+Maj+Z annulent / rétablissent ; sur le widget sélectionné, les flèches le déplacent (avec Maj, de 10), Ctrl+D le duplique, Suppr le supprime et Échap annule la sélection ; Ctrl+0 ajuste la page, Ctrl+1 l’affiche en taille réelle, Ctrl++ / Ctrl+- zooment / dézooment
+• Disposer (⊞) : Alt+Maj+flèches alignent les bords des widgets sélectionnés, Alt+Maj+H / Alt+Maj+V leurs centres ; Ctrl+Maj+] / Ctrl+Maj+[ mettent au premier plan / à l’arrière-plan, Ctrl+] / Ctrl+[ avancent / reculent d’un niveau</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

@@ -1901,7 +1901,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• पिंच/फैलाएँ (फ़ोन) या माउस व्हील (Windows) से कैनवास को ज़ूम इन/आउट करें
 • पेज पर इधर-उधर जाने के लिए पृष्ठभूमि को ड्रैग करें
@@ -1912,7 +1913,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • नीचे दाईं ओर विजेट जोड़ें (+): टेक्स्ट, छवि, इनपुट या हस्ताक्षर विजेट जोड़ें
 • आँख आइकन: टेम्पलेट का पूर्वावलोकन करें; डिस्क आइकन: उसे सहेजें
 • ऊपर दाईं ओर मेनू (⋮): पूर्ववत करें, फिर से करें, इनपुट का क्रम, नियंत्रण (यह सूची), भाषा / क्षेत्र, सहायता और फ़ीडबैक
-• कुंजियाँ: Ctrl+S सहेजता है; Ctrl+Z / Ctrl+Shift+Z पूर्ववत / फिर से करते हैं; चुने गए विजेट को तीर कुंजियाँ खिसकाती हैं (Shift के साथ 10 से), Ctrl+D उसकी प्रतिलिपि बनाता है, Delete उसे हटाता है और Esc चयन हटाता है; Ctrl+0 पूरा पेज दिखाता है, Ctrl+1 असली आकार, Ctrl++ / Ctrl+- ज़ूम इन / आउट करते हैं</translation>
+• कुंजियाँ: Ctrl+S सहेजता है; Ctrl+Z / Ctrl+Shift+Z पूर्ववत / फिर से करते हैं; चुने गए विजेट को तीर कुंजियाँ खिसकाती हैं (Shift के साथ 10 से), Ctrl+D उसकी प्रतिलिपि बनाता है, Delete उसे हटाता है और Esc चयन हटाता है; Ctrl+0 पूरा पेज दिखाता है, Ctrl+1 असली आकार, Ctrl++ / Ctrl+- ज़ूम इन / आउट करते हैं
+• व्यवस्थित करें (⊞): Alt+Shift+तीर कुंजियाँ चुने गए विजेट के किनारे संरेखित करती हैं, Alt+Shift+H / Alt+Shift+V उनके केंद्र; Ctrl+Shift+] / Ctrl+Shift+[ सबसे आगे / सबसे पीछे, Ctrl+] / Ctrl+[ एक कदम आगे / पीछे</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

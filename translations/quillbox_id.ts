@@ -1901,7 +1901,8 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Cubit/Rentangkan (ponsel) atau roda mouse (Windows) untuk memperbesar/memperkecil kanvas
 • Seret latar belakang untuk bergerak di sekitar halaman
@@ -1912,7 +1913,8 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
 • Tambah Widget (+), kanan bawah: tambahkan widget Teks, Gambar, Isian, atau Tanda Tangan
 • Ikon mata: pratinjau templat; ikon disk: simpan templat
 • Menu (⋮), kanan atas: Urungkan, Ulangi, Urutan Isian, Kontrol (daftar ini), Bahasa / Wilayah, Bantuan, dan Masukan
-• Tombol: Ctrl+S menyimpan; Ctrl+Z / Ctrl+Shift+Z mengurungkan / mengulangi; pada widget yang dipilih, tombol panah memindahkannya (dengan Shift, sejauh 10), Ctrl+D menggandakannya, Delete menghapusnya, dan Esc membatalkan pilihan; Ctrl+0 menampilkan seluruh halaman, Ctrl+1 ukuran asli, Ctrl++ / Ctrl+- memperbesar / memperkecil</translation>
+• Tombol: Ctrl+S menyimpan; Ctrl+Z / Ctrl+Shift+Z mengurungkan / mengulangi; pada widget yang dipilih, tombol panah memindahkannya (dengan Shift, sejauh 10), Ctrl+D menggandakannya, Delete menghapusnya, dan Esc membatalkan pilihan; Ctrl+0 menampilkan seluruh halaman, Ctrl+1 ukuran asli, Ctrl++ / Ctrl+- memperbesar / memperkecil
+• Atur (⊞): Alt+Shift+tombol panah meratakan tepi widget yang dipilih, Alt+Shift+H / Alt+Shift+V bagian tengahnya; Ctrl+Shift+] / Ctrl+Shift+[ membawa ke depan / mengirim ke belakang, Ctrl+] / Ctrl+[ satu langkah maju / mundur</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

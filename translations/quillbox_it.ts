@@ -1901,7 +1901,8 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Avvicina/allontana le dita (telefono) o usa la rotellina del mouse (Windows) per ingrandire/ridurre l'area di lavoro
 • Trascina lo sfondo per spostarti sulla pagina
@@ -1912,7 +1913,8 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
 • Aggiungi widget (+), in basso a destra: aggiunge un widget Testo, Immagine, Campo o Firma
 • Icona dell'occhio: anteprima del modello; icona del dischetto: salvataggio del modello
 • Menu (⋮), in alto a destra: Annulla, Ripeti, Ordina campi, Comandi (questo elenco), Lingua / Regione, Guida e Feedback
-• Tasti: Ctrl+S salva; Ctrl+Z / Ctrl+Maiusc+Z annullano / ripetono; sul widget selezionato, le frecce lo spostano (con Maiusc, di 10), Ctrl+D lo duplica, Canc lo elimina ed Esc annulla la selezione; Ctrl+0 mostra tutta la pagina, Ctrl+1 le dimensioni reali, Ctrl++ / Ctrl+- ingrandiscono / riducono</translation>
+• Tasti: Ctrl+S salva; Ctrl+Z / Ctrl+Maiusc+Z annullano / ripetono; sul widget selezionato, le frecce lo spostano (con Maiusc, di 10), Ctrl+D lo duplica, Canc lo elimina ed Esc annulla la selezione; Ctrl+0 mostra tutta la pagina, Ctrl+1 le dimensioni reali, Ctrl++ / Ctrl+- ingrandiscono / riducono
+• Disponi (⊞): Alt+Maiusc+frecce allineano i bordi dei widget selezionati, Alt+Maiusc+H / Alt+Maiusc+V i loro centri; Ctrl+Maiusc+] / Ctrl+Maiusc+[ portano in primo piano / in fondo, Ctrl+] / Ctrl+[ avanti / indietro di un livello</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

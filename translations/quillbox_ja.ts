@@ -1901,7 +1901,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• ピンチイン / ピンチアウト（スマートフォン）またはマウスホイール（Windows）：キャンバスを拡大 / 縮小
 • 背景をドラッグ：ページ内を移動
@@ -1912,7 +1913,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 右下の「ウィジェットを追加」（+）：テキスト、画像、入力欄、署名のウィジェットを追加
 • 目のアイコン：テンプレートをプレビュー、ディスクのアイコン：テンプレートを保存
 • 右上のメニュー（⋮）：元に戻す、やり直す、入力順序、操作方法（この一覧）、言語 / 地域、ヘルプ、フィードバック
-• キー操作：Ctrl+S で保存、Ctrl+Z / Ctrl+Shift+Z で元に戻す / やり直す。選択中のウィジェットは矢印キーで移動（Shift を押しながらで 10 ずつ）、Ctrl+D で複製、Delete で削除、Esc で選択を解除。Ctrl+0 でページ全体を表示、Ctrl+1 で実寸表示、Ctrl++ / Ctrl+- で拡大 / 縮小</translation>
+• キー操作：Ctrl+S で保存、Ctrl+Z / Ctrl+Shift+Z で元に戻す / やり直す。選択中のウィジェットは矢印キーで移動（Shift を押しながらで 10 ずつ）、Ctrl+D で複製、Delete で削除、Esc で選択を解除。Ctrl+0 でページ全体を表示、Ctrl+1 で実寸表示、Ctrl++ / Ctrl+- で拡大 / 縮小
+• 配置（⊞）：Alt+Shift+矢印キーで選択中のウィジェットの端を揃え、Alt+Shift+H / Alt+Shift+V で中央を揃える。Ctrl+Shift+] / Ctrl+Shift+[ で最前面 / 最背面へ、Ctrl+] / Ctrl+[ で 1 つ前面 / 背面へ</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

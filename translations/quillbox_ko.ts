@@ -1901,7 +1901,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• 핀치/스프레드(휴대폰) 또는 마우스 휠(Windows)로 캔버스 확대/축소
 • 배경을 드래그하여 페이지 안에서 이동
@@ -1912,7 +1913,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 오른쪽 아래의 위젯 추가(+): 텍스트, 이미지, 입력란 또는 서명 위젯 추가
 • 눈 아이콘: 템플릿 미리 보기, 디스크 아이콘: 템플릿 저장
 • 오른쪽 위의 메뉴(⋮): 실행 취소, 다시 실행, 입력 순서, 조작 방법(이 목록), 언어 / 지역, 도움말, 피드백
-• 키: Ctrl+S 저장, Ctrl+Z / Ctrl+Shift+Z 실행 취소 / 다시 실행. 선택한 위젯은 화살표 키로 이동(Shift와 함께 10씩), Ctrl+D로 복제, Delete로 삭제, Esc로 선택 해제. Ctrl+0 페이지 전체 보기, Ctrl+1 실제 크기, Ctrl++ / Ctrl+- 확대 / 축소</translation>
+• 키: Ctrl+S 저장, Ctrl+Z / Ctrl+Shift+Z 실행 취소 / 다시 실행. 선택한 위젯은 화살표 키로 이동(Shift와 함께 10씩), Ctrl+D로 복제, Delete로 삭제, Esc로 선택 해제. Ctrl+0 페이지 전체 보기, Ctrl+1 실제 크기, Ctrl++ / Ctrl+- 확대 / 축소
+• 정렬(⊞): Alt+Shift+화살표 키로 선택한 위젯의 가장자리 맞춤, Alt+Shift+H / Alt+Shift+V로 가운데 맞춤. Ctrl+Shift+] / Ctrl+Shift+[ 맨 앞으로 / 맨 뒤로, Ctrl+] / Ctrl+[ 한 단계 앞으로 / 뒤로</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

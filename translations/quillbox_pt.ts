@@ -1901,7 +1901,8 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Juntar/afastar os dedos (telefone) ou roda do mouse (Windows) para ampliar/reduzir a tela
 • Arraste o fundo para se deslocar pela página
@@ -1912,7 +1913,8 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
 • Adicionar elemento (+), canto inferior direito: adiciona um elemento de Texto, Imagem, Campo ou Assinatura
 • Ícone do olho: pré-visualizar o modelo; ícone do disco: salvá-lo
 • Menu (⋮), canto superior direito: Desfazer, Refazer, Ordenar campos, Controles (esta lista), Idioma / região, Ajuda e Comentários
-• Teclas: Ctrl+S salva; Ctrl+Z / Ctrl+Shift+Z desfazem / refazem; no widget selecionado, as setas o movem (com Shift, de 10 em 10), Ctrl+D o duplica, Delete o exclui e Esc desfaz a seleção; Ctrl+0 mostra a página inteira, Ctrl+1 o tamanho real, Ctrl++ / Ctrl+- aproximam / afastam</translation>
+• Teclas: Ctrl+S salva; Ctrl+Z / Ctrl+Shift+Z desfazem / refazem; no widget selecionado, as setas o movem (com Shift, de 10 em 10), Ctrl+D o duplica, Delete o exclui e Esc desfaz a seleção; Ctrl+0 mostra a página inteira, Ctrl+1 o tamanho real, Ctrl++ / Ctrl+- aproximam / afastam
+• Organizar (⊞): Alt+Shift+setas alinham as bordas dos widgets selecionados e Alt+Shift+H / Alt+Shift+V seus centros; Ctrl+Shift+] / Ctrl+Shift+[ trazem para a frente / enviam para trás, Ctrl+] / Ctrl+[ um nível para a frente / para trás</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

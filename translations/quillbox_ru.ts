@@ -1901,7 +1901,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Сведение/разведение пальцев (телефон) или колесо мыши (Windows) — масштабирование холста
 • Перетаскивание фона — перемещение по странице
@@ -1912,7 +1913,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • «Добавить элемент» (+) в правом нижнем углу — добавление элемента «Текст», «Изображение», «Поле ввода» или «Подпись»
 • Значок глаза — предпросмотр шаблона; значок диска — сохранение шаблона
 • Меню (⋮) в правом верхнем углу — «Отменить», «Повторить», «Порядок полей», «Управление» (этот список), «Язык / регион», «Справка» и «Обратная связь»
-• Клавиши: Ctrl+S — сохранить; Ctrl+Z / Ctrl+Shift+Z — отменить / повторить; выбранный виджет стрелки сдвигают (с Shift — на 10), Ctrl+D копирует, Delete удаляет, Esc снимает выделение; Ctrl+0 — страница целиком, Ctrl+1 — реальный размер, Ctrl++ / Ctrl+- — увеличить / уменьшить</translation>
+• Клавиши: Ctrl+S — сохранить; Ctrl+Z / Ctrl+Shift+Z — отменить / повторить; выбранный виджет стрелки сдвигают (с Shift — на 10), Ctrl+D копирует, Delete удаляет, Esc снимает выделение; Ctrl+0 — страница целиком, Ctrl+1 — реальный размер, Ctrl++ / Ctrl+- — увеличить / уменьшить
+• Упорядочить (⊞): Alt+Shift+стрелки выравнивают края выбранных виджетов, Alt+Shift+H / Alt+Shift+V — их центры; Ctrl+Shift+] / Ctrl+Shift+[ — на передний / задний план, Ctrl+] / Ctrl+[ — на один уровень вперёд / назад</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

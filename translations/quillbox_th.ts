@@ -1901,7 +1901,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• หุบนิ้ว/ถ่างนิ้ว (โทรศัพท์) หรือหมุนล้อเมาส์ (Windows) เพื่อซูมเข้า/ออกแคนวาส
 • ลากพื้นหลังเพื่อเลื่อนไปรอบๆ หน้า
@@ -1912,7 +1913,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • เพิ่มวิดเจ็ต (+) ที่มุมขวาล่าง: เพิ่มวิดเจ็ตข้อความ รูปภาพ ช่องกรอกข้อมูล หรือลายเซ็น
 • ไอคอนรูปตา: แสดงตัวอย่างเทมเพลต ไอคอนรูปดิสก์: บันทึกเทมเพลต
 • เมนู (⋮) ที่มุมขวาบน: เลิกทำ, ทำซ้ำ, จัดลำดับช่องกรอกข้อมูล, การควบคุม (รายการนี้), ภาษา / ภูมิภาค, วิธีใช้ และ ข้อเสนอแนะ
-• แป้นพิมพ์: Ctrl+S บันทึก; Ctrl+Z / Ctrl+Shift+Z เลิกทำ / ทำซ้ำ; ปุ่มลูกศรเลื่อนวิดเจ็ตที่เลือก (กด Shift ค้างเพื่อเลื่อนทีละ 10), Ctrl+D ทำสำเนา, Delete ลบ และ Esc ยกเลิกการเลือก; Ctrl+0 แสดงทั้งหน้า, Ctrl+1 ขนาดจริง, Ctrl++ / Ctrl+- ซูมเข้า / ซูมออก</translation>
+• แป้นพิมพ์: Ctrl+S บันทึก; Ctrl+Z / Ctrl+Shift+Z เลิกทำ / ทำซ้ำ; ปุ่มลูกศรเลื่อนวิดเจ็ตที่เลือก (กด Shift ค้างเพื่อเลื่อนทีละ 10), Ctrl+D ทำสำเนา, Delete ลบ และ Esc ยกเลิกการเลือก; Ctrl+0 แสดงทั้งหน้า, Ctrl+1 ขนาดจริง, Ctrl++ / Ctrl+- ซูมเข้า / ซูมออก
+• จัดเรียง (⊞): Alt+Shift+ปุ่มลูกศร จัดขอบของวิดเจ็ตที่เลือกให้ตรงกัน, Alt+Shift+H / Alt+Shift+V จัดกึ่งกลาง; Ctrl+Shift+] / Ctrl+Shift+[ นำไปด้านหน้าสุด / ส่งไปด้านหลังสุด, Ctrl+] / Ctrl+[ เลื่อนไปข้างหน้า / ข้างหลังหนึ่งขั้น</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

@@ -1901,7 +1901,8 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• I-pinch/i-expand (phone) o gamitin ang mouse wheel (Windows) para mag-zoom in/out sa canvas
 • I-drag ang background para gumalaw sa page
@@ -1912,7 +1913,8 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
 • Magdagdag ng Widget (+), kanang ibaba: magdagdag ng widget na Teksto, Larawan, Input o Lagda
 • Icon ng mata: i-preview ang template; icon ng disk: i-save ito
 • Menu (⋮), kanang itaas: I-undo, I-redo, Ayusin ang mga Input, Mga Kontrol (ang listahang ito), Wika / Locale, Tulong at Feedback
-• Mga key: Ctrl+S para mag-save; Ctrl+Z / Ctrl+Shift+Z para mag-undo / mag-redo; sa napiling widget, iniuusog ito ng mga arrow key (kasama ang Shift, nang 10), dinodoble ito ng Ctrl+D, binubura ito ng Delete at inaalis ng Esc ang pagpili; Ctrl+0 para makita ang buong pahina, Ctrl+1 para sa tunay na laki, Ctrl++ / Ctrl+- para mag-zoom in / out</translation>
+• Mga key: Ctrl+S para mag-save; Ctrl+Z / Ctrl+Shift+Z para mag-undo / mag-redo; sa napiling widget, iniuusog ito ng mga arrow key (kasama ang Shift, nang 10), dinodoble ito ng Ctrl+D, binubura ito ng Delete at inaalis ng Esc ang pagpili; Ctrl+0 para makita ang buong pahina, Ctrl+1 para sa tunay na laki, Ctrl++ / Ctrl+- para mag-zoom in / out
+• Ayusin (⊞): inihahanay ng Alt+Shift+mga arrow key ang mga gilid ng mga napiling widget, ng Alt+Shift+H / Alt+Shift+V ang mga gitna nila; Ctrl+Shift+] / Ctrl+Shift+[ para dalhin sa harap / ipadala sa likod, Ctrl+] / Ctrl+[ para sa isang hakbang pasulong / paatras</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

@@ -1901,7 +1901,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• کینوس کو زوم اِن/آؤٹ کرنے کے لیے چٹکی/پھیلاؤ (فون) یا ماؤس وہیل (Windows) استعمال کریں
 • صفحے پر اِدھر اُدھر جانے کے لیے پس منظر کو گھسیٹیں
@@ -1912,7 +1913,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • نیچے بائیں جانب ویجٹ شامل کریں (+): متن، تصویر، ان پٹ یا دستخط ویجٹ شامل کریں
 • آنکھ کا آئیکن: ٹیمپلیٹ کا پیش منظر؛ ڈسک کا آئیکن: اسے محفوظ کریں
 • اوپر بائیں جانب مینو (⋮): کالعدم کریں، دوبارہ کریں، ان پٹ کی ترتیب، کنٹرولز (یہ فہرست)، زبان / علاقہ، مدد اور رائے
-• کلیدیں: ‪Ctrl+S‎‬ محفوظ کرتی ہے؛ ‪Ctrl+Z / Ctrl+Shift+Z‎‬ کالعدم / دوبارہ کرتی ہیں؛ منتخب ویجٹ کو تیر والی کلیدیں ہلاتی ہیں (‪Shift‎‬ کے ساتھ 10 کے حساب سے)، ‪Ctrl+D‎‬ اس کی نقل بناتی ہے، ‪Delete‎‬ اسے حذف کرتی ہے اور ‪Esc‎‬ انتخاب ختم کرتی ہے؛ ‪Ctrl+0‎‬ پورا صفحہ دکھاتی ہے، ‪Ctrl+1‎‬ اصل سائز، ‪Ctrl++ / Ctrl+-‎‬ زوم اِن / آؤٹ</translation>
+• کلیدیں: ‪Ctrl+S‎‬ محفوظ کرتی ہے؛ ‪Ctrl+Z / Ctrl+Shift+Z‎‬ کالعدم / دوبارہ کرتی ہیں؛ منتخب ویجٹ کو تیر والی کلیدیں ہلاتی ہیں (‪Shift‎‬ کے ساتھ 10 کے حساب سے)، ‪Ctrl+D‎‬ اس کی نقل بناتی ہے، ‪Delete‎‬ اسے حذف کرتی ہے اور ‪Esc‎‬ انتخاب ختم کرتی ہے؛ ‪Ctrl+0‎‬ پورا صفحہ دکھاتی ہے، ‪Ctrl+1‎‬ اصل سائز، ‪Ctrl++ / Ctrl+-‎‬ زوم اِن / آؤٹ
+• ترتیب (⊞): ‪Alt+Shift‎‬+تیر والی کلیدیں منتخب ویجٹس کے کنارے سیدھ میں کرتی ہیں، ‪Alt+Shift+H / Alt+Shift+V‎‬ ان کے مراکز؛ ‪Ctrl+Shift+] / Ctrl+Shift+[‎‬ سب سے آگے / سب سے پیچھے، ‪Ctrl+] / Ctrl+[‎‬ ایک درجہ آگے / پیچھے</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

@@ -1901,7 +1901,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• 双指捏合/张开（手机）或滚动鼠标滚轮（Windows）可缩放画布
 • 拖动背景可在页面上四处移动
@@ -1912,7 +1913,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 右下角的“添加控件”（+）：添加文本、图片、输入框或签名控件
 • 眼睛图标：预览模板；磁盘图标：保存模板
 • 右上角的菜单（⋮）：撤销、重做、填写顺序、操作说明（即此列表）、语言/地区、帮助和反馈
-• 快捷键：Ctrl+S 保存；Ctrl+Z / Ctrl+Shift+Z 撤销 / 重做；选中的控件可用方向键移动（按住 Shift 每次移动 10），Ctrl+D 复制，Delete 删除，Esc 取消选择；Ctrl+0 显示整页，Ctrl+1 实际大小，Ctrl++ / Ctrl+- 放大 / 缩小</translation>
+• 快捷键：Ctrl+S 保存；Ctrl+Z / Ctrl+Shift+Z 撤销 / 重做；选中的控件可用方向键移动（按住 Shift 每次移动 10），Ctrl+D 复制，Delete 删除，Esc 取消选择；Ctrl+0 显示整页，Ctrl+1 实际大小，Ctrl++ / Ctrl+- 放大 / 缩小
+• 排列（⊞）：Alt+Shift+方向键对齐选中控件的边缘，Alt+Shift+H / Alt+Shift+V 对齐中心；Ctrl+Shift+] / Ctrl+Shift+[ 置于顶层 / 底层，Ctrl+] / Ctrl+[ 上移 / 下移一层</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

@@ -1901,7 +1901,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Eye icon: preview the template; disk icon: save it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• 雙指縮放（手機）或轉動滑鼠滾輪（Windows）可放大/縮小畫布
 • 拖曳背景可在頁面上四處移動
@@ -1912,7 +1913,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 右下角的「新增元件」（+）：新增文字、圖片、輸入欄位或簽名元件
 • 眼睛圖示：預覽範本；磁碟圖示：儲存範本
 • 右上角的選單（⋮）：復原、重做、填寫順序、操作方式（即此清單）、語言/地區、說明和意見回饋
-• 快速鍵：Ctrl+S 儲存；Ctrl+Z / Ctrl+Shift+Z 復原 / 重做；選取的元件可用方向鍵移動（按住 Shift 每次移動 10），Ctrl+D 複製，Delete 刪除，Esc 取消選取；Ctrl+0 顯示整頁，Ctrl+1 實際大小，Ctrl++ / Ctrl+- 放大 / 縮小</translation>
+• 快速鍵：Ctrl+S 儲存；Ctrl+Z / Ctrl+Shift+Z 復原 / 重做；選取的元件可用方向鍵移動（按住 Shift 每次移動 10），Ctrl+D 複製，Delete 刪除，Esc 取消選取；Ctrl+0 顯示整頁，Ctrl+1 實際大小，Ctrl++ / Ctrl+- 放大 / 縮小
+• 排列（⊞）：Alt+Shift+方向鍵對齊選取元件的邊緣，Alt+Shift+H / Alt+Shift+V 對齊中心；Ctrl+Shift+] / Ctrl+Shift+[ 移到最上層 / 最下層，Ctrl+] / Ctrl+[ 上移 / 下移一層</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>

@@ -23,12 +23,15 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace quillbox;
 
@@ -276,10 +279,10 @@ TEST_F(DesignerPrecisionTest, AlignDistributeAndSameSizeAreOneStepEach)
     key(Qt::Key_A, Qt::ControlModifier);
 
     QAction *alignLeft = arrange("alignLeftAction");
-    EXPECT_EQ(alignLeft->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Left))
+    EXPECT_EQ(alignLeft->shortcut(), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left))
         << "the menu shows the key";
     EXPECT_TRUE(designer()->findChild<QMenu *>("arrangeMenu")->actions().contains(alignLeft));
-    key(Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    key(Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_EQ(left("a"), 100);
     EXPECT_EQ(left("b"), 100);
     EXPECT_EQ(left("c"), 100);
@@ -306,6 +309,58 @@ TEST_F(DesignerPrecisionTest, AlignDistributeAndSameSizeAreOneStepEach)
     click(at({240, 440}));
     arrange("alignRightAction")->trigger();
     EXPECT_EQ(left("c"), 640 - 120);
+}
+
+TEST_F(DesignerPrecisionTest, AlignKeysReachTheCanvasAndAreNoDesktopsOrOtherActions)
+{
+    openExisting(pageWith({box("a", 100, 40), box("b", 260, 200, 60, 40), box("c", 180, 400)}));
+    const QString original = model().toJsonString();
+    key(Qt::Key_A, Qt::ControlModifier);
+    const struct
+    {
+        const char *action;
+        int key;
+        std::function<double(const FormWidgetModel &)> edge;
+    } aligns[] = {
+        {"alignLeftAction", Qt::Key_Left,
+         [](const FormWidgetModel &w) { return w.centerX - w.style->width / 2; }},
+        {"alignRightAction", Qt::Key_Right,
+         [](const FormWidgetModel &w) { return w.centerX + w.style->width / 2; }},
+        {"alignTopAction", Qt::Key_Up,
+         [](const FormWidgetModel &w) { return w.centerY - w.style->height / 2; }},
+        {"alignBottomAction", Qt::Key_Down,
+         [](const FormWidgetModel &w) { return w.centerY + w.style->height / 2; }},
+        {"alignHorizontalCentreAction", Qt::Key_H,
+         [](const FormWidgetModel &w) { return w.centerX; }},
+        {"alignVerticalCentreAction", Qt::Key_V,
+         [](const FormWidgetModel &w) { return w.centerY; }},
+    };
+    // Every key the window knows, by the action or shortcut that holds it.
+    QList<QKeySequence> taken;
+    for (QAction *action : app->findChildren<QAction *>())
+        taken += action->shortcuts();
+    for (QShortcut *shortcut : app->findChildren<QShortcut *>())
+        taken += shortcut->keys();
+    for (const QKeySequence &keys : taken) {
+        const QKeyCombination combination = keys[0];
+        const bool arrow = combination.key() >= Qt::Key_Left && combination.key() <= Qt::Key_Down;
+        EXPECT_FALSE(arrow &&
+                     combination.keyboardModifiers() == (Qt::ControlModifier | Qt::AltModifier))
+            << keys.toString().toStdString() << " switches workspaces on common desktops";
+    }
+    for (const auto &align : aligns) {
+        SCOPED_TRACE(align.action);
+        const QKeySequence keys(Qt::ALT | Qt::SHIFT | align.key);
+        EXPECT_EQ(arrange(align.action)->shortcut(), keys) << "shown in the menu";
+        EXPECT_EQ(taken.count(keys), 1) << "no other action takes it";
+        key(align.key, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(undo().count(), 1);
+        EXPECT_EQ(align.edge(widget("a")), align.edge(widget("b")));
+        EXPECT_EQ(align.edge(widget("b")), align.edge(widget("c")));
+        undo().undo();
+        undo().clear();
+        EXPECT_EQ(model().toJsonString(), original);
+    }
 }
 
 TEST_F(DesignerPrecisionTest, StackingKeysMenuAndContextMenuRestackInOneStepEach)

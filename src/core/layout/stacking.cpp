@@ -97,8 +97,8 @@ bool inRange(const std::vector<std::int64_t> &priorities)
 
 } // namespace
 
-std::vector<PriorityChange> restackPriorities(const FormModel2 &model, const QSet<QString> &selected,
-                                              StackMove move)
+std::vector<PriorityChange> restackPriorities(const FormModel2 &model,
+                                              const QSet<QString> &selected, StackMove move)
 {
     const std::vector<int> order = paintOrder(model);
     const std::vector<int> wanted = reordered(model, order, selected, move);

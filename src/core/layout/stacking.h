@@ -25,7 +25,7 @@ struct PriorityChange
 // priorities, in list order, so only priorities change, as few as can be and within 0-9
 // wherever the page allows. One step forward or backward passes the nearest widget that
 // overlaps (the only ones whose order shows).
-std::vector<PriorityChange> restackPriorities(const FormModel2 &model, const QSet<QString> &selected,
-                                              StackMove move);
+std::vector<PriorityChange> restackPriorities(const FormModel2 &model,
+                                              const QSet<QString> &selected, StackMove move);
 
 } // namespace quillbox::layout

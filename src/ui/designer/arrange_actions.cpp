@@ -32,6 +32,9 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
 
     DesignerSelection &selection = canvas.selection();
     const auto ctrlAlt = [](int key) { return QKeySequence(Qt::CTRL | Qt::ALT | key); };
+    // Desktops take Ctrl+Alt+arrows for themselves (workspaces, screen rotation); Alt+Shift
+    // with an arrow or a letter reaches the program on Windows, GNOME and KDE alike.
+    const auto altShift = [](int key) { return QKeySequence(Qt::ALT | Qt::SHIFT | key); };
     const auto ctrlAltShift = [](int key) {
         return QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | key);
     };
@@ -59,16 +62,16 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
         Alignment alignment;
         QString (AppLocalizations::*label)() const;
     } alignments[] = {
-        {"alignLeftAction", ctrlAlt(Qt::Key_Left), Alignment::left,
+        {"alignLeftAction", altShift(Qt::Key_Left), Alignment::left,
          &AppLocalizations::alignLeftEdges},
-        {"alignHorizontalCentreAction", ctrlAlt(Qt::Key_H), Alignment::horizontalCentre,
+        {"alignHorizontalCentreAction", altShift(Qt::Key_H), Alignment::horizontalCentre,
          &AppLocalizations::alignHorizontalCentres},
-        {"alignRightAction", ctrlAlt(Qt::Key_Right), Alignment::right,
+        {"alignRightAction", altShift(Qt::Key_Right), Alignment::right,
          &AppLocalizations::alignRightEdges},
-        {"alignTopAction", ctrlAlt(Qt::Key_Up), Alignment::top, &AppLocalizations::alignTopEdges},
-        {"alignVerticalCentreAction", ctrlAlt(Qt::Key_V), Alignment::verticalCentre,
+        {"alignTopAction", altShift(Qt::Key_Up), Alignment::top, &AppLocalizations::alignTopEdges},
+        {"alignVerticalCentreAction", altShift(Qt::Key_V), Alignment::verticalCentre,
          &AppLocalizations::alignVerticalCentres},
-        {"alignBottomAction", ctrlAlt(Qt::Key_Down), Alignment::bottom,
+        {"alignBottomAction", altShift(Qt::Key_Down), Alignment::bottom,
          &AppLocalizations::alignBottomEdges},
     };
     for (const auto &entry : alignments) {
