@@ -438,9 +438,31 @@ TEST_F(DesignerPrecisionTest, GeometryPanelAppliesTypedValuesWithinThePage)
     ASSERT_TRUE(panel->isVisible());
     auto *x = panel->findChild<QDoubleSpinBox *>("geometryX");
     auto *w = panel->findChild<QDoubleSpinBox *>("geometryW");
-    EXPECT_FALSE(w->isEnabled()) << "nothing selected";
+    // Nothing selected: the fields look as usual, empty, and keys typed there stay there.
+    for (auto *field : panel->findChildren<QAbstractSpinBox *>()) {
+        EXPECT_TRUE(field->isEnabled()) << field->objectName().toStdString();
+        EXPECT_TRUE(field->isReadOnly()) << field->objectName().toStdString();
+        EXPECT_EQ(field->text().trimmed(), "") << field->objectName().toStdString();
+    }
+    bool dialogShown = false;
+    whenDialogShows([&dialogShown](QDialog *dialog) {
+        dialogShown = true;
+        dialog->reject();
+    });
+    QTest::mouseClick(x, Qt::LeftButton);
+    ASSERT_TRUE(x->hasFocus()) << "a click puts the keys there";
+    auto *xEdit = x->findChild<QLineEdit *>();
+    QTest::keyClick(xEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(xEdit, "300");
+    QTest::keyClick(xEdit, Qt::Key_Return);
+    QTest::qWait(50);
+    cancelDialogAnswers();
+    EXPECT_TRUE(selected().isEmpty()) << "Ctrl+A in the field selected no widget";
+    EXPECT_FALSE(dialogShown) << "Enter in the field opened no editor";
+    EXPECT_EQ(undo().count(), 0);
 
     click(at({160, 80}));
+    EXPECT_FALSE(x->isReadOnly());
     EXPECT_EQ(x->value(), 100);
     EXPECT_EQ(w->value(), 120);
     const auto type = [](QDoubleSpinBox *field, const QString &text) {
@@ -475,16 +497,36 @@ TEST_F(DesignerPrecisionTest, GeometryPanelAppliesTypedValuesWithinThePage)
     EXPECT_EQ(left("b"), 350);
     saveScreenshot(app.get(), "designer_geometry_panel_en");
 
-    // Hidden from the menu, and by a narrow window whatever the choice.
-    arrange("geometryPanelAction")->trigger();
+    // Hidden from the menu, and by a narrow window; the tick says whether it is there.
+    QAction *tick = arrange("geometryPanelAction");
+    EXPECT_TRUE(tick->isChecked());
+    tick->trigger();
     EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(tick->isChecked());
     EXPECT_EQ(platform.store.boolean(ArrangeActions::panelPreferenceKey), false);
-    arrange("geometryPanelAction")->trigger();
+    tick->trigger();
     EXPECT_TRUE(panel->isVisible());
     app->resize(600, 700);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }));
+    EXPECT_FALSE(tick->isChecked()) << "no tick on a hidden panel";
+    EXPECT_EQ(platform.store.boolean(ArrangeActions::panelPreferenceKey), true)
+        << "the choice stays for wider windows";
+    tick->trigger();
+    EXPECT_TRUE(panel->isVisible()) << "asked for while narrow, it shows";
+    EXPECT_TRUE(tick->isChecked());
+    tick->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(tick->isChecked());
+    tick->trigger();
     app->resize(1280, 720);
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }));
+    EXPECT_TRUE(tick->isChecked());
+    app->resize(600, 700);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }));
+    EXPECT_FALSE(tick->isChecked());
+    app->resize(1280, 720);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }));
+    EXPECT_TRUE(tick->isChecked());
 }
 
 TEST_F(DesignerPrecisionTest, PasteIntoAnotherTemplateCopiesTheImageFile)

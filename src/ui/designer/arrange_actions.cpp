@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalBlocker>
 
 namespace quillbox {
 
@@ -140,9 +141,19 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
     panel->setCheckable(true);
     panel->setChecked(preference(panelPreferenceKey));
     workspace.setPanelWanted(panel->isChecked());
+    {
+        const QSignalBlocker blocker(panel);
+        panel->setChecked(workspace.panelShown());
+    }
     connect(panel, &QAction::toggled, this, [this](bool on) {
         m_workspace.setPanelWanted(on);
         setPreference(panelPreferenceKey, on);
+    });
+    // The tick says whether the panel is there: a narrow window hides it without unticking
+    // the user's choice in the preferences.
+    connect(&workspace, &DesignerWorkspace::panelShownChanged, panel, [panel](bool shown) {
+        const QSignalBlocker blocker(panel);
+        panel->setChecked(shown);
     });
 
     // The zoom button's menu shows these keys; 100 % and fit have theirs on the page already.

@@ -113,17 +113,26 @@ void DesignerWorkspace::placeZoomButton()
 void DesignerWorkspace::setPanelWanted(bool wanted)
 {
     m_panelWanted = wanted;
+    m_panelForced = wanted && isVisible() && width() < narrowWidth;
     updatePanel();
 }
 
 void DesignerWorkspace::updatePanel()
 {
-    m_panel->setVisible(m_panelWanted && width() >= narrowWidth);
+    const bool shown = m_panelWanted && (m_panelForced || width() >= narrowWidth);
+    m_panel->setVisible(shown);
+    if (shown != m_panelShown) {
+        m_panelShown = shown;
+        emit panelShownChanged(shown);
+    }
 }
 
 void DesignerWorkspace::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // Once wide enough, a later narrowing hides the panel again.
+    if (width() >= narrowWidth)
+        m_panelForced = false;
     updatePanel();
     placeZoomButton();
 }
