@@ -5,6 +5,7 @@
 #include "ui/designer/arrange_actions.h"
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_page.h"
+#include "ui/designer/designer_rulers.h"
 #include "ui/designer/designer_selection.h"
 #include "ui/designer/designer_workspace.h"
 #include "ui/designer/geometry_panel.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -630,6 +632,79 @@ TEST_F(DesignerPrecisionTest, ZoomButtonAndRulers)
     send(QEvent::MouseMove, at({200, 300}), Qt::NoButton, {}, Qt::NoModifier);
     ASSERT_GE(pointer.count(), 1);
     EXPECT_NEAR(canvas()->pointerPagePoint()->x(), 200, 2);
+}
+
+TEST_F(DesignerPrecisionTest, TheBlueFrameIsOnlyEverOnASelectedWidget)
+{
+    openExisting(pageWith({box("a", 40, 40), box("b", 200, 40), box("c", 40, 400)}));
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+    } moves[] = {
+        {"rubber band around another",
+         [&] {
+             drag(at({20, 380}), at({180, 500}));
+         }},
+        {"duplicate", [&] { key(Qt::Key_D, Qt::ControlModifier); }},
+        {"copy and paste",
+         [&] {
+             key(Qt::Key_C, Qt::ControlModifier);
+             key(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Ctrl+click another, then Ctrl+click b away",
+         [&] {
+             click(at({100, 440}), Qt::ControlModifier);
+             click(at({260, 80}), Qt::ControlModifier);
+         }},
+        {"Delete", [&] { key(Qt::Key_Delete); }},
+    };
+    for (const auto &move : moves) {
+        SCOPED_TRACE(move.name);
+        click(at({10, 1000}));
+        click(at({205, 80})); // b's left edge: the blue frame
+        ASSERT_TRUE(ResizeModeMarker::instance().holds("b"));
+        move.act();
+        const std::optional<QString> framed = ResizeModeMarker::instance().widgetId();
+        EXPECT_TRUE(!framed || selection().contains(*framed))
+            << framed.value_or("").toStdString() << " framed, not selected";
+        while (undo().canUndo())
+            undo().undo();
+    }
+}
+
+TEST_F(DesignerPrecisionTest, RulerNumbersFitInEveryScript)
+{
+    const QString locales[] = {QStringLiteral("اردو (پاکستان)"), QStringLiteral("日本語 (日本)"),
+                               QStringLiteral("English (United States)")};
+    for (const QString &locale : locales) {
+        SCOPED_TRACE(locale.toStdString());
+        chooseLocale(locale);
+        if (designer() == nullptr)
+            openExisting(pageWith({box("a", 100, 40)}));
+        QApplication::processEvents();
+        auto *ruler = designer()->findChild<DesignerRuler *>("horizontalRuler");
+        ASSERT_NE(ruler, nullptr);
+        const QRectF digits =
+            QFontMetricsF(ruler->labelFont()).tightBoundingRect(QStringLiteral("0123456789"));
+        EXPECT_GE(ruler->height(), int(digits.height()) + 8) << "room for the digits and ticks";
+        // No digit's ink reaches the ruler's outer edge, where it would be cut off.
+        const QImage image = ruler->grab().toImage();
+        const QRgb background = image.pixel(image.width() - 1, 0);
+        int inkOnEdge = 0;
+        int ink = 0;
+        for (int y = 0; y < image.height() - 9; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) + 40 < qGray(background)) {
+                    ++ink;
+                    inkOnEdge += y == 0;
+                }
+            }
+        }
+        EXPECT_GT(ink, 0) << "numbers are drawn";
+        EXPECT_EQ(inkOnEdge, 0);
+        saveScreenshot(ruler, QStringLiteral("designer_ruler_") + locale.left(2));
+    }
 }
 
 // Pictures for people to look at (only with QUILLBOX_SCREENSHOT_DIR): guides during a drag and
