@@ -103,6 +103,11 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>Same height</translation>
     </message>
+    <message id="stackingOrderMenu">
+        <source>Order</source>
+        <extracomment>Arrange menu: the submenu of Bring to Front, Bring Forward, Send Backward and Send to Back (the order in which widgets are drawn over each other).</extracomment>
+        <translation>Order</translation>
+    </message>
     <message id="bringToFront">
         <source>Bring to Front</source>
         <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>

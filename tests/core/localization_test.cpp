@@ -22,7 +22,7 @@ AppLocalizations tableFor(const QString &name)
 
 TEST(LocalizationTest, EveryTableHasEveryKeyAndMessagesUseTheirArgument)
 {
-    ASSERT_EQ(AppLocalizations::keys().size(), 295u);
+    ASSERT_EQ(AppLocalizations::keys().size(), 296u);
     for (const QString &locale : tableLocales) {
         const AppLocalizations table = tableFor(locale);
         const QString expectedTable = locale;

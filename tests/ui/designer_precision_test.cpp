@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTimer>
@@ -389,12 +390,16 @@ TEST_F(DesignerPrecisionTest, StackingKeysMenuAndContextMenuRestackInOneStepEach
     };
     click(at({110, 110})); // a's corner that nothing covers
     auto *menu = designer()->findChild<QMenu *>("arrangeMenu");
+    auto *order = menu->findChild<QMenu *>("stackingOrderMenu");
+    ASSERT_NE(order, nullptr);
+    EXPECT_TRUE(menu->actions().contains(order->menuAction()));
+    EXPECT_EQ(order->title(), "Order");
     int expectedSteps = 0;
     for (const auto &step : steps) {
         SCOPED_TRACE(step.action);
         QAction *action = arrange(step.action);
         ASSERT_NE(action, nullptr);
-        EXPECT_TRUE(menu->actions().contains(action));
+        EXPECT_TRUE(order->actions().contains(action));
         EXPECT_EQ(action->shortcut(), step.keys) << "the menu shows the key";
         const QKeyCombination combination = step.keys[0];
         key(combination.key(), combination.keyboardModifiers());
@@ -402,6 +407,37 @@ TEST_F(DesignerPrecisionTest, StackingKeysMenuAndContextMenuRestackInOneStepEach
         EXPECT_EQ(undo().count(), ++expectedSteps) << "one step each";
     }
     EXPECT_EQ(arrange("bringToFrontAction")->text(), "Bring to Front");
+    if (!qEnvironmentVariableIsEmpty("QUILLBOX_SCREENSHOT_DIR")) {
+        // The menu is a window of its own: drawn over the window's picture where it opened.
+        auto *button = app->appBar()->findChild<QToolButton *>("arrangeActionButton");
+        const QPoint under = button ? button->mapToGlobal(QPoint(0, button->height()))
+                                    : app->mapToGlobal(QPoint(100, 56));
+        menu->popup(under);
+        QTest::qWait(100);
+        menu->setActiveAction(order->menuAction());
+        order->popup(menu->mapToGlobal(menu->actionGeometry(order->menuAction()).topRight()));
+        QTest::qWait(100);
+        // Drawn as a large screen would show them: the menu under its button, kept inside
+        // the window, the submenu beside its entry.
+        const QRect buttonRect(app->mapFromGlobal(under), QSize());
+        const QPoint menuAt(std::min(buttonRect.left(), app->width() - menu->width()),
+                            buttonRect.top());
+        const QRect entry = menu->actionGeometry(order->menuAction()).translated(menuAt);
+        const QPoint subAt(menuAt.x() - order->width(), entry.top());
+        QImage shot(
+            app->width(),
+            std::max({app->height(), menuAt.y() + menu->height(), subAt.y() + order->height()}),
+            QImage::Format_ARGB32);
+        shot.fill(Qt::white);
+        QPainter painter(&shot);
+        painter.drawPixmap(0, 0, app->grab());
+        painter.drawPixmap(menuAt, menu->grab());
+        painter.drawPixmap(subAt, order->grab());
+        painter.end();
+        order->close();
+        shot.save(qEnvironmentVariable("QUILLBOX_SCREENSHOT_DIR") + "/designer_arrange_menu.png");
+        menu->close();
+    }
     for (const FormWidgetModel &widget : model().widgets) {
         EXPECT_GE(widget.priority, 0);
         EXPECT_LE(widget.priority, 9);

@@ -267,6 +267,7 @@
     X(sortZToA, "sortZToA")                                                                        \
     X(squareLarge, "squareLarge")                                                                  \
     X(squareSmall, "squareSmall")                                                                  \
+    X(stackingOrderMenu, "stackingOrderMenu")                                                      \
     X(submit, "submit")                                                                            \
     X(templateEditorControlsBody, "templateEditorControlsBody")                                    \
     X(templateEditorControlsTitle, "templateEditorControlsTitle")                                  \

@@ -117,13 +117,18 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
         {"sendToBackAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft),
          layout::StackMove::sendToBack, &AppLocalizations::sendToBack},
     };
+    // A submenu of their own keeps the menu within a laptop's screen.
+    m_stackingMenu = m_menu->addMenu(QString());
+    m_stackingMenu->setObjectName(QStringLiteral("stackingOrderMenu"));
     for (const auto &entry : stacking) {
         const layout::StackMove move = entry.move;
         const auto label = entry.label;
-        m_stacking.append(add(
+        QAction *action = add(
             entry.name, {entry.keys},
             [this, &selection, move] { restackSelection(m_env, selection, move); },
-            [label](const AppLocalizations &t) { return (t.*label)(); }));
+            [label](const AppLocalizations &t) { return (t.*label)(); }, false);
+        m_stackingMenu->addAction(action);
+        m_stacking.append(action);
     }
     m_menu->addSeparator();
 
@@ -208,6 +213,7 @@ void ArrangeActions::retranslate()
 {
     const AppLocalizations texts = m_env.texts();
     m_menuAction->setToolTip(texts.arrangeMenu());
+    m_stackingMenu->setTitle(texts.stackingOrderMenu());
     for (const auto &[action, label] : m_labels)
         action->setText(label(texts));
 }

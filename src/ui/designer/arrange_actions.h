@@ -49,6 +49,7 @@ private:
     DesignerCanvas &m_canvas;
     DesignerWorkspace &m_workspace;
     QMenu *m_menu;
+    QMenu *m_stackingMenu = nullptr;
     QAction *m_menuAction;
     QList<QAction *> m_stacking;
     std::vector<std::pair<QAction *, std::function<QString(const AppLocalizations &)>>> m_labels;
