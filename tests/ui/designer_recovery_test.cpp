@@ -124,8 +124,10 @@ TEST_F(DesignerRecoveryTest, ClosingTheWindowOverUnsavedChangesAsksSaveDiscardOr
 
 // Run only as the child of the test below: opens a template on the folders it is given, makes
 // one change and waits to be killed once its recovery copy is on disk.
-TEST(DesignerRecoveryChild, DISABLED_EditsUntilKilled)
+TEST(DesignerRecoveryKillChild, EditsUntilKilled)
 {
+    if (qEnvironmentVariableIsEmpty(childDataVariable))
+        GTEST_SKIP() << "run by AKilledDesignerIsOfferedAtTheNextStartAndRecoverRestoresTheEdit";
     struct ChildPlatform : ScriptedPlatformServices
     {
         QString data = qEnvironmentVariable(childDataVariable);
@@ -160,8 +162,7 @@ TEST_F(DesignerRecoveryTest, AKilledDesignerIsOfferedAtTheNextStartAndRecoverRes
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests",
-                 "--gtest_filter=DesignerRecoveryChild.DISABLED_EditsUntilKilled"});
+                {"--gtest_filter=DesignerRecoveryKillChild.EditsUntilKilled"});
     ASSERT_TRUE(child.waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return copies().size() == 1; }, 30'000))
         << child.readAllStandardOutput().toStdString();
