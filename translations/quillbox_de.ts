@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>Belegentwürfe</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>Der Belegentwurf „%1“ ist eine Verknüpfung zu einem anderen Ordner. Ein Entwurf wird nie über eine Verknüpfung gespeichert: Wählen Sie einen anderen Namen.</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ Der Entwurf erscheint danach unter Belegentwurf bearbeiten mit seinem ursprüngl
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Widgets duplizieren und löschen
-Die Optionen zum Duplizieren und Löschen eines Widgets finden Sie im Widget-Menü: Klicken Sie mit der rechten Maustaste in das Widget.
+Die Optionen zum Duplizieren und Löschen eines Widgets finden Sie im Widget-Menü: Klicken Sie mit der rechten Maustaste in das Widget. Für die ausgewählten Widgets dupliziert Strg+D, und Entf löscht ohne Rückfrage.
 ---
 ## Widget duplizieren
 - Fügt eine Kopie des Widgets etwas unterhalb und rechts vom Original ein
@@ -699,7 +704,7 @@ Die Optionen zum Duplizieren und Löschen eines Widgets finden Sie im Widget-Men
 ## Widget löschen
 1. Klicken Sie mit der rechten Maustaste auf das Widget und wählen Sie Widget löschen.
 2. Klicken Sie in der Rückfrage zur Bestätigung auf Widget löschen oder auf Abbrechen, um das Widget zu behalten.
-Das Löschen kann nicht rückgängig gemacht werden. Haben Sie ein Widget versehentlich gelöscht, können Sie den Editor ohne Speichern verlassen; dabei werden alle Änderungen seit dem letzten Speichern verworfen.</translation>
+Strg+Z (Rückgängig) holt ein gelöschtes Widget zurück. Wenn Sie den Editor ohne Speichern verlassen, werden außerdem alle Änderungen seit dem letzten Speichern verworfen.</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ Das Löschen kann nicht rückgängig gemacht werden. Haben Sie ein Widget verseh
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Widgets bearbeiten
-Um den Editor eines Widgets zu öffnen, doppeltippen oder doppelklicken Sie in das Widget.
+Um das Widget-Menü zu öffnen, tippen oder klicken Sie doppelt in das Widget oder klicken Sie es mit der rechten Maustaste an. Eingabe oder F2 öffnet Inhalt bearbeiten des ausgewählten Widgets sofort.
 Das Widget-Menü bietet dann:
 - Widget bearbeiten: Rahmenbreite, Rahmenfarbe, Hintergrundfarbe, Priorität und Widgetgröße ändern
 - Inhalt bearbeiten: den Editor für die jeweilige Widget-Art
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Jedes Eingabefeld und jede Unterschrift hat eine eigene Karte, in der in der Vor
 - Sobald eine Unterschrift gespeichert ist, sind die Eingabefelder gesperrt; löschen Sie die Unterschriften, um sie wieder zu ändern
 ---
 ## Schaltflächen
-- Augensymbol (Vorschau): zeigt den Beleg so, wie er abgesendet wird
+- Augensymbol (Vorschau): den Beleg so sehen, wie er abgesendet wird; von dort aus Als PDF speichern… und Drucken…
 - Diskettensymbol: speichert den Beleg als Entwurf, um ihn später fertigzustellen
 - Formular leeren: setzt alle Eingabefelder zurück und löscht alle Unterschriften, ohne Rückfrage
 - Absenden: schließt den Beleg ab
@@ -900,35 +905,41 @@ Auf dem fertigen Beleg erscheinen die Zeilen so, wie Sie sie eingegeben haben; z
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Auf der Arbeitsfläche der Vorlage navigieren
-- Scrollen / Verschieben: Ziehen Sie den Hintergrund
-- Vergrößern / Verkleinern: Drehen Sie das Mausrad über der Arbeitsfläche
-- Der Hintergrund ist jeder leere Bereich der Seite oder die Fläche um sie herum; wenn Sie ein Widget ziehen, wird stattdessen das Widget verschoben
+- Bewegen: Ziehen Sie die Fläche um die Seite oder ziehen Sie an beliebiger Stelle mit der mittleren Maustaste
+- Vergrößern / Verkleinern: Drehen Sie das Mausrad über der Arbeitsfläche oder drücken Sie Strg++ / Strg+-
+- Die Zoom-Schaltfläche, wo sich die Lineale treffen, zeigt den Zoom und bietet Seite einpassen, 50 %, 100 % und 200 %; Strg+0 passt die Seite ein, Strg+1 zeigt die Originalgröße
+- Ziehen auf einem leeren Bereich der Seite zieht stattdessen einen Auswahlrahmen auf (siehe Widgets auswählen); Ziehen an einem Widget verschiebt das Widget
+- Die Lineale oben und an der Seite zeigen Seitenpixel und markieren die Position des Mauszeigers
 ---
-## Hilfslinien
+## Raster
 - Das blasse Raster hat alle 40 Pixel eine Linie und hilft Ihnen, Widgets auszurichten
 - Die beiden roten Linien kreuzen sich in der Mitte der Seite
-- Raster und rote Linien dienen nur zur Orientierung: Widgets rasten nicht daran ein, und sie erscheinen weder in der Vorschau noch auf dem Beleg
+- Raster und rote Linien erscheinen nie in der Vorschau oder auf dem Beleg; Widgets rasten an der Seite und an anderen Widgets ein, nicht am Raster (siehe Hilfslinien und Einrasten)
 ---
 ## Titelleiste
 - Augensymbol (Vorschau): zeigt die Vorlage so, wie sie aussehen wird, mit Beispielwerten
+- ⊞ (Anordnen): das Menü Anordnen, siehe Das Menü Anordnen
 - Diskettensymbol (Speichern): speichert die Vorlage unter einem Namen
-- Menüschaltfläche (⋮): Eingabereihenfolge, Bedienung, Sprache / Region, Hilfe und Feedback
+- Menüschaltfläche (⋮): Rückgängig, Wiederholen, Eingabereihenfolge, Bedienung, Sprache / Region, Auch ein PDF jedes abgesendeten Belegs behalten, Hilfe und Feedback
 - Bedienung zeigt die Liste der Bedienungshinweise des Editors jederzeit erneut an</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ Beim Absenden:
 1. Enthält der Beleg Unterschriften, werden diese geprüft: Jede muss geleistet und gespeichert sein.
 2. Sie werden aufgefordert, den Beleg zu benennen; vorgeschlagen wird ein Name wie docket_ gefolgt von einer Zahl.
 3. Der Beleg wird in ein PNG-Bild umgewandelt, genau so, wie ihn die Vorschau zeigt.
-4. Das Bild wird unter Abgeschlossene Belege gespeichert; ist der Name bereits vergeben, werden Sie vor dem Überschreiben gefragt.
+4. Das Bild wird unter Abgeschlossene Belege gespeichert, mit einem PDF daneben, wenn Auch ein PDF jedes abgesendeten Belegs behalten eingeschaltet ist; ist der Name schon vergeben, werden Sie vor dem Überschreiben gefragt.
 5. Das Windows-Fenster zum Teilen öffnet sich, damit Sie das Bild versenden können; wenn Sie es schließen, wird der Beleg trotzdem gespeichert.
 6. Sie kehren zur Startseite zurück.
 Zeichen, die in Dateinamen nicht erlaubt sind, wie / \ : * ? &quot; &lt; &gt; |, werden im Namen durch _ ersetzt.
 ---
 ## Abgeschlossene Belege
 Öffnen Sie Belegmenü &gt; Abgeschlossene Belege anzeigen, um alle abgesendeten Belege mit Datum und Uhrzeit der Speicherung zu sehen.
-- Anzeigen: zeigt das Bild in voller Größe; mit dem Mausrad zoomen und zum Verschieben ziehen
-- Teilen: das Bild erneut versenden
-- Umbenennen: dem Bild einen neuen Namen geben
-- Löschen: das Bild endgültig entfernen
+- Anzeigen: das Bild in voller Größe sehen; mit dem Mausrad zoomen und zum Bewegen ziehen; Drucken… druckt es, und PDF öffnen öffnet sein PDF, wenn eines behalten wurde
+- Teilen: das Bild (und sein PDF) erneut senden
+- Umbenennen: dem Bild (und seinem PDF) einen neuen Namen geben
+- Löschen: es (und sein PDF) endgültig entfernen
 - Sortieren: neueste, älteste, A-Z oder Z-A; Aktualisieren liest die Liste neu ein
 Ein abgeschlossener Beleg kann nicht bearbeitet werden. Sein Entwurf bleibt erhalten, falls Sie einen gespeichert haben, sodass Sie ihn erneut öffnen und einen korrigierten Beleg absenden können.</translation>
     </message>
@@ -1254,10 +1265,10 @@ Die Größe lässt sich später im Editor nicht mehr ändern. Für eine andere G
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Widgets positionieren
-- Ziehen Sie Widgets frei auf der Arbeitsfläche
+- Ziehen Sie Widgets auf der Arbeitsfläche; mehrere ausgewählte Widgets bewegen sich gemeinsam
 - Drücken Sie in ein Widget, nicht zu nah am Rand, und ziehen Sie es an eine neue Stelle; Drücken nahe einem Rand ändert stattdessen die Größe
 - Ein Widget stoppt an den Rändern der Seite und verlässt sie nie
-- Positionen rasten nicht am Raster ein: Nutzen Sie das Raster und die roten Mittellinien zur Orientierung
+- Beim Ziehen rastet ein Widget an der Seite und an anderen Widgets ein; halten Sie Alt gedrückt, um es frei zu platzieren (siehe Hilfslinien und Einrasten)
 ---
 ## Priorität
 Wenn sich Widgets überlappen, entscheidet die Priorität, welches oben liegt.
@@ -1283,7 +1295,8 @@ Wenn sich Widgets überlappen, entscheidet die Priorität, welches oben liegt.
 So ändern Sie die Priorität:
 1. Klicken Sie mit der rechten Maustaste auf das Widget und wählen Sie Widget bearbeiten.
 2. Klicken Sie unter Priorität auf den Pfeil nach oben (Nach vorne) oder den Pfeil nach unten (Nach hinten).
-3. Klicken Sie auf Speichern.</translation>
+3. Klicken Sie auf Speichern.
+- Das Feld Position und Größe neben der Arbeitsfläche legt ebenfalls die Priorität der ausgewählten Widgets fest</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ So ändern Sie die Priorität:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## Widgetgröße ändern
 Die Größe von Widgets lässt sich auf zwei Arten ändern:
 1. Durch Ziehen eines Rands oder einer Ecke mit der Maus.
-2. Durch Eingabe einer exakten Breite und Höhe.
+2. Durch Eingabe einer genauen Breite und Höhe (Widgetgröße ändern oder das Feld Position und Größe).
 ---
 ## Rand ziehen
 - Drücken Sie nahe einem Rand des Widgets und ziehen Sie; an einer Ecke ändern Sie Breite und Höhe gleichzeitig
 - Der gegenüberliegende Rand bleibt an seiner Stelle
 - Ein Widget kann nicht kleiner als 40 x 40 Pixel gemacht oder über den Rand der Seite hinaus gezogen werden
-- Ein Klick nahe einem Rand wählt das Widget aus und zeigt einen blauen Rahmen darum; klicken Sie in ein Widget oder auf einen leeren Bereich der Seite, um den Rahmen zu entfernen
+- Die gezogenen Ränder rasten an der Seite und an anderen Widgets ein; halten Sie Alt gedrückt, um die Größe frei zu ändern
+- Drücken nahe einem Rand versetzt das Widget in den Größenmodus, erkennbar an einem durchgezogenen blauen Rahmen; ein Klick in ein Widget oder auf einen leeren Bereich der Seite beendet ihn
+- Solange mehrere Widgets ausgewählt sind, verschiebt das Ziehen an einem davon alle: Klicken Sie zuerst nur auf das Widget, um seine Größe zu ändern
 ---
 ## Exakte Größe eingeben
 1. Klicken Sie mit der rechten Maustaste auf das Widget und wählen Sie Widget bearbeiten.
@@ -1381,6 +1398,301 @@ Widgets bestimmen, was auf dem fertigen Beleg erscheint.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>Widgets im Überblick</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Widgets auswählen</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Widgets auswählen
+- Klicken Sie auf ein Widget, um es auszuwählen: Ein gestrichelter blauer Rahmen zeigt die Auswahl
+- Umschalt+Klick oder Strg+Klick fügt ein Widget zur Auswahl hinzu oder nimmt es wieder heraus
+- Ziehen Sie auf einem leeren Bereich der Seite einen Rahmen auf: Jedes Widget, das er berührt, wird ausgewählt; mit gedrückter Umschalt- oder Strg-Taste kommen sie zur Auswahl hinzu
+- Strg+A wählt alle Widgets der Seite aus
+- Klicken Sie auf einen leeren Bereich der Seite oder drücken Sie Esc, um die Auswahl aufzuheben
+---
+## Mit einer Auswahl arbeiten
+- Ziehen Sie ein beliebiges ausgewähltes Widget, um die ganze Auswahl zu verschieben; sie hält als Gruppe an den Rändern der Seite an
+- Ein Klick auf ein ausgewähltes Widget ohne Bewegung wählt nur dieses aus
+- Die Pfeiltasten verschieben die Auswahl um 1 Pixel, mit Umschalt um 10
+- Strg+D dupliziert die ausgewählten Widgets, Entf löscht sie; Strg+Z macht beides rückgängig
+- Eingabe oder F2 öffnet Inhalt bearbeiten für das zuletzt ausgewählte Widget
+- Das Menü Anordnen und das Feld Position und Größe wirken auf die Auswahl
+Drücken Sie dagegen nahe einem Rand eines Widgets, wechselt es in den Größenmodus, erkennbar an einem durchgezogenen blauen Rahmen: siehe Widgetgröße ändern.</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Hilfslinien und Einrasten</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Hilfslinien und Einrasten
+Während Sie ein Widget ziehen, rasten seine Ränder und seine Mitte an nahen Linien ein: an den Rändern und Mittellinien der Seite und an den Rändern und Mitten der anderen Widgets.
+- Eine dünne Linie zeigt jede Linie, die das Widget erreicht hat
+- Beim Verschieben rastet ein Widget auch bei gleichen Abständen zu seinen Nachbarn ein, und Markierungen zeigen die gleichen Abstände
+- Bei einer Größenänderung rasten nur die gezogenen Ränder ein
+- Das Einrasten beginnt 6 Bildschirmpixel vor einer Linie, unabhängig vom Zoom
+---
+## Einrasten ausschalten
+- Halten Sie beim Ziehen Alt gedrückt, um ein Widget frei zu platzieren
+- Menü Anordnen &gt; An Hilfslinien ausrichten (Strg+;) schaltet das Einrasten aus oder ein; die Wahl bleibt gespeichert
+- Die Pfeiltasten und das Feld Position und Größe rasten nie ein
+Die Hilfslinien erscheinen nur während des Ziehens; sie erscheinen nie in der Vorschau oder auf dem Beleg.</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Das Menü Anordnen</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Das Menü Anordnen
+Klicken Sie in der Titelleiste des Editors auf ⊞. Jeder Eintrag zeigt seine Taste und wirkt auf die ausgewählten Widgets in einem Schritt, den Strg+Z rückgängig macht.
+- Alles auswählen, Kopieren, Ausschneiden und Einfügen: siehe Widgets auswählen und Kopieren und Einfügen
+- Links ausrichten, Horizontal zentrieren, Rechts ausrichten, Oben ausrichten, Vertikal zentrieren und Unten ausrichten richten die ausgewählten Widgets an einer Seite oder Mitte des Rahmens um sie aus; ein einzelnes Widget richtet sich an der Seite aus
+- Horizontal verteilen und Vertikal verteilen machen die Abstände zwischen drei oder mehr Widgets gleich; die beiden äußersten Widgets bleiben, wo sie sind
+- Gleiche Breite und Gleiche Höhe geben jedem ausgewählten Widget die Breite oder Höhe des zuletzt ausgewählten Widgets
+- An Hilfslinien ausrichten schaltet das Einrasten ein oder aus
+- Position und Größe blendet das Feld neben der Arbeitsfläche ein oder aus
+---
+## Tasten
+- Alt+Umschalt+Links / Rechts / Oben / Unten: links, rechts, oben oder unten ausrichten
+- Alt+Umschalt+H und Alt+Umschalt+V: horizontal oder vertikal zentrieren
+- Strg+Alt+Umschalt+H und Strg+Alt+Umschalt+V: horizontal oder vertikal verteilen
+- Strg+Alt+W und Strg+Alt+Umschalt+W: gleiche Breite oder gleiche Höhe
+- Strg+; schaltet das Einrasten um, Strg+Umschalt+G das Feld</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Das Feld Position und Größe</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Das Feld Position und Größe
+Das Feld neben der Arbeitsfläche zeigt X und Y (die linke obere Ecke), Breite und Höhe des ausgewählten Widgets in Seitenpixeln sowie seine Priorität.
+1. Wählen Sie ein Widget aus.
+2. Geben Sie einen Wert ein und drücken Sie Eingabe oder wechseln Sie ins nächste Feld.
+3. Das Widget wird sofort verschoben oder in der Größe geändert; Strg+Z macht es rückgängig.
+- Ein eingegebener Rahmen bleibt auf der Seite und ist mindestens 40 x 40 Pixel groß
+- Sind mehrere Widgets ausgewählt, nennt der Titel des Felds ihre Anzahl; X und Y verschieben die ganze Gruppe, Breite und Höhe lassen sich nicht eingeben
+- Die Priorität (0-9) legt die Stapelung aller ausgewählten Widgets fest
+- Menü Anordnen &gt; Position und Größe (Strg+Umschalt+G) blendet das Feld ein oder aus; in einem schmalen Fenster ist es ausgeblendet, damit die Arbeitsfläche Platz hat</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Kopieren und Einfügen</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Widgets kopieren und einfügen
+- Strg+C kopiert die ausgewählten Widgets, Strg+X schneidet sie aus und Strg+V fügt sie ein; das Menü Anordnen hat dieselben Einträge
+- Die eingefügten Widgets sind ausgewählt und lassen sich gleich verschieben
+- In derselben Vorlage landen die Kopien 20 Pixel rechts unterhalb der Originale, in einer anderen Vorlage an derselben Stelle
+- Kopierte Bilder nehmen ihre Bilddateien mit
+- Ein Einfügen ist ein Schritt, den Strg+Z rückgängig macht
+---
+## Aus anderen Programmen einfügen
+- Ein in einem anderen Programm kopiertes Bild wird zu einem Bild-Widget in der Mitte der Seite
+- Eine in einem Dateimanager kopierte Bilddatei wird ebenfalls zu einem Bild-Widget
+- Kopierter Text wird zu einem Text-Widget
+Ist nichts Verwendbares in der Zwischenablage, geschieht nichts; schlägt das Einfügen fehl, nennt eine Meldung den Grund.</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>PDF-Dateien</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## PDF-Dateien
+Ein Beleg lässt sich auch als PDF behalten: dieselbe Seite, mit auswählbarem Text, der in jeder Größe scharf bleibt.
+---
+## Als PDF speichern
+1. Klicken Sie auf der Ausfüllseite auf das Augensymbol (Vorschau).
+2. Klicken Sie in der Titelleiste auf Als PDF speichern….
+3. Wählen Sie Ordner und Dateinamen und klicken Sie auf Speichern; fehlt .pdf, wird es ergänzt.
+Die Meldung PDF gespeichert erscheint, sobald die Datei geschrieben ist.
+---
+## Von jedem abgesendeten Beleg ein PDF behalten
+- Schalten Sie Auch ein PDF jedes abgesendeten Belegs behalten im Menü (⋮) oben rechts auf jeder Seite ein; es bleibt eingeschaltet, bis Sie es ausschalten
+- Ab dann wird jeder abgesendete Beleg auch als PDF gespeichert, im Ordner pdf der abgeschlossenen Belege (quillbox/completeforms/pdf in Ihrem Dokumentenordner)
+- Das Teilen-Fenster listet dann beide Dateien auf und bietet PDF im Ordner anzeigen an
+- Unter Abgeschlossene Belege anzeigen öffnet PDF öffnen in der Titelleiste eines Belegs sein PDF; Umbenennen oder Löschen des Belegs benennt auch sein PDF um oder löscht es
+Belege, die bei ausgeschalteter Einstellung abgesendet wurden, haben kein PDF.</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Drucken</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Drucken
+Quillbox druckt eine Seite, auf das Papier eingepasst und darauf zentriert.
+- Ein Beleg: Klicken Sie auf der Ausfüllseite auf das Augensymbol (Vorschau), dann auf Drucken…
+- Ein abgesendeter Beleg: Klicken Sie unter Abgeschlossene Belege anzeigen auf Anzeigen, dann auf Drucken…
+- Ein leeres Formular: Klicken Sie im Editor auf das Augensymbol (Vorschau) oder unter Neuen Beleg erstellen bei einer Vorlage auf Vorschau, dann auf Leeres Formular drucken…; die Eingaben bleiben leer, damit das Formular von Hand ausgefüllt werden kann
+---
+## So wird gedruckt
+1. Klicken Sie in der Titelleiste auf Drucken… oder Leeres Formular drucken….
+2. Wählen Sie im Druckdialog den Drucker und seine Einstellungen und klicken Sie auf Drucken.
+3. Eine Meldung sagt An den Drucker gesendet oder warum das Drucken fehlschlug.
+Ist kein Drucker eingerichtet, bittet eine Meldung darum, einen in den Systemeinstellungen hinzuzufügen.</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Einen nicht gespeicherten Beleg wiederherstellen</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Einen nicht gespeicherten Beleg wiederherstellen
+Während Sie einen Beleg ausfüllen, behält Quillbox kurz nach jeder Änderung eine Kopie davon: die eingegebenen Werte, die gespeicherten Unterschriften und das in den Unterschriftsfeldern Gezeichnete.
+- Wird Quillbox unerwartet beendet oder das Fenster bei geöffnetem Beleg geschlossen, fragt der nächste Start Nicht gespeicherten Beleg wiederherstellen?
+- Wiederherstellen öffnet den Beleg auf der Ausfüllseite so, wie Sie ihn verlassen haben
+- Verwerfen löscht die Kopie endgültig
+- Wird die Frage geschlossen, bleibt die Kopie erhalten, und beim nächsten Start wird erneut gefragt
+Die Kopie wird entfernt, wenn Sie den Beleg als Entwurf speichern, absenden oder die Ausfüllseite selbst verlassen. Vorlagen haben keine solche Kopie: Speichern Sie sie mit dem Diskettensymbol.</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>quillbox-cli verwenden</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Die Befehlszeile
+quillbox-cli gehört zu Quillbox und erledigt seine Arbeit ohne Fenster, für Skripte und Stapelverarbeitung. quillbox-cli --help listet die Befehle auf, quillbox-cli BEFEHL --help erklärt einen davon.
+---
+## Befehle
+- init --documents DIR: legt DIR/quillbox mit seinen Ordnern und den mitgelieferten Vorlagen an
+- templates --documents DIR: entfernt ungenutzte lose Bilder und listet dann die gültigen Vorlagen auf
+- render FILE --out OUT.png oder OUT.pdf: zeichnet einen Beleg (eine Vorlagen- oder Entwurfs-JSON) genau so, wie ihn das Absenden speichert; --documents, --draft, --locale, --signature ID=PNG und, nur für PNG, --scale passen ihn an
+- render-template FILE --out OUT.png oder OUT.pdf: zeichnet die Vorlagenvorschau
+- export-template NAME --documents DIR --out ZIP und import-template ZIP --documents DIR: dieselben ZIP-Dateien wie Vorlage exportieren und Vorlage importieren
+- export-draft und import-draft: dasselbe für Belegentwürfe
+- format FILE: gibt eine Vorlagen- oder Entwurfs-JSON in ihrer aufgeräumten Form aus
+- text KEY --locale L und currency TEXT --locale L: geben einen Text der Oberfläche oder ein Währungssymbol aus
+DIR ist der Ordner, der den Ordner quillbox enthält, meist Ihr Dokumentenordner. Fehler werden in die Standardfehlerausgabe geschrieben, und der Exit-Code ist nicht 0.</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <translation>Absenden</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• Zusammenziehen/Spreizen (Smartphone) oder Mausrad (Windows), um die Arbeitsfläche zu vergrößern/verkleinern
-• Ziehen Sie den Hintergrund, um sich auf der Seite zu bewegen
-• Ziehen Sie ein Widget an seinem Inneren, um es zu verschieben
-• Drücken Sie nahe einem Rand oder einer Ecke eines Widgets und ziehen Sie, um seine Größe zu ändern
-• Klicken Sie nahe einem Rand, um ein Widget auszuwählen (blauer Rahmen); klicken Sie in ein Widget oder auf einen leeren Bereich der Seite, um die Auswahl aufzuheben
+        <translation>• Mausrad (Windows) oder Zusammenziehen/Spreizen (Smartphone) zum Vergrößern/Verkleinern; die Zoom-Schaltfläche, wo sich die Lineale treffen, bietet Seite einpassen, 50 %, 100 % und 200 %
+• Ziehen Sie die Fläche um die Seite oder ziehen Sie mit der mittleren Maustaste, um sich zu bewegen
+• Klicken Sie auf ein Widget, um es auszuwählen; Umschalt+Klick oder Strg+Klick fügt eines hinzu oder nimmt es heraus; Ziehen auf einem leeren Bereich der Seite zieht einen Rahmen auf, der jedes berührte Widget auswählt; ein Klick auf einen leeren Bereich der Seite hebt die Auswahl auf
+• Ziehen Sie ein Widget an seinem Inneren, um es zu verschieben (eine Auswahl bewegt sich gemeinsam); es rastet an der Seite und an anderen Widgets ein, mit Alt platzieren Sie es frei
+• Drücken Sie nahe einem Rand oder einer Ecke eines Widgets und ziehen Sie, um seine Größe zu ändern (durchgezogener blauer Rahmen)
 • Doppelklicken Sie auf ein Widget, um das Widget-Menü zu öffnen: Widget bearbeiten, Inhalt bearbeiten, Widget duplizieren und Widget löschen
 • Widget hinzufügen (+) unten rechts: fügt ein Text-, Bild-, Eingabe- oder Unterschriften-Widget hinzu
-• Augensymbol: Vorschau der Vorlage; Diskettensymbol: Vorlage speichern
-• Menü (⋮) oben rechts: Rückgängig, Wiederholen, Eingabereihenfolge, Bedienung (diese Liste), Sprache / Region, Hilfe und Feedback
-• Tasten: Strg+S speichert; Strg+Z / Strg+Umschalt+Z macht rückgängig / wiederholt; beim ausgewählten Widget verschieben die Pfeiltasten es (mit Umschalt um 10), Strg+D dupliziert es, Entf löscht es und Esc hebt die Auswahl auf; Strg+0 zeigt die ganze Seite, Strg+1 die Originalgröße, Strg++ / Strg+- vergrößern / verkleinern
+• Titelleiste: Augensymbol zeigt die Vorschau der Vorlage; ⊞ öffnet das Menü Anordnen (ausrichten, verteilen, gleiche Größe, kopieren und einfügen, An Hilfslinien ausrichten, Position und Größe); Diskettensymbol speichert sie
+• Menü (⋮) oben rechts: Rückgängig, Wiederholen, Eingabereihenfolge, Bedienung (diese Liste), Sprache / Region, Auch ein PDF jedes abgesendeten Belegs behalten, Hilfe und Feedback
+• Tasten: Strg+S speichert; Strg+Z / Strg+Umschalt+Z macht rückgängig / wiederholt; Strg+A wählt alles aus; Strg+C / Strg+X / Strg+V kopieren, ausschneiden und einfügen; für die Auswahl verschieben die Pfeiltasten sie (mit Umschalt um 10), Strg+D dupliziert, Entf löscht, Eingabe bearbeitet den Inhalt und Esc hebt die Auswahl auf; Strg+0 zeigt die ganze Seite, Strg+1 die Originalgröße, Strg++ / Strg+- vergrößern / verkleinern
 • Anordnen (⊞): Alt+Umschalt+Pfeiltasten richten die Kanten der ausgewählten Widgets aus, Alt+Umschalt+H / Alt+Umschalt+V ihre Mitten; Strg+Umschalt+] / Strg+Umschalt+[ in den Vordergrund / Hintergrund, Strg+] / Strg+[ eine Ebene nach vorne / hinten</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>Drucken fehlgeschlagen: %1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>Der Datenträger ist voll: %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>Der nicht gespeicherte Beleg „%1“ konnte nicht wiederhergestellt werden und wurde verworfen: Seine Unterschriftsbilder sind größer, als ein Beleg sein darf.</translation>
     </message>
 </context>
 </TS>

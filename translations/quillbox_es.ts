@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>Borradores</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>El borrador «%1» es un enlace a otra carpeta. Un borrador nunca se guarda a través de un enlace: elija otro nombre.</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ El borrador aparece entonces en Editar borrador con su nombre original. Si ya ex
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Duplicar y eliminar elementos
-Las opciones de duplicar y eliminar un elemento están en el Menú del elemento: haga clic derecho dentro del elemento.
+Las opciones para duplicar y eliminar un elemento están en el Menú del elemento: haga clic con el botón derecho dentro del elemento. Para los elementos seleccionados, Ctrl+D duplica y Supr elimina sin preguntar.
 ---
 ## Duplicar elemento
 - Añade una copia del elemento un poco más abajo y a la derecha del original
@@ -699,7 +704,7 @@ Las opciones de duplicar y eliminar un elemento están en el Menú del elemento:
 ## Eliminar elemento
 1. Haga clic derecho en el elemento y elija Eliminar elemento.
 2. En la pregunta, haga clic en Eliminar elemento para confirmar o en Cancelar para conservar el elemento.
-La eliminación no se puede deshacer. Si elimina un elemento por error, puede salir del diseñador sin guardar, lo que descarta todos los cambios realizados desde la última vez que guardó.</translation>
+Ctrl+Z (Deshacer) recupera un elemento eliminado. Salir del diseñador sin guardar también descarta todos los cambios hechos desde el último guardado.</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ La eliminación no se puede deshacer. Si elimina un elemento por error, puede sa
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Edición de elementos
-Para abrir el editor de un elemento, toque dos veces o haga doble clic dentro del elemento.
+Para abrir el Menú del elemento, toque dos veces o haga doble clic dentro del elemento, o haga clic con el botón derecho sobre él. Intro o F2 abre directamente Editar contenido del elemento seleccionado.
 El Menú del elemento ofrece entonces:
 - Editar elemento: grosor del borde, color del borde, color de fondo, prioridad y Cambiar tamaño
 - Editar contenido: el editor correspondiente al tipo de elemento
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Cada campo y cada firma tiene su propia tarjeta, en el orden establecido en la p
 - Una vez guardada una firma, los campos se bloquean; borre las firmas para volver a modificarlos
 ---
 ## Botones
-- Icono del ojo (Vista previa): muestra el documento tal como se enviará
+- Icono del ojo (Vista previa): ver el documento tal como se enviará; desde allí, Guardar como PDF… e Imprimir…
 - Icono del disco: guarda el documento como borrador para terminarlo más tarde
 - Limpiar formulario: restablece todos los campos y borra todas las firmas, sin preguntar
 - Enviar: finaliza el documento
@@ -900,35 +905,41 @@ En el documento terminado, las líneas aparecen tal como las escribió; cuando e
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Desplazarse por el lienzo de la plantilla
-- Desplazar: arrastre el fondo
-- Acercar / alejar: gire la rueda del ratón sobre el lienzo
-- El fondo es cualquier parte vacía de la página o la zona que la rodea; si arrastra un elemento, lo que se mueve es el elemento
+- Desplazarse: arrastre la zona que rodea la página, o arrastre en cualquier lugar con el botón central del ratón
+- Acercar / alejar: gire la rueda del ratón sobre el lienzo, o pulse Ctrl++ / Ctrl+-
+- El botón de zoom, donde se juntan las reglas, muestra el zoom y ofrece Ajustar página, 50 %, 100 % y 200 %; Ctrl+0 ajusta la página, Ctrl+1 la muestra a tamaño real
+- Arrastrar sobre una parte vacía de la página traza en cambio un marco de selección (vea Seleccionar elementos); arrastrar un elemento lo mueve
+- Las reglas de arriba y del lateral muestran píxeles de la página y marcan dónde está el puntero
 ---
-## Guías
+## Cuadrícula
 - La cuadrícula tenue tiene una línea cada 40 píxeles para ayudarle a alinear los elementos
 - Las dos líneas rojas se cruzan en el centro de la página
-- La cuadrícula y las líneas rojas son solo guías: los elementos no se ajustan a ellas, y no aparecen en la vista previa ni en el documento
+- La cuadrícula y las líneas rojas nunca aparecen en la vista previa ni en el documento; los elementos se ajustan a la página y a otros elementos, no a la cuadrícula (vea Guías y ajuste)
 ---
 ## Barra de título
 - Icono del ojo (Vista previa): muestra cómo quedará la plantilla, con valores de ejemplo
+- ⊞ (Organizar): el menú Organizar, vea El menú Organizar
 - Icono del disco (Guardar): guarda la plantilla con un nombre
-- Botón de menú (⋮): Ordenar campos, Controles, Idioma / región, Ayuda y Comentarios
+- Botón de menú (⋮): Deshacer, Rehacer, Ordenar campos, Controles, Idioma / región, Guardar también un PDF de cada documento enviado, Ayuda y Comentarios
 - Controles vuelve a mostrar la lista de controles del diseñador en cualquier momento</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ Al enviar:
 1. Si el documento tiene firmas, se comprueban: cada una debe estar firmada y guardada.
 2. Se le pide un nombre para el documento; se sugiere un nombre como docket_ seguido de un número.
 3. El documento se convierte en una imagen PNG, exactamente como se ve en la vista previa.
-4. La imagen se guarda en Documentos completados; si el nombre ya existe, se le pregunta antes de sobrescribirla.
+4. La imagen se guarda en Documentos completados, con un PDF al lado si Guardar también un PDF de cada documento enviado está activado; si el nombre ya existe, se le pregunta antes de sobrescribirla.
 5. Se abre la ventana de compartir de Windows para que pueda enviar la imagen; si la cierra, el documento se guarda igualmente.
 6. Vuelve a la página de inicio.
 Los caracteres que no se admiten en los nombres de archivo, como / \ : * ? &quot; &lt; &gt; |, se sustituyen por _ en el nombre.
 ---
 ## Documentos completados
 Abra Menú de documentos &gt; Ver documentos completados para ver todos los documentos enviados con la fecha y la hora en que se guardaron.
-- Ver: muestra la imagen a tamaño completo; amplíe con la rueda del ratón y arrastre para desplazarse
-- Compartir: vuelve a enviar la imagen
-- Cambiar nombre: da un nombre nuevo a la imagen
-- Eliminar: la elimina definitivamente
+- Ver: muestra la imagen a tamaño completo; amplíe con la rueda del ratón y arrastre para desplazarse; Imprimir… la imprime, y Abrir PDF abre su PDF si se guardó uno
+- Compartir: vuelve a enviar la imagen (y su PDF)
+- Cambiar nombre: da un nombre nuevo a la imagen (y a su PDF)
+- Eliminar: la elimina (con su PDF) definitivamente
 - Ordenar: más recientes, más antiguos, A-Z o Z-A; Actualizar vuelve a leer la lista
 Un documento completado no se puede editar. Su borrador, si guardó uno, se conserva, de modo que puede volver a abrirlo y enviar un documento corregido.</translation>
     </message>
@@ -1254,10 +1265,10 @@ El tamaño no se puede cambiar más adelante en el diseñador. Para usar otro ta
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Colocar elementos
-- Arrastre los elementos libremente por el lienzo
+- Arrastre los elementos por el lienzo; varios elementos seleccionados se mueven juntos
 - Pulse dentro de un elemento, lejos de sus bordes, y arrástrelo a otro lugar; si pulsa cerca de un borde, lo que hace es cambiar su tamaño
 - Un elemento se detiene en los bordes de la página y nunca sale de ella
-- Las posiciones no se ajustan a la cuadrícula: use la cuadrícula y las líneas rojas centrales como guías
+- Mientras lo arrastra, un elemento se ajusta a la página y a otros elementos; mantenga pulsada Alt para colocarlo libremente (vea Guías y ajuste)
 ---
 ## Prioridad
 Cuando varios elementos se superponen, la prioridad decide cuál queda encima.
@@ -1283,7 +1295,8 @@ Cuando varios elementos se superponen, la prioridad decide cuál queda encima.
 Para cambiar la prioridad:
 1. Haga clic derecho en el elemento y elija Editar elemento.
 2. En Prioridad, haga clic en la flecha hacia arriba (Traer adelante) o en la flecha hacia abajo (Enviar atrás).
-3. Haga clic en Guardar.</translation>
+3. Haga clic en Guardar.
+- El panel Posición y tamaño, junto al lienzo, también fija la prioridad de los elementos seleccionados</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ Para cambiar la prioridad:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## Cambiar el tamaño de los elementos
 El tamaño de un elemento se puede cambiar de dos formas:
 1. Arrastrando un borde o una esquina con el ratón.
-2. Escribiendo un ancho y un alto exactos.
+2. Escribiendo un ancho y un alto exactos (Cambiar tamaño, o el panel Posición y tamaño).
 ---
 ## Arrastrar un borde
 - Pulse cerca de un borde del elemento y arrastre; cerca de una esquina, cambia el ancho y el alto a la vez
 - El borde opuesto permanece en su sitio
 - Un elemento no puede ser menor de 40 x 40 píxeles ni arrastrarse más allá del borde de la página
-- Al hacer clic cerca de un borde, se selecciona el elemento y se muestra un marco azul a su alrededor; haga clic dentro de un elemento o en una parte vacía de la página para quitar el marco
+- Los bordes arrastrados se ajustan a la página y a otros elementos; mantenga pulsada Alt para cambiar el tamaño libremente
+- Pulsar cerca de un borde pone el elemento en modo de cambio de tamaño, indicado por un marco azul continuo; un clic dentro de un elemento o en una parte vacía de la página lo termina
+- Mientras haya varios elementos seleccionados, arrastrar uno los mueve todos: haga clic primero solo en ese elemento para cambiar su tamaño
 ---
 ## Escribir un tamaño exacto
 1. Haga clic derecho en el elemento y elija Editar elemento.
@@ -1381,6 +1398,301 @@ Los elementos definen lo que aparece en el documento final.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>Resumen de los elementos</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>Línea de comandos</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Seleccionar elementos</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Seleccionar elementos
+- Haga clic en un elemento para seleccionarlo: un marco azul discontinuo muestra la selección
+- Mayús+clic o Ctrl+clic añade un elemento a la selección o lo vuelve a quitar
+- Arrastre sobre una parte vacía de la página para trazar un marco: se seleccionan todos los elementos que toca; con Mayús o Ctrl pulsado se añaden a la selección
+- Ctrl+A selecciona todos los elementos de la página
+- Haga clic en una parte vacía de la página o pulse Esc para quitar la selección
+---
+## Trabajar con una selección
+- Arrastre cualquier elemento seleccionado para mover toda la selección; se detiene en los bordes de la página como un grupo
+- Un clic en un elemento seleccionado sin moverlo selecciona solo ese elemento
+- Las flechas mueven la selección 1 píxel, con Mayús 10
+- Ctrl+D duplica los elementos seleccionados y Supr los elimina; Ctrl+Z deshace ambas cosas
+- Intro o F2 abre Editar contenido del último elemento seleccionado
+- El menú Organizar y el panel Posición y tamaño actúan sobre la selección
+Si pulsa cerca de un borde de un elemento, este pasa en cambio al modo de cambio de tamaño, indicado por un marco azul continuo: vea Cambiar el tamaño de los elementos.</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Guías y ajuste</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Guías y ajuste
+Mientras arrastra un elemento, sus bordes y su centro se ajustan a las líneas cercanas: los bordes y las líneas centrales de la página, y los bordes y centros de los demás elementos.
+- Una línea fina muestra cada línea que el elemento ha alcanzado
+- Al moverlo, un elemento también se ajusta a espacios iguales entre sus vecinos, y unas marcas muestran los espacios iguales
+- Al cambiar el tamaño, solo se ajustan los bordes que arrastra
+- El ajuste empieza a 6 píxeles de pantalla de una línea, sea cual sea el zoom
+---
+## Desactivar el ajuste
+- Mantenga pulsada Alt mientras arrastra para colocar un elemento libremente
+- Menú Organizar &gt; Ajustar a las guías (Ctrl+;) desactiva o activa el ajuste; la elección se recuerda
+- Las flechas y el panel Posición y tamaño nunca se ajustan
+Las guías solo se ven mientras arrastra; nunca aparecen en la vista previa ni en el documento.</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>El menú Organizar</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## El menú Organizar
+Haga clic en ⊞ en la barra de título del diseñador. Cada entrada muestra su tecla y actúa sobre los elementos seleccionados en un solo paso, que Ctrl+Z deshace.
+- Seleccionar todo, Copiar, Cortar y Pegar: vea Seleccionar elementos y Copiar y pegar
+- Alinear a la izquierda, Centrar horizontalmente, Alinear a la derecha, Alinear arriba, Centrar verticalmente y Alinear abajo alinean los elementos seleccionados con un lado o el centro del recuadro que los rodea; un solo elemento se alinea con la página
+- Distribuir horizontalmente y Distribuir verticalmente igualan los espacios entre tres o más elementos; los dos elementos de los extremos no se mueven
+- Mismo ancho y Misma altura dan a cada elemento seleccionado el ancho o la altura del último elemento seleccionado
+- Ajustar a las guías activa o desactiva el ajuste
+- Posición y tamaño muestra u oculta el panel junto al lienzo
+---
+## Teclas
+- Alt+Mayús+Izquierda / Derecha / Arriba / Abajo: alinear a la izquierda, a la derecha, arriba o abajo
+- Alt+Mayús+H y Alt+Mayús+V: centrar horizontal o verticalmente
+- Ctrl+Alt+Mayús+H y Ctrl+Alt+Mayús+V: distribuir horizontal o verticalmente
+- Ctrl+Alt+W y Ctrl+Alt+Mayús+W: mismo ancho o misma altura
+- Ctrl+; activa o desactiva el ajuste, Ctrl+Mayús+G el panel</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>El panel de posición</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## El panel Posición y tamaño
+El panel junto al lienzo muestra X e Y (la esquina superior izquierda), el Ancho y el Alto del elemento seleccionado en píxeles de la página, y su prioridad.
+1. Seleccione un elemento.
+2. Escriba un valor y pulse Intro, o pase al campo siguiente.
+3. El elemento se mueve o cambia de tamaño al instante; Ctrl+Z lo deshace.
+- Un recuadro escrito se mantiene dentro de la página y mide al menos 40 x 40 píxeles
+- Con varios elementos seleccionados, el título del panel indica cuántos son; X e Y mueven todo el grupo, y el ancho y el alto no se pueden escribir
+- La prioridad (0-9) fija el apilamiento de todos los elementos seleccionados
+- Menú Organizar &gt; Posición y tamaño (Ctrl+Mayús+G) muestra u oculta el panel; en una ventana estrecha se oculta para dejar sitio al lienzo</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Copiar y pegar</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Copiar y pegar elementos
+- Ctrl+C copia los elementos seleccionados, Ctrl+X los corta y Ctrl+V los pega; el menú Organizar tiene las mismas entradas
+- Los elementos pegados quedan seleccionados, listos para moverlos
+- En la misma plantilla, las copias aparecen 20 píxeles a la derecha y debajo de los originales; en otra plantilla, en el mismo lugar
+- Las imágenes copiadas llevan consigo sus archivos de imagen
+- Pegar es un solo paso, que Ctrl+Z deshace
+---
+## Pegar desde otros programas
+- Una imagen copiada en otro programa se convierte en un elemento de Imagen en el centro de la página
+- Un archivo de imagen copiado en un explorador de archivos también se convierte en un elemento de Imagen
+- El texto copiado se convierte en un elemento de Texto
+Si en el portapapeles no hay nada utilizable, no ocurre nada; si falla un pegado, un mensaje indica el motivo.</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Archivos PDF</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Archivos PDF
+Un documento también puede guardarse como PDF: la misma página, con texto que se puede seleccionar y que se ve nítido a cualquier tamaño.
+---
+## Guardar como PDF
+1. En la página para rellenar el documento, haga clic en el icono del ojo (Vista previa).
+2. Haga clic en Guardar como PDF… en la barra de título.
+3. Elija una carpeta y un nombre de archivo y haga clic en Guardar; si omite .pdf, se añade.
+El mensaje PDF guardado aparece cuando el archivo está escrito.
+---
+## Guardar un PDF de cada documento enviado
+- Active Guardar también un PDF de cada documento enviado en el menú (⋮) arriba a la derecha de cualquier página; sigue activado hasta que lo desactive
+- A partir de entonces, cada documento enviado se guarda también como PDF, en la carpeta pdf de los documentos completados (quillbox/completeforms/pdf en su carpeta de documentos)
+- La ventana de compartir muestra entonces ambos archivos y ofrece Mostrar el PDF en la carpeta
+- En Ver documentos completados, Abrir PDF en la barra de título de un documento abre su PDF; al cambiar el nombre de un documento o eliminarlo, también se cambia el nombre de su PDF o se elimina
+Los documentos enviados con la opción desactivada no tienen PDF.</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Imprimir</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Imprimir
+Quillbox imprime una página, ajustada al papel y centrada en él.
+- Un documento: en la página para rellenarlo, haga clic en el icono del ojo (Vista previa) y luego en Imprimir…
+- Un documento enviado: en Ver documentos completados, haga clic en Ver y luego en Imprimir…
+- Un formulario en blanco: en el diseñador, haga clic en el icono del ojo (Vista previa), o en Vista previa de una plantilla en Crear nuevo documento, y luego en Imprimir formulario en blanco…; los campos quedan vacíos para rellenar el formulario a mano
+---
+## Cómo imprimir
+1. Haga clic en Imprimir… o en Imprimir formulario en blanco… en la barra de título.
+2. Elija la impresora y sus ajustes en el cuadro de diálogo de impresión y haga clic en Imprimir.
+3. Un mensaje indica Enviado a la impresora, o por qué falló la impresión.
+Si no hay ninguna impresora configurada, un mensaje le pide que añada una en la configuración del sistema.</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Recuperar un documento no guardado</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Recuperar un documento no guardado
+Mientras rellena un documento, Quillbox guarda una copia un momento después de cada cambio: los valores escritos, las firmas guardadas y lo dibujado en los recuadros de firma.
+- Si Quillbox se cierra de forma inesperada, o se cierra la ventana con el documento abierto, el siguiente inicio pregunta ¿Recuperar el documento no guardado?
+- Recuperar abre el documento en la página para rellenar tal como lo dejó
+- Descartar elimina la copia definitivamente
+- Si cierra la pregunta, la copia se conserva y se vuelve a preguntar en el siguiente inicio
+La copia se elimina cuando guarda el documento como borrador, lo envía o sale usted mismo de la página para rellenar. Las plantillas no tienen esa copia: guárdelas con el icono del disco.</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Usar quillbox-cli</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## La línea de comandos
+quillbox-cli viene con Quillbox y hace su trabajo sin ventana, para scripts y tareas por lotes. quillbox-cli --help muestra los comandos, y quillbox-cli COMANDO --help explica uno.
+---
+## Comandos
+- init --documents DIR: crea DIR/quillbox con sus carpetas y las plantillas incluidas
+- templates --documents DIR: elimina las imágenes sueltas sin usar y luego muestra las plantillas válidas
+- render FILE --out OUT.png u OUT.pdf: dibuja un documento (un JSON de plantilla o de borrador) exactamente como lo guarda un envío; --documents, --draft, --locale, --signature ID=PNG y, solo para PNG, --scale lo ajustan
+- render-template FILE --out OUT.png u OUT.pdf: dibuja la vista previa de la plantilla
+- export-template NAME --documents DIR --out ZIP e import-template ZIP --documents DIR: los mismos archivos ZIP que Exportar plantilla e Importar plantilla
+- export-draft e import-draft: lo mismo para los borradores
+- format FILE: muestra un JSON de plantilla o de borrador en su forma ordenada
+- text KEY --locale L y currency TEXT --locale L: muestran un texto de la interfaz o un símbolo de moneda
+DIR es la carpeta que contiene la carpeta quillbox, normalmente su carpeta de documentos. Los errores se escriben en la salida de error estándar, y el código de salida no es 0.</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
         <translation>Enviar</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• Pellizque/separe los dedos (teléfono) o use la rueda del ratón (Windows) para acercar o alejar el lienzo
-• Arrastre el fondo para desplazarse por la página
-• Arrastre el interior de un elemento para moverlo
-• Pulse cerca de un borde o una esquina de un elemento y arrastre para cambiar su tamaño
-• Haga clic cerca de un borde para seleccionar un elemento (marco azul); haga clic dentro de un elemento o en una parte vacía de la página para quitar la selección
+        <translation>• Rueda del ratón (Windows) o pellizcar/separar los dedos (teléfono) para acercar o alejar; el botón de zoom, donde se juntan las reglas, ofrece Ajustar página, 50 %, 100 % y 200 %
+• Arrastre la zona que rodea la página, o arrastre con el botón central del ratón, para desplazarse
+• Haga clic en un elemento para seleccionarlo; Mayús+clic o Ctrl+clic añade o quita uno; arrastre sobre una parte vacía de la página para trazar un marco que selecciona todos los elementos que toca; haga clic en una parte vacía de la página para quitar la selección
+• Arrastre el interior de un elemento para moverlo (una selección se mueve junta); se ajusta a la página y a otros elementos, mantenga pulsada Alt para colocarlo libremente
+• Pulse cerca de un borde o una esquina de un elemento y arrastre para cambiar su tamaño (marco azul continuo)
 • Haga doble clic en un elemento para abrir el Menú del elemento: Editar elemento, Editar contenido, Duplicar elemento y Eliminar elemento
 • Añadir elemento (+), abajo a la derecha: añade un elemento de Texto, Imagen, Campo o Firma
-• Icono del ojo: vista previa de la plantilla; icono del disco: guardarla
-• Menú (⋮), arriba a la derecha: Deshacer, Rehacer, Ordenar campos, Controles (esta lista), Idioma / región, Ayuda y Comentarios
-• Teclas: Ctrl+S guarda; Ctrl+Z / Ctrl+Mayús+Z deshacen / rehacen; con el widget seleccionado, las flechas lo mueven (con Mayús, de 10 en 10), Ctrl+D lo duplica, Supr lo elimina y Esc quita la selección; Ctrl+0 ajusta la página, Ctrl+1 la muestra a tamaño real, Ctrl++ / Ctrl+- acercan / alejan
+• Barra de título: el icono del ojo muestra la vista previa de la plantilla; ⊞ abre el menú Organizar (alinear, distribuir, mismo tamaño, copiar y pegar, Ajustar a las guías, Posición y tamaño); el icono del disco la guarda
+• Menú (⋮), arriba a la derecha: Deshacer, Rehacer, Ordenar campos, Controles (esta lista), Idioma / región, Guardar también un PDF de cada documento enviado, Ayuda y Comentarios
+• Teclas: Ctrl+S guarda; Ctrl+Z / Ctrl+Mayús+Z deshacen / rehacen; Ctrl+A selecciona todo; Ctrl+C / Ctrl+X / Ctrl+V copian, cortan y pegan; con la selección, las flechas la mueven (con Mayús, de 10 en 10), Ctrl+D duplica, Supr elimina, Intro edita el contenido y Esc quita la selección; Ctrl+0 ajusta la página, Ctrl+1 la muestra a tamaño real, Ctrl++ / Ctrl+- acercan / alejan
 • Organizar (⊞): Alt+Mayús+flechas alinean los bordes de los widgets seleccionados y Alt+Mayús+H / Alt+Mayús+V sus centros; Ctrl+Mayús+] / Ctrl+Mayús+[ traen al frente / envían al fondo, Ctrl+] / Ctrl+[ un paso adelante / atrás</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>No se pudo imprimir: %1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>El disco está lleno: no se pudo escribir %1.</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>No se pudo recuperar el documento sin guardar «%1» y se descartó: sus imágenes de firma son más grandes de lo que admite un documento.</translation>
     </message>
 </context>
 </TS>

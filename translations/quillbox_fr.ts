@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>Brouillons de bordereaux</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>Le brouillon de bordereau « %1 » est un lien vers un autre dossier. Un brouillon n’est jamais enregistré à travers un lien : choisissez un autre nom.</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ Le brouillon apparaît alors sous Modifier un brouillon avec son nom d'origine. 
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Dupliquer et supprimer des widgets
-Pour dupliquer ou supprimer un widget, ouvrez le menu du widget d'un clic droit à l'intérieur du widget.
+Les options pour dupliquer et supprimer un widget se trouvent dans le menu du widget : faites un clic droit à l'intérieur du widget. Pour les widgets sélectionnés, Ctrl+D duplique et Suppr supprime sans demander.
 ---
 ## Dupliquer le widget
 - Ajoute une copie du widget légèrement en dessous et à droite de l'original
@@ -699,7 +704,7 @@ Pour dupliquer ou supprimer un widget, ouvrez le menu du widget d'un clic droit 
 ## Supprimer le widget
 1. Faites un clic droit sur le widget et choisissez Supprimer le widget.
 2. Cliquez sur Supprimer le widget dans la question pour confirmer, ou sur Annuler pour conserver le widget.
-La suppression est irréversible. Si vous supprimez un widget par erreur, vous pouvez quitter l'éditeur sans enregistrer, ce qui annule toutes les modifications faites depuis le dernier enregistrement.</translation>
+Ctrl+Z (Annuler) rétablit un widget supprimé. Quitter l'éditeur sans enregistrer abandonne aussi toutes les modifications faites depuis le dernier enregistrement.</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ La suppression est irréversible. Si vous supprimez un widget par erreur, vous p
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Modifier des widgets
-Pour ouvrir l'éditeur d'un widget, appuyez deux fois ou double-cliquez à l'intérieur du widget.
+Pour ouvrir le menu du widget, touchez deux fois ou double-cliquez à l'intérieur du widget, ou faites un clic droit dessus. Entrée ou F2 ouvre directement Modifier le contenu du widget sélectionné.
 Le menu du widget propose alors :
 - Modifier le widget : épaisseur et couleur de bordure, couleur de fond, priorité et Redimensionner le widget
 - Modifier le contenu : l'éditeur propre au type de widget
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Chaque champ et chaque signature a sa propre carte, dans l'ordre défini dans le
 - Dès qu'une signature est enregistrée, les champs sont verrouillés ; effacez les signatures pour pouvoir les modifier à nouveau
 ---
 ## Boutons
-- Icône Œil (Aperçu) : affiche le bordereau tel qu'il sera validé
+- Icône Œil (Aperçu) : voir le bordereau tel qu'il sera validé ; de là, Enregistrer en PDF… et Imprimer…
 - Icône Disquette : enregistre le bordereau comme brouillon pour le terminer plus tard
 - Effacer le formulaire : réinitialise tous les champs et efface toutes les signatures, sans confirmation
 - Valider : finalise le bordereau
@@ -900,35 +905,41 @@ Sur le bordereau final, les lignes apparaissent telles que vous les avez saisies
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Naviguer dans la zone de travail du modèle
-- Défiler / Déplacer : faites glisser l'arrière-plan
-- Zoom avant / arrière : tournez la molette de la souris au-dessus de la zone de travail
-- L'arrière-plan est toute partie vide de la page ou la zone qui l'entoure ; faire glisser un widget déplace le widget
+- Se déplacer : faites glisser la zone autour de la page, ou faites glisser n'importe où avec le bouton du milieu de la souris
+- Zoom avant / arrière : tournez la molette de la souris au-dessus de la zone de travail, ou appuyez sur Ctrl++ / Ctrl+-
+- Le bouton de zoom, là où les règles se rejoignent, affiche le zoom et propose Ajuster la page, 50 %, 100 % et 200 % ; Ctrl+0 ajuste la page, Ctrl+1 l'affiche en taille réelle
+- Faire glisser sur une partie vide de la page trace plutôt un cadre de sélection (voir Sélectionner des widgets) ; faire glisser un widget le déplace
+- Les règles en haut et sur le côté indiquent les pixels de la page et marquent la position du pointeur
 ---
-## Repères
+## Grille
 - La grille discrète comporte une ligne tous les 40 pixels pour vous aider à aligner les widgets
 - Les deux lignes rouges se croisent au centre de la page
-- La grille et les lignes rouges ne sont que des repères : les widgets ne s'y aimantent pas, et elles n'apparaissent ni dans l'aperçu ni sur le bordereau
+- La grille et les lignes rouges n'apparaissent jamais dans l'aperçu ni sur le bordereau ; les widgets s'aimantent à la page et aux autres widgets, pas à la grille (voir Repères et aimantation)
 ---
 ## Barre de titre
 - Icône Œil (Aperçu) : montre le modèle tel qu'il apparaîtra, avec des valeurs d'exemple
+- ⊞ (Disposer) : le menu Disposer, voir Le menu Disposer
 - Icône Disquette (Enregistrer) : enregistre le modèle sous un nom
-- Bouton de menu (⋮) : Ordre des champs, Commandes, Langue / Région, Aide et Commentaires
+- Bouton de menu (⋮) : Annuler, Rétablir, Ordre des champs, Commandes, Langue / Région, Conserver aussi un PDF de chaque bordereau validé, Aide et Commentaires
 - Commandes affiche à nouveau la liste des commandes de l'éditeur, à tout moment</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ Lors de la validation :
 1. Si le bordereau comporte des signatures, elles sont vérifiées : chacune doit être apposée et enregistrée.
 2. Il vous est demandé de nommer le bordereau ; un nom tel que docket_ suivi d'un nombre est proposé.
 3. Le bordereau est converti en image PNG, exactement comme l'aperçu le montre.
-4. L'image est enregistrée dans Bordereaux validés ; si le nom est déjà pris, une confirmation vous est demandée avant de l'écraser.
+4. L'image est enregistrée dans Bordereaux validés, avec un PDF à côté quand Conserver aussi un PDF de chaque bordereau validé est activé ; si le nom est déjà pris, une confirmation vous est demandée avant de l'écraser.
 5. La fenêtre de partage de Windows s'ouvre pour que vous puissiez envoyer l'image ; si vous la fermez, le bordereau est tout de même enregistré.
 6. Vous revenez à la page d'accueil.
 Les caractères interdits dans les noms de fichiers, comme / \ : * ? &quot; &lt; &gt; |, sont remplacés par _ dans le nom.
 ---
 ## Bordereaux validés
 Ouvrez Menu Bordereaux &gt; Voir les bordereaux validés pour afficher tous les bordereaux validés avec la date et l'heure de leur enregistrement.
-- Afficher : voir l'image en taille réelle ; zoomez avec la molette de la souris et faites glisser pour vous déplacer
-- Partager : envoyer à nouveau l'image
-- Renommer : donner un nouveau nom à l'image
-- Supprimer : la supprimer définitivement
+- Afficher : voir l'image en taille réelle ; zoomez avec la molette de la souris et faites glisser pour vous déplacer ; Imprimer… l'imprime, et Ouvrir le PDF ouvre son PDF s'il en a été conservé un
+- Partager : envoyer à nouveau l'image (et son PDF)
+- Renommer : donner un nouveau nom à l'image (et à son PDF)
+- Supprimer : la supprimer définitivement (avec son PDF)
 - Trier : plus récents, plus anciens, A-Z ou Z-A ; Actualiser relit la liste
 Un bordereau validé ne peut pas être modifié. Son brouillon, si vous en avez enregistré un, est conservé : vous pouvez le rouvrir et valider un bordereau corrigé.</translation>
     </message>
@@ -1254,10 +1265,10 @@ La taille ne peut plus être modifiée ensuite dans l'éditeur. Pour utiliser un
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Positionner les widgets
-- Faites glisser librement les widgets sur la zone de travail
+- Faites glisser les widgets sur la zone de travail ; plusieurs widgets sélectionnés se déplacent ensemble
 - Appuyez à l'intérieur d'un widget, loin de ses bords, et faites-le glisser vers un nouvel emplacement ; appuyer près d'un bord le redimensionne plutôt
 - Un widget s'arrête aux bords de la page et ne la quitte jamais
-- Les positions ne s'aimantent pas à la grille : servez-vous de la grille et des lignes rouges centrales comme repères
+- Pendant le glissement, un widget s'aimante à la page et aux autres widgets ; maintenez Alt pour le placer librement (voir Repères et aimantation)
 ---
 ## Priorité
 Lorsque des widgets se chevauchent, la priorité détermine lequel est au premier plan.
@@ -1283,7 +1295,8 @@ Lorsque des widgets se chevauchent, la priorité détermine lequel est au premie
 Pour changer la priorité :
 1. Faites un clic droit sur le widget et choisissez Modifier le widget.
 2. Sous Priorité, cliquez sur la flèche vers le haut (Avancer) ou la flèche vers le bas (Reculer).
-3. Cliquez sur Enregistrer.</translation>
+3. Cliquez sur Enregistrer.
+- Le panneau Position et taille, à côté de la zone de travail, règle aussi la priorité des widgets sélectionnés</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ Pour changer la priorité :
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## Redimensionner les widgets
 Vous pouvez redimensionner un widget de deux façons :
 1. En faisant glisser un bord ou un coin avec la souris.
-2. En saisissant une largeur et une hauteur exactes.
+2. En saisissant une largeur et une hauteur exactes (Redimensionner le widget, ou le panneau Position et taille).
 ---
 ## Faire glisser un bord
 - Appuyez près d'un bord du widget et faites glisser ; près d'un coin, vous modifiez à la fois la largeur et la hauteur
 - Le bord opposé reste en place
 - Un widget ne peut pas être réduit en dessous de 40 x 40 pixels ni dépasser le bord de la page
-- Cliquer près d'un bord sélectionne le widget et l'entoure d'un cadre bleu ; cliquez à l'intérieur d'un widget ou sur une partie vide de la page pour retirer le cadre
+- Les bords que vous faites glisser s'aimantent à la page et aux autres widgets ; maintenez Alt pour redimensionner librement
+- Appuyer près d'un bord met le widget en mode redimensionnement, signalé par un cadre bleu continu ; un clic à l'intérieur d'un widget ou sur une partie vide de la page y met fin
+- Tant que plusieurs widgets sont sélectionnés, faire glisser l'un d'eux les déplace tous : cliquez d'abord sur ce widget seul pour le redimensionner
 ---
 ## Saisir une taille exacte
 1. Faites un clic droit sur le widget et choisissez Modifier le widget.
@@ -1381,6 +1398,301 @@ Les widgets définissent ce qui apparaît sur le bordereau final.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>Présentation des widgets</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>Ligne de commande</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Sélectionner des widgets</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Sélectionner des widgets
+- Cliquez sur un widget pour le sélectionner : un cadre bleu en pointillés indique la sélection
+- Maj+clic ou Ctrl+clic ajoute un widget à la sélection, ou l'en retire
+- Faites glisser sur une partie vide de la page pour tracer un cadre : chaque widget qu'il touche est sélectionné ; avec Maj ou Ctrl enfoncé, ils s'ajoutent à la sélection
+- Ctrl+A sélectionne tous les widgets de la page
+- Cliquez sur une partie vide de la page ou appuyez sur Échap pour annuler la sélection
+---
+## Travailler avec une sélection
+- Faites glisser n'importe quel widget sélectionné pour déplacer toute la sélection ; elle s'arrête en groupe aux bords de la page
+- Un clic sur un widget sélectionné, sans le déplacer, ne sélectionne plus que lui
+- Les flèches déplacent la sélection de 1 pixel, avec Maj de 10
+- Ctrl+D duplique les widgets sélectionnés et Suppr les supprime ; Ctrl+Z annule l'un comme l'autre
+- Entrée ou F2 ouvre Modifier le contenu du dernier widget sélectionné
+- Le menu Disposer et le panneau Position et taille agissent sur la sélection
+Appuyer près d'un bord d'un widget le met plutôt en mode redimensionnement, signalé par un cadre bleu continu : voir Redimensionner les widgets.</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Repères et aimantation</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Repères et aimantation
+Pendant que vous faites glisser un widget, ses bords et son centre s'aimantent aux lignes proches : les bords et les lignes centrales de la page, ainsi que les bords et les centres des autres widgets.
+- Une ligne fine montre chaque ligne atteinte par le widget
+- Lors d'un déplacement, un widget s'aimante aussi à des écarts égaux avec ses voisins, et des marques signalent les écarts égaux
+- Lors d'un redimensionnement, seuls les bords que vous faites glisser s'aimantent
+- L'aimantation commence à 6 pixels d'écran d'une ligne, quel que soit le zoom
+---
+## Désactiver l'aimantation
+- Maintenez Alt enfoncé pendant le glissement pour placer un widget librement
+- Menu Disposer &gt; Aimanter aux repères (Ctrl+;) désactive ou active l'aimantation ; le choix est mémorisé
+- Les flèches et le panneau Position et taille ne s'aimantent jamais
+Les lignes de repère n'apparaissent que pendant le glissement ; elles n'apparaissent jamais dans l'aperçu ni sur le bordereau.</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Le menu Disposer</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Le menu Disposer
+Cliquez sur ⊞ dans la barre de titre de l'éditeur. Chaque entrée affiche sa touche et agit sur les widgets sélectionnés en une seule étape, que Ctrl+Z annule.
+- Tout sélectionner, Copier, Couper et Coller : voir Sélectionner des widgets et Copier et coller
+- Aligner à gauche, Centrer horizontalement, Aligner à droite, Aligner en haut, Centrer verticalement et Aligner en bas alignent les widgets sélectionnés sur un côté ou le centre du cadre qui les entoure ; un widget seul s'aligne sur la page
+- Répartir horizontalement et Répartir verticalement égalisent les écarts entre trois widgets ou plus ; les deux widgets extrêmes restent en place
+- Même largeur et Même hauteur donnent à chaque widget sélectionné la largeur ou la hauteur du dernier widget sélectionné
+- Aimanter aux repères active ou désactive l'aimantation
+- Position et taille affiche ou masque le panneau à côté de la zone de travail
+---
+## Touches
+- Alt+Maj+Gauche / Droite / Haut / Bas : aligner à gauche, à droite, en haut ou en bas
+- Alt+Maj+H et Alt+Maj+V : centrer horizontalement ou verticalement
+- Ctrl+Alt+Maj+H et Ctrl+Alt+Maj+V : répartir horizontalement ou verticalement
+- Ctrl+Alt+W et Ctrl+Alt+Maj+W : même largeur ou même hauteur
+- Ctrl+; bascule l'aimantation, Ctrl+Maj+G le panneau</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Le panneau de position</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Le panneau Position et taille
+Le panneau à côté de la zone de travail indique X et Y (le coin supérieur gauche), la Largeur et la Hauteur du widget sélectionné en pixels de la page, ainsi que sa priorité.
+1. Sélectionnez un widget.
+2. Saisissez une valeur et appuyez sur Entrée, ou passez au champ suivant.
+3. Le widget se déplace ou change de taille aussitôt ; Ctrl+Z l'annule.
+- Un cadre saisi reste sur la page et mesure au moins 40 x 40 pixels
+- Quand plusieurs widgets sont sélectionnés, le titre du panneau indique leur nombre ; X et Y déplacent tout le groupe, et la largeur et la hauteur ne peuvent pas être saisies
+- La priorité (0-9) règle l'empilement de tous les widgets sélectionnés
+- Menu Disposer &gt; Position et taille (Ctrl+Maj+G) affiche ou masque le panneau ; dans une fenêtre étroite, il est masqué pour laisser la place à la zone de travail</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Copier et coller</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Copier et coller des widgets
+- Ctrl+C copie les widgets sélectionnés, Ctrl+X les coupe et Ctrl+V les colle ; le menu Disposer propose les mêmes entrées
+- Les widgets collés sont sélectionnés, prêts à être déplacés
+- Dans le même modèle, les copies arrivent 20 pixels à droite et en dessous des originaux ; dans un autre modèle, au même endroit
+- Les images copiées emportent leurs fichiers d'image
+- Un collage est une seule étape, que Ctrl+Z annule
+---
+## Coller depuis d'autres programmes
+- Une image copiée dans un autre programme devient un widget Image au centre de la page
+- Un fichier image copié dans un gestionnaire de fichiers devient aussi un widget Image
+- Un texte copié devient un widget Texte
+Si le presse-papiers ne contient rien d'utilisable, rien ne se passe ; si un collage échoue, un message en donne la raison.</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Fichiers PDF</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Fichiers PDF
+Un bordereau peut aussi être conservé en PDF : la même page, avec un texte sélectionnable qui reste net à toute taille.
+---
+## Enregistrer en PDF
+1. Sur la page de saisie, cliquez sur l'icône Œil (Aperçu).
+2. Cliquez sur Enregistrer en PDF… dans la barre de titre.
+3. Choisissez un dossier et un nom de fichier, puis cliquez sur Enregistrer ; .pdf est ajouté si vous l'omettez.
+Le message PDF enregistré apparaît une fois le fichier écrit.
+---
+## Conserver un PDF de chaque bordereau validé
+- Activez Conserver aussi un PDF de chaque bordereau validé dans le menu (⋮) en haut à droite de n'importe quelle page ; l'option reste active jusqu'à ce que vous la désactiviez
+- Dès lors, chaque bordereau validé est aussi enregistré en PDF, dans le dossier pdf des bordereaux validés (quillbox/completeforms/pdf dans votre dossier Documents)
+- La fenêtre de partage liste alors les deux fichiers et propose Afficher le PDF dans le dossier
+- Dans Voir les bordereaux validés, Ouvrir le PDF dans la barre de titre d'un bordereau ouvre son PDF ; renommer ou supprimer le bordereau renomme ou supprime aussi son PDF
+Les bordereaux validés pendant que l'option était désactivée n'ont pas de PDF.</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Impression</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Impression
+Quillbox imprime une page, mise à l'échelle du papier et centrée sur celui-ci.
+- Un bordereau : sur la page de saisie, cliquez sur l'icône Œil (Aperçu), puis sur Imprimer…
+- Un bordereau validé : dans Voir les bordereaux validés, cliquez sur Afficher, puis sur Imprimer…
+- Un formulaire vierge : dans l'éditeur, cliquez sur l'icône Œil (Aperçu), ou sur Aperçu d'un modèle dans Créer un bordereau, puis sur Imprimer le formulaire vierge… ; les champs restent vides pour remplir le formulaire à la main
+---
+## Comment imprimer
+1. Cliquez sur Imprimer… ou Imprimer le formulaire vierge… dans la barre de titre.
+2. Choisissez l'imprimante et ses réglages dans la boîte de dialogue d'impression, puis cliquez sur Imprimer.
+3. Un message indique Envoyé à l’imprimante, ou pourquoi l'impression a échoué.
+Si aucune imprimante n'est configurée, un message vous invite à en ajouter une dans les paramètres du système.</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Récupérer un bordereau non enregistré</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Récupérer un bordereau non enregistré
+Pendant que vous remplissez un bordereau, Quillbox en garde une copie peu après chaque modification : les valeurs saisies, les signatures enregistrées et ce qui est tracé dans les cadres de signature.
+- Si Quillbox se ferme de façon inattendue, ou si la fenêtre est fermée pendant que le bordereau est ouvert, le démarrage suivant demande Récupérer le bordereau non enregistré ?
+- Récupérer rouvre le bordereau sur la page de saisie tel que vous l'avez laissé
+- Abandonner supprime définitivement la copie
+- Fermer la question conserve la copie, et la question revient au démarrage suivant
+La copie est supprimée quand vous enregistrez le bordereau comme brouillon, le validez ou quittez vous-même la page de saisie. Les modèles n'ont pas de telle copie : enregistrez-les avec l'icône Disquette.</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Utiliser quillbox-cli</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## La ligne de commande
+quillbox-cli est fourni avec Quillbox et fait son travail sans fenêtre, pour les scripts et les traitements par lots. quillbox-cli --help liste les commandes, et quillbox-cli COMMANDE --help en explique une.
+---
+## Commandes
+- init --documents DIR : crée DIR/quillbox avec ses dossiers et les modèles intégrés
+- templates --documents DIR : supprime les images isolées inutilisées, puis liste les modèles valides
+- render FILE --out OUT.png ou OUT.pdf : dessine un bordereau (un JSON de modèle ou de brouillon) exactement comme une validation l'enregistre ; --documents, --draft, --locale, --signature ID=PNG et, pour le PNG seulement, --scale l'ajustent
+- render-template FILE --out OUT.png ou OUT.pdf : dessine l'aperçu du modèle
+- export-template NAME --documents DIR --out ZIP et import-template ZIP --documents DIR : les mêmes fichiers ZIP que Exporter un modèle et Importer un modèle
+- export-draft et import-draft : la même chose pour les brouillons
+- format FILE : affiche un JSON de modèle ou de brouillon sous sa forme ordonnée
+- text KEY --locale L et currency TEXT --locale L : affichent un texte de l'interface ou un symbole monétaire
+DIR est le dossier qui contient le dossier quillbox, en général votre dossier Documents. Les erreurs sont écrites sur la sortie d'erreur standard, et le code de sortie n'est pas 0.</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <translation>Valider</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• Pincer/Écarter (téléphone) ou molette de la souris (Windows) pour zoomer/dézoomer sur la zone de travail
-• Faites glisser l'arrière-plan pour vous déplacer dans la page
-• Faites glisser l'intérieur d'un widget pour le déplacer
-• Appuyez près d'un bord ou d'un coin d'un widget et faites glisser pour le redimensionner
-• Cliquez près d'un bord pour sélectionner un widget (cadre bleu) ; cliquez à l'intérieur d'un widget ou sur une partie vide de la page pour annuler la sélection
-• Double-cliquez sur un widget pour ouvrir le menu du widget : Modifier le widget, Modifier le contenu, Dupliquer le widget et Supprimer le widget
-• Ajouter un widget (+), en bas à droite : ajoute un widget Texte, Image, Champ de saisie ou Signature
-• Icône Œil : aperçu du modèle ; icône Disquette : enregistrement du modèle
-• Menu (⋮), en haut à droite : Annuler, Rétablir, Ordre des champs, Commandes (cette liste), Langue / Région, Aide et Commentaires
-• Touches : Ctrl+S enregistre ; Ctrl+Z / Ctrl+Maj+Z annulent / rétablissent ; sur le widget sélectionné, les flèches le déplacent (avec Maj, de 10), Ctrl+D le duplique, Suppr le supprime et Échap annule la sélection ; Ctrl+0 ajuste la page, Ctrl+1 l’affiche en taille réelle, Ctrl++ / Ctrl+- zooment / dézooment
+        <translation>• Molette de la souris (Windows) ou Pincer/Écarter (téléphone) pour zoomer/dézoomer ; le bouton de zoom, là où les règles se rejoignent, propose Ajuster la page, 50 %, 100 % et 200 %
+• Faites glisser la zone autour de la page, ou faites glisser avec le bouton du milieu de la souris, pour vous déplacer
+• Cliquez sur un widget pour le sélectionner ; Maj+clic ou Ctrl+clic en ajoute ou en retire un ; faites glisser sur une partie vide de la page pour tracer un cadre qui sélectionne chaque widget touché ; cliquez sur une partie vide de la page pour annuler la sélection
+• Faites glisser l'intérieur d'un widget pour le déplacer (une sélection se déplace ensemble) ; il s'aimante à la page et aux autres widgets, maintenez Alt pour le placer librement
+• Appuyez près d'un bord ou d'un coin d'un widget et faites glisser pour le redimensionner (cadre bleu continu)
+• Double-cliquez sur un widget pour ouvrir le menu du widget : Modifier le widget, Modifier le contenu, Dupliquer le widget et Supprimer le widget
+• Ajouter un widget (+), en bas à droite : ajoute un widget Texte, Image, Champ de saisie ou Signature
+• Barre de titre : l'icône Œil affiche l'aperçu du modèle ; ⊞ ouvre le menu Disposer (aligner, répartir, même taille, copier et coller, Aimanter aux repères, Position et taille) ; l'icône Disquette l'enregistre
+• Menu (⋮), en haut à droite : Annuler, Rétablir, Ordre des champs, Commandes (cette liste), Langue / Région, Conserver aussi un PDF de chaque bordereau validé, Aide et Commentaires
+• Touches : Ctrl+S enregistre ; Ctrl+Z / Ctrl+Maj+Z annulent / rétablissent ; Ctrl+A sélectionne tout ; Ctrl+C / Ctrl+X / Ctrl+V copient, coupent et collent ; sur la sélection, les flèches la déplacent (avec Maj, de 10), Ctrl+D duplique, Suppr supprime, Entrée modifie le contenu et Échap annule la sélection ; Ctrl+0 ajuste la page, Ctrl+1 l’affiche en taille réelle, Ctrl++ / Ctrl+- zooment / dézooment
 • Disposer (⊞) : Alt+Maj+flèches alignent les bords des widgets sélectionnés, Alt+Maj+H / Alt+Maj+V leurs centres ; Ctrl+Maj+] / Ctrl+Maj+[ mettent au premier plan / à l’arrière-plan, Ctrl+] / Ctrl+[ avancent / reculent d’un niveau</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>Échec de l’impression : %1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>Le disque est plein : impossible d’écrire %1.</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>Le bordereau non enregistré « %1 » n’a pas pu être récupéré et a été abandonné : ses images de signature dépassent la taille qu’un bordereau peut contenir.</translation>
     </message>
 </context>
 </TS>

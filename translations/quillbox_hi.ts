@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>ड्राफ़्ट दस्तावेज़</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>ड्राफ़्ट दस्तावेज़ &quot;%1&quot; किसी दूसरे फ़ोल्डर का लिंक है। ड्राफ़्ट कभी किसी लिंक के ज़रिए सहेजा नहीं जाता: कोई दूसरा नाम चुनें।</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ ZIP फ़ाइल में ड्राफ़्ट के टाइप क�
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## विजेट डुप्लिकेट करना और हटाना
-विजेट को डुप्लिकेट करने और हटाने के विकल्प विजेट मेनू में हैं: विजेट के अंदर राइट क्लिक करें।
+विजेट की प्रतिलिपि बनाने और उसे हटाने के विकल्प विजेट मेनू में हैं: विजेट के अंदर राइट क्लिक करें। चुने गए विजेट के लिए Ctrl+D प्रतिलिपि बनाता है और Delete बिना पूछे हटाता है।
 ---
 ## विजेट डुप्लिकेट करें
 - मूल विजेट से थोड़ा नीचे और दाईं ओर उसकी एक प्रतिलिपि जोड़ता है
@@ -699,7 +704,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 ## विजेट हटाएँ
 1. विजेट पर राइट क्लिक करें और विजेट हटाएँ चुनें।
 2. पुष्टि के लिए प्रश्न में विजेट हटाएँ पर क्लिक करें, या विजेट रखने के लिए रद्द करें पर क्लिक करें।
-हटाने को पूर्ववत नहीं किया जा सकता। यदि आपने गलती से कोई विजेट हटा दिया है, तो आप बिना सहेजे डिज़ाइनर से बाहर निकल सकते हैं, जिससे पिछली बार सहेजने के बाद किए गए सभी बदलाव रद्द हो जाते हैं।</translation>
+Ctrl+Z (पूर्ववत करें) हटाए गए विजेट को वापस लाता है। बिना सहेजे डिज़ाइनर छोड़ने से भी पिछली बार सहेजने के बाद के सभी बदलाव रद्द हो जाते हैं।</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## विजेट संपादित करना
-विजेट एडिटर खोलने के लिए विजेट के अंदर डबल टैप या डबल क्लिक करें।
+विजेट मेनू खोलने के लिए विजेट के अंदर डबल टैप या डबल क्लिक करें, या उस पर राइट क्लिक करें। Enter या F2 चुने गए विजेट का सामग्री संपादित करें सीधे खोलता है।
 इसके बाद विजेट मेनू में ये विकल्प मिलते हैं:
 - विजेट संपादित करें: बॉर्डर की चौड़ाई, बॉर्डर का रंग, पृष्ठभूमि का रंग, प्राथमिकता और विजेट का आकार बदलें
 - सामग्री संपादित करें: विजेट के प्रकार के अनुसार एडिटर
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Which of the buttons below the cards appear depends on the template.</source>
 - हस्ताक्षर सहेजते ही इनपुट लॉक हो जाते हैं; उन्हें फिर से बदलने के लिए हस्ताक्षर साफ़ करें
 ---
 ## बटन
-- आँख आइकन (पूर्वावलोकन): दस्तावेज़ को वैसा ही देखें जैसा वह सबमिट होगा
+- आँख आइकन (पूर्वावलोकन): दस्तावेज़ को वैसा ही देखें जैसा वह सबमिट होगा; वहाँ से PDF के रूप में सहेजें… और प्रिंट करें…
 - डिस्क आइकन: दस्तावेज़ को ड्राफ़्ट के रूप में सहेजें, ताकि उसे बाद में पूरा कर सकें
 - फ़ॉर्म साफ़ करें: बिना पूछे हर इनपुट को रीसेट करता है और सभी हस्ताक्षर साफ़ करता है
 - सबमिट करें: दस्तावेज़ को पूरा करता है
@@ -900,35 +905,41 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## टेम्पलेट कैनवास पर नेविगेट करना
-- स्क्रॉल / पैन: पृष्ठभूमि को ड्रैग करें
-- ज़ूम इन / आउट: कैनवास पर माउस व्हील घुमाएँ
-- पृष्ठभूमि पेज का कोई भी खाली हिस्सा या उसके आसपास का क्षेत्र है; किसी विजेट को ड्रैग करने पर वह विजेट खिसकता है
+- इधर-उधर जाना: पेज के आसपास के क्षेत्र को ड्रैग करें, या माउस के बीच वाले बटन से कहीं भी ड्रैग करें
+- ज़ूम इन / आउट: कैनवास पर माउस व्हील घुमाएँ, या Ctrl++ / Ctrl+- दबाएँ
+- जहाँ रूलर मिलते हैं वहाँ का ज़ूम बटन ज़ूम दिखाता है और पेज फ़िट करें, 50 %, 100 % और 200 % देता है; Ctrl+0 पेज फ़िट करता है, Ctrl+1 असली आकार दिखाता है
+- पेज के किसी खाली हिस्से पर ड्रैग करने से इसके बजाय चयन फ़्रेम बनता है (विजेट चुनना देखें); किसी विजेट को ड्रैग करने पर वह विजेट खिसकता है
+- ऊपर और किनारे के रूलर पेज पिक्सेल दिखाते हैं और पॉइंटर की जगह पर निशान लगाते हैं
 ---
-## गाइड
+## ग्रिड
 - हल्के ग्रिड में हर 40 पिक्सेल पर एक रेखा होती है, ताकि आप विजेट को सीध में रख सकें
 - दोनों लाल रेखाएँ पेज के केंद्र पर एक-दूसरे को काटती हैं
-- ग्रिड और लाल रेखाएँ केवल गाइड हैं: विजेट उनसे चिपकते नहीं, और वे पूर्वावलोकन या दस्तावेज़ पर दिखाई नहीं देतीं
+- ग्रिड और लाल रेखाएँ पूर्वावलोकन या दस्तावेज़ पर कभी दिखाई नहीं देतीं; विजेट पेज और दूसरे विजेट से चिपकते हैं, ग्रिड से नहीं (गाइड और स्नैपिंग देखें)
 ---
 ## टाइटल बार
 - आँख आइकन (पूर्वावलोकन): टेम्पलेट को नमूना मानों के साथ वैसा ही दिखाता है जैसा वह दिखेगा
+- ⊞ (व्यवस्थित करें): व्यवस्थित करें मेनू, व्यवस्थित करें मेनू विषय देखें
 - डिस्क आइकन (सहेजें): टेम्पलेट को किसी नाम से सहेजता है
-- मेनू बटन (⋮): इनपुट का क्रम, नियंत्रण, भाषा / क्षेत्र, सहायता और फ़ीडबैक
+- मेनू बटन (⋮): पूर्ववत करें, फिर से करें, इनपुट का क्रम, नियंत्रण, भाषा / क्षेत्र, हर सबमिट किए गए दस्तावेज़ की PDF भी रखें, सहायता और फ़ीडबैक
 - नियंत्रण किसी भी समय डिज़ाइनर के नियंत्रणों की सूची फिर से दिखाता है</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 1. यदि दस्तावेज़ में हस्ताक्षर हैं, तो उनकी जाँच होती है: हर हस्ताक्षर किया हुआ और सहेजा हुआ होना चाहिए।
 2. आपसे दस्तावेज़ का नाम पूछा जाता है; docket_ के बाद एक संख्या जैसा नाम सुझाया जाता है।
 3. दस्तावेज़ को ठीक वैसी ही PNG छवि में बदला जाता है जैसा वह पूर्वावलोकन में दिखता है।
-4. छवि पूर्ण दस्तावेज़ में सहेजी जाती है; यदि नाम पहले से उपयोग में है, तो ओवरराइट करने से पहले आपसे पूछा जाता है।
+4. छवि पूर्ण दस्तावेज़ में सहेजी जाती है, और हर सबमिट किए गए दस्तावेज़ की PDF भी रखें चालू होने पर उसके साथ एक PDF भी; अगर नाम पहले से लिया गया है, तो ओवरराइट करने से पहले आपसे पूछा जाता है।
 5. Windows की साझा करने वाली विंडो खुलती है, ताकि आप छवि भेज सकें; यदि आप उसे बंद कर देते हैं, तब भी दस्तावेज़ सहेजा जाता है।
 6. आप होम पेज पर लौट आते हैं।
 जो वर्ण फ़ाइल नामों में नहीं हो सकते, जैसे / \ : * ? &quot; &lt; &gt; |, उन्हें नाम में _ से बदल दिया जाता है।
 ---
 ## पूर्ण दस्तावेज़
 हर सबमिट किए गए दस्तावेज़ को उसके सहेजे जाने की तारीख़ और समय के साथ देखने के लिए दस्तावेज़ मेनू &gt; पूर्ण दस्तावेज़ देखें खोलें।
-- देखें: छवि को पूरे आकार में देखें; माउस व्हील से ज़ूम करें और इधर-उधर जाने के लिए ड्रैग करें
-- साझा करें: छवि फिर से भेजें
-- नाम बदलें: छवि को नया नाम दें
-- हटाएँ: इसे हमेशा के लिए हटा दें
+- देखें: छवि को पूरे आकार में देखें; माउस व्हील से ज़ूम करें और इधर-उधर जाने के लिए ड्रैग करें; प्रिंट करें… उसे प्रिंट करता है, और PDF रखी गई हो तो PDF खोलें उसे खोलता है
+- साझा करें: छवि (और उसकी PDF) फिर से भेजें
+- नाम बदलें: छवि (और उसकी PDF) को नया नाम दें
+- हटाएँ: उसे (उसकी PDF के साथ) हमेशा के लिए हटाएँ
 - क्रमबद्ध करें: नवीनतम, सबसे पुराना, A-Z या Z-A; रीफ़्रेश करें सूची फिर से पढ़ता है
 पूर्ण दस्तावेज़ को संपादित नहीं किया जा सकता। यदि आपने उसका ड्राफ़्ट सहेजा था, तो वह बना रहता है, इसलिए आप उसे फिर से खोलकर सुधारा हुआ दस्तावेज़ सबमिट कर सकते हैं।</translation>
     </message>
@@ -1254,10 +1265,10 @@ The size cannot be changed later in the designer. To use another size, create a 
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## विजेट की स्थिति तय करना
-- कैनवास पर विजेट को कहीं भी ड्रैग करें
+- कैनवास पर विजेट ड्रैग करें; कई चुने हुए विजेट एक साथ खिसकते हैं
 - विजेट के अंदर, उसके किनारों से दूर, दबाएँ और उसे नई जगह पर ड्रैग करें; किनारे के पास दबाने पर उसका आकार बदलता है
 - विजेट पेज के किनारों पर रुक जाता है और पेज से कभी बाहर नहीं जाता
-- स्थितियाँ ग्रिड पर स्नैप नहीं होतीं: ग्रिड और केंद्र की लाल रेखाओं को गाइड के रूप में उपयोग करें
+- ड्रैग करते समय विजेट पेज और दूसरे विजेट से चिपकता है; उसे स्वतंत्र रूप से रखने के लिए Alt दबाए रखें (गाइड और स्नैपिंग देखें)
 ---
 ## प्राथमिकता
 जब विजेट एक-दूसरे पर आते हैं, तो प्राथमिकता तय करती है कि कौन-सा ऊपर रहेगा।
@@ -1283,7 +1295,8 @@ To change the priority:
 प्राथमिकता बदलने के लिए:
 1. विजेट पर राइट क्लिक करें और विजेट संपादित करें चुनें।
 2. प्राथमिकता के नीचे ऊपर वाले तीर (आगे लाएँ) या नीचे वाले तीर (पीछे भेजें) पर क्लिक करें।
-3. सहेजें पर क्लिक करें।</translation>
+3. सहेजें पर क्लिक करें।
+- कैनवास के पास वाला स्थिति और आकार पैनल भी चुने गए विजेट की प्राथमिकता तय करता है</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ To change the priority:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## विजेट का आकार बदलना
 विजेट का आकार दो तरीकों से बदला जा सकता है:
 1. माउस से किसी किनारे या कोने को ड्रैग करके।
-2. सटीक चौड़ाई और ऊँचाई टाइप करके।
+2. सटीक चौड़ाई और ऊँचाई टाइप करके (विजेट का आकार बदलें, या स्थिति और आकार पैनल)।
 ---
 ## किनारे को ड्रैग करना
 - विजेट के किसी किनारे के पास दबाएँ और ड्रैग करें; कोने के पास आप चौड़ाई और ऊँचाई दोनों एक साथ बदलते हैं
 - सामने वाला किनारा अपनी जगह पर रहता है
 - विजेट को 40 x 40 पिक्सेल से छोटा नहीं किया जा सकता और न ही पेज के किनारे से आगे ड्रैग किया जा सकता है
-- किनारे के पास क्लिक करने से विजेट चुना जाता है और उसके चारों ओर नीला फ़्रेम दिखता है; फ़्रेम हटाने के लिए विजेट के अंदर या पेज के किसी खाली हिस्से पर क्लिक करें
+- ड्रैग किए गए किनारे पेज और दूसरे विजेट से चिपकते हैं; स्वतंत्र रूप से आकार बदलने के लिए Alt दबाए रखें
+- किनारे के पास दबाने से विजेट आकार बदलने के मोड में आ जाता है, जिसे पूरी रेखा वाला नीला फ़्रेम दिखाता है; किसी विजेट के अंदर या पेज के किसी खाली हिस्से पर क्लिक करने से यह मोड ख़त्म होता है
+- जब कई विजेट चुने हों, तो उनमें से एक को ड्रैग करने पर सभी खिसकते हैं: आकार बदलने के लिए पहले केवल उसी विजेट पर क्लिक करें
 ---
 ## सटीक आकार टाइप करना
 1. विजेट पर राइट क्लिक करें और विजेट संपादित करें चुनें।
@@ -1381,6 +1398,301 @@ Widgets define what appears on the final docket.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>विजेट का अवलोकन</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>कमांड लाइन</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>विजेट चुनना</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## विजेट चुनना
+- किसी विजेट को चुनने के लिए उस पर क्लिक करें: टूटी रेखा वाला नीला फ़्रेम चयन दिखाता है
+- Shift+क्लिक या Ctrl+क्लिक किसी विजेट को चयन में जोड़ता है, या उसे फिर से निकाल देता है
+- फ़्रेम बनाने के लिए पेज के किसी खाली हिस्से पर ड्रैग करें: जिस-जिस विजेट को वह छूता है, वह चुना जाता है; Shift या Ctrl दबाए रखने पर वे चयन में जुड़ जाते हैं
+- Ctrl+A पेज के सभी विजेट चुनता है
+- चयन हटाने के लिए पेज के किसी खाली हिस्से पर क्लिक करें या Esc दबाएँ
+---
+## चयन के साथ काम करना
+- पूरे चयन को खिसकाने के लिए कोई भी चुना हुआ विजेट ड्रैग करें; समूह के रूप में वह पेज के किनारों पर रुक जाता है
+- किसी चुने हुए विजेट पर बिना खिसकाए क्लिक करने से केवल वही चुना रहता है
+- तीर कुंजियाँ चयन को 1 पिक्सेल खिसकाती हैं, Shift के साथ 10
+- Ctrl+D चुने गए विजेट की प्रतिलिपि बनाता है और Delete उन्हें हटाता है; Ctrl+Z दोनों को पूर्ववत करता है
+- Enter या F2 सबसे आख़िर में चुने गए विजेट के लिए सामग्री संपादित करें खोलता है
+- व्यवस्थित करें मेनू और स्थिति और आकार पैनल चयन पर काम करते हैं
+इसके बजाय किसी विजेट के किनारे के पास दबाने पर वह आकार बदलने के मोड में आ जाता है, जिसे पूरी रेखा वाला नीला फ़्रेम दिखाता है: विजेट का आकार बदलना देखें।</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>गाइड और स्नैपिंग</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## गाइड और स्नैपिंग
+विजेट को ड्रैग करते समय उसके किनारे और उसका केंद्र पास की रेखाओं से चिपक जाते हैं: पेज के किनारे और केंद्र रेखाएँ, और दूसरे विजेट के किनारे और केंद्र।
+- एक पतली रेखा हर वह रेखा दिखाती है जिस तक विजेट पहुँचा है
+- खिसकाते समय विजेट अपने पड़ोसियों के बीच बराबर दूरी पर भी चिपकता है, और निशान बराबर दूरियाँ दिखाते हैं
+- आकार बदलते समय केवल वे किनारे चिपकते हैं जिन्हें आप ड्रैग करते हैं
+- ज़ूम चाहे जो हो, स्नैपिंग किसी रेखा से 6 स्क्रीन पिक्सेल पर शुरू होती है
+---
+## स्नैपिंग बंद करना
+- किसी विजेट को स्वतंत्र रूप से रखने के लिए ड्रैग करते समय Alt दबाए रखें
+- व्यवस्थित करें मेनू &gt; गाइड पर स्नैप करें (Ctrl+;) स्नैपिंग बंद या चालू करता है; आपकी पसंद याद रखी जाती है
+- तीर कुंजियाँ और स्थिति और आकार पैनल कभी स्नैप नहीं करते
+गाइड रेखाएँ केवल ड्रैग करते समय दिखती हैं; वे पूर्वावलोकन या दस्तावेज़ पर कभी दिखाई नहीं देतीं।</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>व्यवस्थित करें मेनू</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## व्यवस्थित करें मेनू
+डिज़ाइनर के टाइटल बार में ⊞ पर क्लिक करें। हर प्रविष्टि अपनी कुंजी दिखाती है और चुने गए विजेट पर एक ही चरण में काम करती है, जिसे Ctrl+Z पूर्ववत करता है।
+- सभी चुनें, कॉपी करें, काटें और चिपकाएँ: विजेट चुनना और कॉपी और पेस्ट देखें
+- बाएँ संरेखित करें, क्षैतिज केंद्र में करें, दाएँ संरेखित करें, ऊपर संरेखित करें, लंबवत केंद्र में करें और नीचे संरेखित करें चुने गए विजेट को उन्हें घेरने वाले बॉक्स की किसी एक ओर या केंद्र की सीध में लाते हैं; अकेला विजेट पेज की सीध में आता है
+- क्षैतिज रूप से बाँटें और लंबवत रूप से बाँटें तीन या अधिक विजेट के बीच की दूरियाँ बराबर करते हैं; दोनों सबसे बाहरी विजेट अपनी जगह रहते हैं
+- समान चौड़ाई और समान ऊँचाई हर चुने गए विजेट को सबसे आख़िर में चुने गए विजेट की चौड़ाई या ऊँचाई देते हैं
+- गाइड पर स्नैप करें स्नैपिंग चालू या बंद करता है
+- स्थिति और आकार कैनवास के पास वाला पैनल दिखाता या छिपाता है
+---
+## कुंजियाँ
+- Alt+Shift+Left / Right / Up / Down: बाएँ, दाएँ, ऊपर या नीचे संरेखित करें
+- Alt+Shift+H और Alt+Shift+V: क्षैतिज या लंबवत केंद्र में करें
+- Ctrl+Alt+Shift+H और Ctrl+Alt+Shift+V: क्षैतिज या लंबवत रूप से बाँटें
+- Ctrl+Alt+W और Ctrl+Alt+Shift+W: समान चौड़ाई या समान ऊँचाई
+- Ctrl+; स्नैपिंग और Ctrl+Shift+G पैनल चालू-बंद करता है</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>स्थिति पैनल</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## स्थिति और आकार पैनल
+कैनवास के पास वाला पैनल चुने गए विजेट का X और Y (ऊपर बायाँ कोना), चौड़ाई और ऊँचाई पेज पिक्सेल में, और उसकी प्राथमिकता दिखाता है।
+1. कोई विजेट चुनें।
+2. कोई मान टाइप करें और Enter दबाएँ, या अगले फ़ील्ड पर जाएँ।
+3. विजेट तुरंत खिसकता है या उसका आकार बदलता है; Ctrl+Z उसे पूर्ववत करता है।
+- टाइप किया गया बॉक्स पेज पर ही रहता है और कम से कम 40 x 40 पिक्सेल का होता है
+- कई विजेट चुने होने पर पैनल का शीर्षक बताता है कि कितने हैं; X और Y पूरे समूह को खिसकाते हैं, और चौड़ाई व ऊँचाई टाइप नहीं की जा सकती
+- प्राथमिकता (0-9) सभी चुने गए विजेट की परतों का क्रम तय करती है
+- व्यवस्थित करें मेनू &gt; स्थिति और आकार (Ctrl+Shift+G) पैनल दिखाता या छिपाता है; संकरी विंडो में कैनवास को जगह देने के लिए यह छिपा रहता है</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>कॉपी और पेस्ट</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## विजेट कॉपी और पेस्ट करना
+- Ctrl+C चुने गए विजेट कॉपी करता है, Ctrl+X उन्हें काटता है और Ctrl+V उन्हें चिपकाता है; व्यवस्थित करें मेनू में भी यही प्रविष्टियाँ हैं
+- चिपकाए गए विजेट चुने हुए रहते हैं, ताकि आप उन्हें तुरंत खिसका सकें
+- उसी टेम्पलेट में प्रतियाँ मूल से 20 पिक्सेल दाईं ओर और नीचे आती हैं; किसी दूसरे टेम्पलेट में उसी जगह
+- कॉपी की गई छवियाँ अपनी चित्र फ़ाइलें साथ ले जाती हैं
+- चिपकाना एक ही चरण है, जिसे Ctrl+Z पूर्ववत करता है
+---
+## दूसरे प्रोग्राम से चिपकाना
+- किसी दूसरे प्रोग्राम में कॉपी किया गया चित्र पेज के केंद्र में छवि विजेट बन जाता है
+- फ़ाइल मैनेजर में कॉपी की गई चित्र फ़ाइल भी छवि विजेट बन जाती है
+- कॉपी किया गया टेक्स्ट टेक्स्ट विजेट बन जाता है
+अगर क्लिपबोर्ड पर कुछ भी काम का नहीं है, तो कुछ नहीं होता; अगर चिपकाना विफल हो, तो एक संदेश कारण बताता है।</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>PDF फ़ाइलें</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## PDF फ़ाइलें
+दस्तावेज़ को PDF के रूप में भी रखा जा सकता है: वही पेज, ऐसे टेक्स्ट के साथ जिसे चुना जा सकता है और जो हर आकार में साफ़ दिखता है।
+---
+## PDF के रूप में सहेजें
+1. भरने वाले पेज पर आँख आइकन (पूर्वावलोकन) पर क्लिक करें।
+2. टाइटल बार में PDF के रूप में सहेजें… पर क्लिक करें।
+3. फ़ोल्डर और फ़ाइल का नाम चुनें और सहेजें पर क्लिक करें; .pdf छोड़ देने पर वह जोड़ दिया जाता है।
+फ़ाइल लिखी जाने पर PDF सहेजा गया संदेश दिखता है।
+---
+## हर सबमिट किए गए दस्तावेज़ की PDF रखना
+- किसी भी पेज के ऊपर दाईं ओर के मेनू (⋮) में हर सबमिट किए गए दस्तावेज़ की PDF भी रखें चालू करें; जब तक आप इसे बंद नहीं करते, यह चालू रहता है
+- तब से हर सबमिट किया गया दस्तावेज़ PDF के रूप में भी सहेजा जाता है, पूर्ण दस्तावेज़ों के pdf फ़ोल्डर में (आपके दस्तावेज़ फ़ोल्डर में quillbox/completeforms/pdf)
+- तब साझा करने वाली विंडो दोनों फ़ाइलें दिखाती है और PDF फ़ोल्डर में दिखाएँ देती है
+- पूर्ण दस्तावेज़ देखें में, किसी दस्तावेज़ के टाइटल बार का PDF खोलें उसकी PDF खोलता है; दस्तावेज़ का नाम बदलने या उसे हटाने पर उसकी PDF का भी नाम बदलता है या वह भी हटती है
+जिन दस्तावेज़ों को यह सेटिंग बंद रहते सबमिट किया गया, उनकी कोई PDF नहीं है।</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>प्रिंट करना</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## प्रिंट करना
+Quillbox एक पेज प्रिंट करता है, जो कागज़ में फ़िट और उसके बीच में होता है।
+- दस्तावेज़: भरने वाले पेज पर आँख आइकन (पूर्वावलोकन) पर, फिर प्रिंट करें… पर क्लिक करें
+- सबमिट किया गया दस्तावेज़: पूर्ण दस्तावेज़ देखें में देखें पर, फिर प्रिंट करें… पर क्लिक करें
+- खाली फ़ॉर्म: डिज़ाइनर में आँख आइकन (पूर्वावलोकन) पर, या नया दस्तावेज़ बनाएँ में किसी टेम्पलेट के पूर्वावलोकन पर, फिर खाली फ़ॉर्म प्रिंट करें… पर क्लिक करें; इनपुट खाली रहते हैं ताकि फ़ॉर्म हाथ से भरा जा सके
+---
+## प्रिंट कैसे करें
+1. टाइटल बार में प्रिंट करें… या खाली फ़ॉर्म प्रिंट करें… पर क्लिक करें।
+2. प्रिंट डायलॉग में प्रिंटर और उसकी सेटिंग चुनें और प्रिंट पर क्लिक करें।
+3. एक संदेश प्रिंटर को भेजा गया कहता है, या बताता है कि प्रिंट क्यों विफल हुआ।
+अगर कोई प्रिंटर सेट नहीं है, तो एक संदेश आपसे सिस्टम सेटिंग में प्रिंटर जोड़ने को कहता है।</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>बिना सहेजा दस्तावेज़ वापस लाना</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## बिना सहेजा दस्तावेज़ वापस लाना
+जब आप कोई दस्तावेज़ भरते हैं, तो Quillbox हर बदलाव के थोड़ी देर बाद उसकी एक प्रति रखता है: टाइप किए गए मान, सहेजे गए हस्ताक्षर और हस्ताक्षर बॉक्स में बनाया गया सब कुछ।
+- अगर Quillbox अचानक बंद हो जाए, या दस्तावेज़ खुला रहते विंडो बंद कर दी जाए, तो अगली बार शुरू होने पर यह पूछा जाता है: बिना सहेजा दस्तावेज़ वापस लाएँ?
+- वापस लाएँ दस्तावेज़ को भरने वाले पेज पर वैसा ही खोलता है जैसा आपने छोड़ा था
+- छोड़ दें प्रति को हमेशा के लिए हटा देता है
+- प्रश्न बंद करने पर प्रति बनी रहती है और अगली बार शुरू होने पर फिर पूछा जाता है
+जब आप दस्तावेज़ को ड्राफ़्ट के रूप में सहेजते हैं, सबमिट करते हैं या ख़ुद भरने वाला पेज छोड़ते हैं, तो प्रति हटा दी जाती है। टेम्पलेट की ऐसी कोई प्रति नहीं होती: उन्हें डिस्क आइकन से सहेजें।</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>quillbox-cli का उपयोग</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## कमांड लाइन
+quillbox-cli, Quillbox के साथ आता है और स्क्रिप्ट और बैच काम के लिए बिना विंडो के काम करता है। quillbox-cli --help कमांड की सूची देता है, और quillbox-cli COMMAND --help किसी एक को समझाता है।
+---
+## कमांड
+- init --documents DIR: DIR/quillbox को उसके फ़ोल्डरों और अंतर्निहित टेम्पलेट के साथ बनाता है
+- templates --documents DIR: बिना उपयोग की अलग पड़ी छवियाँ हटाता है, फिर मान्य टेम्पलेट की सूची देता है
+- render FILE --out OUT.png या OUT.pdf: दस्तावेज़ (टेम्पलेट या ड्राफ़्ट JSON) को ठीक वैसा ही बनाता है जैसा सबमिट करने पर सहेजा जाता है; --documents, --draft, --locale, --signature ID=PNG और, केवल PNG के लिए, --scale उसे बदलते हैं
+- render-template FILE --out OUT.png या OUT.pdf: टेम्पलेट का पूर्वावलोकन बनाता है
+- export-template NAME --documents DIR --out ZIP और import-template ZIP --documents DIR: टेम्पलेट निर्यात करें और टेम्पलेट आयात करें वाली ही ZIP फ़ाइलें
+- export-draft और import-draft: ड्राफ़्ट दस्तावेज़ों के लिए यही
+- format FILE: टेम्पलेट या ड्राफ़्ट JSON को उसके व्यवस्थित रूप में दिखाता है
+- text KEY --locale L और currency TEXT --locale L: इंटरफ़ेस का कोई टेक्स्ट या मुद्रा चिह्न दिखाते हैं
+DIR वह फ़ोल्डर है जिसमें quillbox फ़ोल्डर है, आम तौर पर आपका दस्तावेज़ फ़ोल्डर। त्रुटियाँ मानक त्रुटि आउटपुट पर लिखी जाती हैं, और निकास कोड 0 नहीं होता।</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <translation>सबमिट करें</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• पिंच/फैलाएँ (फ़ोन) या माउस व्हील (Windows) से कैनवास को ज़ूम इन/आउट करें
-• पेज पर इधर-उधर जाने के लिए पृष्ठभूमि को ड्रैग करें
-• विजेट को खिसकाने के लिए उसे अंदर से पकड़कर ड्रैग करें
-• आकार बदलने के लिए विजेट के किसी किनारे या कोने के पास दबाएँ और ड्रैग करें
-• विजेट चुनने के लिए किनारे के पास क्लिक करें (नीला फ़्रेम); चयन हटाने के लिए विजेट के अंदर या पेज के किसी खाली हिस्से पर क्लिक करें
+        <translation>• ज़ूम इन/आउट के लिए माउस व्हील (Windows) या पिंच/फैलाएँ (फ़ोन); जहाँ रूलर मिलते हैं वहाँ का ज़ूम बटन पेज फ़िट करें, 50 %, 100 % और 200 % देता है
+• इधर-उधर जाने के लिए पेज के आसपास के क्षेत्र को ड्रैग करें, या माउस के बीच वाले बटन से ड्रैग करें
+• विजेट चुनने के लिए उस पर क्लिक करें; Shift+क्लिक या Ctrl+क्लिक किसी को जोड़ता या निकालता है; पेज के खाली हिस्से पर ड्रैग करके फ़्रेम बनाएँ, जो छुए गए हर विजेट को चुनता है; चयन हटाने के लिए पेज के खाली हिस्से पर क्लिक करें
+• विजेट को खिसकाने के लिए उसे अंदर से ड्रैग करें (चयन एक साथ खिसकता है); वह पेज और दूसरे विजेट से चिपकता है, स्वतंत्र रूप से रखने के लिए Alt दबाए रखें
+• आकार बदलने के लिए विजेट के किसी किनारे या कोने के पास दबाएँ और ड्रैग करें (पूरी रेखा वाला नीला फ़्रेम)
 • विजेट मेनू खोलने के लिए विजेट पर डबल क्लिक करें: विजेट संपादित करें, सामग्री संपादित करें, विजेट डुप्लिकेट करें और विजेट हटाएँ
 • नीचे दाईं ओर विजेट जोड़ें (+): टेक्स्ट, छवि, इनपुट या हस्ताक्षर विजेट जोड़ें
-• आँख आइकन: टेम्पलेट का पूर्वावलोकन करें; डिस्क आइकन: उसे सहेजें
-• ऊपर दाईं ओर मेनू (⋮): पूर्ववत करें, फिर से करें, इनपुट का क्रम, नियंत्रण (यह सूची), भाषा / क्षेत्र, सहायता और फ़ीडबैक
-• कुंजियाँ: Ctrl+S सहेजता है; Ctrl+Z / Ctrl+Shift+Z पूर्ववत / फिर से करते हैं; चुने गए विजेट को तीर कुंजियाँ खिसकाती हैं (Shift के साथ 10 से), Ctrl+D उसकी प्रतिलिपि बनाता है, Delete उसे हटाता है और Esc चयन हटाता है; Ctrl+0 पूरा पेज दिखाता है, Ctrl+1 असली आकार, Ctrl++ / Ctrl+- ज़ूम इन / आउट करते हैं
+• टाइटल बार: आँख आइकन टेम्पलेट का पूर्वावलोकन दिखाता है; ⊞ व्यवस्थित करें मेनू खोलता है (संरेखित करना, बाँटना, समान आकार, कॉपी और पेस्ट, गाइड पर स्नैप करें, स्थिति और आकार); डिस्क आइकन उसे सहेजता है
+• ऊपर दाईं ओर मेनू (⋮): पूर्ववत करें, फिर से करें, इनपुट का क्रम, नियंत्रण (यह सूची), भाषा / क्षेत्र, हर सबमिट किए गए दस्तावेज़ की PDF भी रखें, सहायता और फ़ीडबैक
+• कुंजियाँ: Ctrl+S सहेजता है; Ctrl+Z / Ctrl+Shift+Z पूर्ववत / फिर से करते हैं; Ctrl+A सब चुनता है; Ctrl+C / Ctrl+X / Ctrl+V कॉपी करते, काटते और चिपकाते हैं; चयन को तीर कुंजियाँ खिसकाती हैं (Shift के साथ 10 से), Ctrl+D प्रतिलिपि बनाता है, Delete हटाता है, Enter सामग्री संपादित करता है और Esc चयन हटाता है; Ctrl+0 पूरा पेज दिखाता है, Ctrl+1 असली आकार, Ctrl++ / Ctrl+- ज़ूम इन / आउट करते हैं
 • व्यवस्थित करें (⊞): Alt+Shift+तीर कुंजियाँ चुने गए विजेट के किनारे संरेखित करती हैं, Alt+Shift+H / Alt+Shift+V उनके केंद्र; Ctrl+Shift+] / Ctrl+Shift+[ सबसे आगे / सबसे पीछे, Ctrl+] / Ctrl+[ एक कदम आगे / पीछे</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>प्रिंट नहीं हो सका: %1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>डिस्क भरी हुई है: %1 को लिखा नहीं जा सका।</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>बिना सहेजा दस्तावेज़ &quot;%1&quot; वापस नहीं लाया जा सका और हटा दिया गया: उसकी हस्ताक्षर छवियाँ किसी दस्तावेज़ की सीमा से बड़ी हैं।</translation>
     </message>
 </context>
 </TS>

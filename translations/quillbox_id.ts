@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>Draf Dokumen</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>Draf dokumen “%1” adalah tautan ke folder lain. Draf tidak pernah disimpan melalui tautan: pilih nama lain.</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ Draf kemudian muncul di Edit Draf Dokumen dengan nama aslinya. Jika draf dengan 
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Menduplikat dan Menghapus Widget
-Opsi untuk menduplikat dan menghapus widget ada di Menu Widget: klik kanan di dalam widget.
+Opsi untuk menggandakan dan menghapus widget ada di Menu Widget: klik kanan di dalam widget. Untuk widget yang dipilih, Ctrl+D menggandakan dan Delete menghapus tanpa bertanya.
 ---
 ## Duplikat Widget
 - Menambahkan salinan widget sedikit di bawah dan di sebelah kanan widget aslinya
@@ -699,7 +704,7 @@ Opsi untuk menduplikat dan menghapus widget ada di Menu Widget: klik kanan di da
 ## Hapus Widget
 1. Klik kanan widget, lalu pilih Hapus Widget.
 2. Klik Hapus Widget pada pertanyaan konfirmasi, atau Batal untuk mempertahankan widget.
-Penghapusan tidak dapat dibatalkan. Jika Anda tidak sengaja menghapus widget, Anda dapat keluar dari editor tanpa menyimpan, sehingga semua perubahan sejak penyimpanan terakhir dibuang.</translation>
+Ctrl+Z (Urungkan) mengembalikan widget yang dihapus. Keluar dari desainer tanpa menyimpan juga membuang semua perubahan sejak penyimpanan terakhir.</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ Penghapusan tidak dapat dibatalkan. Jika Anda tidak sengaja menghapus widget, An
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Mengedit Widget
-Untuk membuka editor widget, ketuk dua kali atau klik dua kali di dalam widget.
+Untuk membuka Menu Widget, ketuk dua kali atau klik dua kali di dalam widget, atau klik kanan widget. Enter atau F2 langsung membuka Edit Konten untuk widget yang dipilih.
 Menu Widget kemudian menawarkan:
 - Edit Widget: ketebalan bingkai, warna bingkai, warna latar, prioritas, dan Ubah Ukuran Widget
 - Edit Konten: editor sesuai jenis widget
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Setiap isian dan tanda tangan memiliki kartunya sendiri, sesuai urutan yang diat
 - Setelah tanda tangan disimpan, isian dikunci; bersihkan tanda tangan untuk mengubahnya lagi
 ---
 ## Tombol
-- Ikon mata (Pratinjau): lihat dokumen seperti saat akan dikirim
+- Ikon mata (Pratinjau): lihat dokumen seperti yang akan dikirim; dari sana, Simpan sebagai PDF… dan Cetak…
 - Ikon disk: simpan dokumen sebagai draf untuk diselesaikan nanti
 - Bersihkan Formulir: mengosongkan semua isian dan menghapus semua tanda tangan, tanpa konfirmasi
 - Kirim: menyelesaikan dokumen
@@ -900,35 +905,41 @@ Pada dokumen yang sudah jadi, baris-baris ditampilkan persis seperti yang Anda k
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Menjelajahi Kanvas Templat
-- Gulir / Geser: seret latar belakang
-- Perbesar / perkecil: putar roda mouse di atas kanvas
-- Latar belakang adalah bagian kosong mana pun pada halaman atau area di sekitarnya; menyeret widget akan memindahkan widget tersebut
+- Bergerak: seret area di sekitar halaman, atau seret di mana saja dengan tombol tengah mouse
+- Perbesar / perkecil: putar roda mouse di atas kanvas, atau tekan Ctrl++ / Ctrl+-
+- Tombol zoom di tempat penggaris bertemu menampilkan zoom dan menawarkan Muat halaman, 50 %, 100 %, dan 200 %; Ctrl+0 memuat halaman, Ctrl+1 menampilkan ukuran asli
+- Menyeret di bagian kosong halaman justru menggambar bingkai pilihan (lihat Memilih widget); menyeret widget memindahkan widget itu
+- Penggaris di atas dan di samping menampilkan piksel halaman dan menandai posisi penunjuk
 ---
-## Panduan
+## Kisi
 - Kisi samar memiliki garis setiap 40 piksel untuk membantu Anda menyejajarkan widget
 - Dua garis merah berpotongan di tengah halaman
-- Kisi dan garis merah hanya sebagai panduan: widget tidak menempel padanya, dan keduanya tidak muncul di pratinjau maupun pada dokumen
+- Kisi dan garis merah tidak pernah muncul di pratinjau atau di dokumen; widget menempel ke halaman dan ke widget lain, bukan ke kisi (lihat Garis bantu dan penempelan)
 ---
 ## Bilah Judul
 - Ikon mata (Pratinjau): menampilkan tampilan akhir templat, dengan nilai contoh
+- ⊞ (Atur): menu Atur, lihat Menu Atur
 - Ikon disk (Simpan): menyimpan templat dengan sebuah nama
-- Tombol menu (⋮): Urutan Isian, Kontrol, Bahasa / Wilayah, Bantuan, dan Masukan
+- Tombol menu (⋮): Urungkan, Ulangi, Urutan Isian, Kontrol, Bahasa / Wilayah, Simpan juga PDF dari setiap dokumen yang dikirim, Bantuan, dan Masukan
 - Kontrol menampilkan kembali daftar kontrol editor kapan saja</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ Saat mengirim:
 1. Jika dokumen memiliki tanda tangan, tanda tangan diperiksa: setiap tanda tangan harus sudah dibubuhkan dan disimpan.
 2. Anda diminta memberi nama dokumen; nama seperti docket_ yang diikuti angka akan disarankan.
 3. Dokumen diubah menjadi gambar PNG, persis seperti yang ditampilkan di pratinjau.
-4. Gambar disimpan di Dokumen Selesai; jika nama sudah dipakai, Anda akan ditanya sebelum file ditimpa.
+4. Gambar disimpan di Dokumen Selesai, dengan PDF di sampingnya bila Simpan juga PDF dari setiap dokumen yang dikirim menyala; jika nama sudah dipakai, Anda ditanya sebelum gambar ditimpa.
 5. Jendela berbagi Windows terbuka agar Anda dapat mengirim gambar; jika Anda menutupnya, dokumen tetap tersimpan.
 6. Anda kembali ke halaman beranda.
 Karakter yang tidak boleh ada dalam nama file, seperti / \ : * ? &quot; &lt; &gt; |, diganti dengan _ pada nama.
 ---
 ## Dokumen Selesai
 Buka Menu Dokumen &gt; Lihat Dokumen Selesai untuk melihat setiap dokumen yang telah dikirim beserta tanggal dan waktu penyimpanannya.
-- Lihat: melihat gambar dalam ukuran penuh; perbesar dengan roda mouse dan seret untuk bergeser
-- Bagikan: mengirim gambar lagi
-- Ganti Nama: memberi nama baru pada gambar
-- Hapus: menghapusnya secara permanen
+- Lihat: melihat gambar dalam ukuran penuh; zoom dengan roda mouse dan seret untuk bergerak; Cetak… mencetaknya, dan Buka PDF membuka PDF-nya bila ada yang disimpan
+- Bagikan: mengirim gambar (dan PDF-nya) lagi
+- Ganti Nama: memberi gambar (dan PDF-nya) nama baru
+- Hapus: menghapusnya (beserta PDF-nya) untuk selamanya
 - Urutkan: terbaru, terlama, A-Z, atau Z-A; Muat Ulang membaca ulang daftar
 Dokumen yang sudah selesai tidak dapat diedit. Drafnya, jika Anda menyimpannya, tetap ada, sehingga Anda dapat membukanya lagi dan mengirim dokumen yang sudah diperbaiki.</translation>
     </message>
@@ -1254,10 +1265,10 @@ Ukuran tidak dapat diubah nanti di editor. Untuk menggunakan ukuran lain, buat t
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Memosisikan Widget
-- Seret widget dengan bebas di kanvas
+- Seret widget di kanvas; beberapa widget yang dipilih bergerak bersama
 - Tekan bagian dalam widget, jauh dari tepinya, lalu seret ke tempat baru; menekan di dekat tepi justru mengubah ukurannya
 - Widget berhenti di tepi halaman dan tidak pernah keluar dari halaman
-- Posisi tidak menempel ke kisi: gunakan kisi dan garis tengah merah sebagai panduan
+- Saat diseret, widget menempel ke halaman dan ke widget lain; tahan Alt untuk menempatkannya dengan bebas (lihat Garis bantu dan penempelan)
 ---
 ## Prioritas
 Jika widget saling bertumpuk, prioritas menentukan widget mana yang berada di atas.
@@ -1283,7 +1295,8 @@ Jika widget saling bertumpuk, prioritas menentukan widget mana yang berada di at
 Untuk mengubah prioritas:
 1. Klik kanan widget, lalu pilih Edit Widget.
 2. Di bawah Prioritas, klik panah atas (Pindah ke Depan) atau panah bawah (Pindah ke Belakang).
-3. Klik Simpan.</translation>
+3. Klik Simpan.
+- Panel Posisi dan ukuran di samping kanvas juga mengatur prioritas widget yang dipilih</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ Untuk mengubah prioritas:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## Mengubah Ukuran Widget
 Ukuran widget dapat diubah dengan dua cara:
 1. Dengan menyeret tepi atau sudut menggunakan mouse.
-2. Dengan mengetik lebar dan tinggi yang tepat.
+2. Dengan mengetik lebar dan tinggi yang tepat (Ubah Ukuran Widget, atau panel Posisi dan ukuran).
 ---
 ## Menyeret Tepi
 - Tekan di dekat tepi widget lalu seret; di dekat sudut, lebar dan tinggi berubah bersamaan
 - Tepi di seberangnya tetap di tempatnya
 - Widget tidak dapat dibuat lebih kecil dari 40 x 40 piksel atau diseret melewati tepi halaman
-- Mengeklik di dekat tepi akan memilih widget dan menampilkan bingkai biru di sekelilingnya; klik di dalam widget atau di bagian kosong halaman untuk menghilangkan bingkai
+- Tepi yang diseret menempel ke halaman dan ke widget lain; tahan Alt untuk mengubah ukuran dengan bebas
+- Menekan di dekat tepi memasukkan widget ke mode ubah ukuran, ditandai bingkai biru utuh; klik di dalam widget atau di bagian kosong halaman mengakhirinya
+- Selama beberapa widget dipilih, menyeret salah satunya memindahkan semuanya: klik widget itu saja terlebih dahulu untuk mengubah ukurannya
 ---
 ## Mengetik Ukuran yang Tepat
 1. Klik kanan widget, lalu pilih Edit Widget.
@@ -1381,6 +1398,301 @@ Widget menentukan apa yang muncul pada dokumen akhir.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>Ikhtisar widget</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>Baris Perintah</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Memilih widget</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Memilih Widget
+- Klik widget untuk memilihnya: bingkai biru putus-putus menandai pilihan
+- Shift+klik atau Ctrl+klik menambahkan widget ke pilihan, atau mengeluarkannya lagi
+- Seret di bagian kosong halaman untuk menggambar bingkai: setiap widget yang disentuhnya dipilih; tahan Shift atau Ctrl untuk menambahkannya ke pilihan
+- Ctrl+A memilih semua widget di halaman
+- Klik bagian kosong halaman, atau tekan Esc, untuk membatalkan pilihan
+---
+## Bekerja dengan Pilihan
+- Seret widget mana pun yang dipilih untuk memindahkan seluruh pilihan; pilihan berhenti di tepi halaman sebagai satu kelompok
+- Klik widget yang dipilih tanpa menggesernya untuk memilih widget itu saja
+- Tombol panah memindahkan pilihan sejauh 1 piksel, dengan Shift sejauh 10
+- Ctrl+D menggandakan widget yang dipilih dan Delete menghapusnya; Ctrl+Z mengurungkan keduanya
+- Enter atau F2 membuka Edit Konten untuk widget yang terakhir dipilih
+- Menu Atur dan panel Posisi dan ukuran bekerja pada pilihan
+Menekan di dekat tepi widget justru memasukkannya ke mode ubah ukuran, ditandai bingkai biru utuh: lihat Mengubah ukuran widget.</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Garis bantu dan penempelan</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Garis Bantu dan Penempelan
+Saat Anda menyeret widget, tepi dan titik tengahnya menempel ke garis di dekatnya: tepi dan garis tengah halaman, serta tepi dan titik tengah widget lain.
+- Garis tipis menunjukkan setiap garis yang dicapai widget
+- Saat dipindahkan, widget juga menempel pada jarak yang sama dengan tetangganya, dan tanda menunjukkan jarak yang sama itu
+- Saat mengubah ukuran, hanya tepi yang Anda seret yang menempel
+- Penempelan dimulai 6 piksel layar dari sebuah garis, berapa pun zoomnya
+---
+## Mematikan Penempelan
+- Tahan Alt saat menyeret untuk menempatkan widget dengan bebas
+- Menu Atur &gt; Tempel ke garis bantu (Ctrl+;) mematikan atau menyalakan penempelan; pilihan ini diingat
+- Tombol panah dan panel Posisi dan ukuran tidak pernah menempel
+Garis bantu hanya tampil saat Anda menyeret; garis itu tidak pernah muncul di pratinjau atau di dokumen.</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Menu Atur</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Menu Atur
+Klik ⊞ di bilah judul desainer. Setiap entri menampilkan tombolnya dan bekerja pada widget yang dipilih dalam satu langkah, yang dapat diurungkan dengan Ctrl+Z.
+- Pilih semua, Salin, Potong, dan Tempel: lihat Memilih widget serta Salin dan tempel
+- Rata kiri, Tengahkan horizontal, Rata kanan, Rata atas, Tengahkan vertikal, dan Rata bawah menyejajarkan widget yang dipilih pada satu sisi atau titik tengah kotak di sekelilingnya; satu widget saja disejajarkan dengan halaman
+- Sebar horizontal dan Sebar vertikal menyamakan jarak antara tiga widget atau lebih; dua widget paling luar tetap di tempatnya
+- Lebar sama dan Tinggi sama memberi setiap widget yang dipilih lebar atau tinggi widget yang terakhir dipilih
+- Tempel ke garis bantu menyalakan atau mematikan penempelan
+- Posisi dan ukuran menampilkan atau menyembunyikan panel di samping kanvas
+---
+## Tombol
+- Alt+Shift+Kiri / Kanan / Atas / Bawah: rata kiri, kanan, atas, atau bawah
+- Alt+Shift+H dan Alt+Shift+V: tengahkan horizontal atau vertikal
+- Ctrl+Alt+Shift+H dan Ctrl+Alt+Shift+V: sebar horizontal atau vertikal
+- Ctrl+Alt+W dan Ctrl+Alt+Shift+W: lebar sama atau tinggi sama
+- Ctrl+; mengalihkan penempelan, Ctrl+Shift+G mengalihkan panel</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Panel posisi</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Panel Posisi dan Ukuran
+Panel di samping kanvas menampilkan X dan Y (sudut kiri atas), Lebar, dan Tinggi widget yang dipilih dalam piksel halaman, serta prioritasnya.
+1. Pilih sebuah widget.
+2. Ketik nilai lalu tekan Enter, atau pindah ke isian berikutnya.
+3. Widget langsung berpindah atau berubah ukuran; Ctrl+Z mengurungkannya.
+- Kotak yang diketik tetap berada di halaman dan berukuran paling sedikit 40 x 40 piksel
+- Jika beberapa widget dipilih, judul panel menyebutkan jumlahnya; X dan Y memindahkan seluruh kelompok, dan lebar serta tinggi tidak dapat diketik
+- Prioritas (0-9) menentukan tumpukan semua widget yang dipilih
+- Menu Atur &gt; Posisi dan ukuran (Ctrl+Shift+G) menampilkan atau menyembunyikan panel; di jendela yang sempit panel disembunyikan agar kanvas mendapat ruang</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Salin dan tempel</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Menyalin dan Menempel Widget
+- Ctrl+C menyalin widget yang dipilih, Ctrl+X memotongnya, dan Ctrl+V menempelnya; menu Atur memiliki entri yang sama
+- Widget yang ditempel langsung dipilih, siap dipindahkan
+- Di templat yang sama, salinan muncul 20 piksel di kanan bawah aslinya; di templat lain, di tempat yang sama
+- Gambar yang disalin membawa file gambarnya
+- Menempel adalah satu langkah, yang dapat diurungkan dengan Ctrl+Z
+---
+## Menempel dari Program Lain
+- Gambar yang disalin di program lain menjadi widget Gambar di tengah halaman
+- File gambar yang disalin di pengelola file juga menjadi widget Gambar
+- Teks yang disalin menjadi widget Teks
+Jika tidak ada yang bisa dipakai di papan klip, tidak terjadi apa-apa; jika penempelan gagal, sebuah pesan menyebutkan alasannya.</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>File PDF</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## File PDF
+Dokumen juga dapat disimpan sebagai PDF: halaman yang sama, dengan teks yang bisa dipilih dan tetap tajam di ukuran berapa pun.
+---
+## Simpan sebagai PDF
+1. Di halaman pengisian, klik ikon mata (Pratinjau).
+2. Klik Simpan sebagai PDF… di bilah judul.
+3. Pilih folder dan nama file, lalu klik Simpan; .pdf ditambahkan jika Anda tidak menuliskannya.
+Pesan PDF disimpan muncul setelah file ditulis.
+---
+## Menyimpan PDF dari Setiap Dokumen yang Dikirim
+- Nyalakan Simpan juga PDF dari setiap dokumen yang dikirim di menu (⋮) kanan atas halaman mana pun; pilihan ini tetap menyala sampai Anda mematikannya
+- Sejak itu, setiap dokumen yang dikirim juga disimpan sebagai PDF, di folder pdf dokumen selesai (quillbox/completeforms/pdf di folder dokumen Anda)
+- Jendela berbagi lalu menampilkan kedua file dan menawarkan Tampilkan PDF di folder
+- Di Lihat Dokumen Selesai, Buka PDF di bilah judul dokumen membuka PDF-nya; mengganti nama atau menghapus dokumen juga mengganti nama atau menghapus PDF-nya
+Dokumen yang dikirim saat pengaturan ini mati tidak memiliki PDF.</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Mencetak</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Mencetak
+Quillbox mencetak satu halaman, diskalakan agar muat di kertas dan diletakkan di tengahnya.
+- Dokumen: di halaman pengisian klik ikon mata (Pratinjau), lalu Cetak…
+- Dokumen yang sudah dikirim: di Lihat Dokumen Selesai klik Lihat, lalu Cetak…
+- Formulir kosong: di desainer klik ikon mata (Pratinjau), atau klik Pratinjau pada templat di Buat Dokumen Baru, lalu Cetak formulir kosong…; isian dibiarkan kosong agar formulir dapat diisi dengan tangan
+---
+## Cara Mencetak
+1. Klik Cetak… atau Cetak formulir kosong… di bilah judul.
+2. Pilih printer dan pengaturannya di dialog cetak, lalu klik Cetak.
+3. Sebuah pesan menyebutkan Dikirim ke printer, atau mengapa pencetakan gagal.
+Jika belum ada printer yang diatur, sebuah pesan meminta Anda menambahkannya di pengaturan sistem.</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Memulihkan dokumen yang belum disimpan</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Memulihkan Dokumen yang Belum Disimpan
+Selama Anda mengisi dokumen, Quillbox menyimpan salinannya sesaat setelah setiap perubahan: nilai yang diketik, tanda tangan yang disimpan, dan apa yang digambar di kotak tanda tangan.
+- Jika Quillbox tertutup secara tak terduga, atau jendela ditutup saat dokumen terbuka, saat dimulai berikutnya muncul pertanyaan Pulihkan dokumen yang belum disimpan?
+- Pulihkan membuka dokumen di halaman pengisian seperti saat Anda meninggalkannya
+- Buang menghapus salinan itu untuk selamanya
+- Menutup pertanyaan menyimpan salinan, dan pertanyaan muncul lagi saat dimulai berikutnya
+Salinan dihapus saat Anda menyimpan dokumen sebagai draf, mengirimnya, atau meninggalkan halaman pengisian sendiri. Templat tidak memiliki salinan seperti ini: simpan dengan ikon disk.</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Menggunakan quillbox-cli</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Baris Perintah
+quillbox-cli disertakan bersama Quillbox dan bekerja tanpa jendela, untuk skrip dan pekerjaan massal. quillbox-cli --help menampilkan daftar perintah, dan quillbox-cli PERINTAH --help menjelaskan satu perintah.
+---
+## Perintah
+- init --documents DIR: membuat DIR/quillbox beserta foldernya dan templat bawaan
+- templates --documents DIR: menghapus gambar lepas yang tidak dipakai, lalu menampilkan templat yang valid
+- render FILE --out OUT.png atau OUT.pdf: menggambar dokumen (JSON templat atau draf) persis seperti yang disimpan saat dikirim; --documents, --draft, --locale, --signature ID=PNG, dan khusus PNG, --scale mengaturnya
+- render-template FILE --out OUT.png atau OUT.pdf: menggambar pratinjau templat
+- export-template NAME --documents DIR --out ZIP dan import-template ZIP --documents DIR: file ZIP yang sama dengan Ekspor Templat dan Impor Templat
+- export-draft dan import-draft: hal yang sama untuk draf dokumen
+- format FILE: menampilkan JSON templat atau draf dalam bentuk rapinya
+- text KEY --locale L dan currency TEXT --locale L: menampilkan teks antarmuka atau simbol mata uang
+DIR adalah folder yang berisi folder quillbox, biasanya folder dokumen Anda. Kesalahan ditulis ke keluaran galat standar, dan kode keluarnya bukan 0.</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
         <translation>Kirim</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• Cubit/Rentangkan (ponsel) atau roda mouse (Windows) untuk memperbesar/memperkecil kanvas
-• Seret latar belakang untuk bergerak di sekitar halaman
-• Seret bagian dalam widget untuk memindahkannya
-• Tekan di dekat tepi atau sudut widget lalu seret untuk mengubah ukurannya
-• Klik di dekat tepi untuk memilih widget (bingkai biru); klik di dalam widget atau di bagian kosong halaman untuk membatalkan pilihan
+        <translation>• Roda mouse (Windows) atau Cubit/Rentangkan (ponsel) untuk memperbesar/memperkecil; tombol zoom di tempat penggaris bertemu menawarkan Muat halaman, 50 %, 100 %, dan 200 %
+• Seret area di sekitar halaman, atau seret dengan tombol tengah mouse, untuk bergerak
+• Klik widget untuk memilihnya; Shift+klik atau Ctrl+klik menambah atau mengeluarkan satu widget; seret di bagian kosong halaman untuk menggambar bingkai yang memilih setiap widget yang disentuhnya; klik bagian kosong halaman untuk membatalkan pilihan
+• Seret bagian dalam widget untuk memindahkannya (pilihan bergerak bersama); widget menempel ke halaman dan ke widget lain, tahan Alt untuk menempatkannya dengan bebas
+• Tekan di dekat tepi atau sudut widget lalu seret untuk mengubah ukurannya (bingkai biru utuh)
 • Klik dua kali widget untuk membuka Menu Widget: Edit Widget, Edit Konten, Duplikat Widget, dan Hapus Widget
 • Tambah Widget (+), kanan bawah: tambahkan widget Teks, Gambar, Isian, atau Tanda Tangan
-• Ikon mata: pratinjau templat; ikon disk: simpan templat
-• Menu (⋮), kanan atas: Urungkan, Ulangi, Urutan Isian, Kontrol (daftar ini), Bahasa / Wilayah, Bantuan, dan Masukan
-• Tombol: Ctrl+S menyimpan; Ctrl+Z / Ctrl+Shift+Z mengurungkan / mengulangi; pada widget yang dipilih, tombol panah memindahkannya (dengan Shift, sejauh 10), Ctrl+D menggandakannya, Delete menghapusnya, dan Esc membatalkan pilihan; Ctrl+0 menampilkan seluruh halaman, Ctrl+1 ukuran asli, Ctrl++ / Ctrl+- memperbesar / memperkecil
+• Bilah judul: ikon mata menampilkan pratinjau templat; ⊞ membuka menu Atur (sejajarkan, sebar, ukuran sama, salin dan tempel, Tempel ke garis bantu, Posisi dan ukuran); ikon disk menyimpannya
+• Menu (⋮), kanan atas: Urungkan, Ulangi, Urutan Isian, Kontrol (daftar ini), Bahasa / Wilayah, Simpan juga PDF dari setiap dokumen yang dikirim, Bantuan, dan Masukan
+• Tombol: Ctrl+S menyimpan; Ctrl+Z / Ctrl+Shift+Z mengurungkan / mengulangi; Ctrl+A memilih semua; Ctrl+C / Ctrl+X / Ctrl+V menyalin, memotong, dan menempel; pada pilihan, tombol panah memindahkannya (dengan Shift, sejauh 10), Ctrl+D menggandakan, Delete menghapus, Enter mengedit konten, dan Esc membatalkan pilihan; Ctrl+0 menampilkan seluruh halaman, Ctrl+1 ukuran asli, Ctrl++ / Ctrl+- memperbesar / memperkecil
 • Atur (⊞): Alt+Shift+tombol panah meratakan tepi widget yang dipilih, Alt+Shift+H / Alt+Shift+V bagian tengahnya; Ctrl+Shift+] / Ctrl+Shift+[ membawa ke depan / mengirim ke belakang, Ctrl+] / Ctrl+[ satu langkah maju / mundur</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>Gagal mencetak: %1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>Disk penuh: %1 tidak dapat ditulis.</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>Dokumen yang belum disimpan &quot;%1&quot; tidak dapat dipulihkan dan telah dibuang: gambar tanda tangannya lebih besar daripada yang dapat dimuat sebuah dokumen.</translation>
     </message>
 </context>
 </TS>

@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>Bozze di documenti</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>La bozza di documento “%1” è un collegamento a un’altra cartella. Una bozza non viene mai salvata attraverso un collegamento: scegli un altro nome.</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ La bozza compare quindi in Modifica bozza con il suo nome originale. Se esiste g
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Duplicare ed eliminare i widget
-Per duplicare o eliminare un widget, apri il Menu widget con il clic destro all'interno del widget.
+Le opzioni per duplicare ed eliminare un widget si trovano nel Menu widget: fai clic destro all'interno del widget. Per i widget selezionati, Ctrl+D duplica e Canc elimina senza chiedere.
 ---
 ## Duplica widget
 - Aggiunge una copia del widget leggermente più in basso e a destra dell'originale
@@ -699,7 +704,7 @@ Per duplicare o eliminare un widget, apri il Menu widget con il clic destro all'
 ## Elimina widget
 1. Fai clic destro sul widget e scegli Elimina widget.
 2. Nella finestra di conferma, fai clic su Elimina widget per confermare, oppure su Annulla per mantenere il widget.
-L'eliminazione non può essere annullata. Se elimini un widget per errore, puoi uscire dall'editor senza salvare: in questo modo vengono scartate tutte le modifiche apportate dall'ultimo salvataggio.</translation>
+Ctrl+Z (Annulla) riporta indietro un widget eliminato. Anche uscire dal designer senza salvare scarta tutte le modifiche fatte dall'ultimo salvataggio.</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ L'eliminazione non può essere annullata. Se elimini un widget per errore, puoi 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Modificare i widget
-Per aprire l'editor di un widget, tocca due volte o fai doppio clic all'interno del widget.
+Per aprire il Menu widget, tocca due volte o fai doppio clic all'interno del widget, oppure fai clic destro su di esso. Invio o F2 apre subito Modifica contenuto del widget selezionato.
 Il Menu widget offre quindi:
 - Modifica widget: spessore del bordo, colore del bordo, colore di sfondo, priorità e Ridimensiona widget
 - Modifica contenuto: l'editor adatto al tipo di widget
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Ogni campo e ogni firma ha una propria scheda, nell'ordine impostato nel modello
 - Una volta salvata una firma, i campi sono bloccati; cancella le firme per poterli modificare di nuovo
 ---
 ## Pulsanti
-- Icona dell'occhio (Anteprima): mostra il documento come verrà inviato
+- Icona dell'occhio (Anteprima): vedi il documento come verrà inviato; da lì, Salva come PDF… e Stampa…
 - Icona del dischetto: salva il documento come bozza per completarlo in seguito
 - Svuota modulo: reimposta tutti i campi e cancella tutte le firme, senza chiedere conferma
 - Invia: completa il documento
@@ -900,35 +905,41 @@ Sul documento finale le righe compaiono come le hai digitate; se il campo mostra
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Spostarsi nell'area di lavoro del modello
-- Scorrere / Spostare la vista: trascina lo sfondo
-- Zoom avanti / indietro: ruota la rotellina del mouse sull'area di lavoro
-- Lo sfondo è qualsiasi parte vuota della pagina o l'area intorno a essa; trascinando un widget si sposta invece il widget
+- Spostarsi: trascina l'area intorno alla pagina, o trascina in un punto qualsiasi con il tasto centrale del mouse
+- Ingrandire / ridurre: gira la rotellina del mouse sull'area di lavoro, o premi Ctrl++ / Ctrl+-
+- Il pulsante dello zoom, dove si incontrano i righelli, mostra lo zoom e offre Adatta pagina, 50 %, 100 % e 200 %; Ctrl+0 adatta la pagina, Ctrl+1 mostra le dimensioni reali
+- Trascinare su una parte vuota della pagina traccia invece un riquadro di selezione (vedi Selezionare i widget); trascinare un widget sposta il widget
+- I righelli in alto e di lato mostrano i pixel della pagina e segnano la posizione del puntatore
 ---
-## Guide
+## Griglia
 - La griglia tenue ha una linea ogni 40 pixel per aiutarti ad allineare i widget
 - Le due linee rosse si incrociano al centro della pagina
-- La griglia e le linee rosse sono solo guide: i widget non vi si agganciano, e non compaiono né nell'anteprima né sul documento
+- La griglia e le linee rosse non compaiono mai nell'anteprima né sul documento; i widget si agganciano alla pagina e agli altri widget, non alla griglia (vedi Guide e aggancio)
 ---
 ## Barra del titolo
 - Icona dell'occhio (Anteprima): mostra il modello come apparirà, con valori di esempio
+- ⊞ (Disponi): il menu Disponi, vedi Il menu Disponi
 - Icona del dischetto (Salva): salva il modello con un nome
-- Pulsante del menu (⋮): Ordina campi, Comandi, Lingua / Regione, Guida e Feedback
+- Pulsante del menu (⋮): Annulla, Ripeti, Ordina campi, Comandi, Lingua / Regione, Conserva anche un PDF di ogni documento inviato, Guida e Feedback
 - Comandi mostra di nuovo, in qualsiasi momento, l'elenco dei comandi dell'editor</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ Durante l'invio:
 1. Se il documento contiene firme, queste vengono controllate: ciascuna deve essere apposta e salvata.
 2. Ti viene chiesto di assegnare un nome al documento; viene proposto un nome come docket_ seguito da un numero.
 3. Il documento viene convertito in un'immagine PNG, esattamente come appare nell'anteprima.
-4. L'immagine viene salvata in Documenti completati; se il nome è già in uso, ti viene chiesta conferma prima di sovrascriverla.
+4. L'immagine viene salvata in Documenti completati, con un PDF accanto quando Conserva anche un PDF di ogni documento inviato è attivo; se il nome è già usato, ti viene chiesto prima di sovrascriverla.
 5. Si apre la finestra di condivisione di Windows per inviare l'immagine; se la chiudi, il documento viene comunque salvato.
 6. Torni alla pagina iniziale.
 I caratteri non consentiti nei nomi dei file, come / \ : * ? &quot; &lt; &gt; |, vengono sostituiti da _ nel nome.
 ---
 ## Documenti completati
 Apri Menu documenti &gt; Visualizza documenti completati per vedere tutti i documenti inviati con la data e l'ora del salvataggio.
-- Visualizza: mostra l'immagine a grandezza piena; ingrandisci con la rotellina del mouse e trascina per spostarti
-- Condividi: invia di nuovo l'immagine
-- Rinomina: assegna un nuovo nome all'immagine
-- Elimina: la rimuove definitivamente
+- Visualizza: vedi l'immagine a grandezza piena; ingrandisci con la rotellina del mouse e trascina per spostarti; Stampa… la stampa, e Apri PDF apre il suo PDF se ne è stato conservato uno
+- Condividi: invia di nuovo l'immagine (e il suo PDF)
+- Rinomina: dai un nuovo nome all'immagine (e al suo PDF)
+- Elimina: la rimuove definitivamente (con il suo PDF)
 - Ordina: più recenti, meno recenti, A-Z o Z-A; Aggiorna ricarica l'elenco
 Un documento completato non può essere modificato. La sua bozza, se ne hai salvata una, viene conservata: puoi riaprirla e inviare un documento corretto.</translation>
     </message>
@@ -1254,10 +1265,10 @@ Le dimensioni non possono essere cambiate in seguito nell'editor. Per usare un'a
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Posizionare i widget
-- Trascina liberamente i widget sull'area di lavoro
+- Trascina i widget sull'area di lavoro; più widget selezionati si spostano insieme
 - Premi all'interno di un widget, lontano dai bordi, e trascinalo in una nuova posizione; premendo vicino a un bordo lo ridimensioni invece
 - Un widget si ferma ai bordi della pagina e non ne esce mai
-- Le posizioni non si agganciano alla griglia: usa la griglia e le linee rosse centrali come guide
+- Mentre lo trascini, un widget si aggancia alla pagina e agli altri widget; tieni premuto Alt per posizionarlo liberamente (vedi Guide e aggancio)
 ---
 ## Priorità
 Quando i widget si sovrappongono, la priorità decide quale sta sopra.
@@ -1283,7 +1295,8 @@ Quando i widget si sovrappongono, la priorità decide quale sta sopra.
 Per cambiare la priorità:
 1. Fai clic destro sul widget e scegli Modifica widget.
 2. Sotto Priorità, fai clic sulla freccia su (Porta avanti) o sulla freccia giù (Porta indietro).
-3. Fai clic su Salva.</translation>
+3. Fai clic su Salva.
+- Anche il pannello Posizione e dimensioni, accanto all'area di lavoro, imposta la priorità dei widget selezionati</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ Per cambiare la priorità:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## Ridimensionare i widget
 I widget possono essere ridimensionati in due modi:
 1. Trascinando un bordo o un angolo con il mouse.
-2. Digitando una larghezza e un'altezza esatte.
+2. Digitando una larghezza e un'altezza esatte (Ridimensiona widget, oppure il pannello Posizione e dimensioni).
 ---
 ## Trascinare un bordo
 - Premi vicino a un bordo del widget e trascina; vicino a un angolo cambi insieme la larghezza e l'altezza
 - Il bordo opposto resta dov'è
 - Un widget non può essere reso più piccolo di 40 x 40 pixel né trascinato oltre il bordo della pagina
-- Facendo clic vicino a un bordo si seleziona il widget e compare un riquadro blu intorno; fai clic all'interno di un widget o su una parte vuota della pagina per rimuovere il riquadro
+- I bordi trascinati si agganciano alla pagina e agli altri widget; tieni premuto Alt per ridimensionare liberamente
+- Premere vicino a un bordo mette il widget in modalità di ridimensionamento, indicata da un riquadro blu continuo; un clic all'interno di un widget o su una parte vuota della pagina la termina
+- Finché sono selezionati più widget, trascinarne uno li sposta tutti: fai prima clic solo su quel widget per ridimensionarlo
 ---
 ## Digitare dimensioni esatte
 1. Fai clic destro sul widget e scegli Modifica widget.
@@ -1381,6 +1398,301 @@ I widget definiscono ciò che compare sul documento finale.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>Panoramica dei widget</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>Riga di comando</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Selezionare i widget</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Selezionare i widget
+- Fai clic su un widget per selezionarlo: un riquadro blu tratteggiato mostra la selezione
+- Maiusc+clic o Ctrl+clic aggiunge un widget alla selezione, o lo toglie di nuovo
+- Trascina su una parte vuota della pagina per tracciare un riquadro: ogni widget che tocca viene selezionato; tenendo premuto Maiusc o Ctrl si aggiungono alla selezione
+- Ctrl+A seleziona tutti i widget della pagina
+- Fai clic su una parte vuota della pagina, o premi Esc, per annullare la selezione
+---
+## Lavorare con una selezione
+- Trascina uno qualsiasi dei widget selezionati per spostare tutta la selezione; si ferma ai bordi della pagina come gruppo
+- Un clic su un widget selezionato, senza spostarlo, seleziona solo quello
+- Le frecce spostano la selezione di 1 pixel, con Maiusc di 10
+- Ctrl+D duplica i widget selezionati e Canc li elimina; Ctrl+Z annulla entrambe le cose
+- Invio o F2 apre Modifica contenuto per l'ultimo widget selezionato
+- Il menu Disponi e il pannello Posizione e dimensioni agiscono sulla selezione
+Premendo invece vicino a un bordo di un widget, questo passa alla modalità di ridimensionamento, indicata da un riquadro blu continuo: vedi Ridimensionare i widget.</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Guide e aggancio</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Guide e aggancio
+Mentre trascini un widget, i suoi bordi e il suo centro si agganciano alle linee vicine: i bordi e le linee centrali della pagina, e i bordi e i centri degli altri widget.
+- Una linea sottile mostra ogni linea raggiunta dal widget
+- Durante lo spostamento, un widget si aggancia anche a distanze uguali tra i suoi vicini, e dei segni mostrano le distanze uguali
+- Durante il ridimensionamento si agganciano solo i bordi che trascini
+- L'aggancio inizia a 6 pixel dello schermo da una linea, qualunque sia lo zoom
+---
+## Disattivare l'aggancio
+- Tieni premuto Alt mentre trascini per posizionare un widget liberamente
+- Menu Disponi &gt; Aggancia alle guide (Ctrl+;) disattiva o attiva l'aggancio; la scelta viene ricordata
+- Le frecce e il pannello Posizione e dimensioni non si agganciano mai
+Le linee guida compaiono solo mentre trascini; non compaiono mai nell'anteprima né sul documento.</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Il menu Disponi</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Il menu Disponi
+Fai clic su ⊞ nella barra del titolo del designer. Ogni voce mostra il suo tasto e agisce sui widget selezionati in un solo passaggio, che Ctrl+Z annulla.
+- Seleziona tutto, Copia, Taglia e Incolla: vedi Selezionare i widget e Copia e incolla
+- Allinea a sinistra, Centra orizzontalmente, Allinea a destra, Allinea in alto, Centra verticalmente e Allinea in basso allineano i widget selezionati su un lato o sul centro del riquadro che li contiene; un widget da solo si allinea con la pagina
+- Distribuisci orizzontalmente e Distribuisci verticalmente rendono uguali le distanze tra tre o più widget; i due widget più esterni restano dove sono
+- Stessa larghezza e Stessa altezza danno a ogni widget selezionato la larghezza o l'altezza dell'ultimo widget selezionato
+- Aggancia alle guide attiva o disattiva l'aggancio
+- Posizione e dimensioni mostra o nasconde il pannello accanto all'area di lavoro
+---
+## Tasti
+- Alt+Maiusc+Sinistra / Destra / Su / Giù: allinea a sinistra, a destra, in alto o in basso
+- Alt+Maiusc+H e Alt+Maiusc+V: centra orizzontalmente o verticalmente
+- Ctrl+Alt+Maiusc+H e Ctrl+Alt+Maiusc+V: distribuisci orizzontalmente o verticalmente
+- Ctrl+Alt+W e Ctrl+Alt+Maiusc+W: stessa larghezza o stessa altezza
+- Ctrl+; attiva o disattiva l'aggancio, Ctrl+Maiusc+G il pannello</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Il pannello di posizione</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Il pannello Posizione e dimensioni
+Il pannello accanto all'area di lavoro mostra X e Y (l'angolo in alto a sinistra), Larghezza e Altezza del widget selezionato in pixel della pagina, e la sua priorità.
+1. Seleziona un widget.
+2. Digita un valore e premi Invio, oppure passa al campo successivo.
+3. Il widget si sposta o cambia dimensioni subito; Ctrl+Z lo annulla.
+- Un riquadro digitato resta sulla pagina ed è di almeno 40 x 40 pixel
+- Con più widget selezionati, il titolo del pannello dice quanti sono; X e Y spostano tutto il gruppo, e larghezza e altezza non si possono digitare
+- La priorità (0-9) imposta la sovrapposizione di tutti i widget selezionati
+- Menu Disponi &gt; Posizione e dimensioni (Ctrl+Maiusc+G) mostra o nasconde il pannello; in una finestra stretta è nascosto per lasciare spazio all'area di lavoro</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Copia e incolla</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Copiare e incollare i widget
+- Ctrl+C copia i widget selezionati, Ctrl+X li taglia e Ctrl+V li incolla; il menu Disponi ha le stesse voci
+- I widget incollati restano selezionati, pronti da spostare
+- Nello stesso modello le copie compaiono 20 pixel a destra e sotto gli originali; in un altro modello, nello stesso punto
+- Le immagini copiate portano con sé i loro file
+- Un incolla è un solo passaggio, che Ctrl+Z annulla
+---
+## Incollare da altri programmi
+- Un'immagine copiata in un altro programma diventa un widget Immagine al centro della pagina
+- Anche un file immagine copiato in un gestore di file diventa un widget Immagine
+- Il testo copiato diventa un widget Testo
+Se negli appunti non c'è nulla di utilizzabile, non succede nulla; se un incolla non riesce, un messaggio ne spiega il motivo.</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>File PDF</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## File PDF
+Un documento si può conservare anche come PDF: la stessa pagina, con testo selezionabile che resta nitido a qualsiasi dimensione.
+---
+## Salva come PDF
+1. Nella pagina di compilazione, fai clic sull'icona dell'occhio (Anteprima).
+2. Fai clic su Salva come PDF… nella barra del titolo.
+3. Scegli una cartella e un nome di file e fai clic su Salva; se ometti .pdf, viene aggiunto.
+Il messaggio PDF salvato compare quando il file è stato scritto.
+---
+## Conservare un PDF di ogni documento inviato
+- Attiva Conserva anche un PDF di ogni documento inviato nel menu (⋮) in alto a destra di qualsiasi pagina; resta attivo finché non lo disattivi
+- Da quel momento ogni documento inviato viene salvato anche come PDF, nella cartella pdf dei documenti completati (quillbox/completeforms/pdf nella tua cartella Documenti)
+- La finestra di condivisione elenca allora entrambi i file e offre Mostra il PDF nella cartella
+- In Visualizza documenti completati, Apri PDF nella barra del titolo di un documento apre il suo PDF; rinominare o eliminare il documento rinomina o elimina anche il suo PDF
+I documenti inviati mentre l'opzione era disattivata non hanno un PDF.</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Stampa</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Stampa
+Quillbox stampa una pagina, adattata al foglio e centrata su di esso.
+- Un documento: nella pagina di compilazione fai clic sull'icona dell'occhio (Anteprima), poi su Stampa…
+- Un documento inviato: in Visualizza documenti completati fai clic su Visualizza, poi su Stampa…
+- Un modulo vuoto: nel designer fai clic sull'icona dell'occhio (Anteprima), oppure su Anteprima di un modello in Crea nuovo documento, poi su Stampa modulo vuoto…; i campi restano vuoti, così il modulo si può compilare a mano
+---
+## Come stampare
+1. Fai clic su Stampa… o Stampa modulo vuoto… nella barra del titolo.
+2. Scegli la stampante e le sue impostazioni nella finestra di stampa e fai clic su Stampa.
+3. Un messaggio dice Inviato alla stampante, oppure perché la stampa non è riuscita.
+Se non è configurata nessuna stampante, un messaggio ti chiede di aggiungerne una nelle impostazioni di sistema.</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Recuperare un documento non salvato</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Recuperare un documento non salvato
+Mentre compili un documento, Quillbox ne conserva una copia poco dopo ogni modifica: i valori digitati, le firme salvate e ciò che è disegnato nei riquadri della firma.
+- Se Quillbox si chiude in modo imprevisto, o la finestra viene chiusa con il documento aperto, all'avvio successivo compare la domanda Recuperare il documento non salvato?
+- Recupera riapre il documento nella pagina di compilazione come l'avevi lasciato
+- Scarta elimina la copia definitivamente
+- Chiudendo la domanda la copia resta, e la domanda torna all'avvio successivo
+La copia viene rimossa quando salvi il documento come bozza, lo invii o lasci tu stesso la pagina di compilazione. I modelli non hanno una copia del genere: salvali con l'icona del dischetto.</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Usare quillbox-cli</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## La riga di comando
+quillbox-cli viene fornito con Quillbox e lavora senza finestra, per script e lavori in serie. quillbox-cli --help elenca i comandi, e quillbox-cli COMANDO --help ne spiega uno.
+---
+## Comandi
+- init --documents DIR: crea DIR/quillbox con le sue cartelle e i modelli inclusi
+- templates --documents DIR: rimuove le immagini sciolte non usate, poi elenca i modelli validi
+- render FILE --out OUT.png o OUT.pdf: disegna un documento (un JSON di modello o di bozza) esattamente come lo salva un invio; --documents, --draft, --locale, --signature ID=PNG e, solo per il PNG, --scale lo regolano
+- render-template FILE --out OUT.png o OUT.pdf: disegna l'anteprima del modello
+- export-template NAME --documents DIR --out ZIP e import-template ZIP --documents DIR: gli stessi file ZIP di Esporta modello e Importa modello
+- export-draft e import-draft: lo stesso per le bozze
+- format FILE: mostra un JSON di modello o di bozza nella sua forma ordinata
+- text KEY --locale L e currency TEXT --locale L: mostrano un testo dell'interfaccia o un simbolo di valuta
+DIR è la cartella che contiene la cartella quillbox, di solito la tua cartella Documenti. Gli errori vengono scritti sullo standard error, e il codice di uscita non è 0.</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <translation>Invia</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• Avvicina/allontana le dita (telefono) o usa la rotellina del mouse (Windows) per ingrandire/ridurre l'area di lavoro
-• Trascina lo sfondo per spostarti sulla pagina
-• Trascina l'interno di un widget per spostarlo
-• Premi vicino a un bordo o a un angolo di un widget e trascina per ridimensionarlo
-• Fai clic vicino a un bordo per selezionare un widget (riquadro blu); fai clic all'interno di un widget o su una parte vuota della pagina per annullare la selezione
+        <translation>• Rotellina del mouse (Windows) o avvicina/allontana le dita (telefono) per ingrandire/ridurre; il pulsante dello zoom, dove si incontrano i righelli, offre Adatta pagina, 50 %, 100 % e 200 %
+• Trascina l'area intorno alla pagina, o trascina con il tasto centrale del mouse, per spostarti
+• Fai clic su un widget per selezionarlo; Maiusc+clic o Ctrl+clic ne aggiunge o ne toglie uno; trascina su una parte vuota della pagina per tracciare un riquadro che seleziona ogni widget toccato; fai clic su una parte vuota della pagina per annullare la selezione
+• Trascina l'interno di un widget per spostarlo (una selezione si sposta insieme); si aggancia alla pagina e agli altri widget, tieni premuto Alt per posizionarlo liberamente
+• Premi vicino a un bordo o a un angolo di un widget e trascina per ridimensionarlo (riquadro blu continuo)
 • Fai doppio clic su un widget per aprire il Menu widget: Modifica widget, Modifica contenuto, Duplica widget ed Elimina widget
 • Aggiungi widget (+), in basso a destra: aggiunge un widget Testo, Immagine, Campo o Firma
-• Icona dell'occhio: anteprima del modello; icona del dischetto: salvataggio del modello
-• Menu (⋮), in alto a destra: Annulla, Ripeti, Ordina campi, Comandi (questo elenco), Lingua / Regione, Guida e Feedback
-• Tasti: Ctrl+S salva; Ctrl+Z / Ctrl+Maiusc+Z annullano / ripetono; sul widget selezionato, le frecce lo spostano (con Maiusc, di 10), Ctrl+D lo duplica, Canc lo elimina ed Esc annulla la selezione; Ctrl+0 mostra tutta la pagina, Ctrl+1 le dimensioni reali, Ctrl++ / Ctrl+- ingrandiscono / riducono
+• Barra del titolo: l'icona dell'occhio mostra l'anteprima del modello; ⊞ apre il menu Disponi (allinea, distribuisci, stesse dimensioni, copia e incolla, Aggancia alle guide, Posizione e dimensioni); l'icona del dischetto lo salva
+• Menu (⋮), in alto a destra: Annulla, Ripeti, Ordina campi, Comandi (questo elenco), Lingua / Regione, Conserva anche un PDF di ogni documento inviato, Guida e Feedback
+• Tasti: Ctrl+S salva; Ctrl+Z / Ctrl+Maiusc+Z annullano / ripetono; Ctrl+A seleziona tutto; Ctrl+C / Ctrl+X / Ctrl+V copiano, tagliano e incollano; sulla selezione, le frecce la spostano (con Maiusc, di 10), Ctrl+D duplica, Canc elimina, Invio modifica il contenuto ed Esc annulla la selezione; Ctrl+0 mostra tutta la pagina, Ctrl+1 le dimensioni reali, Ctrl++ / Ctrl+- ingrandiscono / riducono
 • Disponi (⊞): Alt+Maiusc+frecce allineano i bordi dei widget selezionati, Alt+Maiusc+H / Alt+Maiusc+V i loro centri; Ctrl+Maiusc+] / Ctrl+Maiusc+[ portano in primo piano / in fondo, Ctrl+] / Ctrl+[ avanti / indietro di un livello</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>Stampa non riuscita: %1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>Il disco è pieno: impossibile scrivere %1.</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>Il documento non salvato &quot;%1&quot; non può essere recuperato ed è stato scartato: le sue immagini di firma superano le dimensioni consentite per un documento.</translation>
     </message>
 </context>
 </TS>

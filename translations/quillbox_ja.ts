@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>下書き伝票</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>下書き伝票「%1」は別のフォルダーへのリンクです。下書きはリンク経由では保存されません。別の名前を選んでください。</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ ZIP ファイルには、下書きに入力した値と、下書きに表示さ�
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ウィジェットの複製と削除
-ウィジェットの複製と削除は、ウィジェットの内側を右クリックして表示される「ウィジェットメニュー」から行います。
+ウィジェットの複製と削除は「ウィジェットメニュー」にあります。ウィジェットの内側を右クリックしてください。選択中のウィジェットは、Ctrl+D で複製、Delete で確認なしに削除できます。
 ---
 ## ウィジェットを複製
 - 元のウィジェットの少し右下にコピーを追加します
@@ -699,7 +704,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 ## ウィジェットを削除
 1. ウィジェットを右クリックし、「ウィジェットを削除」を選択します。
 2. 確認画面で「ウィジェットを削除」をクリックして確定するか、「キャンセル」をクリックしてウィジェットを残します。
-削除は元に戻せません。誤ってウィジェットを削除した場合は、保存せずにエディターを終了すると、最後に保存した後の変更をすべて破棄できます。</translation>
+削除したウィジェットは Ctrl+Z（元に戻す）で戻せます。保存せずにデザイナーを離れても、最後に保存してからの変更はすべて破棄されます。</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ウィジェットの編集
-ウィジェットのエディターを開くには、ウィジェットの内側をダブルタップまたはダブルクリックします。
+「ウィジェットメニュー」を開くには、ウィジェットの内側をダブルタップまたはダブルクリックするか、右クリックします。Enter または F2 を押すと、選択中のウィジェットの「内容を編集」がすぐに開きます。
 表示される「ウィジェットメニュー」には、次の項目があります：
 - ウィジェットを編集：枠線の太さ、枠線の色、背景色、優先度、ウィジェットのサイズ変更
 - 内容を編集：ウィジェットの種類に応じたエディター
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Which of the buttons below the cards appear depends on the template.</source>
 - 署名を保存すると入力欄はロックされます。もう一度変更するには、署名をクリアしてください
 ---
 ## ボタン
-- 目のアイコン（プレビュー）：提出されるときの伝票の見た目を確認します
+- 目のアイコン（プレビュー）：提出されるとおりに伝票を表示します。そこから「PDFとして保存…」と「印刷…」が使えます
 - ディスクのアイコン：伝票を下書きとして保存し、後で仕上げます
 - フォームをクリア：確認なしで、すべての入力欄をリセットし、すべての署名をクリアします
 - 提出：伝票を完成させます
@@ -900,35 +905,41 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## テンプレートキャンバスの操作
-- スクロール / 移動：背景をドラッグします
-- 拡大 / 縮小：キャンバス上でマウスホイールを回します
-- 背景とは、ページの何もない部分やページの周囲の領域のことです。ウィジェットをドラッグした場合は、ウィジェットが移動します
+- 移動：ページの周囲の領域をドラッグするか、マウスの中ボタンでどこでもドラッグします
+- 拡大 / 縮小：キャンバス上でマウスホイールを回すか、Ctrl++ / Ctrl+- を押します
+- 定規が交わる位置のズームボタンには倍率が表示され、「ページに合わせる」、50 %、100 %、200 % を選べます。Ctrl+0 でページに合わせ、Ctrl+1 で実寸表示します
+- ページの何もない部分をドラッグすると、代わりに選択枠が描かれます（「ウィジェットの選択」を参照）。ウィジェットをドラッグすると、ウィジェットが移動します
+- 上と横の定規はページのピクセルを示し、ポインターの位置に印を付けます
 ---
-## ガイド
+## グリッド
 - 薄いグリッドが 40 ピクセルごとに引かれ、ウィジェットの位置合わせに役立ちます
 - 2 本の赤い線はページの中央で交差します
-- グリッドと赤い線はガイド専用です。ウィジェットはこれらに吸着せず、プレビューや伝票にも表示されません
+- グリッドと赤い線は、プレビューや伝票には表示されません。ウィジェットが吸着するのはページとほかのウィジェットで、グリッドには吸着しません（「ガイドとスナップ」を参照）
 ---
 ## タイトルバー
 - 目のアイコン（プレビュー）：サンプル値を入れて、テンプレートの仕上がりを表示します
+- ⊞（整列）：「整列」メニューです。「「整列」メニュー」を参照してください
 - ディスクのアイコン（保存）：テンプレートに名前を付けて保存します
-- メニューボタン（⋮）：入力順序、操作方法、言語 / 地域、ヘルプ、フィードバック
+- メニューボタン（⋮）：元に戻す、やり直す、入力順序、操作方法、言語 / 地域、提出した伝票ごとにPDFも保存する、ヘルプ、フィードバック
 - 「操作方法」を選ぶと、エディターの操作方法の一覧をいつでも再表示できます</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 1. 伝票に署名欄がある場合は、署名が確認されます。すべての署名が記入され、保存されている必要があります。
 2. 伝票の名前を入力するよう求められます。docket_ の後に番号が付いた名前が提案されます。
 3. 伝票は、プレビューに表示されたとおりの PNG 画像に変換されます。
-4. 画像は「完了した伝票」に保存されます。同じ名前がすでに使われている場合は、上書きする前に確認されます。
+4. 画像は「完了した伝票」に保存されます。「提出した伝票ごとにPDFも保存する」がオンなら PDF も並べて保存されます。同じ名前がすでにある場合は、上書きする前に確認されます。
 5. 画像を送信できるように、Windows の共有ウィンドウが開きます。このウィンドウを閉じても、伝票は保存されます。
 6. ホーム画面に戻ります。
 ファイル名に使えない文字（/ \ : * ? &quot; &lt; &gt; | など）は、名前の中で _ に置き換えられます。
 ---
 ## 完了した伝票
 「伝票メニュー」&gt;「完了した伝票を表示」を開くと、提出したすべての伝票が保存日時とともに表示されます。
-- 表示：画像を実寸で表示します。マウスホイールで拡大 / 縮小し、ドラッグで移動できます
-- 共有：画像をもう一度送信します
-- 名前を変更：画像に新しい名前を付けます
-- 削除：画像を完全に削除します
+- 表示：画像を実寸で表示します。マウスホイールで拡大・縮小し、ドラッグで移動します。「印刷…」で印刷し、PDF が保存されていれば「PDFを開く」で開きます
+- 共有：画像（と PDF）をもう一度送ります
+- 名前を変更：画像（と PDF）に新しい名前を付けます
+- 削除：画像（と PDF）を完全に削除します
 - 並べ替え：新しい順、古い順、A-Z、Z-A。「更新」で一覧を読み込み直します
 完了した伝票は編集できません。下書きを保存していた場合は下書きが残っているので、開き直して修正した伝票を提出できます。</translation>
     </message>
@@ -1254,10 +1265,10 @@ The size cannot be changed later in the designer. To use another size, create a 
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ウィジェットの配置
-- キャンバス上でウィジェットを自由にドラッグできます
+- キャンバス上でウィジェットをドラッグします。複数選択したウィジェットは一緒に移動します
 - ウィジェットの端から離れた内側を押して、新しい位置までドラッグします。端の近くを押すと、サイズ変更になります
 - ウィジェットはページの端で止まり、ページの外には出ません
-- 位置はグリッドに吸着しません。グリッドと中央の赤い線をガイドとして使ってください
+- ドラッグ中、ウィジェットはページやほかのウィジェットに吸着します。Alt を押し続けると自由に配置できます（「ガイドとスナップ」を参照）
 ---
 ## 優先度
 ウィジェットが重なっている場合、どのウィジェットが前面に来るかは優先度で決まります。
@@ -1283,7 +1295,8 @@ To change the priority:
 優先度を変更するには：
 1. ウィジェットを右クリックし、「ウィジェットを編集」を選択します。
 2. 「優先度」の上矢印（前面へ移動）または下矢印（背面へ移動）をクリックします。
-3. 「保存」をクリックします。</translation>
+3. 「保存」をクリックします。
+- キャンバスの横の「位置とサイズ」パネルでも、選択中のウィジェットの優先度を設定できます</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ To change the priority:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## ウィジェットのサイズ変更
 ウィジェットのサイズは、次の 2 つの方法で変更できます：
 1. マウスで端または角をドラッグする。
-2. 幅と高さを正確に入力する。
+2. 正確な幅と高さを入力する（「ウィジェットのサイズ変更」または「位置とサイズ」パネル）。
 ---
 ## 端をドラッグする
 - ウィジェットの端の近くを押してドラッグします。角の近くでは、幅と高さを同時に変更できます
 - 反対側の端は動きません
 - ウィジェットを 40 x 40 ピクセルより小さくしたり、ページの端を越えてドラッグしたりすることはできません
-- 端の近くをクリックするとウィジェットが選択され、周りに青い枠が表示されます。枠を消すには、ウィジェットの内側か、ページの何もない部分をクリックします
+- ドラッグしている端は、ページやほかのウィジェットに吸着します。Alt を押し続けると自由にサイズを変更できます
+- 端の近くを押すとウィジェットがサイズ変更モードになり、青い実線の枠で示されます。ウィジェットの内側かページの何もない部分をクリックすると終了します
+- 複数のウィジェットを選択しているときは、どれかをドラッグするとすべてが移動します。サイズを変えるには、まずそのウィジェットだけをクリックしてください
 ---
 ## サイズを正確に入力する
 1. ウィジェットを右クリックし、「ウィジェットを編集」を選択します。
@@ -1381,6 +1398,301 @@ Widgets define what appears on the final docket.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>ウィジェットの概要</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>コマンドライン</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>ウィジェットの選択</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## ウィジェットの選択
+- ウィジェットをクリックすると選択されます。選択中のウィジェットは青い破線の枠で示されます
+- Shift+クリックまたは Ctrl+クリックで、ウィジェットを選択に加えたり、選択から外したりできます
+- ページの何もない部分をドラッグすると枠が描かれ、枠に触れたすべてのウィジェットが選択されます。Shift か Ctrl を押しながらドラッグすると、選択に加わります
+- Ctrl+A でページ上のすべてのウィジェットを選択します
+- ページの何もない部分をクリックするか Esc を押すと、選択が解除されます
+---
+## 選択したウィジェットの操作
+- 選択中のどのウィジェットをドラッグしても、選択全体が移動します。グループとしてページの端で止まります
+- 選択中のウィジェットを動かさずにクリックすると、そのウィジェットだけが選択されます
+- 矢印キーで選択を 1 ピクセルずつ、Shift を押しながらで 10 ピクセルずつ移動します
+- Ctrl+D で選択中のウィジェットを複製し、Delete で削除します。どちらも Ctrl+Z で元に戻せます
+- Enter または F2 で、最後に選択したウィジェットの「内容を編集」を開きます
+- 「整列」メニューと「位置とサイズ」パネルは、選択中のウィジェットに働きます
+ウィジェットの端の近くを押した場合は、サイズ変更モードになり、青い実線の枠で示されます。「ウィジェットのサイズ変更」を参照してください。</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>ガイドとスナップ</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## ガイドとスナップ
+ウィジェットをドラッグしている間、その端と中心は近くの線に吸着します。対象は、ページの端と中心線、およびほかのウィジェットの端と中心です。
+- ウィジェットが合った線は、細い線で表示されます
+- 移動中は、隣のウィジェットとの間隔が等しくなる位置にも吸着し、等しい間隔が印で示されます
+- サイズ変更中は、ドラッグしている端だけが吸着します
+- 吸着は、ズームにかかわらず線から画面上 6 ピクセルの距離で始まります
+---
+## スナップをオフにする
+- ドラッグ中に Alt を押し続けると、ウィジェットを自由に配置できます
+- 「整列」メニュー &gt;「ガイドにスナップ」（Ctrl+;）でスナップのオン / オフを切り替えます。設定は記憶されます
+- 矢印キーと「位置とサイズ」パネルでは、吸着しません
+ガイドの線はドラッグ中だけ表示され、プレビューや伝票には表示されません。</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>「整列」メニュー</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 「整列」メニュー
+デザイナーのタイトルバーにある ⊞ をクリックします。各項目にはキーが表示され、選択中のウィジェットに 1 つの操作としてまとめて働きます。Ctrl+Z で元に戻せます。
+- 「すべて選択」「コピー」「切り取り」「貼り付け」：「ウィジェットの選択」と「コピーと貼り付け」を参照してください
+- 「左揃え」「左右中央揃え」「右揃え」「上揃え」「上下中央揃え」「下揃え」：選択中のウィジェットを、それらを囲む枠の一辺または中央に揃えます。ウィジェットが 1 つだけのときはページに揃えます
+- 「左右に均等配置」「上下に均等配置」：3 つ以上のウィジェットの間隔を等しくします。いちばん外側の 2 つは動きません
+- 「幅を揃える」「高さを揃える」：選択中のすべてのウィジェットを、最後に選択したウィジェットの幅または高さにします
+- 「ガイドにスナップ」：スナップのオン / オフを切り替えます
+- 「位置とサイズ」：キャンバスの横のパネルを表示 / 非表示にします
+---
+## キー
+- Alt+Shift+←/→/↑/↓：左揃え、右揃え、上揃え、下揃え
+- Alt+Shift+H と Alt+Shift+V：左右中央揃え、上下中央揃え
+- Ctrl+Alt+Shift+H と Ctrl+Alt+Shift+V：左右に均等配置、上下に均等配置
+- Ctrl+Alt+W と Ctrl+Alt+Shift+W：幅を揃える、高さを揃える
+- Ctrl+; でスナップ、Ctrl+Shift+G でパネルを切り替えます</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>位置パネル</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 「位置とサイズ」パネル
+キャンバスの横のパネルには、選択中のウィジェットの X と Y（左上の角）、幅と高さがページのピクセル単位で表示され、優先度も表示されます。
+1. ウィジェットを選択します。
+2. 値を入力して Enter を押すか、次の欄に移ります。
+3. ウィジェットがすぐに移動またはサイズ変更されます。Ctrl+Z で元に戻せます。
+- 入力した枠はページ内に収められ、少なくとも 40 x 40 ピクセルになります
+- 複数のウィジェットを選択しているときは、パネルのタイトルに個数が表示されます。X と Y でグループ全体が移動し、幅と高さは入力できません
+- 優先度（0～9）で、選択中のすべてのウィジェットの重なり順を設定します
+- 「整列」メニュー &gt;「位置とサイズ」（Ctrl+Shift+G）でパネルを表示 / 非表示にします。ウィンドウの幅が狭いときは、キャンバスの場所を空けるために非表示になります</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>コピーと貼り付け</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## ウィジェットのコピーと貼り付け
+- Ctrl+C で選択中のウィジェットをコピーし、Ctrl+X で切り取り、Ctrl+V で貼り付けます。「整列」メニューにも同じ項目があります
+- 貼り付けたウィジェットは選択された状態になり、そのまま移動できます
+- 同じテンプレートでは、コピーは元のウィジェットから右に 20 ピクセル、下に 20 ピクセルずれた位置に置かれます。別のテンプレートでは同じ位置に置かれます
+- コピーした画像は、画像ファイルも一緒に運ばれます
+- 貼り付けは 1 つの操作で、Ctrl+Z で元に戻せます
+---
+## ほかのプログラムからの貼り付け
+- ほかのプログラムでコピーした画像は、ページ中央の画像ウィジェットになります
+- ファイルマネージャーでコピーした画像ファイルも、画像ウィジェットになります
+- コピーしたテキストは、テキストウィジェットになります
+クリップボードに使えるものがないときは何も起こりません。貼り付けに失敗したときは、理由がメッセージで表示されます。</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>PDF ファイル</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## PDF ファイル
+伝票は PDF としても保存できます。同じページが、選択できる文字で、どの大きさでも鮮明に表示されます。
+---
+## PDF として保存
+1. 入力ページで目のアイコン（プレビュー）をクリックします。
+2. タイトルバーの「PDFとして保存…」をクリックします。
+3. フォルダーとファイル名を選び、「保存」をクリックします。.pdf を省略すると自動で付きます。
+ファイルが書き込まれると「PDFを保存しました」と表示されます。
+---
+## 提出した伝票ごとに PDF を保存する
+- どのページでも右上のメニュー（⋮）で「提出した伝票ごとにPDFも保存する」をオンにします。オフにするまでオンのままです
+- それ以降、提出した伝票はすべて PDF としても保存されます。保存先は完了した伝票の pdf フォルダー（ドキュメントフォルダー内の quillbox/completeforms/pdf）です
+- このとき共有ウィンドウには両方のファイルが表示され、「PDFをフォルダーに表示」も使えます
+- 「完了した伝票を表示」で伝票のタイトルバーの「PDFを開く」をクリックすると、その PDF が開きます。伝票の名前を変更したり削除したりすると、PDF も同じように変更・削除されます
+この設定がオフのときに提出した伝票には PDF はありません。</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>印刷</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 印刷
+Quillbox は 1 ページを、用紙に合わせて拡大・縮小し、中央に配置して印刷します。
+- 伝票：入力ページで目のアイコン（プレビュー）をクリックし、「印刷…」をクリックします
+- 提出した伝票：「完了した伝票を表示」で「表示」をクリックし、「印刷…」をクリックします
+- 空白のフォーム：デザイナーで目のアイコン（プレビュー）をクリックするか、「新しい伝票を作成」でテンプレートの「プレビュー」をクリックし、「空白のフォームを印刷…」をクリックします。入力欄は空のままなので、手書きで記入できます
+---
+## 印刷の手順
+1. タイトルバーの「印刷…」または「空白のフォームを印刷…」をクリックします。
+2. 印刷ダイアログでプリンターと設定を選び、「印刷」をクリックします。
+3. 「プリンターに送信しました」、または印刷できなかった理由がメッセージで表示されます。
+プリンターが設定されていない場合は、システム設定でプリンターを追加するよう求めるメッセージが表示されます。</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>保存されていない伝票の復元</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 保存されていない伝票の復元
+伝票の入力中、Quillbox は変更のたびに少し後でその写しを保存します。入力した値、保存した署名、署名欄に描かれた内容が含まれます。
+- Quillbox が予期せず終了したり、伝票を開いたままウィンドウが閉じられたりした場合は、次回の起動時に「保存されていない伝票を復元しますか？」と表示されます
+- 「復元」をクリックすると、伝票が入力ページで元の状態のまま開きます
+- 「破棄」をクリックすると、写しが完全に削除されます
+- 確認を閉じると写しは残り、次回の起動時にもう一度確認されます
+伝票を下書きとして保存したとき、提出したとき、または自分で入力ページを離れたときに、写しは削除されます。テンプレートにはこのような写しはありません。ディスクのアイコンで保存してください。</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>quillbox-cli の使い方</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## コマンドライン
+quillbox-cli は Quillbox に付属し、ウィンドウを開かずに処理を行うので、スクリプトや一括処理に使えます。quillbox-cli --help でコマンドの一覧を、quillbox-cli COMMAND --help で各コマンドの説明を表示します。
+---
+## コマンド
+- init --documents DIR：DIR/quillbox を、そのフォルダーと組み込みテンプレートとともに作成します
+- templates --documents DIR：使われていない画像を削除してから、有効なテンプレートを一覧表示します
+- render FILE --out OUT.png または OUT.pdf：伝票（テンプレートまたは下書きの JSON）を、提出時に保存されるとおりに描画します。--documents、--draft、--locale、--signature ID=PNG と、PNG の場合のみ --scale で調整できます
+- render-template FILE --out OUT.png または OUT.pdf：テンプレートのプレビューを描画します
+- export-template NAME --documents DIR --out ZIP と import-template ZIP --documents DIR：「テンプレートをエクスポート」「テンプレートをインポート」と同じ ZIP ファイルを扱います
+- export-draft と import-draft：下書き伝票について同じことを行います
+- format FILE：テンプレートまたは下書きの JSON を整えた形で出力します
+- text KEY --locale L と currency TEXT --locale L：画面の文言や通貨記号を出力します
+DIR は quillbox フォルダーを含むフォルダーで、通常はドキュメントフォルダーです。エラーは標準エラー出力に書き出され、終了コードは 0 以外になります。</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <translation>提出</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• ピンチイン / ピンチアウト（スマートフォン）またはマウスホイール（Windows）：キャンバスを拡大 / 縮小
-• 背景をドラッグ：ページ内を移動
-• ウィジェットの内側をドラッグ：ウィジェットを移動
-• ウィジェットの端または角の近くを押してドラッグ：サイズを変更
-• 端の近くをクリック：ウィジェットを選択（青い枠）。ウィジェットの内側かページの何もない部分をクリックすると選択を解除
+        <translation>• マウスホイール（Windows）またはピンチイン / ピンチアウト（スマートフォン）：拡大 / 縮小。定規が交わる位置のズームボタンで「ページに合わせる」、50 %、100 %、200 % を選択
+• ページの周囲の領域をドラッグ、またはマウスの中ボタンでドラッグ：ページ内を移動
+• ウィジェットをクリック：選択。Shift+クリックまたは Ctrl+クリックで追加 / 解除。ページの何もない部分をドラッグすると枠が描かれ、触れたウィジェットをすべて選択。ページの何もない部分をクリックすると選択を解除
+• ウィジェットの内側をドラッグ：移動（選択したものは一緒に移動）。ページやほかのウィジェットに吸着し、Alt を押しながらで自由に配置
+• ウィジェットの端または角の近くを押してドラッグ：サイズを変更（青い実線の枠）
 • ウィジェットをダブルクリック：「ウィジェットメニュー」を表示（ウィジェットを編集、内容を編集、ウィジェットを複製、ウィジェットを削除）
 • 右下の「ウィジェットを追加」（+）：テキスト、画像、入力欄、署名のウィジェットを追加
-• 目のアイコン：テンプレートをプレビュー、ディスクのアイコン：テンプレートを保存
-• 右上のメニュー（⋮）：元に戻す、やり直す、入力順序、操作方法（この一覧）、言語 / 地域、ヘルプ、フィードバック
-• キー操作：Ctrl+S で保存、Ctrl+Z / Ctrl+Shift+Z で元に戻す / やり直す。選択中のウィジェットは矢印キーで移動（Shift を押しながらで 10 ずつ）、Ctrl+D で複製、Delete で削除、Esc で選択を解除。Ctrl+0 でページ全体を表示、Ctrl+1 で実寸表示、Ctrl++ / Ctrl+- で拡大 / 縮小
+• タイトルバー：目のアイコンでテンプレートをプレビュー、⊞ で「整列」メニュー（揃える、均等配置、サイズを揃える、コピーと貼り付け、ガイドにスナップ、位置とサイズ）、ディスクのアイコンで保存
+• 右上のメニュー（⋮）：元に戻す、やり直す、入力順序、操作方法（この一覧）、言語 / 地域、提出した伝票ごとにPDFも保存する、ヘルプ、フィードバック
+• キー操作：Ctrl+S で保存、Ctrl+Z / Ctrl+Shift+Z で元に戻す / やり直す、Ctrl+A ですべて選択、Ctrl+C / Ctrl+X / Ctrl+V でコピー、切り取り、貼り付け。選択中のウィジェットは矢印キーで移動（Shift を押しながらで 10 ずつ）、Ctrl+D で複製、Delete で削除、Enter で内容を編集、Esc で選択を解除。Ctrl+0 でページ全体を表示、Ctrl+1 で実寸表示、Ctrl++ / Ctrl+- で拡大 / 縮小
 • 配置（⊞）：Alt+Shift+矢印キーで選択中のウィジェットの端を揃え、Alt+Shift+H / Alt+Shift+V で中央を揃える。Ctrl+Shift+] / Ctrl+Shift+[ で最前面 / 最背面へ、Ctrl+] / Ctrl+[ で 1 つ前面 / 背面へ</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>印刷できませんでした: %1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>ディスクがいっぱいです: %1 を書き込めませんでした。</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>保存されていない伝票「%1」は復元できないため破棄しました。署名の画像が伝票で扱える大きさを超えています。</translation>
     </message>
 </context>
 </TS>

@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>임시 저장 전표</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>임시 저장 전표 “%1”은(는) 다른 폴더로 연결되는 링크입니다. 임시 저장 전표는 링크를 통해 저장되지 않습니다. 다른 이름을 선택하세요.</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ ZIP 파일에는 임시 저장 전표에 입력한 값과 전표에 표시되는
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 위젯 복제 및 삭제
-위젯 안쪽을 마우스 오른쪽 버튼으로 클릭하면 위젯을 복제하거나 삭제하는 옵션을 사용할 수 있습니다.
+위젯을 복제하거나 삭제하는 옵션은 위젯 메뉴에 있습니다. 위젯 안쪽을 마우스 오른쪽 버튼으로 클릭하세요. 선택한 위젯은 Ctrl+D로 복제하고 Delete로 묻지 않고 삭제합니다.
 ---
 ## 위젯 복제
 - 원본보다 약간 오른쪽 아래에 위젯의 복사본을 추가합니다
@@ -699,7 +704,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 ## 위젯 삭제
 1. 위젯을 마우스 오른쪽 버튼으로 클릭하고 [위젯 삭제]를 선택합니다.
 2. 확인 메시지에서 [위젯 삭제]를 클릭하여 확정하거나, [취소]를 클릭하여 위젯을 유지합니다.
-삭제는 되돌릴 수 없습니다. 실수로 위젯을 삭제한 경우 저장하지 않고 편집기를 나가면 마지막으로 저장한 이후의 모든 변경 내용이 취소됩니다.</translation>
+Ctrl+Z(실행 취소)로 삭제한 위젯을 되살릴 수 있습니다. 저장하지 않고 디자이너를 나가도 마지막 저장 이후의 모든 변경이 취소됩니다.</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 위젯 편집
-위젯 편집기를 열려면 위젯 안쪽을 두 번 탭하거나 더블 클릭합니다.
+위젯 메뉴를 열려면 위젯 안쪽을 두 번 탭하거나 더블 클릭하거나, 마우스 오른쪽 버튼으로 클릭합니다. Enter 또는 F2를 누르면 선택한 위젯의 내용 편집이 바로 열립니다.
 그러면 [위젯 메뉴]에 다음 항목이 표시됩니다.
 - 위젯 편집: 테두리 두께, 테두리 색, 배경색, 우선순위, 위젯 크기 조정
 - 내용 편집: 위젯 종류에 맞는 편집기
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Which of the buttons below the cards appear depends on the template.</source>
 - 서명을 저장하면 입력란이 잠깁니다. 다시 변경하려면 서명을 지우세요
 ---
 ## 버튼
-- 눈 아이콘(미리 보기): 제출될 전표의 모습을 확인합니다
+- 눈 아이콘(미리 보기): 제출될 모습 그대로 전표를 봅니다. 거기서 PDF로 저장…과 인쇄…를 쓸 수 있습니다
 - 디스크 아이콘: 전표를 임시 저장하여 나중에 마무리합니다
 - 양식 초기화: 확인 없이 모든 입력란을 초기화하고 모든 서명을 지웁니다
 - 제출: 전표를 완료합니다
@@ -900,35 +905,41 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 템플릿 캔버스 탐색
-- 스크롤 / 이동: 배경을 드래그합니다
-- 확대 / 축소: 캔버스 위에서 마우스 휠을 돌립니다
-- 배경은 페이지의 빈 부분이나 페이지 주변 영역을 말합니다. 위젯을 드래그하면 위젯이 이동합니다
+- 이동: 페이지 주변 영역을 드래그하거나, 마우스 가운데 버튼으로 아무 곳이나 드래그합니다
+- 확대 / 축소: 캔버스 위에서 마우스 휠을 돌리거나 Ctrl++ / Ctrl+-를 누릅니다
+- 눈금자가 만나는 곳의 확대/축소 버튼은 배율을 보여 주고 페이지 맞춤, 50 %, 100 %, 200 %를 제공합니다. Ctrl+0은 페이지에 맞추고 Ctrl+1은 실제 크기로 보여 줍니다
+- 페이지의 빈 부분을 드래그하면 대신 선택 테두리가 그려집니다(위젯 선택 참고). 위젯을 드래그하면 위젯이 이동합니다
+- 위쪽과 옆쪽의 눈금자는 페이지 픽셀을 보여 주고 포인터 위치를 표시합니다
 ---
-## 가이드
+## 격자
 - 위젯을 정렬하기 쉽도록 흐린 격자선이 40픽셀마다 표시됩니다
 - 두 개의 빨간 선은 페이지 중앙에서 교차합니다
-- 격자와 빨간 선은 안내용일 뿐입니다. 위젯이 여기에 맞춰 붙지 않으며, 미리 보기나 전표에도 표시되지 않습니다
+- 격자와 빨간 선은 미리 보기나 전표에 나타나지 않습니다. 위젯은 격자가 아니라 페이지와 다른 위젯에 달라붙습니다(안내선과 맞춤 참고)
 ---
 ## 제목 표시줄
 - 눈 아이콘(미리 보기): 샘플 값을 넣어 템플릿의 완성된 모습을 보여 줍니다
+- ⊞(정렬): 정렬 메뉴입니다. 정렬 메뉴 항목을 참고하세요
 - 디스크 아이콘(저장): 템플릿에 이름을 지정하여 저장합니다
-- 메뉴 버튼(⋮): 입력 순서, 조작 방법, 언어 / 지역, 도움말, 피드백
+- 메뉴 버튼(⋮): 실행 취소, 다시 실행, 입력 순서, 조작 방법, 언어 / 지역, 제출한 전표마다 PDF도 보관, 도움말, 피드백
 - [조작 방법]을 선택하면 언제든지 편집기 조작 방법 목록을 다시 볼 수 있습니다</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 1. 전표에 서명이 있으면 서명을 확인합니다. 모든 서명은 서명된 후 저장되어 있어야 합니다.
 2. 전표 이름을 지정하라는 메시지가 표시됩니다. docket_ 뒤에 번호가 붙은 이름이 제안됩니다.
 3. 전표가 미리 보기에 보이는 그대로 PNG 이미지로 변환됩니다.
-4. 이미지가 [완료된 전표]에 저장됩니다. 이미 사용 중인 이름이면 덮어쓰기 전에 확인합니다.
+4. 이미지는 완료된 전표에 저장되며, 제출한 전표마다 PDF도 보관이 켜져 있으면 옆에 PDF도 저장됩니다. 이름이 이미 있으면 덮어쓰기 전에 묻습니다.
 5. 이미지를 보낼 수 있도록 Windows 공유 창이 열립니다. 창을 닫아도 전표는 저장됩니다.
 6. 홈 화면으로 돌아갑니다.
 파일 이름에 사용할 수 없는 문자(/ \ : * ? &quot; &lt; &gt; | 등)는 이름에서 _로 바뀝니다.
 ---
 ## 완료된 전표
 [전표 메뉴] &gt; [완료된 전표 보기]를 열면 제출된 모든 전표가 저장된 날짜 및 시간과 함께 표시됩니다.
-- 보기: 이미지를 원래 크기로 봅니다. 마우스 휠로 확대/축소하고 드래그하여 이동합니다
-- 공유: 이미지를 다시 보냅니다
-- 이름 바꾸기: 이미지에 새 이름을 지정합니다
-- 삭제: 이미지를 영구적으로 삭제합니다
+- 보기: 이미지를 원래 크기로 봅니다. 마우스 휠로 확대/축소하고 드래그하여 이동합니다. 인쇄…로 인쇄하고, PDF를 보관했다면 PDF 열기로 엽니다
+- 공유: 이미지(와 PDF)를 다시 보냅니다
+- 이름 바꾸기: 이미지(와 PDF)에 새 이름을 붙입니다
+- 삭제: 이미지(와 PDF)를 영구히 삭제합니다
 - 정렬: 최신순, 오래된순, A-Z, Z-A. [새로 고침]은 목록을 다시 읽어 옵니다
 완료된 전표는 편집할 수 없습니다. 임시 저장한 전표가 있으면 그대로 남아 있으므로, 다시 열어 수정한 전표를 제출할 수 있습니다.</translation>
     </message>
@@ -1254,10 +1265,10 @@ The size cannot be changed later in the designer. To use another size, create a 
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 위젯 배치
-- 캔버스에서 위젯을 자유롭게 드래그할 수 있습니다
+- 캔버스에서 위젯을 드래그합니다. 여러 개를 선택하면 함께 움직입니다
 - 위젯의 가장자리에서 떨어진 안쪽을 누른 채 새 위치로 드래그합니다. 가장자리 근처를 누르면 대신 크기가 조정됩니다
 - 위젯은 페이지 가장자리에서 멈추며 페이지 밖으로 나가지 않습니다
-- 위치는 격자에 맞춰지지 않습니다. 격자와 빨간 중앙선을 가이드로 사용하세요
+- 드래그하는 동안 위젯은 페이지와 다른 위젯에 달라붙습니다. Alt를 누르고 있으면 자유롭게 놓을 수 있습니다(안내선과 맞춤 참고)
 ---
 ## 우선순위
 위젯이 겹치면 우선순위에 따라 어느 위젯이 위에 놓일지 결정됩니다.
@@ -1283,7 +1295,8 @@ To change the priority:
 우선순위를 변경하려면:
 1. 위젯을 마우스 오른쪽 버튼으로 클릭하고 [위젯 편집]을 선택합니다.
 2. [우선순위] 아래에서 위쪽 화살표(앞으로 이동) 또는 아래쪽 화살표(뒤로 이동)를 클릭합니다.
-3. [저장]을 클릭합니다.</translation>
+3. [저장]을 클릭합니다.
+- 캔버스 옆의 위치 및 크기 패널에서도 선택한 위젯의 우선순위를 정할 수 있습니다</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ To change the priority:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## 위젯 크기 조정
 위젯 크기는 두 가지 방법으로 조정할 수 있습니다.
 1. 마우스로 가장자리나 모서리를 드래그합니다.
-2. 정확한 너비와 높이를 입력합니다.
+2. 정확한 너비와 높이를 입력하여(위젯 크기 조정 또는 위치 및 크기 패널).
 ---
 ## 가장자리 드래그
 - 위젯의 가장자리 근처를 누른 채 드래그합니다. 모서리 근처에서는 너비와 높이가 함께 바뀝니다
 - 반대쪽 가장자리는 그 자리에 그대로 있습니다
 - 위젯을 40 x 40픽셀보다 작게 만들거나 페이지 가장자리 밖으로 드래그할 수 없습니다
-- 가장자리 근처를 클릭하면 위젯이 선택되고 주위에 파란 테두리가 표시됩니다. 테두리를 없애려면 위젯 안쪽이나 페이지의 빈 부분을 클릭합니다
+- 드래그하는 가장자리는 페이지와 다른 위젯에 달라붙습니다. Alt를 누르고 있으면 자유롭게 크기를 조정할 수 있습니다
+- 가장자리 근처를 누르면 위젯이 크기 조정 모드가 되며 파란 실선 테두리로 표시됩니다. 위젯 안쪽이나 페이지의 빈 부분을 클릭하면 끝납니다
+- 여러 위젯을 선택한 동안에는 하나를 드래그하면 모두 움직입니다. 크기를 바꾸려면 먼저 그 위젯만 클릭하세요
 ---
 ## 정확한 크기 입력
 1. 위젯을 마우스 오른쪽 버튼으로 클릭하고 [위젯 편집]을 선택합니다.
@@ -1381,6 +1398,301 @@ Widgets define what appears on the final docket.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>위젯 개요</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>명령줄</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>위젯 선택</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 위젯 선택
+- 위젯을 클릭하면 선택됩니다. 선택된 위젯은 파란 점선 테두리로 표시됩니다
+- Shift+클릭 또는 Ctrl+클릭으로 위젯을 선택에 추가하거나 다시 뺄 수 있습니다
+- 페이지의 빈 부분을 드래그하면 테두리가 그려지고, 테두리에 닿는 모든 위젯이 선택됩니다. Shift나 Ctrl을 누른 채 드래그하면 선택에 추가됩니다
+- Ctrl+A는 페이지의 모든 위젯을 선택합니다
+- 페이지의 빈 부분을 클릭하거나 Esc를 누르면 선택이 해제됩니다
+---
+## 선택한 위젯 다루기
+- 선택한 위젯 중 아무것이나 드래그하면 선택 전체가 움직이며, 그룹으로 페이지 가장자리에서 멈춥니다
+- 선택한 위젯을 움직이지 않고 클릭하면 그 위젯만 선택됩니다
+- 화살표 키는 선택을 1픽셀씩, Shift와 함께 누르면 10픽셀씩 옮깁니다
+- Ctrl+D는 선택한 위젯을 복제하고 Delete는 삭제합니다. 둘 다 Ctrl+Z로 되돌릴 수 있습니다
+- Enter 또는 F2는 마지막으로 선택한 위젯의 내용 편집을 엽니다
+- 정렬 메뉴와 위치 및 크기 패널은 선택한 위젯에 적용됩니다
+위젯의 가장자리 근처를 누르면 대신 크기 조정 모드가 되며, 파란 실선 테두리로 표시됩니다. 위젯 크기 조정을 참고하세요.</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>안내선과 맞춤</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 안내선과 맞춤
+위젯을 드래그하는 동안 위젯의 가장자리와 가운데가 가까운 선에 달라붙습니다. 대상은 페이지의 가장자리와 가운데 선, 그리고 다른 위젯의 가장자리와 가운데입니다.
+- 위젯이 맞닿은 선은 가는 선으로 표시됩니다
+- 이동할 때는 이웃한 위젯과의 간격이 같아지는 위치에도 달라붙으며, 같은 간격이 표시로 나타납니다
+- 크기를 조정할 때는 드래그하는 가장자리만 달라붙습니다
+- 맞춤은 확대/축소와 관계없이 선에서 화면 6픽셀 거리에서 시작됩니다
+---
+## 맞춤 끄기
+- 드래그하는 동안 Alt를 누르고 있으면 위젯을 자유롭게 놓을 수 있습니다
+- 정렬 메뉴 &gt; 안내선에 맞추기(Ctrl+;)로 맞춤을 끄거나 켭니다. 선택은 기억됩니다
+- 화살표 키와 위치 및 크기 패널은 달라붙지 않습니다
+안내선은 드래그하는 동안에만 보이며, 미리 보기나 전표에는 나타나지 않습니다.</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>정렬 메뉴</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 정렬 메뉴
+디자이너의 제목 표시줄에서 ⊞를 클릭합니다. 각 항목에는 키가 표시되며, 선택한 위젯에 한 단계로 적용되고 Ctrl+Z로 되돌릴 수 있습니다.
+- 모두 선택, 복사, 잘라내기, 붙여넣기: 위젯 선택과 복사와 붙여넣기를 참고하세요
+- 왼쪽 맞춤, 가로 가운데 맞춤, 오른쪽 맞춤, 위쪽 맞춤, 세로 가운데 맞춤, 아래쪽 맞춤은 선택한 위젯을 그 위젯들을 둘러싼 상자의 한쪽 또는 가운데에 맞춥니다. 위젯이 하나뿐이면 페이지에 맞춥니다
+- 가로로 균등 배치와 세로로 균등 배치는 위젯 세 개 이상의 간격을 같게 합니다. 가장 바깥쪽 두 위젯은 움직이지 않습니다
+- 너비 같게와 높이 같게는 선택한 모든 위젯을 마지막으로 선택한 위젯의 너비나 높이로 맞춥니다
+- 안내선에 맞추기는 맞춤을 켜거나 끕니다
+- 위치 및 크기는 캔버스 옆의 패널을 표시하거나 숨깁니다
+---
+## 키
+- Alt+Shift+←/→/↑/↓: 왼쪽, 오른쪽, 위쪽, 아래쪽 맞춤
+- Alt+Shift+H와 Alt+Shift+V: 가로 가운데 맞춤, 세로 가운데 맞춤
+- Ctrl+Alt+Shift+H와 Ctrl+Alt+Shift+V: 가로로 균등 배치, 세로로 균등 배치
+- Ctrl+Alt+W와 Ctrl+Alt+Shift+W: 너비 같게, 높이 같게
+- Ctrl+;는 맞춤을, Ctrl+Shift+G는 패널을 켜고 끕니다</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>위치 패널</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 위치 및 크기 패널
+캔버스 옆의 패널에는 선택한 위젯의 X와 Y(왼쪽 위 모서리), 너비와 높이가 페이지 픽셀 단위로 표시되고, 우선순위도 표시됩니다.
+1. 위젯을 선택합니다.
+2. 값을 입력하고 Enter를 누르거나 다음 칸으로 이동합니다.
+3. 위젯이 바로 이동하거나 크기가 바뀝니다. Ctrl+Z로 되돌릴 수 있습니다.
+- 입력한 상자는 페이지 안에 유지되며 최소 40 x 40픽셀입니다
+- 여러 위젯을 선택하면 패널 제목에 개수가 표시됩니다. X와 Y는 그룹 전체를 옮기며, 너비와 높이는 입력할 수 없습니다
+- 우선순위(0-9)는 선택한 모든 위젯의 겹침 순서를 정합니다
+- 정렬 메뉴 &gt; 위치 및 크기(Ctrl+Shift+G)로 패널을 표시하거나 숨깁니다. 창이 좁으면 캔버스 공간을 위해 숨겨집니다</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>복사와 붙여넣기</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 위젯 복사와 붙여넣기
+- Ctrl+C는 선택한 위젯을 복사하고, Ctrl+X는 잘라내고, Ctrl+V는 붙여넣습니다. 정렬 메뉴에도 같은 항목이 있습니다
+- 붙여넣은 위젯은 선택된 상태가 되어 바로 옮길 수 있습니다
+- 같은 템플릿에서는 사본이 원본에서 오른쪽과 아래로 20픽셀 떨어진 곳에 놓이고, 다른 템플릿에서는 같은 위치에 놓입니다
+- 복사한 이미지는 그림 파일도 함께 가져갑니다
+- 붙여넣기는 한 단계이며 Ctrl+Z로 되돌릴 수 있습니다
+---
+## 다른 프로그램에서 붙여넣기
+- 다른 프로그램에서 복사한 그림은 페이지 가운데의 이미지 위젯이 됩니다
+- 파일 관리자에서 복사한 그림 파일도 이미지 위젯이 됩니다
+- 복사한 텍스트는 텍스트 위젯이 됩니다
+클립보드에 쓸 수 있는 것이 없으면 아무 일도 일어나지 않으며, 붙여넣기에 실패하면 메시지로 이유를 알려 줍니다.</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>PDF 파일</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## PDF 파일
+전표는 PDF로도 보관할 수 있습니다. 같은 페이지가 선택할 수 있는 글자로, 어떤 크기에서도 선명하게 표시됩니다.
+---
+## PDF로 저장
+1. 입력 페이지에서 눈 아이콘(미리 보기)을 클릭합니다.
+2. 제목 표시줄에서 PDF로 저장…을 클릭합니다.
+3. 폴더와 파일 이름을 고르고 저장을 클릭합니다. .pdf를 빼면 자동으로 붙습니다.
+파일이 기록되면 PDF를 저장했습니다라는 메시지가 나타납니다.
+---
+## 제출한 전표마다 PDF 보관하기
+- 어느 페이지에서든 오른쪽 위의 메뉴(⋮)에서 제출한 전표마다 PDF도 보관을 켭니다. 끌 때까지 켜진 상태로 유지됩니다
+- 그때부터 제출한 모든 전표가 PDF로도 저장되며, 완료된 전표의 pdf 폴더(문서 폴더의 quillbox/completeforms/pdf)에 보관됩니다
+- 이때 공유 창에는 두 파일이 모두 표시되고 폴더에서 PDF 보기도 제공됩니다
+- 완료된 전표 보기에서 전표의 제목 표시줄에 있는 PDF 열기를 누르면 그 PDF가 열립니다. 전표의 이름을 바꾸거나 삭제하면 PDF도 함께 바뀌거나 삭제됩니다
+이 설정이 꺼져 있을 때 제출한 전표에는 PDF가 없습니다.</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>인쇄</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 인쇄
+Quillbox는 한 페이지를 용지에 맞게 크기를 조정하고 가운데에 놓아 인쇄합니다.
+- 전표: 입력 페이지에서 눈 아이콘(미리 보기)을 클릭한 뒤 인쇄…를 클릭합니다
+- 제출한 전표: 완료된 전표 보기에서 보기를 클릭한 뒤 인쇄…를 클릭합니다
+- 빈 양식: 디자이너에서 눈 아이콘(미리 보기)을 클릭하거나 새 전표 만들기에서 템플릿의 미리 보기를 클릭한 뒤 빈 양식 인쇄…를 클릭합니다. 입력란이 비어 있어 손으로 작성할 수 있습니다
+---
+## 인쇄 방법
+1. 제목 표시줄에서 인쇄… 또는 빈 양식 인쇄…를 클릭합니다.
+2. 인쇄 대화 상자에서 프린터와 설정을 고르고 인쇄를 클릭합니다.
+3. 프린터로 보냈습니다라는 메시지나 인쇄에 실패한 이유가 표시됩니다.
+설정된 프린터가 없으면 시스템 설정에서 프린터를 추가하라는 메시지가 표시됩니다.</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>저장하지 않은 전표 복구</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 저장하지 않은 전표 복구
+전표를 작성하는 동안 Quillbox는 변경할 때마다 잠시 후 사본을 보관합니다. 입력한 값, 저장한 서명, 서명란에 그린 내용이 포함됩니다.
+- Quillbox가 예기치 않게 종료되거나 전표가 열린 채로 창이 닫히면, 다음에 시작할 때 저장하지 않은 전표를 복구하시겠습니까?라고 묻습니다
+- 복구는 전표를 입력 페이지에서 두고 간 그대로 엽니다
+- 버리기는 사본을 완전히 삭제합니다
+- 질문을 닫으면 사본이 남고 다음에 시작할 때 다시 묻습니다
+전표를 임시 저장하거나 제출하거나 직접 입력 페이지를 나가면 사본이 삭제됩니다. 템플릿에는 이런 사본이 없으므로 디스크 아이콘으로 저장하세요.</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>quillbox-cli 사용</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 명령줄
+quillbox-cli는 Quillbox와 함께 제공되며 창 없이 작업하므로 스크립트와 일괄 작업에 쓸 수 있습니다. quillbox-cli --help는 명령 목록을, quillbox-cli COMMAND --help는 각 명령의 설명을 보여 줍니다.
+---
+## 명령
+- init --documents DIR: DIR/quillbox를 하위 폴더와 기본 제공 템플릿과 함께 만듭니다
+- templates --documents DIR: 쓰지 않는 이미지를 지운 뒤 올바른 템플릿 목록을 보여 줍니다
+- render FILE --out OUT.png 또는 OUT.pdf: 전표(템플릿 또는 임시 저장 JSON)를 제출할 때 저장되는 그대로 그립니다. --documents, --draft, --locale, --signature ID=PNG와 PNG 전용 --scale로 조정합니다
+- render-template FILE --out OUT.png 또는 OUT.pdf: 템플릿 미리 보기를 그립니다
+- export-template NAME --documents DIR --out ZIP과 import-template ZIP --documents DIR: 템플릿 내보내기, 템플릿 가져오기와 같은 ZIP 파일을 다룹니다
+- export-draft와 import-draft: 임시 저장 전표에 대해 같은 일을 합니다
+- format FILE: 템플릿 또는 임시 저장 JSON을 정돈된 형태로 출력합니다
+- text KEY --locale L과 currency TEXT --locale L: 화면 문구나 통화 기호를 출력합니다
+DIR은 quillbox 폴더가 들어 있는 폴더로, 보통 문서 폴더입니다. 오류는 표준 오류 출력에 기록되며 종료 코드는 0이 아닙니다.</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <translation>제출</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• 핀치/스프레드(휴대폰) 또는 마우스 휠(Windows)로 캔버스 확대/축소
-• 배경을 드래그하여 페이지 안에서 이동
-• 위젯 안쪽을 드래그하여 위젯 이동
-• 위젯의 가장자리나 모서리 근처를 누른 채 드래그하여 크기 조정
-• 가장자리 근처를 클릭하여 위젯 선택(파란 테두리). 위젯 안쪽이나 페이지의 빈 부분을 클릭하면 선택 해제
+        <translation>• 마우스 휠(Windows) 또는 핀치/스프레드(휴대폰)로 확대/축소. 눈금자가 만나는 곳의 확대/축소 버튼에서 페이지 맞춤, 50 %, 100 %, 200 % 선택
+• 페이지 주변 영역을 드래그하거나 마우스 가운데 버튼으로 드래그하여 이동
+• 위젯을 클릭하여 선택. Shift+클릭 또는 Ctrl+클릭으로 추가하거나 빼기. 페이지의 빈 부분을 드래그하면 테두리가 그려지고 닿은 위젯이 모두 선택됨. 페이지의 빈 부분을 클릭하면 선택 해제
+• 위젯 안쪽을 드래그하여 이동(선택한 위젯은 함께 이동). 페이지와 다른 위젯에 달라붙으며, Alt를 누르고 있으면 자유롭게 배치
+• 위젯의 가장자리나 모서리 근처를 누른 채 드래그하여 크기 조정(파란 실선 테두리)
 • 위젯을 더블 클릭하여 위젯 메뉴 열기: 위젯 편집, 내용 편집, 위젯 복제, 위젯 삭제
 • 오른쪽 아래의 위젯 추가(+): 텍스트, 이미지, 입력란 또는 서명 위젯 추가
-• 눈 아이콘: 템플릿 미리 보기, 디스크 아이콘: 템플릿 저장
-• 오른쪽 위의 메뉴(⋮): 실행 취소, 다시 실행, 입력 순서, 조작 방법(이 목록), 언어 / 지역, 도움말, 피드백
-• 키: Ctrl+S 저장, Ctrl+Z / Ctrl+Shift+Z 실행 취소 / 다시 실행. 선택한 위젯은 화살표 키로 이동(Shift와 함께 10씩), Ctrl+D로 복제, Delete로 삭제, Esc로 선택 해제. Ctrl+0 페이지 전체 보기, Ctrl+1 실제 크기, Ctrl++ / Ctrl+- 확대 / 축소
+• 제목 표시줄: 눈 아이콘은 템플릿 미리 보기, ⊞는 정렬 메뉴(맞춤, 균등 배치, 크기 같게, 복사와 붙여넣기, 안내선에 맞추기, 위치 및 크기), 디스크 아이콘은 저장
+• 오른쪽 위의 메뉴(⋮): 실행 취소, 다시 실행, 입력 순서, 조작 방법(이 목록), 언어 / 지역, 제출한 전표마다 PDF도 보관, 도움말, 피드백
+• 키: Ctrl+S 저장, Ctrl+Z / Ctrl+Shift+Z 실행 취소 / 다시 실행, Ctrl+A 모두 선택, Ctrl+C / Ctrl+X / Ctrl+V 복사, 잘라내기, 붙여넣기. 선택한 위젯은 화살표 키로 이동(Shift와 함께 10씩), Ctrl+D로 복제, Delete로 삭제, Enter로 내용 편집, Esc로 선택 해제. Ctrl+0 페이지 전체 보기, Ctrl+1 실제 크기, Ctrl++ / Ctrl+- 확대 / 축소
 • 정렬(⊞): Alt+Shift+화살표 키로 선택한 위젯의 가장자리 맞춤, Alt+Shift+H / Alt+Shift+V로 가운데 맞춤. Ctrl+Shift+] / Ctrl+Shift+[ 맨 앞으로 / 맨 뒤로, Ctrl+] / Ctrl+[ 한 단계 앞으로 / 뒤로</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>인쇄하지 못했습니다: %1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>디스크가 가득 찼습니다: %1을(를) 쓸 수 없습니다.</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>저장되지 않은 전표 &quot;%1&quot;을(를) 복구할 수 없어 버렸습니다. 서명 이미지가 전표에 담을 수 있는 크기보다 큽니다.</translation>
     </message>
 </context>
 </TS>

@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>Rascunhos</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>O rascunho “%1” é um link para outra pasta. Um rascunho nunca é salvo através de um link: escolha outro nome.</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ O rascunho aparece então em Editar rascunho com o nome original. Se já existir
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Duplicar e apagar elementos
-As opções para duplicar e apagar um elemento estão no Menu do elemento: clique com o botão direito dentro do elemento.
+As opções para duplicar e apagar um elemento ficam no Menu do elemento: clique com o botão direito dentro do elemento. Para os elementos selecionados, Ctrl+D duplica e Delete apaga sem perguntar.
 ---
 ## Duplicar elemento
 - Adiciona uma cópia do elemento um pouco abaixo e à direita do original
@@ -699,7 +704,7 @@ As opções para duplicar e apagar um elemento estão no Menu do elemento: cliqu
 ## Apagar elemento
 1. Clique com o botão direito no elemento e escolha Apagar elemento.
 2. Na pergunta, clique em Apagar elemento para confirmar ou em Cancelar para manter o elemento.
-A exclusão não pode ser desfeita. Se apagar um elemento por engano, pode sair do designer sem salvar, o que descarta todas as alterações feitas desde a última vez que salvou.</translation>
+Ctrl+Z (Desfazer) traz de volta um elemento apagado. Sair do designer sem salvar também descarta todas as alterações feitas desde o último salvamento.</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ A exclusão não pode ser desfeita. Se apagar um elemento por engano, pode sair 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Editar elementos
-Para abrir o editor de um elemento, toque duas vezes ou clique duas vezes dentro do elemento.
+Para abrir o Menu do elemento, toque duas vezes ou clique duas vezes dentro do elemento, ou clique nele com o botão direito. Enter ou F2 abre direto Editar conteúdo do elemento selecionado.
 O Menu do elemento oferece então:
 - Editar elemento: espessura da borda, cor da borda, cor de fundo, prioridade e Redimensionar elemento
 - Editar conteúdo: o editor correspondente ao tipo de elemento
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Cada campo e cada assinatura tem o seu próprio cartão, na ordem definida no mo
 - Depois de salvar uma assinatura, os campos ficam bloqueados; limpe as assinaturas para voltar a alterá-los
 ---
 ## Botões
-- Ícone do olho (Pré-visualização): mostra o documento tal como será enviado
+- Ícone do olho (Pré-visualização): veja o documento como ele será enviado; de lá, Salvar como PDF… e Imprimir…
 - Ícone do disco: salva o documento como rascunho para terminá-lo mais tarde
 - Limpar formulário: redefine todos os campos e limpa todas as assinaturas, sem perguntar
 - Enviar: finaliza o documento
@@ -900,35 +905,41 @@ No documento finalizado, as linhas aparecem tal como foram escritas; quando o ca
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Navegar na tela do modelo
-- Deslocar: arraste o fundo
-- Ampliar / reduzir: gire a roda do mouse sobre a tela
-- O fundo é qualquer parte vazia da página ou a área em torno dela; arrastar um elemento move o elemento
+- Deslocar-se: arraste a área em volta da página, ou arraste em qualquer lugar com o botão do meio do mouse
+- Ampliar / reduzir: gire a roda do mouse sobre a tela, ou pressione Ctrl++ / Ctrl+-
+- O botão de zoom, onde as réguas se encontram, mostra o zoom e oferece Ajustar página, 50 %, 100 % e 200 %; Ctrl+0 ajusta a página, Ctrl+1 mostra o tamanho real
+- Arrastar numa parte vazia da página desenha, em vez disso, um contorno de seleção (veja Selecionar elementos); arrastar um elemento o move
+- As réguas em cima e ao lado mostram pixels da página e marcam onde está o ponteiro
 ---
-## Guias
+## Grade
 - A grade suave tem uma linha a cada 40 pixels para ajudar a alinhar os elementos
 - As duas linhas vermelhas cruzam-se no centro da página
-- A grade e as linhas vermelhas são apenas guias: os elementos não se encaixam nelas, e elas não aparecem na pré-visualização nem no documento
+- A grade e as linhas vermelhas nunca aparecem na pré-visualização nem no documento; os elementos se ajustam à página e aos outros elementos, não à grade (veja Guias e ajuste)
 ---
 ## Barra de título
 - Ícone do olho (Pré-visualização): mostra como o modelo vai ficar, com valores de exemplo
+- ⊞ (Organizar): o menu Organizar, veja O menu Organizar
 - Ícone do disco (Salvar): salva o modelo com um nome
-- Botão de menu (⋮): Ordenar campos, Controles, Idioma / região, Ajuda e Comentários
+- Botão de menu (⋮): Desfazer, Refazer, Ordenar campos, Controles, Idioma / região, Guardar também um PDF de cada documento enviado, Ajuda e Comentários
 - Controles volta a mostrar a lista de controles do designer a qualquer momento</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ Ao enviar:
 1. Se o documento tiver assinaturas, elas são verificadas: cada uma tem de estar assinada e salva.
 2. É pedido um nome para o documento; é sugerido um nome como docket_ seguido de um número.
 3. O documento é convertido numa imagem PNG, exatamente como aparece na pré-visualização.
-4. A imagem é salva em Documentos concluídos; se o nome já existir, é feita uma pergunta antes de a substituir.
+4. A imagem é salva em Documentos concluídos, com um PDF ao lado quando Guardar também um PDF de cada documento enviado está ativado; se o nome já existir, você é consultado antes de ela ser substituída.
 5. A janela de compartilhamento do Windows abre-se para que possa enviar a imagem; se a fechar, o documento é salvo mesmo assim.
 6. Volta à página inicial.
 Os caracteres que não podem constar de nomes de arquivo, como / \ : * ? &quot; &lt; &gt; |, são substituídos por _ no nome.
 ---
 ## Documentos concluídos
 Abra Menu de documentos &gt; Ver documentos concluídos para ver todos os documentos enviados, com a data e a hora em que foram salvos.
-- Ver: mostra a imagem em tamanho real; amplie com a roda do mouse e arraste para se deslocar
-- Compartilhar: envia a imagem novamente
-- Renomear: dá um novo nome à imagem
-- Apagar: remove-a definitivamente
+- Ver: mostra a imagem em tamanho real; amplie com a roda do mouse e arraste para se deslocar; Imprimir… a imprime, e Abrir PDF abre o PDF dela, se um foi guardado
+- Compartilhar: envia de novo a imagem (e o PDF dela)
+- Renomear: dá um novo nome à imagem (e ao PDF dela)
+- Apagar: remove-a (com o PDF) para sempre
 - Ordenar: mais recentes, mais antigos, A-Z ou Z-A; Atualizar volta a ler a lista
 Um documento concluído não pode ser editado. O rascunho, se tiver salvo um, é mantido, por isso pode abri-lo novamente e enviar um documento corrigido.</translation>
     </message>
@@ -1254,10 +1265,10 @@ O tamanho não pode ser alterado mais tarde no designer. Para usar outro tamanho
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Posicionar elementos
-- Arraste os elementos livremente na tela
+- Arraste os elementos pela tela; vários elementos selecionados se movem juntos
 - Pressione dentro de um elemento, longe das bordas, e arraste-o para um novo lugar; pressionar perto de uma borda redimensiona-o
 - Um elemento para nas bordas da página e nunca sai dela
-- As posições não se encaixam na grade: use a grade e as linhas vermelhas centrais como guias
+- Ao ser arrastado, um elemento se ajusta à página e aos outros elementos; mantenha Alt pressionado para posicioná-lo livremente (veja Guias e ajuste)
 ---
 ## Prioridade
 Quando os elementos se sobrepõem, a prioridade decide qual fica por cima.
@@ -1283,7 +1295,8 @@ Quando os elementos se sobrepõem, a prioridade decide qual fica por cima.
 Para alterar a prioridade:
 1. Clique com o botão direito no elemento e escolha Editar elemento.
 2. Em Prioridade, clique na seta para cima (Trazer para a frente) ou na seta para baixo (Enviar para trás).
-3. Clique em Salvar.</translation>
+3. Clique em Salvar.
+- O painel Posição e tamanho, ao lado da tela, também define a prioridade dos elementos selecionados</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ Para alterar a prioridade:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## Redimensionar elementos
 Os elementos podem ser redimensionados de duas formas:
 1. Arrastando uma borda ou um canto com o mouse.
-2. Digitando uma largura e uma altura exatas.
+2. Digitando uma largura e uma altura exatas (Redimensionar elemento, ou o painel Posição e tamanho).
 ---
 ## Arrastar uma borda
 - Pressione perto de uma borda do elemento e arraste; perto de um canto, altera a largura e a altura ao mesmo tempo
 - A borda oposta fica onde está
 - Um elemento não pode ficar menor que 40 x 40 pixels nem ser arrastado para além da borda da página
-- Clicar perto de uma borda seleciona o elemento e mostra um contorno azul em torno dele; clique dentro de um elemento ou numa parte vazia da página para remover o contorno
+- As bordas arrastadas se ajustam à página e aos outros elementos; mantenha Alt pressionado para redimensionar livremente
+- Pressionar perto de uma borda coloca o elemento no modo de redimensionamento, indicado por um contorno azul contínuo; um clique dentro de um elemento ou numa parte vazia da página o encerra
+- Enquanto vários elementos estiverem selecionados, arrastar um deles move todos: clique antes só nesse elemento para redimensioná-lo
 ---
 ## Digitar um tamanho exato
 1. Clique com o botão direito no elemento e escolha Editar elemento.
@@ -1381,6 +1398,301 @@ Os elementos definem o que aparece no documento final.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>Visão geral dos elementos</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>Linha de comando</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Selecionar elementos</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Selecionar elementos
+- Clique num elemento para selecioná-lo: um contorno azul tracejado mostra a seleção
+- Shift+clique ou Ctrl+clique adiciona um elemento à seleção, ou o retira de novo
+- Arraste numa parte vazia da página para desenhar um contorno: todos os elementos que ele toca são selecionados; com Shift ou Ctrl pressionado, eles são adicionados à seleção
+- Ctrl+A seleciona todos os elementos da página
+- Clique numa parte vazia da página, ou pressione Esc, para limpar a seleção
+---
+## Trabalhar com uma seleção
+- Arraste qualquer elemento selecionado para mover toda a seleção; ela para nas bordas da página como um grupo
+- Clicar num elemento selecionado sem movê-lo seleciona só esse elemento
+- As setas movem a seleção 1 pixel, com Shift 10
+- Ctrl+D duplica os elementos selecionados e Delete os apaga; Ctrl+Z desfaz as duas coisas
+- Enter ou F2 abre Editar conteúdo do último elemento selecionado
+- O menu Organizar e o painel Posição e tamanho agem sobre a seleção
+Pressionar perto de uma borda de um elemento o coloca, em vez disso, no modo de redimensionamento, indicado por um contorno azul contínuo: veja Redimensionar elementos.</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Guias e ajuste</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Guias e ajuste
+Enquanto você arrasta um elemento, as bordas e o centro dele se ajustam às linhas próximas: as bordas e as linhas centrais da página, e as bordas e os centros dos outros elementos.
+- Uma linha fina mostra cada linha que o elemento alcançou
+- Ao mover, um elemento também se ajusta a espaços iguais entre os vizinhos, e marcas mostram os espaços iguais
+- Ao redimensionar, só as bordas que você arrasta se ajustam
+- O ajuste começa a 6 pixels de tela de uma linha, seja qual for o zoom
+---
+## Desativar o ajuste
+- Mantenha Alt pressionado ao arrastar para posicionar um elemento livremente
+- Menu Organizar &gt; Ajustar às guias (Ctrl+;) desativa ou ativa o ajuste; a escolha é lembrada
+- As setas e o painel Posição e tamanho nunca se ajustam
+As linhas-guia só aparecem enquanto você arrasta; nunca aparecem na pré-visualização nem no documento.</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>O menu Organizar</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## O menu Organizar
+Clique em ⊞ na barra de título do designer. Cada item mostra sua tecla e age sobre os elementos selecionados num único passo, que Ctrl+Z desfaz.
+- Selecionar tudo, Copiar, Recortar e Colar: veja Selecionar elementos e Copiar e colar
+- Alinhar à esquerda, Centralizar horizontalmente, Alinhar à direita, Alinhar em cima, Centralizar verticalmente e Alinhar em baixo alinham os elementos selecionados com um lado ou o centro da caixa que os envolve; um elemento sozinho se alinha com a página
+- Distribuir horizontalmente e Distribuir verticalmente igualam os espaços entre três ou mais elementos; os dois elementos das pontas ficam onde estão
+- Mesma largura e Mesma altura dão a cada elemento selecionado a largura ou a altura do último elemento selecionado
+- Ajustar às guias ativa ou desativa o ajuste
+- Posição e tamanho mostra ou oculta o painel ao lado da tela
+---
+## Teclas
+- Alt+Shift+Esquerda / Direita / Cima / Baixo: alinhar à esquerda, à direita, em cima ou em baixo
+- Alt+Shift+H e Alt+Shift+V: centralizar horizontal ou verticalmente
+- Ctrl+Alt+Shift+H e Ctrl+Alt+Shift+V: distribuir horizontal ou verticalmente
+- Ctrl+Alt+W e Ctrl+Alt+Shift+W: mesma largura ou mesma altura
+- Ctrl+; liga ou desliga o ajuste, Ctrl+Shift+G o painel</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>O painel de posição</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## O painel Posição e tamanho
+O painel ao lado da tela mostra X e Y (o canto superior esquerdo), a Largura e a Altura do elemento selecionado em pixels da página, e a prioridade dele.
+1. Selecione um elemento.
+2. Digite um valor e pressione Enter, ou passe para o campo seguinte.
+3. O elemento se move ou muda de tamanho na hora; Ctrl+Z desfaz.
+- Uma caixa digitada fica dentro da página e tem pelo menos 40 x 40 pixels
+- Com vários elementos selecionados, o título do painel diz quantos são; X e Y movem o grupo inteiro, e a largura e a altura não podem ser digitadas
+- A prioridade (0-9) define o empilhamento de todos os elementos selecionados
+- Menu Organizar &gt; Posição e tamanho (Ctrl+Shift+G) mostra ou oculta o painel; numa janela estreita ele fica oculto para deixar espaço para a tela</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Copiar e colar</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Copiar e colar elementos
+- Ctrl+C copia os elementos selecionados, Ctrl+X os recorta e Ctrl+V os cola; o menu Organizar tem os mesmos itens
+- Os elementos colados ficam selecionados, prontos para mover
+- No mesmo modelo, as cópias aparecem 20 pixels à direita e abaixo dos originais; em outro modelo, no mesmo lugar
+- Imagens copiadas levam consigo os seus arquivos
+- Colar é um único passo, que Ctrl+Z desfaz
+---
+## Colar de outros programas
+- Uma imagem copiada em outro programa vira um elemento de Imagem no centro da página
+- Um arquivo de imagem copiado num gerenciador de arquivos também vira um elemento de Imagem
+- Um texto copiado vira um elemento de Texto
+Se não houver nada utilizável na área de transferência, nada acontece; se a colagem falhar, uma mensagem diz o motivo.</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Arquivos PDF</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Arquivos PDF
+Um documento também pode ser guardado como PDF: a mesma página, com texto que pode ser selecionado e continua nítido em qualquer tamanho.
+---
+## Salvar como PDF
+1. Na página de preenchimento, clique no ícone do olho (Pré-visualização).
+2. Clique em Salvar como PDF… na barra de título.
+3. Escolha uma pasta e um nome de arquivo e clique em Salvar; se você omitir .pdf, ele é acrescentado.
+A mensagem PDF salvo aparece quando o arquivo é gravado.
+---
+## Guardar um PDF de cada documento enviado
+- Ative Guardar também um PDF de cada documento enviado no menu (⋮) no canto superior direito de qualquer página; fica ativado até você desativá-lo
+- A partir daí, cada documento enviado também é salvo como PDF, na pasta pdf dos documentos concluídos (quillbox/completeforms/pdf na sua pasta de documentos)
+- A janela de compartilhamento então lista os dois arquivos e oferece Mostrar o PDF na pasta
+- Em Ver documentos concluídos, Abrir PDF na barra de título de um documento abre o PDF dele; renomear ou apagar o documento também renomeia ou apaga o PDF
+Documentos enviados com a opção desativada não têm PDF.</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Imprimir</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Imprimir
+O Quillbox imprime uma página, ajustada ao papel e centralizada nele.
+- Um documento: na página de preenchimento, clique no ícone do olho (Pré-visualização) e depois em Imprimir…
+- Um documento enviado: em Ver documentos concluídos, clique em Ver e depois em Imprimir…
+- Um formulário em branco: no designer, clique no ícone do olho (Pré-visualização), ou em Pré-visualização de um modelo em Criar novo documento, e depois em Imprimir formulário em branco…; os campos ficam vazios para o formulário ser preenchido à mão
+---
+## Como imprimir
+1. Clique em Imprimir… ou Imprimir formulário em branco… na barra de título.
+2. Escolha a impressora e as configurações na caixa de diálogo de impressão e clique em Imprimir.
+3. Uma mensagem diz Enviado para a impressora, ou por que a impressão falhou.
+Se nenhuma impressora estiver configurada, uma mensagem pede que você adicione uma nas configurações do sistema.</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Recuperar um documento não salvo</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Recuperar um documento não salvo
+Enquanto você preenche um documento, o Quillbox guarda uma cópia dele logo após cada alteração: os valores digitados, as assinaturas salvas e o que está desenhado nos quadros de assinatura.
+- Se o Quillbox fechar inesperadamente, ou a janela for fechada com o documento aberto, a próxima inicialização pergunta Recuperar o documento não salvo?
+- Recuperar abre o documento na página de preenchimento como você o deixou
+- Descartar apaga a cópia para sempre
+- Fechar a pergunta mantém a cópia, e a pergunta volta na próxima inicialização
+A cópia é removida quando você salva o documento como rascunho, o envia ou sai você mesmo da página de preenchimento. Os modelos não têm essa cópia: salve-os com o ícone do disco.</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Usar o quillbox-cli</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## A linha de comando
+O quillbox-cli vem com o Quillbox e trabalha sem janela, para scripts e tarefas em lote. quillbox-cli --help lista os comandos, e quillbox-cli COMANDO --help explica um deles.
+---
+## Comandos
+- init --documents DIR: cria DIR/quillbox com as pastas e os modelos incluídos
+- templates --documents DIR: remove imagens soltas sem uso e depois lista os modelos válidos
+- render FILE --out OUT.png ou OUT.pdf: desenha um documento (um JSON de modelo ou de rascunho) exatamente como um envio o salva; --documents, --draft, --locale, --signature ID=PNG e, só para PNG, --scale o ajustam
+- render-template FILE --out OUT.png ou OUT.pdf: desenha a pré-visualização do modelo
+- export-template NAME --documents DIR --out ZIP e import-template ZIP --documents DIR: os mesmos arquivos ZIP de Exportar modelo e Importar modelo
+- export-draft e import-draft: o mesmo para os rascunhos
+- format FILE: mostra um JSON de modelo ou de rascunho na sua forma arrumada
+- text KEY --locale L e currency TEXT --locale L: mostram um texto da interface ou um símbolo de moeda
+DIR é a pasta que contém a pasta quillbox, normalmente a sua pasta de documentos. Os erros são escritos na saída de erro padrão, e o código de saída não é 0.</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <translation>Enviar</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• Juntar/afastar os dedos (telefone) ou roda do mouse (Windows) para ampliar/reduzir a tela
-• Arraste o fundo para se deslocar pela página
-• Arraste o interior de um elemento para movê-lo
-• Pressione perto de uma borda ou de um canto de um elemento e arraste para redimensioná-lo
-• Clique perto de uma borda para selecionar um elemento (contorno azul); clique dentro de um elemento ou numa parte vazia da página para limpar a seleção
+        <translation>• Roda do mouse (Windows) ou juntar/afastar os dedos (telefone) para ampliar/reduzir; o botão de zoom, onde as réguas se encontram, oferece Ajustar página, 50 %, 100 % e 200 %
+• Arraste a área em volta da página, ou arraste com o botão do meio do mouse, para se deslocar
+• Clique num elemento para selecioná-lo; Shift+clique ou Ctrl+clique adiciona ou retira um; arraste numa parte vazia da página para desenhar um contorno que seleciona cada elemento tocado; clique numa parte vazia da página para limpar a seleção
+• Arraste o interior de um elemento para movê-lo (uma seleção se move junta); ele se ajusta à página e aos outros elementos, mantenha Alt pressionado para posicioná-lo livremente
+• Pressione perto de uma borda ou de um canto de um elemento e arraste para redimensioná-lo (contorno azul contínuo)
 • Clique duas vezes num elemento para abrir o Menu do elemento: Editar elemento, Editar conteúdo, Duplicar elemento e Apagar elemento
 • Adicionar elemento (+), canto inferior direito: adiciona um elemento de Texto, Imagem, Campo ou Assinatura
-• Ícone do olho: pré-visualizar o modelo; ícone do disco: salvá-lo
-• Menu (⋮), canto superior direito: Desfazer, Refazer, Ordenar campos, Controles (esta lista), Idioma / região, Ajuda e Comentários
-• Teclas: Ctrl+S salva; Ctrl+Z / Ctrl+Shift+Z desfazem / refazem; no widget selecionado, as setas o movem (com Shift, de 10 em 10), Ctrl+D o duplica, Delete o exclui e Esc desfaz a seleção; Ctrl+0 mostra a página inteira, Ctrl+1 o tamanho real, Ctrl++ / Ctrl+- aproximam / afastam
+• Barra de título: o ícone do olho pré-visualiza o modelo; ⊞ abre o menu Organizar (alinhar, distribuir, mesmo tamanho, copiar e colar, Ajustar às guias, Posição e tamanho); o ícone do disco o salva
+• Menu (⋮), canto superior direito: Desfazer, Refazer, Ordenar campos, Controles (esta lista), Idioma / região, Guardar também um PDF de cada documento enviado, Ajuda e Comentários
+• Teclas: Ctrl+S salva; Ctrl+Z / Ctrl+Shift+Z desfazem / refazem; Ctrl+A seleciona tudo; Ctrl+C / Ctrl+X / Ctrl+V copiam, recortam e colam; na seleção, as setas a movem (com Shift, de 10 em 10), Ctrl+D duplica, Delete apaga, Enter edita o conteúdo e Esc limpa a seleção; Ctrl+0 mostra a página inteira, Ctrl+1 o tamanho real, Ctrl++ / Ctrl+- aproximam / afastam
 • Organizar (⊞): Alt+Shift+setas alinham as bordas dos widgets selecionados e Alt+Shift+H / Alt+Shift+V seus centros; Ctrl+Shift+] / Ctrl+Shift+[ trazem para a frente / enviam para trás, Ctrl+] / Ctrl+[ um nível para a frente / para trás</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>Falha ao imprimir: %1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>O disco está cheio: não foi possível gravar %1.</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>Não foi possível recuperar o documento não salvo &quot;%1&quot;, e ele foi descartado: suas imagens de assinatura são maiores do que um documento comporta.</translation>
     </message>
 </context>
 </TS>

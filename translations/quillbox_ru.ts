@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>Черновики</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>Черновик «%1» — это ссылка на другую папку. Черновик никогда не сохраняется через ссылку: выберите другое имя.</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ ZIP-файл содержит введённые в черновик значе�
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Дублирование и удаление элементов
-Команды дублирования и удаления элемента находятся в «Меню элемента»: щёлкните правой кнопкой мыши внутри элемента.
+Команды дублирования и удаления элемента находятся в «Меню элемента»: щёлкните правой кнопкой мыши внутри элемента. Для выделенных элементов Ctrl+D дублирует, а Delete удаляет без вопроса.
 ---
 ## Дублировать элемент
 - Добавляет копию элемента немного ниже и правее оригинала
@@ -699,7 +704,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 ## Удалить элемент
 1. Щёлкните элемент правой кнопкой мыши и выберите «Удалить элемент».
 2. Для подтверждения нажмите «Удалить элемент» в окне запроса или нажмите «Отмена», чтобы сохранить элемент.
-Удаление нельзя отменить. Если элемент удалён по ошибке, выйдите из редактора без сохранения: все изменения с момента последнего сохранения будут отменены.</translation>
+Ctrl+Z («Отменить») возвращает удалённый элемент. Выход из редактора без сохранения тоже отменяет все изменения после последнего сохранения.</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Редактирование элементов
-Чтобы открыть редактор элемента, дважды коснитесь его или дважды щёлкните внутри него.
+Чтобы открыть «Меню элемента», дважды коснитесь элемента или дважды щёлкните внутри него либо щёлкните его правой кнопкой мыши. Enter или F2 сразу открывает «Изменить содержимое» выделенного элемента.
 В «Меню элемента» доступны:
 - «Изменить элемент»: толщина рамки, цвет рамки, цвет фона, приоритет и «Изменить размер»
 - «Изменить содержимое»: редактор, соответствующий типу элемента
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Which of the buttons below the cards appear depends on the template.</source>
 - После сохранения подписи поля блокируются; чтобы снова изменить их, очистите подписи
 ---
 ## Кнопки
-- Значок глаза («Предпросмотр»): документ в том виде, в каком он будет отправлен
+- Значок глаза (предпросмотр): документ в том виде, в каком он будет отправлен; оттуда доступны «Сохранить как PDF…» и «Печать…»
 - Значок диска: сохранить документ как черновик, чтобы закончить позже
 - «Очистить форму»: сбрасывает все поля и удаляет все подписи без подтверждения
 - «Отправить»: завершает документ
@@ -900,35 +905,41 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Навигация по холсту шаблона
-- Прокрутка / панорамирование: перетаскивайте фон
-- Увеличение / уменьшение: вращайте колесо мыши над холстом
-- Фон — это любая пустая часть страницы или область вокруг неё; перетаскивание элемента перемещает сам элемент
+- Перемещение: перетащите область вокруг страницы или тяните в любом месте средней кнопкой мыши
+- Увеличение / уменьшение: вращайте колесо мыши над холстом или нажмите Ctrl++ / Ctrl+-
+- Кнопка масштаба на стыке линеек показывает масштаб и предлагает «По размеру страницы», 50 %, 100 % и 200 %; Ctrl+0 вписывает страницу, Ctrl+1 показывает реальный размер
+- Протягивание по пустому месту страницы вместо этого рисует рамку выделения (см. «Выделение элементов»); перетаскивание элемента перемещает элемент
+- Линейки сверху и сбоку показывают пиксели страницы и отмечают положение указателя
 ---
-## Направляющие
+## Сетка
 - Бледная сетка с линиями через каждые 40 пикселей помогает выравнивать элементы
 - Две красные линии пересекаются в центре страницы
-- Сетка и красные линии служат только ориентирами: элементы к ним не привязываются, и сами линии не видны ни в предпросмотре, ни в документе
+- Сетка и красные линии никогда не видны в предпросмотре и в документе; элементы притягиваются к странице и к другим элементам, а не к сетке (см. «Направляющие и привязка»)
 ---
 ## Строка заголовка
 - Значок глаза («Предпросмотр»): показывает, как будет выглядеть шаблон, с примерами значений
+- ⊞ («Упорядочить»): меню «Упорядочить», см. «Меню «Упорядочить»»
 - Значок диска («Сохранить»): сохраняет шаблон под выбранным именем
-- Кнопка меню (⋮): «Порядок полей», «Управление», «Язык / регион», «Справка» и «Обратная связь»
+- Кнопка меню (⋮): «Отменить», «Повторить», «Порядок полей», «Управление», «Язык / регион», «Также сохранять PDF каждого отправленного документа», «Справка» и «Обратная связь»
 - Пункт «Управление» в любой момент снова показывает список приёмов работы в редакторе</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 1. Если в документе есть подписи, они проверяются: каждая должна быть поставлена и сохранена.
 2. Вам предложат назвать документ; по умолчанию предлагается имя вида docket_ с номером.
 3. Документ преобразуется в изображение PNG — в точности таким, каким он выглядит в предпросмотре.
-4. Изображение сохраняется в разделе «Готовые документы»; если такое имя уже занято, перед перезаписью появится запрос.
+4. Изображение сохраняется в «Готовые документы», а рядом — PDF, если включено «Также сохранять PDF каждого отправленного документа»; если имя уже занято, перед перезаписью появится вопрос.
 5. Откроется окно «Поделиться» Windows, чтобы вы могли отправить изображение; если закрыть его, документ всё равно будет сохранён.
 6. Вы вернётесь на главную страницу.
 Символы, недопустимые в именах файлов, например / \ : * ? &quot; &lt; &gt; |, заменяются в имени на _.
 ---
 ## Готовые документы
 Откройте «Меню документов» &gt; «Готовые документы», чтобы увидеть все отправленные документы с датой и временем сохранения.
-- «Просмотр»: изображение в полном размере; масштабируйте колесом мыши и перетаскивайте для перемещения
-- «Поделиться»: отправить изображение ещё раз
-- «Переименовать»: дать изображению новое имя
-- «Удалить»: удалить его безвозвратно
+- «Просмотр»: изображение в полном размере; масштаб — колесом мыши, перемещение — перетаскиванием; «Печать…» печатает его, а «Открыть PDF» открывает его PDF, если он сохранён
+- «Поделиться»: снова отправить изображение (и его PDF)
+- «Переименовать»: дать изображению (и его PDF) новое имя
+- «Удалить»: удалить его (вместе с PDF) навсегда
 - «Сортировка»: сначала новые, сначала старые, А–Я или Я–А; «Обновить» заново загружает список
 Готовый документ изменить нельзя. Его черновик, если вы его сохраняли, остаётся, поэтому черновик можно открыть снова и отправить исправленный документ.</translation>
     </message>
@@ -1254,10 +1265,10 @@ The size cannot be changed later in the designer. To use another size, create a 
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Расположение элементов
-- Свободно перетаскивайте элементы по холсту
+- Перетаскивайте элементы по холсту; несколько выделенных элементов движутся вместе
 - Нажмите внутри элемента, подальше от краёв, и перетащите его на новое место; нажатие у края, наоборот, изменяет размер
 - Элемент останавливается у краёв страницы и никогда не выходит за них
-- Элементы не привязываются к сетке: используйте сетку и красные центральные линии как ориентиры
+- При перетаскивании элемент притягивается к странице и к другим элементам; удерживайте Alt, чтобы поставить его свободно (см. «Направляющие и привязка»)
 ---
 ## Приоритет
 Когда элементы перекрываются, приоритет определяет, какой из них окажется сверху.
@@ -1283,7 +1295,8 @@ To change the priority:
 Чтобы изменить приоритет:
 1. Щёлкните элемент правой кнопкой мыши и выберите «Изменить элемент».
 2. В разделе «Приоритет» нажмите стрелку вверх («Переместить вперёд») или стрелку вниз («Переместить назад»).
-3. Нажмите «Сохранить».</translation>
+3. Нажмите «Сохранить».
+- Панель «Положение и размер» рядом с холстом тоже задаёт приоритет выделенных элементов</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ To change the priority:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## Изменение размера элементов
 Размер элемента можно изменить двумя способами:
 1. Перетащив край или угол мышью.
-2. Введя точные ширину и высоту.
+2. Вводом точной ширины и высоты («Изменить размер» или панель «Положение и размер»).
 ---
 ## Перетаскивание края
 - Нажмите у края элемента и перетащите; у угла ширина и высота меняются одновременно
 - Противоположный край остаётся на месте
 - Элемент нельзя сделать меньше 40 x 40 пикселей или вытянуть за край страницы
-- Щелчок у края выделяет элемент и показывает вокруг него синюю рамку; чтобы убрать рамку, щёлкните внутри элемента или на пустом месте страницы
+- Перетаскиваемые края притягиваются к странице и к другим элементам; удерживайте Alt, чтобы менять размер свободно
+- Нажатие у края включает для элемента режим изменения размера, который показывает сплошная синяя рамка; щелчок внутри элемента или на пустом месте страницы выключает его
+- Пока выделено несколько элементов, перетаскивание одного из них двигает все: чтобы изменить размер, сначала щёлкните только этот элемент
 ---
 ## Ввод точного размера
 1. Щёлкните элемент правой кнопкой мыши и выберите «Изменить элемент».
@@ -1381,6 +1398,301 @@ Widgets define what appears on the final docket.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>Обзор элементов</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>Командная строка</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Выделение элементов</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Выделение элементов
+- Щёлкните элемент, чтобы выделить его: выделение показывает синяя пунктирная рамка
+- Shift+щелчок или Ctrl+щелчок добавляет элемент к выделению или снова убирает его
+- Протяните мышью по пустому месту страницы, чтобы нарисовать рамку: выделяется каждый элемент, которого она касается; с нажатой Shift или Ctrl они добавляются к выделению
+- Ctrl+A выделяет все элементы страницы
+- Щёлкните пустое место страницы или нажмите Esc, чтобы снять выделение
+---
+## Работа с выделением
+- Перетащите любой выделенный элемент, чтобы переместить всё выделение; у краёв страницы оно останавливается целиком
+- Щелчок по выделенному элементу без перемещения оставляет выделенным только его
+- Стрелки сдвигают выделение на 1 пиксель, с Shift — на 10
+- Ctrl+D дублирует выделенные элементы, Delete удаляет их; Ctrl+Z отменяет и то и другое
+- Enter или F2 открывает «Изменить содержимое» для последнего выделенного элемента
+- Меню «Упорядочить» и панель «Положение и размер» действуют на выделение
+Нажатие у края элемента вместо этого включает режим изменения размера, который показывает сплошная синяя рамка: см. «Изменение размера элементов».</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Направляющие и привязка</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Направляющие и привязка
+Пока вы перетаскиваете элемент, его края и центр притягиваются к ближайшим линиям: к краям и средним линиям страницы и к краям и центрам других элементов.
+- Тонкая линия показывает каждую линию, которой достиг элемент
+- При перемещении элемент притягивается и к равным промежуткам между соседями, а метки показывают равные промежутки
+- При изменении размера притягиваются только перетаскиваемые края
+- Привязка срабатывает в 6 пикселях экрана от линии при любом масштабе
+---
+## Отключение привязки
+- Удерживайте Alt при перетаскивании, чтобы поставить элемент свободно
+- Меню «Упорядочить» &gt; «Привязка к направляющим» (Ctrl+;) выключает и включает привязку; выбор запоминается
+- Стрелки и панель «Положение и размер» никогда не привязываются
+Направляющие видны только во время перетаскивания; в предпросмотре и в документе их нет.</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Меню «Упорядочить»</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Меню «Упорядочить»
+Нажмите ⊞ в строке заголовка редактора. Каждый пункт показывает свою клавишу и действует на выделенные элементы одним шагом, который отменяет Ctrl+Z.
+- «Выделить всё», «Копировать», «Вырезать» и «Вставить»: см. «Выделение элементов» и «Копирование и вставка»
+- «Выровнять по левому краю», «Центрировать по горизонтали», «Выровнять по правому краю», «Выровнять по верху», «Центрировать по вертикали» и «Выровнять по низу» выравнивают выделенные элементы по стороне или центру охватывающей их рамки; одиночный элемент выравнивается по странице
+- «Распределить по горизонтали» и «Распределить по вертикали» делают промежутки между тремя и более элементами равными; два крайних элемента остаются на месте
+- «Одинаковая ширина» и «Одинаковая высота» задают всем выделенным элементам ширину или высоту последнего выделенного элемента
+- «Привязка к направляющим» включает и выключает привязку
+- «Положение и размер» показывает или скрывает панель рядом с холстом
+---
+## Клавиши
+- Alt+Shift+Влево / Вправо / Вверх / Вниз: выровнять по левому краю, по правому краю, по верху или по низу
+- Alt+Shift+H и Alt+Shift+V: центрировать по горизонтали или по вертикали
+- Ctrl+Alt+Shift+H и Ctrl+Alt+Shift+V: распределить по горизонтали или по вертикали
+- Ctrl+Alt+W и Ctrl+Alt+Shift+W: одинаковая ширина или высота
+- Ctrl+; переключает привязку, Ctrl+Shift+G — панель</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Панель положения</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Панель «Положение и размер»
+Панель рядом с холстом показывает X и Y (левый верхний угол), ширину и высоту выделенного элемента в пикселях страницы, а также его приоритет.
+1. Выделите элемент.
+2. Введите значение и нажмите Enter или перейдите к следующему полю.
+3. Элемент сразу перемещается или меняет размер; Ctrl+Z отменяет это.
+- Введённая рамка остаётся на странице и имеет размер не меньше 40 x 40 пикселей
+- Если выделено несколько элементов, заголовок панели показывает их число; X и Y перемещают всю группу, а ширину и высоту ввести нельзя
+- Приоритет (0–9) задаёт порядок наложения всех выделенных элементов
+- Меню «Упорядочить» &gt; «Положение и размер» (Ctrl+Shift+G) показывает или скрывает панель; в узком окне она скрыта, чтобы освободить место холсту</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Копирование и вставка</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Копирование и вставка элементов
+- Ctrl+C копирует выделенные элементы, Ctrl+X вырезает их, Ctrl+V вставляет; в меню «Упорядочить» есть те же пункты
+- Вставленные элементы оказываются выделенными и готовы к перемещению
+- В том же шаблоне копии появляются на 20 пикселей правее и ниже оригиналов, в другом шаблоне — на том же месте
+- Скопированные изображения переносят с собой свои файлы
+- Вставка — один шаг, который отменяет Ctrl+Z
+---
+## Вставка из других программ
+- Картинка, скопированная в другой программе, становится элементом «Изображение» в центре страницы
+- Файл изображения, скопированный в файловом менеджере, тоже становится элементом «Изображение»
+- Скопированный текст становится элементом «Текст»
+Если в буфере обмена нет ничего подходящего, ничего не происходит; если вставка не удалась, сообщение называет причину.</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Файлы PDF</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Файлы PDF
+Документ можно сохранить и в виде PDF: та же страница, но с выделяемым текстом, который остаётся чётким при любом размере.
+---
+## Сохранить как PDF
+1. На странице заполнения нажмите значок глаза (предпросмотр).
+2. Нажмите «Сохранить как PDF…» в строке заголовка.
+3. Выберите папку и имя файла и нажмите «Сохранить»; если не указать .pdf, расширение добавится само.
+Когда файл записан, появляется сообщение «PDF сохранён».
+---
+## PDF каждого отправленного документа
+- Включите «Также сохранять PDF каждого отправленного документа» в меню (⋮) в правом верхнем углу любой страницы; параметр остаётся включённым, пока вы его не выключите
+- С этого момента каждый отправленный документ сохраняется и в виде PDF, в папке pdf готовых документов (quillbox/completeforms/pdf в папке «Документы»)
+- Окно «Поделиться» тогда показывает оба файла и предлагает «Показать PDF в папке»
+- В разделе «Готовые документы» кнопка «Открыть PDF» в строке заголовка документа открывает его PDF; при переименовании или удалении документа его PDF тоже переименовывается или удаляется
+У документов, отправленных при выключенном параметре, PDF нет.</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Печать</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Печать
+Quillbox печатает одну страницу, вписанную в лист бумаги и выровненную по его центру.
+- Документ: на странице заполнения нажмите значок глаза (предпросмотр), затем «Печать…»
+- Отправленный документ: в разделе «Готовые документы» нажмите «Просмотр», затем «Печать…»
+- Пустая форма: в редакторе нажмите значок глаза (предпросмотр) или «Предпросмотр» у шаблона в разделе «Создать документ», затем «Печать пустой формы…»; поля остаются пустыми, чтобы форму можно было заполнить от руки
+---
+## Как печатать
+1. Нажмите «Печать…» или «Печать пустой формы…» в строке заголовка.
+2. Выберите принтер и его настройки в окне печати и нажмите «Печать».
+3. Сообщение скажет «Отправлено на принтер» или почему печать не удалась.
+Если принтер не настроен, сообщение попросит добавить его в настройках системы.</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Восстановление несохранённого документа</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Восстановление несохранённого документа
+Пока вы заполняете документ, Quillbox вскоре после каждого изменения сохраняет его копию: введённые значения, сохранённые подписи и то, что нарисовано в полях подписи.
+- Если Quillbox неожиданно закроется или окно будет закрыто при открытом документе, при следующем запуске появится вопрос «Восстановить несохранённый документ?»
+- «Восстановить» открывает документ на странице заполнения в том виде, в каком вы его оставили
+- «Удалить» удаляет копию навсегда
+- Если закрыть вопрос, копия сохранится, и вопрос появится при следующем запуске
+Копия удаляется, когда вы сохраняете документ как черновик, отправляете его или сами уходите со страницы заполнения. У шаблонов такой копии нет: сохраняйте их значком диска.</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Работа с quillbox-cli</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Командная строка
+quillbox-cli поставляется вместе с Quillbox и работает без окна — для скриптов и пакетной обработки. quillbox-cli --help выводит список команд, а quillbox-cli КОМАНДА --help объясняет одну из них.
+---
+## Команды
+- init --documents DIR: создаёт DIR/quillbox с его папками и встроенными шаблонами
+- templates --documents DIR: удаляет неиспользуемые отдельные изображения, затем выводит список действительных шаблонов
+- render FILE --out OUT.png или OUT.pdf: рисует документ (JSON шаблона или черновика) точно так, как его сохраняет отправка; --documents, --draft, --locale, --signature ID=PNG и, только для PNG, --scale настраивают результат
+- render-template FILE --out OUT.png или OUT.pdf: рисует предпросмотр шаблона
+- export-template NAME --documents DIR --out ZIP и import-template ZIP --documents DIR: те же ZIP-файлы, что и «Экспорт шаблона» и «Импорт шаблона»
+- export-draft и import-draft: то же для черновиков
+- format FILE: выводит JSON шаблона или черновика в упорядоченном виде
+- text KEY --locale L и currency TEXT --locale L: выводят текст интерфейса или символ валюты
+DIR — папка, в которой лежит папка quillbox, обычно папка «Документы». Ошибки выводятся в стандартный поток ошибок, а код выхода не равен 0.</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <translation>Отправить</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• Сведение/разведение пальцев (телефон) или колесо мыши (Windows) — масштабирование холста
-• Перетаскивание фона — перемещение по странице
-• Перетаскивание внутренней части элемента — перемещение элемента
-• Нажатие у края или угла элемента и перетаскивание — изменение размера
-• Щелчок у края — выделение элемента (синяя рамка); щелчок внутри элемента или на пустом месте страницы — снятие выделения
+        <translation>• Колесо мыши (Windows) или сведение/разведение пальцев (телефон) — масштабирование; кнопка масштаба на стыке линеек предлагает «По размеру страницы», 50 %, 100 % и 200 %
+• Перетаскивание области вокруг страницы или перетаскивание средней кнопкой мыши — перемещение по странице
+• Щелчок по элементу — выделение; Shift+щелчок или Ctrl+щелчок добавляет или убирает элемент; протягивание по пустому месту страницы рисует рамку, которая выделяет все задетые элементы; щелчок на пустом месте страницы снимает выделение
+• Перетаскивание внутренней части элемента — перемещение (выделение движется целиком); элемент притягивается к странице и к другим элементам, с Alt ставится свободно
+• Нажатие у края или угла элемента и перетаскивание — изменение размера (сплошная синяя рамка)
 • Двойной щелчок по элементу — «Меню элемента»: «Изменить элемент», «Изменить содержимое», «Дублировать элемент» и «Удалить элемент»
 • «Добавить элемент» (+) в правом нижнем углу — добавление элемента «Текст», «Изображение», «Поле ввода» или «Подпись»
-• Значок глаза — предпросмотр шаблона; значок диска — сохранение шаблона
-• Меню (⋮) в правом верхнем углу — «Отменить», «Повторить», «Порядок полей», «Управление» (этот список), «Язык / регион», «Справка» и «Обратная связь»
-• Клавиши: Ctrl+S — сохранить; Ctrl+Z / Ctrl+Shift+Z — отменить / повторить; выбранный виджет стрелки сдвигают (с Shift — на 10), Ctrl+D копирует, Delete удаляет, Esc снимает выделение; Ctrl+0 — страница целиком, Ctrl+1 — реальный размер, Ctrl++ / Ctrl+- — увеличить / уменьшить
+• Строка заголовка: значок глаза — предпросмотр шаблона; ⊞ — меню «Упорядочить» (выравнивание, распределение, одинаковый размер, копирование и вставка, «Привязка к направляющим», «Положение и размер»); значок диска — сохранение
+• Меню (⋮) в правом верхнем углу — «Отменить», «Повторить», «Порядок полей», «Управление» (этот список), «Язык / регион», «Также сохранять PDF каждого отправленного документа», «Справка» и «Обратная связь»
+• Клавиши: Ctrl+S — сохранить; Ctrl+Z / Ctrl+Shift+Z — отменить / повторить; Ctrl+A — выделить всё; Ctrl+C / Ctrl+X / Ctrl+V — копировать, вырезать и вставить; выделение стрелки сдвигают (с Shift — на 10), Ctrl+D дублирует, Delete удаляет, Enter открывает содержимое, Esc снимает выделение; Ctrl+0 — страница целиком, Ctrl+1 — реальный размер, Ctrl++ / Ctrl+- — увеличить / уменьшить
 • Упорядочить (⊞): Alt+Shift+стрелки выравнивают края выбранных виджетов, Alt+Shift+H / Alt+Shift+V — их центры; Ctrl+Shift+] / Ctrl+Shift+[ — на передний / задний план, Ctrl+] / Ctrl+[ — на один уровень вперёд / назад</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>Не удалось напечатать: %1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>Диск заполнен: не удалось записать %1.</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>Несохранённый документ «%1» не удалось восстановить, и он удалён: изображения подписей в нём больше, чем допускает документ.</translation>
     </message>
 </context>
 </TS>

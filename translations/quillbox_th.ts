@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>เอกสารฉบับร่าง</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>เอกสารฉบับร่าง &quot;%1&quot; เป็นลิงก์ไปยังโฟลเดอร์อื่น ระบบจะไม่บันทึกฉบับร่างผ่านลิงก์ โปรดเลือกชื่ออื่น</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ The draft then appears under Edit Draft Docket with its original name. If a draf
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การทำสำเนาและการลบวิดเจ็ต
-ตัวเลือกทำสำเนาและลบวิดเจ็ตอยู่ในเมนูวิดเจ็ต: คลิกขวาภายในวิดเจ็ต
+ตัวเลือกสำหรับทำสำเนาและลบวิดเจ็ตอยู่ในเมนูวิดเจ็ต: คลิกขวาภายในวิดเจ็ต สำหรับวิดเจ็ตที่เลือก Ctrl+D ทำสำเนา และ Delete ลบโดยไม่ถาม
 ---
 ## ทำสำเนาวิดเจ็ต
 - เพิ่มสำเนาของวิดเจ็ตไว้ด้านล่างและทางขวาของต้นฉบับเล็กน้อย
@@ -699,7 +704,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 ## ลบวิดเจ็ต
 1. คลิกขวาวิดเจ็ต แล้วเลือก ลบวิดเจ็ต
 2. คลิก ลบวิดเจ็ต ในกล่องคำถามเพื่อยืนยัน หรือคลิก ยกเลิก เพื่อเก็บวิดเจ็ตไว้
-การลบไม่สามารถเลิกทำได้ หากคุณลบวิดเจ็ตโดยไม่ได้ตั้งใจ คุณสามารถออกจากหน้าออกแบบโดยไม่บันทึก ซึ่งจะละทิ้งการเปลี่ยนแปลงทั้งหมดนับตั้งแต่การบันทึกครั้งล่าสุด</translation>
+Ctrl+Z (เลิกทำ) นำวิดเจ็ตที่ลบกลับมา การออกจากตัวออกแบบโดยไม่บันทึกก็จะละทิ้งการเปลี่ยนแปลงทั้งหมดนับจากการบันทึกครั้งล่าสุดเช่นกัน</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การแก้ไขวิดเจ็ต
-หากต้องการเปิดตัวแก้ไขวิดเจ็ต ให้แตะสองครั้งหรือดับเบิลคลิกภายในวิดเจ็ต
+หากต้องการเปิดเมนูวิดเจ็ต ให้แตะสองครั้งหรือดับเบิลคลิกภายในวิดเจ็ต หรือคลิกขวาที่วิดเจ็ต Enter หรือ F2 เปิด แก้ไขเนื้อหา ของวิดเจ็ตที่เลือกได้ทันที
 จากนั้นเมนูวิดเจ็ตจะมีตัวเลือกต่อไปนี้:
 - แก้ไขวิดเจ็ต: ความหนาเส้นขอบ สีเส้นขอบ สีพื้นหลัง ลำดับความสำคัญ และ ปรับขนาดวิดเจ็ต
 - แก้ไขเนื้อหา: ตัวแก้ไขตามประเภทของวิดเจ็ต
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Which of the buttons below the cards appear depends on the template.</source>
 - เมื่อบันทึกลายเซ็นแล้ว ช่องกรอกข้อมูลจะถูกล็อก ให้ล้างลายเซ็นหากต้องการแก้ไขอีกครั้ง
 ---
 ## ปุ่ม
-- ไอคอนรูปตา (แสดงตัวอย่าง): ดูเอกสารตามที่จะถูกส่ง
+- ไอคอนรูปตา (แสดงตัวอย่าง): ดูเอกสารตามที่จะถูกส่ง จากตรงนั้นมี บันทึกเป็น PDF… และ พิมพ์…
 - ไอคอนรูปดิสก์: บันทึกเอกสารเป็นฉบับร่างเพื่อทำต่อภายหลัง
 - ล้างฟอร์ม: รีเซ็ตช่องกรอกข้อมูลทุกช่องและล้างลายเซ็นทั้งหมดโดยไม่ถาม
 - ส่ง: ทำเอกสารให้เสร็จสมบูรณ์
@@ -900,35 +905,41 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การเลื่อนดูแคนวาสของเทมเพลต
-- เลื่อน / แพน: ลากพื้นหลัง
-- ซูมเข้า / ออก: หมุนล้อเมาส์บนแคนวาส
-- พื้นหลังคือส่วนว่างใดๆ ของหน้าหรือพื้นที่รอบหน้า การลากวิดเจ็ตจะเป็นการย้ายวิดเจ็ตแทน
+- เลื่อนไปรอบๆ: ลากพื้นที่รอบหน้า หรือลากที่ใดก็ได้ด้วยปุ่มกลางของเมาส์
+- ซูมเข้า / ออก: หมุนล้อเมาส์บนแคนวาส หรือกด Ctrl++ / Ctrl+-
+- ปุ่มซูมตรงที่ไม้บรรทัดมาบรรจบกันแสดงระดับซูม และมี พอดีหน้า, 50 %, 100 % และ 200 % ให้เลือก Ctrl+0 ปรับให้พอดีหน้า Ctrl+1 แสดงขนาดจริง
+- การลากบนส่วนว่างของหน้าจะวาดกรอบเลือกแทน (ดู การเลือกวิดเจ็ต) การลากวิดเจ็ตจะย้ายวิดเจ็ต
+- ไม้บรรทัดด้านบนและด้านข้างแสดงพิกเซลของหน้า และทำเครื่องหมายตำแหน่งของตัวชี้
 ---
-## เส้นนำ
+## เส้นตาราง
 - ตารางจางๆ มีเส้นทุก 40 พิกเซลเพื่อช่วยจัดแนววิดเจ็ต
 - เส้นสีแดงสองเส้นตัดกันที่กึ่งกลางหน้า
-- ตารางและเส้นสีแดงเป็นเพียงเส้นนำเท่านั้น: วิดเจ็ตจะไม่ยึดติดกับเส้นเหล่านี้ และเส้นเหล่านี้จะไม่ปรากฏในตัวอย่างหรือบนเอกสาร
+- เส้นตารางและเส้นสีแดงไม่ปรากฏในตัวอย่างหรือบนเอกสาร วิดเจ็ตจะยึดกับหน้าและวิดเจ็ตอื่น ไม่ใช่เส้นตาราง (ดู เส้นนำและการยึด)
 ---
 ## แถบชื่อเรื่อง
 - ไอคอนรูปตา (แสดงตัวอย่าง): แสดงเทมเพลตตามที่จะปรากฏจริง พร้อมค่าตัวอย่าง
+- ⊞ (จัดเรียง): เมนูจัดเรียง ดู เมนูจัดเรียง
 - ไอคอนรูปดิสก์ (บันทึก): บันทึกเทมเพลตโดยตั้งชื่อ
-- ปุ่มเมนู (⋮): จัดลำดับช่องกรอกข้อมูล, การควบคุม, ภาษา / ภูมิภาค, วิธีใช้ และ ข้อเสนอแนะ
+- ปุ่มเมนู (⋮): เลิกทำ, ทำซ้ำ, จัดลำดับช่องกรอกข้อมูล, การควบคุม, ภาษา / ภูมิภาค, เก็บ PDF ของเอกสารที่ส่งแต่ละฉบับไว้ด้วย, วิธีใช้ และ ข้อเสนอแนะ
 - การควบคุม จะแสดงรายการการควบคุมของหน้าออกแบบอีกครั้งได้ทุกเมื่อ</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 1. หากเอกสารมีลายเซ็น ระบบจะตรวจสอบลายเซ็น: ทุกลายเซ็นต้องเซ็นและบันทึกแล้ว
 2. ระบบจะให้คุณตั้งชื่อเอกสาร โดยเสนอชื่อในรูปแบบ docket_ ตามด้วยตัวเลข
 3. เอกสารจะถูกแปลงเป็นรูปภาพ PNG ตรงตามที่แสดงในตัวอย่างทุกประการ
-4. รูปภาพจะถูกบันทึกไว้ใน เอกสารที่เสร็จสมบูรณ์ หากมีชื่อนี้อยู่แล้ว ระบบจะถามก่อนเขียนทับ
+4. รูปภาพจะถูกบันทึกใน เอกสารที่เสร็จสมบูรณ์ พร้อม PDF ข้างๆ เมื่อเปิด เก็บ PDF ของเอกสารที่ส่งแต่ละฉบับไว้ด้วย หากมีชื่อนี้อยู่แล้ว ระบบจะถามก่อนเขียนทับ
 5. หน้าต่างแชร์ของ Windows จะเปิดขึ้นเพื่อให้คุณส่งรูปภาพ หากคุณปิดหน้าต่างนี้ เอกสารก็ยังคงถูกบันทึก
 6. คุณจะกลับไปยังหน้าหลัก
 อักขระที่ใช้ในชื่อไฟล์ไม่ได้ เช่น / \ : * ? &quot; &lt; &gt; | จะถูกแทนที่ด้วย _ ในชื่อ
 ---
 ## เอกสารที่เสร็จสมบูรณ์
 เปิด เมนูเอกสาร &gt; ดูเอกสารที่เสร็จสมบูรณ์ เพื่อดูเอกสารทั้งหมดที่ส่งแล้ว พร้อมวันที่และเวลาที่บันทึก
-- ดู: ดูรูปภาพขนาดเต็ม ซูมด้วยล้อเมาส์ และลากเพื่อเลื่อนไปรอบๆ
-- แชร์: ส่งรูปภาพอีกครั้ง
-- เปลี่ยนชื่อ: ตั้งชื่อใหม่ให้รูปภาพ
-- ลบ: ลบออกอย่างถาวร
+- ดู: ดูรูปภาพขนาดเต็ม ซูมด้วยล้อเมาส์และลากเพื่อเลื่อน พิมพ์… พิมพ์รูปภาพ และ เปิด PDF เปิด PDF ของเอกสารหากเก็บไว้
+- แชร์: ส่งรูปภาพ (และ PDF) อีกครั้ง
+- เปลี่ยนชื่อ: ตั้งชื่อใหม่ให้รูปภาพ (และ PDF)
+- ลบ: ลบรูปภาพ (พร้อม PDF) อย่างถาวร
 - เรียงลำดับ: ใหม่สุด เก่าสุด A-Z หรือ Z-A ส่วน รีเฟรช จะอ่านรายการใหม่อีกครั้ง
 เอกสารที่เสร็จสมบูรณ์แก้ไขไม่ได้ แต่ฉบับร่างของเอกสาร (หากคุณบันทึกไว้) จะยังคงอยู่ คุณจึงเปิดฉบับร่างอีกครั้งและส่งเอกสารที่แก้ไขแล้วได้</translation>
     </message>
@@ -1254,10 +1265,10 @@ The size cannot be changed later in the designer. To use another size, create a 
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การจัดตำแหน่งวิดเจ็ต
-- ลากวิดเจ็ตไปที่ใดก็ได้บนแคนวาส
+- ลากวิดเจ็ตบนแคนวาส วิดเจ็ตที่เลือกไว้หลายตัวจะเคลื่อนที่ไปด้วยกัน
 - กดภายในวิดเจ็ตโดยห่างจากขอบ แล้วลากไปยังตำแหน่งใหม่ การกดใกล้ขอบจะเป็นการปรับขนาดแทน
 - วิดเจ็ตจะหยุดที่ขอบหน้าและไม่ออกนอกหน้าเลย
-- ตำแหน่งจะไม่ยึดติดกับตาราง: ใช้ตารางและเส้นกึ่งกลางสีแดงเป็นเส้นนำ
+- ขณะลาก วิดเจ็ตจะยึดกับหน้าและวิดเจ็ตอื่น กด Alt ค้างไว้เพื่อวางได้อย่างอิสระ (ดู เส้นนำและการยึด)
 ---
 ## ลำดับความสำคัญ
 เมื่อวิดเจ็ตซ้อนทับกัน ลำดับความสำคัญจะกำหนดว่าวิดเจ็ตใดอยู่ด้านบน
@@ -1283,7 +1295,8 @@ To change the priority:
 วิธีเปลี่ยนลำดับความสำคัญ:
 1. คลิกขวาวิดเจ็ต แล้วเลือก แก้ไขวิดเจ็ต
 2. ใต้ ลำดับความสำคัญ คลิกลูกศรขึ้น (เลื่อนไปข้างหน้า) หรือลูกศรลง (เลื่อนไปข้างหลัง)
-3. คลิก บันทึก</translation>
+3. คลิก บันทึก
+- แผง ตำแหน่งและขนาด ข้างแคนวาสก็กำหนดลำดับความสำคัญของวิดเจ็ตที่เลือกได้เช่นกัน</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ To change the priority:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## การปรับขนาดวิดเจ็ต
 ปรับขนาดวิดเจ็ตได้สองวิธี:
 1. ลากขอบหรือมุมด้วยเมาส์
-2. พิมพ์ความกว้างและความสูงที่แน่นอน
+2. พิมพ์ความกว้างและความสูงที่แน่นอน (ปรับขนาดวิดเจ็ต หรือแผง ตำแหน่งและขนาด)
 ---
 ## การลากขอบ
 - กดใกล้ขอบของวิดเจ็ตแล้วลาก หากกดใกล้มุมจะเปลี่ยนทั้งความกว้างและความสูงพร้อมกัน
 - ขอบด้านตรงข้ามจะอยู่ที่เดิม
 - วิดเจ็ตมีขนาดเล็กกว่า 40 x 40 พิกเซลไม่ได้ และลากเลยขอบหน้าไม่ได้
-- การคลิกใกล้ขอบจะเลือกวิดเจ็ตและแสดงกรอบสีน้ำเงินรอบวิดเจ็ต คลิกภายในวิดเจ็ตหรือส่วนว่างของหน้าเพื่อนำกรอบออก
+- ขอบที่ลากจะยึดกับหน้าและวิดเจ็ตอื่น กด Alt ค้างไว้เพื่อปรับขนาดอย่างอิสระ
+- การกดใกล้ขอบทำให้วิดเจ็ตเข้าสู่โหมดปรับขนาด ซึ่งแสดงด้วยกรอบเส้นทึบสีน้ำเงิน การคลิกภายในวิดเจ็ตหรือส่วนว่างของหน้าจะออกจากโหมดนี้
+- ขณะที่เลือกหลายวิดเจ็ต การลากตัวหนึ่งจะย้ายทั้งหมด: ให้คลิกเฉพาะวิดเจ็ตนั้นก่อนเพื่อปรับขนาด
 ---
 ## การพิมพ์ขนาดที่แน่นอน
 1. คลิกขวาวิดเจ็ต แล้วเลือก แก้ไขวิดเจ็ต
@@ -1381,6 +1398,301 @@ Widgets define what appears on the final docket.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>ภาพรวมวิดเจ็ต</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>บรรทัดคำสั่ง</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>การเลือกวิดเจ็ต</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## การเลือกวิดเจ็ต
+- คลิกวิดเจ็ตเพื่อเลือก: กรอบเส้นประสีน้ำเงินแสดงการเลือก
+- Shift+คลิก หรือ Ctrl+คลิก เพิ่มวิดเจ็ตเข้าในการเลือก หรือนำออกอีกครั้ง
+- ลากบนส่วนว่างของหน้าเพื่อวาดกรอบ: วิดเจ็ตทุกตัวที่กรอบแตะจะถูกเลือก หากกด Shift หรือ Ctrl ค้างไว้ วิดเจ็ตเหล่านั้นจะถูกเพิ่มเข้าในการเลือก
+- Ctrl+A เลือกวิดเจ็ตทั้งหมดในหน้า
+- คลิกส่วนว่างของหน้า หรือกด Esc เพื่อยกเลิกการเลือก
+---
+## การทำงานกับวิดเจ็ตที่เลือก
+- ลากวิดเจ็ตที่เลือกตัวใดก็ได้เพื่อย้ายทั้งกลุ่มที่เลือก กลุ่มจะหยุดที่ขอบหน้าพร้อมกัน
+- คลิกวิดเจ็ตที่เลือกอยู่โดยไม่ขยับ จะเหลือเลือกเฉพาะวิดเจ็ตนั้น
+- ปุ่มลูกศรเลื่อนสิ่งที่เลือกทีละ 1 พิกเซล กด Shift ด้วยเพื่อเลื่อนทีละ 10
+- Ctrl+D ทำสำเนาวิดเจ็ตที่เลือก และ Delete ลบวิดเจ็ตเหล่านั้น Ctrl+Z เลิกทำได้ทั้งสองอย่าง
+- Enter หรือ F2 เปิด แก้ไขเนื้อหา ของวิดเจ็ตที่เลือกล่าสุด
+- เมนู จัดเรียง และแผง ตำแหน่งและขนาด ทำงานกับสิ่งที่เลือก
+แต่ถ้ากดใกล้ขอบของวิดเจ็ต วิดเจ็ตจะเข้าสู่โหมดปรับขนาดแทน ซึ่งแสดงด้วยกรอบเส้นทึบสีน้ำเงิน: ดู การปรับขนาดวิดเจ็ต</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>เส้นนำและการยึด</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## เส้นนำและการยึด
+ขณะลากวิดเจ็ต ขอบและจุดกึ่งกลางของวิดเจ็ตจะยึดกับเส้นที่อยู่ใกล้: ขอบและเส้นกึ่งกลางของหน้า และขอบและจุดกึ่งกลางของวิดเจ็ตอื่น
+- เส้นบางๆ แสดงแต่ละเส้นที่วิดเจ็ตไปถึง
+- ขณะย้าย วิดเจ็ตจะยึดกับระยะห่างที่เท่ากันระหว่างวิดเจ็ตข้างเคียงด้วย และมีเครื่องหมายแสดงระยะห่างที่เท่ากัน
+- ขณะปรับขนาด เฉพาะขอบที่คุณลากเท่านั้นที่ยึด
+- การยึดเริ่มทำงานเมื่ออยู่ห่างจากเส้น 6 พิกเซลบนหน้าจอ ไม่ว่าจะซูมเท่าใด
+---
+## การปิดการยึด
+- กด Alt ค้างไว้ขณะลากเพื่อวางวิดเจ็ตได้อย่างอิสระ
+- เมนู จัดเรียง &gt; ยึดกับเส้นนำ (Ctrl+;) ปิดหรือเปิดการยึด และระบบจะจำตัวเลือกไว้
+- ปุ่มลูกศรและแผง ตำแหน่งและขนาด ไม่ยึดเลย
+เส้นนำแสดงเฉพาะขณะลาก และไม่ปรากฏในตัวอย่างหรือบนเอกสาร</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>เมนูจัดเรียง</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## เมนูจัดเรียง
+คลิก ⊞ ในแถบชื่อเรื่องของตัวออกแบบ แต่ละรายการแสดงแป้นลัดของตัวเอง และทำงานกับวิดเจ็ตที่เลือกในขั้นตอนเดียว ซึ่ง Ctrl+Z เลิกทำได้
+- เลือกทั้งหมด, คัดลอก, ตัด และ วาง: ดู การเลือกวิดเจ็ต และ คัดลอกและวาง
+- จัดชิดซ้าย, จัดกึ่งกลางแนวนอน, จัดชิดขวา, จัดชิดบน, จัดกึ่งกลางแนวตั้ง และ จัดชิดล่าง จัดวิดเจ็ตที่เลือกให้ตรงกับด้านหนึ่งหรือกึ่งกลางของกรอบที่ล้อมรอบวิดเจ็ตเหล่านั้น วิดเจ็ตเดียวจะจัดให้ตรงกับหน้า
+- กระจายแนวนอน และ กระจายแนวตั้ง ทำให้ระยะห่างระหว่างวิดเจ็ตตั้งแต่สามตัวขึ้นไปเท่ากัน วิดเจ็ตสองตัวที่อยู่ด้านนอกสุดจะอยู่ที่เดิม
+- ความกว้างเท่ากัน และ ความสูงเท่ากัน ให้วิดเจ็ตที่เลือกทุกตัวมีความกว้างหรือความสูงเท่ากับวิดเจ็ตที่เลือกล่าสุด
+- ยึดกับเส้นนำ เปิดหรือปิดการยึด
+- ตำแหน่งและขนาด แสดงหรือซ่อนแผงข้างแคนวาส
+---
+## แป้นลัด
+- Alt+Shift+ซ้าย / ขวา / ขึ้น / ลง: จัดชิดซ้าย ขวา บน หรือล่าง
+- Alt+Shift+H และ Alt+Shift+V: จัดกึ่งกลางแนวนอนหรือแนวตั้ง
+- Ctrl+Alt+Shift+H และ Ctrl+Alt+Shift+V: กระจายแนวนอนหรือแนวตั้ง
+- Ctrl+Alt+W และ Ctrl+Alt+Shift+W: ความกว้างเท่ากันหรือความสูงเท่ากัน
+- Ctrl+; สลับการยึด และ Ctrl+Shift+G สลับแผง</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>แผงตำแหน่ง</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## แผงตำแหน่งและขนาด
+แผงข้างแคนวาสแสดง X และ Y (มุมซ้ายบน) ความกว้าง และความสูงของวิดเจ็ตที่เลือกเป็นพิกเซลของหน้า รวมทั้งลำดับความสำคัญ
+1. เลือกวิดเจ็ต
+2. พิมพ์ค่าแล้วกด Enter หรือไปยังช่องถัดไป
+3. วิดเจ็ตจะย้ายหรือเปลี่ยนขนาดทันที Ctrl+Z เลิกทำได้
+- กรอบที่พิมพ์จะอยู่ในหน้าเสมอ และมีขนาดอย่างน้อย 40 x 40 พิกเซล
+- เมื่อเลือกหลายวิดเจ็ต ชื่อแผงจะบอกจำนวน X และ Y ย้ายทั้งกลุ่ม และพิมพ์ความกว้างกับความสูงไม่ได้
+- ลำดับความสำคัญ (0-9) กำหนดการซ้อนของวิดเจ็ตที่เลือกทั้งหมด
+- เมนู จัดเรียง &gt; ตำแหน่งและขนาด (Ctrl+Shift+G) แสดงหรือซ่อนแผง ในหน้าต่างแคบแผงจะถูกซ่อนเพื่อเว้นที่ให้แคนวาส</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>คัดลอกและวาง</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## การคัดลอกและวางวิดเจ็ต
+- Ctrl+C คัดลอกวิดเจ็ตที่เลือก Ctrl+X ตัด และ Ctrl+V วาง เมนู จัดเรียง ก็มีรายการเดียวกัน
+- วิดเจ็ตที่วางจะถูกเลือกไว้ พร้อมให้ย้าย
+- ในเทมเพลตเดียวกัน สำเนาจะอยู่ทางขวาและด้านล่างของต้นฉบับ 20 พิกเซล ในเทมเพลตอื่นจะอยู่ที่ตำแหน่งเดียวกัน
+- รูปภาพที่คัดลอกจะนำไฟล์รูปภาพไปด้วย
+- การวางเป็นขั้นตอนเดียว ซึ่ง Ctrl+Z เลิกทำได้
+---
+## การวางจากโปรแกรมอื่น
+- รูปภาพที่คัดลอกจากโปรแกรมอื่นจะกลายเป็นวิดเจ็ตรูปภาพที่กลางหน้า
+- ไฟล์รูปภาพที่คัดลอกในตัวจัดการไฟล์ก็จะกลายเป็นวิดเจ็ตรูปภาพเช่นกัน
+- ข้อความที่คัดลอกจะกลายเป็นวิดเจ็ตข้อความ
+ถ้าไม่มีสิ่งที่ใช้ได้ในคลิปบอร์ด จะไม่มีอะไรเกิดขึ้น ถ้าการวางล้มเหลว จะมีข้อความบอกสาเหตุ</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>ไฟล์ PDF</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## ไฟล์ PDF
+เอกสารสามารถเก็บเป็น PDF ได้ด้วย: หน้าเดียวกัน พร้อมข้อความที่เลือกได้และคมชัดทุกขนาด
+---
+## บันทึกเป็น PDF
+1. ในหน้ากรอกข้อมูล คลิกไอคอนรูปตา (แสดงตัวอย่าง)
+2. คลิก บันทึกเป็น PDF… ในแถบชื่อเรื่อง
+3. เลือกโฟลเดอร์และชื่อไฟล์ แล้วคลิก บันทึก หากไม่ใส่ .pdf ระบบจะเติมให้
+ข้อความ บันทึก PDF แล้ว จะปรากฏเมื่อเขียนไฟล์เสร็จ
+---
+## เก็บ PDF ของเอกสารที่ส่งทุกฉบับ
+- เปิด เก็บ PDF ของเอกสารที่ส่งแต่ละฉบับไว้ด้วย ในเมนู (⋮) ที่มุมขวาบนของหน้าใดก็ได้ ตัวเลือกจะเปิดอยู่จนกว่าคุณจะปิด
+- หลังจากนั้น เอกสารที่ส่งทุกฉบับจะถูกบันทึกเป็น PDF ด้วย ในโฟลเดอร์ pdf ของเอกสารที่เสร็จสมบูรณ์ (quillbox/completeforms/pdf ในโฟลเดอร์เอกสารของคุณ)
+- หน้าต่างแชร์จะแสดงทั้งสองไฟล์ และมี แสดง PDF ในโฟลเดอร์ ให้ใช้
+- ใน ดูเอกสารที่เสร็จสมบูรณ์ ปุ่ม เปิด PDF ในแถบชื่อเรื่องของเอกสารจะเปิด PDF ของเอกสารนั้น การเปลี่ยนชื่อหรือลบเอกสารจะเปลี่ยนชื่อหรือลบ PDF ด้วย
+เอกสารที่ส่งขณะปิดตัวเลือกนี้จะไม่มี PDF</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>การพิมพ์</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## การพิมพ์
+Quillbox พิมพ์หนึ่งหน้า โดยย่อขยายให้พอดีกับกระดาษและวางไว้กึ่งกลาง
+- เอกสาร: ในหน้ากรอกข้อมูล คลิกไอคอนรูปตา (แสดงตัวอย่าง) แล้วคลิก พิมพ์…
+- เอกสารที่ส่งแล้ว: ใน ดูเอกสารที่เสร็จสมบูรณ์ คลิก ดู แล้วคลิก พิมพ์…
+- แบบฟอร์มเปล่า: ในตัวออกแบบ คลิกไอคอนรูปตา (แสดงตัวอย่าง) หรือคลิก แสดงตัวอย่าง ของเทมเพลตใน สร้างเอกสารใหม่ แล้วคลิก พิมพ์แบบฟอร์มเปล่า… ช่องกรอกข้อมูลจะว่างไว้เพื่อให้กรอกด้วยมือได้
+---
+## วิธีพิมพ์
+1. คลิก พิมพ์… หรือ พิมพ์แบบฟอร์มเปล่า… ในแถบชื่อเรื่อง
+2. เลือกเครื่องพิมพ์และการตั้งค่าในกล่องโต้ตอบการพิมพ์ แล้วคลิก พิมพ์
+3. ข้อความจะแจ้งว่า ส่งไปยังเครื่องพิมพ์แล้ว หรือบอกสาเหตุที่พิมพ์ไม่สำเร็จ
+ถ้ายังไม่ได้ตั้งค่าเครื่องพิมพ์ จะมีข้อความให้เพิ่มเครื่องพิมพ์ในการตั้งค่าระบบ</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>การกู้คืนเอกสารที่ยังไม่ได้บันทึก</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## การกู้คืนเอกสารที่ยังไม่ได้บันทึก
+ขณะที่คุณกรอกเอกสาร Quillbox จะเก็บสำเนาไว้ครู่หนึ่งหลังการเปลี่ยนแปลงแต่ละครั้ง ได้แก่ ค่าที่พิมพ์ ลายเซ็นที่บันทึกแล้ว และสิ่งที่วาดในช่องลายเซ็น
+- ถ้า Quillbox ปิดไปโดยไม่คาดคิด หรือหน้าต่างถูกปิดขณะเอกสารเปิดอยู่ การเริ่มครั้งถัดไปจะถามว่า กู้คืนเอกสารที่ยังไม่ได้บันทึกหรือไม่
+- กู้คืน เปิดเอกสารในหน้ากรอกข้อมูลตามที่คุณทิ้งไว้
+- ละทิ้ง ลบสำเนาอย่างถาวร
+- การปิดคำถามจะเก็บสำเนาไว้ และจะถามอีกครั้งเมื่อเริ่มครั้งถัดไป
+สำเนาจะถูกลบเมื่อคุณบันทึกเอกสารเป็นฉบับร่าง ส่งเอกสาร หรือออกจากหน้ากรอกข้อมูลเอง เทมเพลตไม่มีสำเนาแบบนี้ ให้บันทึกด้วยไอคอนรูปดิสก์</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>การใช้ quillbox-cli</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## บรรทัดคำสั่ง
+quillbox-cli มาพร้อมกับ Quillbox และทำงานโดยไม่มีหน้าต่าง สำหรับสคริปต์และงานแบบกลุ่ม quillbox-cli --help แสดงรายการคำสั่ง และ quillbox-cli COMMAND --help อธิบายคำสั่งนั้น
+---
+## คำสั่ง
+- init --documents DIR: สร้าง DIR/quillbox พร้อมโฟลเดอร์และเทมเพลตในตัว
+- templates --documents DIR: ลบรูปภาพที่ไม่ได้ใช้ แล้วแสดงรายการเทมเพลตที่ใช้ได้
+- render FILE --out OUT.png หรือ OUT.pdf: วาดเอกสาร (JSON ของเทมเพลตหรือฉบับร่าง) ตรงตามที่การส่งบันทึกไว้ ปรับได้ด้วย --documents, --draft, --locale, --signature ID=PNG และ --scale (เฉพาะ PNG)
+- render-template FILE --out OUT.png หรือ OUT.pdf: วาดตัวอย่างของเทมเพลต
+- export-template NAME --documents DIR --out ZIP และ import-template ZIP --documents DIR: ไฟล์ ZIP แบบเดียวกับ ส่งออกเทมเพลต และ นำเข้าเทมเพลต
+- export-draft และ import-draft: แบบเดียวกันสำหรับเอกสารฉบับร่าง
+- format FILE: แสดง JSON ของเทมเพลตหรือฉบับร่างในรูปแบบที่จัดระเบียบแล้ว
+- text KEY --locale L และ currency TEXT --locale L: แสดงข้อความของหน้าจอหรือสัญลักษณ์สกุลเงิน
+DIR คือโฟลเดอร์ที่มีโฟลเดอร์ quillbox ซึ่งโดยปกติคือโฟลเดอร์เอกสารของคุณ ข้อผิดพลาดจะเขียนไปยังเอาต์พุตข้อผิดพลาดมาตรฐาน และรหัสออกจะไม่ใช่ 0</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <translation>ส่ง</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• หุบนิ้ว/ถ่างนิ้ว (โทรศัพท์) หรือหมุนล้อเมาส์ (Windows) เพื่อซูมเข้า/ออกแคนวาส
-• ลากพื้นหลังเพื่อเลื่อนไปรอบๆ หน้า
-• ลากภายในวิดเจ็ตเพื่อย้ายวิดเจ็ต
-• กดใกล้ขอบหรือมุมของวิดเจ็ตแล้วลากเพื่อปรับขนาด
-• คลิกใกล้ขอบเพื่อเลือกวิดเจ็ต (กรอบสีน้ำเงิน) คลิกภายในวิดเจ็ตหรือส่วนว่างของหน้าเพื่อยกเลิกการเลือก
+        <translation>• หมุนล้อเมาส์ (Windows) หรือหุบนิ้ว/ถ่างนิ้ว (โทรศัพท์) เพื่อซูมเข้า/ออก ปุ่มซูมตรงที่ไม้บรรทัดมาบรรจบกันมี พอดีหน้า, 50 %, 100 % และ 200 %
+• ลากพื้นที่รอบหน้า หรือลากด้วยปุ่มกลางของเมาส์ เพื่อเลื่อนไปรอบๆ
+• คลิกวิดเจ็ตเพื่อเลือก Shift+คลิก หรือ Ctrl+คลิก เพิ่มหรือนำออกทีละตัว ลากบนส่วนว่างของหน้าเพื่อวาดกรอบที่เลือกวิดเจ็ตทุกตัวที่แตะ คลิกส่วนว่างของหน้าเพื่อยกเลิกการเลือก
+• ลากภายในวิดเจ็ตเพื่อย้าย (สิ่งที่เลือกจะย้ายไปด้วยกัน) วิดเจ็ตจะยึดกับหน้าและวิดเจ็ตอื่น กด Alt ค้างไว้เพื่อวางอย่างอิสระ
+• กดใกล้ขอบหรือมุมของวิดเจ็ตแล้วลากเพื่อปรับขนาด (กรอบเส้นทึบสีน้ำเงิน)
 • ดับเบิลคลิกวิดเจ็ตเพื่อเปิดเมนูวิดเจ็ต: แก้ไขวิดเจ็ต, แก้ไขเนื้อหา, ทำสำเนาวิดเจ็ต และ ลบวิดเจ็ต
 • เพิ่มวิดเจ็ต (+) ที่มุมขวาล่าง: เพิ่มวิดเจ็ตข้อความ รูปภาพ ช่องกรอกข้อมูล หรือลายเซ็น
-• ไอคอนรูปตา: แสดงตัวอย่างเทมเพลต ไอคอนรูปดิสก์: บันทึกเทมเพลต
-• เมนู (⋮) ที่มุมขวาบน: เลิกทำ, ทำซ้ำ, จัดลำดับช่องกรอกข้อมูล, การควบคุม (รายการนี้), ภาษา / ภูมิภาค, วิธีใช้ และ ข้อเสนอแนะ
-• แป้นพิมพ์: Ctrl+S บันทึก; Ctrl+Z / Ctrl+Shift+Z เลิกทำ / ทำซ้ำ; ปุ่มลูกศรเลื่อนวิดเจ็ตที่เลือก (กด Shift ค้างเพื่อเลื่อนทีละ 10), Ctrl+D ทำสำเนา, Delete ลบ และ Esc ยกเลิกการเลือก; Ctrl+0 แสดงทั้งหน้า, Ctrl+1 ขนาดจริง, Ctrl++ / Ctrl+- ซูมเข้า / ซูมออก
+• แถบชื่อเรื่อง: ไอคอนรูปตาแสดงตัวอย่างเทมเพลต ⊞ เปิดเมนู จัดเรียง (จัดแนว กระจาย ขนาดเท่ากัน คัดลอกและวาง ยึดกับเส้นนำ ตำแหน่งและขนาด) ไอคอนรูปดิสก์บันทึกเทมเพลต
+• เมนู (⋮) ที่มุมขวาบน: เลิกทำ, ทำซ้ำ, จัดลำดับช่องกรอกข้อมูล, การควบคุม (รายการนี้), ภาษา / ภูมิภาค, เก็บ PDF ของเอกสารที่ส่งแต่ละฉบับไว้ด้วย, วิธีใช้ และ ข้อเสนอแนะ
+• แป้นพิมพ์: Ctrl+S บันทึก; Ctrl+Z / Ctrl+Shift+Z เลิกทำ / ทำซ้ำ; Ctrl+A เลือกทั้งหมด; Ctrl+C / Ctrl+X / Ctrl+V คัดลอก ตัด และวาง; ปุ่มลูกศรเลื่อนสิ่งที่เลือก (กด Shift ค้างเพื่อเลื่อนทีละ 10), Ctrl+D ทำสำเนา, Delete ลบ, Enter แก้ไขเนื้อหา และ Esc ยกเลิกการเลือก; Ctrl+0 แสดงทั้งหน้า, Ctrl+1 ขนาดจริง, Ctrl++ / Ctrl+- ซูมเข้า / ซูมออก
 • จัดเรียง (⊞): Alt+Shift+ปุ่มลูกศร จัดขอบของวิดเจ็ตที่เลือกให้ตรงกัน, Alt+Shift+H / Alt+Shift+V จัดกึ่งกลาง; Ctrl+Shift+] / Ctrl+Shift+[ นำไปด้านหน้าสุด / ส่งไปด้านหลังสุด, Ctrl+] / Ctrl+[ เลื่อนไปข้างหน้า / ข้างหลังหนึ่งขั้น</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>พิมพ์ไม่สำเร็จ: %1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>ดิสก์เต็ม: ไม่สามารถเขียน %1 ได้</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>ไม่สามารถกู้คืนเอกสารที่ยังไม่ได้บันทึก &quot;%1&quot; จึงละทิ้งไปแล้ว เนื่องจากภาพลายเซ็นมีขนาดใหญ่เกินกว่าที่เอกสารรองรับได้</translation>
     </message>
 </context>
 </TS>

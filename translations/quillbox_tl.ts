@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>Mga Draft na Docket</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>Ang draft na docket na &quot;%1&quot; ay link sa ibang folder. Hindi kailanman sine-save ang draft sa pamamagitan ng link: pumili ng ibang pangalan.</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ Lalabas ang draft sa ilalim ng I-edit ang Draft na Docket gamit ang orihinal nit
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Pag-duplicate at Pag-delete ng mga Widget
-Nasa Menu ng Widget ang mga opsyon para i-duplicate at i-delete ang isang widget: i-right click sa loob ng widget.
+Nasa Menu ng Widget ang mga opsyon para i-duplicate at i-delete ang widget: mag-right click sa loob ng widget. Para sa mga napiling widget, nagdodoble ang Ctrl+D at nagbubura ang Delete nang hindi nagtatanong.
 ---
 ## I-duplicate ang Widget
 - Nagdadagdag ng kopya ng widget nang bahagyang nasa ibaba at nasa kanan ng orihinal
@@ -699,7 +704,7 @@ Nasa Menu ng Widget ang mga opsyon para i-duplicate at i-delete ang isang widget
 ## I-delete ang Widget
 1. I-right click ang widget at piliin ang I-delete ang Widget.
 2. Sa tanong, i-click ang I-delete ang Widget para kumpirmahin, o ang Kanselahin para panatilihin ang widget.
-Hindi na maa-undo ang pag-delete. Kung may na-delete kang widget nang hindi sinasadya, puwede kang umalis sa designer nang hindi nagse-save, para ma-discard ang lahat ng pagbabagong ginawa mula noong huling pag-save.</translation>
+Ibinabalik ng Ctrl+Z (I-undo) ang binurang widget. Ang pag-alis sa designer nang hindi nagse-save ay nagtatapon din ng lahat ng pagbabago mula noong huling pag-save.</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ Hindi na maa-undo ang pag-delete. Kung may na-delete kang widget nang hindi sina
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Pag-edit ng mga Widget
-Para buksan ang editor ng isang widget, i-double tap o i-double click sa loob ng widget.
+Para buksan ang Menu ng Widget, i-double tap o i-double click sa loob ng widget, o i-right click ito. Agad na binubuksan ng Enter o F2 ang I-edit ang Nilalaman ng napiling widget.
 Pagkatapos, makikita sa Menu ng Widget ang:
 - I-edit ang Widget: kapal ng border, kulay ng border, kulay ng background, priyoridad at I-resize ang Widget
 - I-edit ang Nilalaman: ang editor para sa uri ng widget
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ May sariling card ang bawat input at bawat lagda, ayon sa pagkakasunod-sunod na 
 - Kapag na-save na ang isang lagda, naka-lock na ang mga input; i-clear ang mga lagda para mabago ulit ang mga ito
 ---
 ## Mga Button
-- Icon ng mata (Preview): tingnan ang docket gaya ng magiging hitsura nito kapag isinumite
+- Icon ng mata (I-preview): tingnan ang docket gaya ng pagsusumite nito; mula roon, I-save bilang PDF… at I-print…
 - Icon ng disk: i-save ang docket bilang draft para tapusin ito mamaya
 - I-clear ang Form: nire-reset ang lahat ng input at binubura ang lahat ng lagda, nang hindi nagtatanong
 - Isumite: tinatapos ang docket
@@ -900,35 +905,41 @@ Sa natapos na docket, lumalabas ang mga linya gaya ng pagkaka-type mo; kapag may
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Pag-navigate sa Canvas ng Template
-- Mag-scroll / Mag-pan: i-drag ang background
-- Mag-zoom in / out: i-roll ang mouse wheel sa ibabaw ng canvas
-- Ang background ay anumang bakanteng bahagi ng page o ang paligid nito; kapag nag-drag ka ng widget, ang widget ang gagalaw
+- Paggalaw: i-drag ang lugar sa paligid ng page, o mag-drag kahit saan gamit ang gitnang button ng mouse
+- Zoom in / out: paikutin ang mouse wheel sa canvas, o pindutin ang Ctrl++ / Ctrl+-
+- Ipinapakita ng zoom button kung saan nagtatagpo ang mga ruler ang zoom at nag-aalok ng Ipagkasya ang pahina, 50 %, 100 % at 200 %; ipinagkakasya ng Ctrl+0 ang page, ipinapakita ng Ctrl+1 ang tunay na laki
+- Ang pag-drag sa bakanteng bahagi ng page ay gumuguhit naman ng selection frame (tingnan ang Pagpili ng mga widget); ang pag-drag sa widget ay naglilipat sa widget
+- Ipinapakita ng mga ruler sa itaas at sa gilid ang mga pixel ng page at minamarkahan kung nasaan ang pointer
 ---
-## Mga Gabay
+## Grid
 - May linya ang malabong grid kada 40 pixel para matulungan kang ihanay ang mga widget
 - Nagkukrus ang dalawang pulang linya sa gitna ng page
-- Mga gabay lang ang grid at ang mga pulang linya: hindi kumakapit sa mga ito ang mga widget, at hindi lumalabas ang mga ito sa preview o sa docket
+- Hindi kailanman lumalabas ang grid at mga pulang linya sa preview o sa docket; kumakapit ang mga widget sa page at sa ibang widget, hindi sa grid (tingnan ang Mga gabay at pag-snap)
 ---
 ## Title Bar
 - Icon ng mata (Preview): ipinapakita ang magiging hitsura ng template, kasama ang mga sample na value
+- ⊞ (Ayusin): ang menu na Ayusin, tingnan ang Ang menu na Ayusin
 - Icon ng disk (I-save): sine-save ang template sa isang pangalan
-- Menu button (⋮): Ayusin ang mga Input, Mga Kontrol, Wika / Locale, Tulong at Feedback
+- Menu button (⋮): I-undo, I-redo, Ayusin ang mga Input, Mga Kontrol, Wika / Locale, Magtabi rin ng PDF ng bawat isinumiteng docket, Tulong at Feedback
 - Ipinapakitang muli ng Mga Kontrol ang listahan ng mga kontrol ng designer anumang oras</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ Kapag nagsusumite:
 1. Kung may mga lagda ang docket, susuriin ang mga ito: dapat nalagdaan at na-save ang bawat isa.
 2. Hihingan ka ng pangalan para sa docket; imumungkahi ang pangalang gaya ng docket_ na sinusundan ng numero.
 3. Gagawing PNG na larawan ang docket, eksaktong gaya ng ipinapakita sa preview.
-4. Ise-save ang larawan sa Mga Nakumpletong Docket; kung may gumagamit na ng pangalan, tatanungin ka muna bago ito i-overwrite.
+4. Sine-save ang larawan sa Mga Nakumpletong Docket, na may PDF sa tabi nito kapag naka-on ang Magtabi rin ng PDF ng bawat isinumiteng docket; kung ginagamit na ang pangalan, tatanungin ka bago ito palitan.
 5. Magbubukas ang share window ng Windows para maipadala mo ang larawan; kung isasara mo ito, mase-save pa rin ang docket.
 6. Babalik ka sa home page.
 Ang mga character na hindi puwede sa pangalan ng file, gaya ng / \ : * ? &quot; &lt; &gt; |, ay papalitan ng _ sa pangalan.
 ---
 ## Mga Nakumpletong Docket
 Buksan ang Menu ng Docket &gt; Tingnan ang mga Nakumpletong Docket para makita ang bawat naisumiteng docket kasama ang petsa at oras kung kailan ito na-save.
-- Tingnan: makita ang larawan sa buong laki; mag-zoom gamit ang mouse wheel at i-drag para gumalaw
-- Ibahagi: ipadala ulit ang larawan
-- Palitan ang pangalan: bigyan ng bagong pangalan ang larawan
-- I-delete: permanenteng tanggalin ito
+- Tingnan: makita ang larawan sa buong laki; mag-zoom gamit ang mouse wheel at mag-drag para gumalaw; ipi-print ito ng I-print…, at bubuksan ng Buksan ang PDF ang PDF nito kung may itinabi
+- Ibahagi: ipadala ulit ang larawan (at ang PDF nito)
+- Palitan ang pangalan: bigyan ng bagong pangalan ang larawan (at ang PDF nito)
+- I-delete: alisin ito (kasama ang PDF nito) nang tuluyan
 - I-sort: pinakabago, pinakaluma, A-Z o Z-A; binabasa ulit ng I-refresh ang listahan
 Hindi na mae-edit ang nakumpletong docket. Pinapanatili ang draft nito, kung nag-save ka nito, kaya puwede mo itong buksan ulit at magsumite ng naitamang docket.</translation>
     </message>
@@ -1254,10 +1265,10 @@ Hindi na mapapalitan ang laki sa designer pagkatapos. Para gumamit ng ibang laki
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Pagpoposisyon ng mga Widget
-- Malayang i-drag ang mga widget sa canvas
+- I-drag ang mga widget sa canvas; sabay na gumagalaw ang maraming napiling widget
 - Pindutin ang loob ng widget, malayo sa mga gilid nito, at i-drag ito sa bagong puwesto; kapag pinindot malapit sa gilid, mare-resize ito sa halip
 - Humihinto ang widget sa mga gilid ng page at hindi kailanman lumalabas dito
-- Hindi kumakapit sa grid ang mga posisyon: gamitin ang grid at ang mga pulang linya sa gitna bilang gabay
+- Habang dina-drag, kumakapit ang widget sa page at sa ibang widget; pindutin nang matagal ang Alt para malaya itong ilagay (tingnan ang Mga gabay at pag-snap)
 ---
 ## Priyoridad
 Kapag nagpapatong-patong ang mga widget, ang priyoridad ang nagpapasya kung alin ang nasa ibabaw.
@@ -1283,7 +1295,8 @@ Kapag nagpapatong-patong ang mga widget, ang priyoridad ang nagpapasya kung alin
 Para palitan ang priyoridad:
 1. I-right click ang widget at piliin ang I-edit ang Widget.
 2. Sa ilalim ng Priyoridad, i-click ang pataas na arrow (Ilipat sa Harap) o ang pababang arrow (Ilipat sa Likod).
-3. I-click ang I-save.</translation>
+3. I-click ang I-save.
+- Itinatakda rin ng panel na Posisyon at laki sa tabi ng canvas ang priyoridad ng mga napiling widget</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ Para palitan ang priyoridad:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## Pag-resize ng mga Widget
 May dalawang paraan para i-resize ang mga widget:
 1. Sa pag-drag ng gilid o sulok gamit ang mouse.
-2. Sa pag-type ng eksaktong lapad at taas.
+2. Sa pag-type ng eksaktong lapad at taas (I-resize ang Widget, o ang panel na Posisyon at laki).
 ---
 ## Pag-drag ng Gilid
 - Pindutin malapit sa gilid ng widget at i-drag; kapag malapit sa sulok, sabay mong mapapalitan ang lapad at taas
 - Hindi gumagalaw ang kabilang gilid
 - Hindi puwedeng gawing mas maliit sa 40 x 40 pixel ang widget o i-drag ito lampas sa gilid ng page
-- Kapag nag-click malapit sa gilid, napipili ang widget at may lalabas na asul na frame sa paligid nito; mag-click sa loob ng widget o sa bakanteng bahagi ng page para alisin ang frame
+- Kumakapit sa page at sa ibang widget ang mga dina-drag na gilid; pindutin nang matagal ang Alt para malayang mag-resize
+- Ang pagpindot malapit sa gilid ay naglalagay sa widget sa resize mode, na makikita sa buong asul na frame; tinatapos ito ng pag-click sa loob ng widget o sa bakanteng bahagi ng page
+- Habang maraming widget ang napili, inililipat lahat kapag dina-drag ang isa: i-click muna ang widget na iyon lamang para i-resize ito
 ---
 ## Pag-type ng Eksaktong Laki
 1. I-right click ang widget at piliin ang I-edit ang Widget.
@@ -1381,6 +1398,301 @@ Itinatakda ng mga widget kung ano ang lalabas sa huling docket.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>Pangkalahatang-ideya ng mga widget</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>Command Line</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Pagpili ng mga widget</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Pagpili ng mga Widget
+- I-click ang isang widget para piliin ito: ipinapakita ng putol-putol na asul na frame ang pagpili
+- Ang Shift+click o Ctrl+click ay nagdaragdag ng widget sa pagpili, o nag-aalis nito ulit
+- Mag-drag sa bakanteng bahagi ng page para gumuhit ng frame: pinipili ang bawat widget na natatamaan nito; kapag nakapindot ang Shift o Ctrl, idinaragdag ang mga ito sa pagpili
+- Pinipili ng Ctrl+A ang lahat ng widget sa page
+- Mag-click sa bakanteng bahagi ng page, o pindutin ang Esc, para alisin ang pagpili
+---
+## Paggamit ng Pagpili
+- I-drag ang alinmang napiling widget para ilipat ang buong pagpili; humihinto ito bilang isang grupo sa mga gilid ng page
+- Ang pag-click sa napiling widget nang hindi ito iniuusog ay pumipili lamang sa widget na iyon
+- Iniuusog ng mga arrow key ang pagpili nang 1 pixel, kasama ang Shift nang 10
+- Dinodoble ng Ctrl+D ang mga napiling widget at binubura naman ng Delete; inu-undo ng Ctrl+Z ang alinman
+- Binubuksan ng Enter o F2 ang I-edit ang Nilalaman ng huling napiling widget
+- Gumagana ang menu na Ayusin at ang panel na Posisyon at laki sa pagpili
+Kapag pinindot naman malapit sa gilid ng widget, papasok ito sa resize mode, na makikita sa buong asul na frame: tingnan ang Pag-resize ng widget.</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Mga gabay at pag-snap</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Mga Gabay at Pag-snap
+Habang dina-drag mo ang widget, kumakapit ang mga gilid at gitna nito sa kalapit na mga linya: ang mga gilid at gitnang linya ng page, at ang mga gilid at gitna ng ibang widget.
+- Ipinapakita ng manipis na linya ang bawat linyang naabot ng widget
+- Habang inililipat, kumakapit din ang widget sa magkakapantay na pagitan ng mga katabi nito, at may mga marka na nagpapakita ng magkakapantay na pagitan
+- Habang nagre-resize, ang mga gilid lamang na dina-drag mo ang kumakapit
+- Nagsisimula ang pag-snap sa 6 na pixel ng screen mula sa linya, anuman ang zoom
+---
+## Pag-off ng Pag-snap
+- Pindutin nang matagal ang Alt habang nagda-drag para malayang ilagay ang widget
+- Ino-off o ino-on ng menu na Ayusin &gt; I-snap sa mga gabay (Ctrl+;) ang pag-snap; natatandaan ang pinili mo
+- Hindi kailanman kumakapit ang mga arrow key at ang panel na Posisyon at laki
+Lumalabas lamang ang mga linyang gabay habang nagda-drag; hindi sila kailanman lumalabas sa preview o sa docket.</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Ang menu na Ayusin</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Ang Menu na Ayusin
+I-click ang ⊞ sa title bar ng designer. Ipinapakita ng bawat item ang key nito at gumagana ito sa mga napiling widget bilang iisang hakbang, na inu-undo ng Ctrl+Z.
+- Piliin lahat, Kopyahin, I-cut at I-paste: tingnan ang Pagpili ng mga widget at Kopyahin at i-paste
+- Ang I-align sa kaliwa, I-gitna nang pahalang, I-align sa kanan, I-align sa itaas, I-gitna nang patayo at I-align sa ibaba ay nag-aayos sa mga napiling widget sa isang gilid o sa gitna ng kahong nakapaligid sa kanila; ang iisang widget ay inaayos ayon sa page
+- Ginagawang pantay ng Ipamahagi nang pahalang at Ipamahagi nang patayo ang mga pagitan ng tatlo o higit pang widget; hindi gumagalaw ang dalawang pinakalabas na widget
+- Ibinibigay ng Parehong lapad at Parehong taas sa bawat napiling widget ang lapad o taas ng huling napiling widget
+- Ino-on o ino-off ng I-snap sa mga gabay ang pag-snap
+- Ipinapakita o itinatago ng Posisyon at laki ang panel sa tabi ng canvas
+---
+## Mga Key
+- Alt+Shift+Left / Right / Up / Down: i-align sa kaliwa, kanan, itaas o ibaba
+- Alt+Shift+H at Alt+Shift+V: i-gitna nang pahalang o patayo
+- Ctrl+Alt+Shift+H at Ctrl+Alt+Shift+V: ipamahagi nang pahalang o patayo
+- Ctrl+Alt+W at Ctrl+Alt+Shift+W: parehong lapad o parehong taas
+- Pinapalitan ng Ctrl+; ang pag-snap, at ng Ctrl+Shift+G ang panel</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Ang panel ng posisyon</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Ang Panel na Posisyon at Laki
+Ipinapakita ng panel sa tabi ng canvas ang X at Y (ang kaliwang itaas na sulok), ang Lapad at Taas ng napiling widget sa mga pixel ng page, at ang priyoridad nito.
+1. Pumili ng widget.
+2. Mag-type ng value at pindutin ang Enter, o lumipat sa susunod na field.
+3. Agad na gumagalaw o nagbabago ng laki ang widget; inu-undo ito ng Ctrl+Z.
+- Nananatili sa page ang tina-type na kahon at hindi bababa sa 40 x 40 pixel
+- Kapag maraming widget ang napili, sinasabi ng pamagat ng panel kung ilan; inililipat ng X at Y ang buong grupo, at hindi mata-type ang lapad at taas
+- Itinatakda ng Priyoridad (0-9) ang pagkakapatong ng lahat ng napiling widget
+- Ipinapakita o itinatago ng menu na Ayusin &gt; Posisyon at laki (Ctrl+Shift+G) ang panel; sa makitid na window, nakatago ito para may puwang ang canvas</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Kopyahin at i-paste</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Pagkopya at Pag-paste ng mga Widget
+- Kinokopya ng Ctrl+C ang mga napiling widget, kina-cut ng Ctrl+X, at ipinapaste ng Ctrl+V; nasa menu na Ayusin din ang mga item na ito
+- Napipili ang mga na-paste na widget, handa nang ilipat
+- Sa parehong template, lumalabas ang mga kopya nang 20 pixel sa kanan at ibaba ng orihinal; sa ibang template, sa parehong lugar
+- Dala ng mga kinopyang larawan ang kanilang mga file ng larawan
+- Iisang hakbang ang pag-paste, na inu-undo ng Ctrl+Z
+---
+## Pag-paste mula sa Ibang Programa
+- Ang larawang kinopya sa ibang programa ay nagiging Larawan na widget sa gitna ng page
+- Ang file ng larawan na kinopya sa file manager ay nagiging Larawan na widget din
+- Ang kinopyang teksto ay nagiging Teksto na widget
+Kapag walang magagamit sa clipboard, walang nangyayari; kapag pumalya ang pag-paste, sinasabi ng mensahe ang dahilan.</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Mga PDF file</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Mga PDF File
+Maaari ring itabi ang docket bilang PDF: ang parehong page, na may tekstong napipili at nananatiling malinaw sa anumang laki.
+---
+## I-save bilang PDF
+1. Sa page ng pagpuno, i-click ang icon ng mata (I-preview).
+2. I-click ang I-save bilang PDF… sa title bar.
+3. Pumili ng folder at pangalan ng file at i-click ang I-save; idinaragdag ang .pdf kapag hindi mo ito isinulat.
+Lumalabas ang mensaheng Na-save ang PDF kapag naisulat na ang file.
+---
+## Pagtatabi ng PDF ng Bawat Isinumiteng Docket
+- I-on ang Magtabi rin ng PDF ng bawat isinumiteng docket sa menu (⋮) sa kanang itaas ng alinmang page; nananatili itong naka-on hanggang i-off mo
+- Mula noon, ang bawat isinumiteng docket ay sine-save din bilang PDF, sa folder na pdf ng mga nakumpletong docket (quillbox/completeforms/pdf sa iyong documents folder)
+- Ipinapakita noon ng share window ang dalawang file at may Ipakita ang PDF sa folder
+- Sa Tingnan ang mga Nakumpletong Docket, binubuksan ng Buksan ang PDF sa title bar ng docket ang PDF nito; kapag pinalitan ang pangalan o binura ang docket, ganoon din ang PDF nito
+Walang PDF ang mga docket na isinumite habang naka-off ang setting.</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Pag-print</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Pag-print
+Nagpi-print ang Quillbox ng isang page, na pinagkasya sa papel at nasa gitna nito.
+- Docket: sa page ng pagpuno, i-click ang icon ng mata (I-preview), pagkatapos ay I-print…
+- Isinumiteng docket: sa Tingnan ang mga Nakumpletong Docket, i-click ang Tingnan, pagkatapos ay I-print…
+- Blangkong form: sa designer, i-click ang icon ng mata (I-preview), o ang I-preview ng template sa Gumawa ng Bagong Docket, pagkatapos ay I-print ang blangkong form…; walang laman ang mga input para mapunan ng kamay ang form
+---
+## Paano Mag-print
+1. I-click ang I-print… o I-print ang blangkong form… sa title bar.
+2. Piliin ang printer at ang mga setting nito sa print dialog at i-click ang Print.
+3. Sinasabi ng mensahe ang Naipadala na sa printer, o kung bakit pumalya ang pag-print.
+Kung walang naka-set up na printer, hinihiling ng mensahe na magdagdag ka ng isa sa mga setting ng system.</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Pagbawi ng hindi na-save na docket</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Pagbawi ng Hindi Na-save na Docket
+Habang pinupunan mo ang docket, nagtatabi ang Quillbox ng kopya nito ilang sandali pagkatapos ng bawat pagbabago: ang mga tina-type na value, ang mga na-save na lagda, at ang iginuhit sa mga kahon ng lagda.
+- Kung biglang magsara ang Quillbox, o maisara ang window habang bukas ang docket, itatanong sa susunod na pagbukas: Bawiin ang hindi na-save na docket?
+- Binubuksan ng Bawiin ang docket sa page ng pagpuno gaya ng iniwan mo
+- Binubura ng Itapon ang kopya nang tuluyan
+- Kapag isinara ang tanong, nananatili ang kopya at itatanong ulit sa susunod na pagbukas
+Inaalis ang kopya kapag sine-save mo ang docket bilang draft, isinusumite ito, o ikaw mismo ang umalis sa page ng pagpuno. Walang ganitong kopya ang mga template: i-save ang mga ito gamit ang icon ng disk.</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Paggamit ng quillbox-cli</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## Ang Command Line
+Kasama ng Quillbox ang quillbox-cli at gumagana ito nang walang window, para sa mga script at batch na trabaho. Inililista ng quillbox-cli --help ang mga command, at ipinapaliwanag ng quillbox-cli COMMAND --help ang isa sa mga ito.
+---
+## Mga Command
+- init --documents DIR: gumagawa ng DIR/quillbox kasama ang mga folder nito at ang mga built-in na template
+- templates --documents DIR: nag-aalis ng mga hindi ginagamit na hiwalay na larawan, saka inililista ang mga wastong template
+- render FILE --out OUT.png o OUT.pdf: iginuguhit ang docket (JSON ng template o draft) nang eksakto gaya ng pag-save nito sa pagsusumite; inaayos ito ng --documents, --draft, --locale, --signature ID=PNG at, para sa PNG lamang, --scale
+- render-template FILE --out OUT.png o OUT.pdf: iginuguhit ang preview ng template
+- export-template NAME --documents DIR --out ZIP at import-template ZIP --documents DIR: ang parehong mga ZIP file ng I-export ang Template at I-import ang Template
+- export-draft at import-draft: pareho para sa mga draft na docket
+- format FILE: ipinapakita ang JSON ng template o draft sa maayos nitong anyo
+- text KEY --locale L at currency TEXT --locale L: ipinapakita ang isang teksto ng interface o simbolo ng pera
+Ang DIR ay ang folder na naglalaman ng folder na quillbox, karaniwang ang iyong documents folder. Isinusulat ang mga error sa standard error output, at hindi 0 ang exit code.</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
         <translation>Isumite</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• I-pinch/i-expand (phone) o gamitin ang mouse wheel (Windows) para mag-zoom in/out sa canvas
-• I-drag ang background para gumalaw sa page
-• I-drag ang loob ng widget para ilipat ito
-• Pindutin malapit sa gilid o sulok ng widget at i-drag para i-resize ito
-• Mag-click malapit sa gilid para piliin ang widget (asul na frame); mag-click sa loob ng widget o sa bakanteng bahagi ng page para alisin ang pagpili
+        <translation>• Mouse wheel (Windows) o i-pinch/i-expand (phone) para mag-zoom in/out; nag-aalok ang zoom button kung saan nagtatagpo ang mga ruler ng Ipagkasya ang pahina, 50 %, 100 % at 200 %
+• I-drag ang lugar sa paligid ng page, o mag-drag gamit ang gitnang button ng mouse, para gumalaw
+• I-click ang widget para piliin ito; nagdaragdag o nag-aalis ng isa ang Shift+click o Ctrl+click; mag-drag sa bakanteng bahagi ng page para gumuhit ng frame na pumipili sa bawat widget na natatamaan; mag-click sa bakanteng bahagi ng page para alisin ang pagpili
+• I-drag ang loob ng widget para ilipat ito (sabay na gumagalaw ang pagpili); kumakapit ito sa page at sa ibang widget, pindutin nang matagal ang Alt para malaya itong ilagay
+• Pindutin malapit sa gilid o sulok ng widget at i-drag para i-resize ito (buong asul na frame)
 • I-double click ang widget para buksan ang Menu ng Widget: I-edit ang Widget, I-edit ang Nilalaman, I-duplicate ang Widget at I-delete ang Widget
 • Magdagdag ng Widget (+), kanang ibaba: magdagdag ng widget na Teksto, Larawan, Input o Lagda
-• Icon ng mata: i-preview ang template; icon ng disk: i-save ito
-• Menu (⋮), kanang itaas: I-undo, I-redo, Ayusin ang mga Input, Mga Kontrol (ang listahang ito), Wika / Locale, Tulong at Feedback
-• Mga key: Ctrl+S para mag-save; Ctrl+Z / Ctrl+Shift+Z para mag-undo / mag-redo; sa napiling widget, iniuusog ito ng mga arrow key (kasama ang Shift, nang 10), dinodoble ito ng Ctrl+D, binubura ito ng Delete at inaalis ng Esc ang pagpili; Ctrl+0 para makita ang buong pahina, Ctrl+1 para sa tunay na laki, Ctrl++ / Ctrl+- para mag-zoom in / out
+• Title bar: pine-preview ng icon ng mata ang template; binubuksan ng ⊞ ang menu na Ayusin (i-align, ipamahagi, parehong laki, kopyahin at i-paste, I-snap sa mga gabay, Posisyon at laki); sine-save ito ng icon ng disk
+• Menu (⋮), kanang itaas: I-undo, I-redo, Ayusin ang mga Input, Mga Kontrol (ang listahang ito), Wika / Locale, Magtabi rin ng PDF ng bawat isinumiteng docket, Tulong at Feedback
+• Mga key: Ctrl+S para mag-save; Ctrl+Z / Ctrl+Shift+Z para mag-undo / mag-redo; Ctrl+A para piliin lahat; Ctrl+C / Ctrl+X / Ctrl+V para kopyahin, i-cut at i-paste; sa pagpili, iniuusog ito ng mga arrow key (kasama ang Shift, nang 10), nagdodoble ang Ctrl+D, nagbubura ang Delete, ine-edit ng Enter ang nilalaman at inaalis ng Esc ang pagpili; Ctrl+0 para makita ang buong pahina, Ctrl+1 para sa tunay na laki, Ctrl++ / Ctrl+- para mag-zoom in / out
 • Ayusin (⊞): inihahanay ng Alt+Shift+mga arrow key ang mga gilid ng mga napiling widget, ng Alt+Shift+H / Alt+Shift+V ang mga gitna nila; Ctrl+Shift+] / Ctrl+Shift+[ para dalhin sa harap / ipadala sa likod, Ctrl+] / Ctrl+[ para sa isang hakbang pasulong / paatras</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>Hindi na-print: %1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>Puno na ang disk: hindi maisulat ang %1.</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>Hindi mabawi ang hindi na-save na docket na &quot;%1&quot; kaya itinapon ito: mas malaki ang mga larawan ng lagda nito kaysa kayang hawakan ng isang docket.</translation>
     </message>
 </context>
 </TS>

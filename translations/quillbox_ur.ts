@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>مسودہ دستاویزات</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>مسودہ دستاویز &quot;%1&quot; کسی دوسرے فولڈر کا لنک ہے۔ مسودہ کبھی لنک کے ذریعے محفوظ نہیں کیا جاتا: کوئی دوسرا نام منتخب کریں۔</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ The draft then appears under Edit Draft Docket with its original name. If a draf
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ویجٹس کی نقل بنانا اور حذف کرنا
-ویجٹ کی نقل بنانے اور اسے حذف کرنے کے اختیارات ویجٹ مینو میں ہیں: ویجٹ کے اندر رائٹ کلک کریں۔
+ویجٹ کی نقل بنانے اور اسے حذف کرنے کے اختیارات ویجٹ مینو میں ہیں: ویجٹ کے اندر رائٹ کلک کریں۔ منتخب ویجٹس کے لیے ⁦Ctrl+D⁩ نقل بناتی ہے اور ⁦Delete⁩ پوچھے بغیر حذف کرتی ہے۔
 ---
 ## ویجٹ کی نقل بنائیں
 - اصل ویجٹ سے تھوڑا نیچے اور دائیں جانب اس کی ایک نقل شامل کرتا ہے
@@ -699,7 +704,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 ## ویجٹ حذف کریں
 1. ویجٹ پر رائٹ کلک کریں اور ویجٹ حذف کریں منتخب کریں۔
 2. تصدیق کے لیے سوال میں ویجٹ حذف کریں پر کلک کریں، یا ویجٹ برقرار رکھنے کے لیے منسوخ کریں پر۔
-حذف کرنے کا عمل واپس نہیں لیا جا سکتا۔ اگر آپ نے غلطی سے کوئی ویجٹ حذف کر دیا ہو تو آپ محفوظ کیے بغیر ڈیزائنر سے نکل سکتے ہیں، جس سے آخری بار محفوظ کرنے کے بعد کی گئی تمام تبدیلیاں ترک ہو جاتی ہیں۔</translation>
+‏⁦Ctrl+Z⁩ (کالعدم کریں) حذف شدہ ویجٹ واپس لاتی ہے۔ محفوظ کیے بغیر ڈیزائنر چھوڑنے سے بھی پچھلی بار محفوظ کرنے کے بعد کی تمام تبدیلیاں ختم ہو جاتی ہیں۔</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ویجٹس میں ترمیم
-ویجٹ ایڈیٹر کھولنے کے لیے ویجٹ کے اندر ڈبل ٹیپ یا ڈبل کلک کریں۔
+ویجٹ مینو کھولنے کے لیے ویجٹ کے اندر ڈبل ٹیپ یا ڈبل کلک کریں، یا اس پر رائٹ کلک کریں۔ ⁦Enter⁩ یا ⁦F2⁩ منتخب ویجٹ کا مواد میں ترمیم کریں فوراً کھولتی ہے۔
 اس کے بعد ویجٹ مینو میں یہ اختیارات ملتے ہیں:
 - ویجٹ میں ترمیم کریں: بارڈر کی چوڑائی، بارڈر کا رنگ، پس منظر کا رنگ، ترجیح اور ویجٹ کا سائز تبدیل کریں
 - مواد میں ترمیم کریں: ویجٹ کی قسم کے مطابق ایڈیٹر
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Which of the buttons below the cards appear depends on the template.</source>
 - دستخط محفوظ ہوتے ہی ان پٹ لاک ہو جاتے ہیں؛ انہیں دوبارہ تبدیل کرنے کے لیے دستخط صاف کریں
 ---
 ## بٹن
-- آنکھ کا آئیکن (پیش منظر): دستاویز کو ویسا ہی دیکھیں جیسی وہ جمع کرائی جائے گی
+- آنکھ کا آئیکن (پیش منظر): دستاویز کو ویسا ہی دیکھیں جیسی وہ جمع ہو گی؛ وہاں سے PDF کے طور پر محفوظ کریں… اور پرنٹ کریں…
 - ڈسک کا آئیکن: دستاویز کو مسودے کے طور پر محفوظ کریں تاکہ اسے بعد میں مکمل کر سکیں
 - فارم صاف کریں: پوچھے بغیر ہر ان پٹ کو ری سیٹ کرتا ہے اور تمام دستخط صاف کر دیتا ہے
 - جمع کرائیں: دستاویز کو مکمل کرتا ہے
@@ -900,35 +905,41 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ٹیمپلیٹ کینوس پر نیویگیشن
-- اسکرول / پین: پس منظر کو گھسیٹیں
-- زوم اِن / آؤٹ: کینوس پر ماؤس وہیل گھمائیں
-- پس منظر صفحے کا کوئی بھی خالی حصہ یا اس کے اردگرد کا علاقہ ہے؛ کسی ویجٹ کو گھسیٹنے سے وہ ویجٹ حرکت کرتا ہے
+- اِدھر اُدھر جانا: صفحے کے ارد گرد کے حصے کو گھسیٹیں، یا ماؤس کے درمیانی بٹن سے کہیں بھی گھسیٹیں
+- زوم اِن / آؤٹ: کینوس پر ماؤس وہیل گھمائیں، یا ⁦Ctrl++ / Ctrl+-⁩ دبائیں
+- جہاں رولر ملتے ہیں وہاں کا زوم بٹن زوم دکھاتا ہے اور صفحہ فٹ کریں، 50 %، 100 % اور 200 % پیش کرتا ہے؛ ⁦Ctrl+0⁩ صفحہ فٹ کرتی ہے، ⁦Ctrl+1⁩ اصل سائز دکھاتی ہے
+- صفحے کے کسی خالی حصے پر گھسیٹنے سے اس کے بجائے انتخاب کا فریم بنتا ہے (ویجٹ منتخب کرنا دیکھیں)؛ ویجٹ کو گھسیٹنے سے ویجٹ ہلتا ہے
+- اوپر اور کنارے کے رولر صفحے کے پکسل دکھاتے ہیں اور پوائنٹر کی جگہ پر نشان لگاتے ہیں
 ---
-## رہنما لکیریں
+## گرڈ
 - ہلکے گرڈ میں ہر 40 پکسل پر ایک لکیر ہوتی ہے تاکہ آپ ویجٹس کو سیدھ میں رکھ سکیں
 - دونوں سرخ لکیریں صفحے کے مرکز پر ایک دوسرے کو کاٹتی ہیں
-- گرڈ اور سرخ لکیریں صرف رہنمائی کے لیے ہیں: ویجٹس ان سے چپکتے نہیں، اور یہ پیش منظر یا دستاویز پر ظاہر نہیں ہوتیں
+- گرڈ اور سرخ لکیریں پیش منظر یا دستاویز پر کبھی نظر نہیں آتیں؛ ویجٹ صفحے اور دوسرے ویجٹس سے جڑتے ہیں، گرڈ سے نہیں (رہنما لکیریں اور جوڑنا دیکھیں)
 ---
 ## ٹائٹل بار
 - آنکھ کا آئیکن (پیش منظر): ٹیمپلیٹ کو نمونے کی قدروں کے ساتھ ویسا ہی دکھاتا ہے جیسا وہ نظر آئے گا
+- ⊞ (ترتیب دیں): ترتیب دیں مینو، موضوع ترتیب دیں مینو دیکھیں
 - ڈسک کا آئیکن (محفوظ کریں): ٹیمپلیٹ کو کسی نام سے محفوظ کرتا ہے
-- مینو بٹن (⋮): ان پٹ کی ترتیب، کنٹرولز، زبان / علاقہ، مدد اور رائے
+- مینو بٹن (⋮): کالعدم کریں، دوبارہ کریں، ان پٹ کی ترتیب، کنٹرولز، زبان / علاقہ، ہر جمع کرائی گئی دستاویز کی PDF بھی محفوظ رکھیں، مدد اور رائے
 - کنٹرولز کسی بھی وقت ڈیزائنر کے کنٹرولز کی فہرست دوبارہ دکھاتا ہے</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 1. اگر دستاویز میں دستخط ہوں تو ان کی جانچ ہوتی ہے: ہر دستخط کیا ہوا اور محفوظ ہونا چاہیے۔
 2. آپ سے دستاویز کا نام پوچھا جاتا ہے؛ docket_ کے بعد ایک نمبر پر مشتمل نام تجویز کیا جاتا ہے۔
 3. دستاویز کو بالکل ویسی ہی PNG تصویر میں تبدیل کیا جاتا ہے جیسی وہ پیش منظر میں نظر آتی ہے۔
-4. تصویر مکمل دستاویزات میں محفوظ کی جاتی ہے؛ اگر یہ نام پہلے سے موجود ہو تو اوور رائٹ کرنے سے پہلے آپ سے پوچھا جاتا ہے۔
+4. تصویر مکمل دستاویزات میں محفوظ ہوتی ہے، اور ہر جمع کرائی گئی دستاویز کی PDF بھی محفوظ رکھیں چالو ہو تو اس کے ساتھ PDF بھی؛ اگر نام پہلے سے موجود ہو تو اوور رائٹ کرنے سے پہلے آپ سے پوچھا جاتا ہے۔
 5. شیئر کرنے کی Windows ونڈو کھلتی ہے تاکہ آپ تصویر بھیج سکیں؛ اگر آپ اسے بند کر دیں تب بھی دستاویز محفوظ ہو جاتی ہے۔
 6. آپ ہوم پیج پر واپس آ جاتے ہیں۔
 وہ حروف جو فائل کے ناموں میں نہیں آ سکتے، جیسے / \ : * ? &quot; &lt; &gt; |، نام میں _ سے بدل دیے جاتے ہیں۔
 ---
 ## مکمل دستاویزات
 ہر جمع کرائی گئی دستاویز کو اس کے محفوظ ہونے کی تاریخ اور وقت کے ساتھ دیکھنے کے لیے دستاویزات مینو &gt; مکمل دستاویزات دیکھیں کھولیں۔
-- دیکھیں: تصویر پورے سائز میں دیکھیں؛ ماؤس وہیل سے زوم کریں اور اِدھر اُدھر جانے کے لیے گھسیٹیں
-- شیئر کریں: تصویر دوبارہ بھیجیں
-- نام تبدیل کریں: تصویر کو نیا نام دیں
-- حذف کریں: اسے ہمیشہ کے لیے ہٹا دیں
+- دیکھیں: تصویر پورے سائز میں دیکھیں؛ ماؤس وہیل سے زوم کریں اور اِدھر اُدھر جانے کے لیے گھسیٹیں؛ پرنٹ کریں… اسے پرنٹ کرتا ہے، اور PDF رکھی گئی ہو تو PDF کھولیں اسے کھولتا ہے
+- شیئر کریں: تصویر (اور اس کی PDF) دوبارہ بھیجیں
+- نام تبدیل کریں: تصویر (اور اس کی PDF) کو نیا نام دیں
+- حذف کریں: اسے (اس کی PDF سمیت) ہمیشہ کے لیے ہٹا دیں
 - ترتیب دیں: نئی ترین، پرانی ترین، A-Z یا Z-A؛ ریفریش کریں فہرست کو دوبارہ پڑھتا ہے
 مکمل دستاویز میں ترمیم نہیں کی جا سکتی۔ اگر آپ نے اس کا مسودہ محفوظ کیا تھا تو وہ برقرار رہتا ہے، اس لیے آپ اسے دوبارہ کھول کر درست شدہ دستاویز جمع کرا سکتے ہیں۔</translation>
     </message>
@@ -1254,10 +1265,10 @@ The size cannot be changed later in the designer. To use another size, create a 
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ویجٹس کی جگہ طے کرنا
-- کینوس پر ویجٹس کو آزادانہ گھسیٹیں
+- کینوس پر ویجٹ گھسیٹیں؛ کئی منتخب ویجٹ ایک ساتھ ہلتے ہیں
 - ویجٹ کے اندر، اس کے کناروں سے ہٹ کر، دبائیں اور اسے نئی جگہ پر گھسیٹیں؛ کنارے کے قریب دبانے سے اس کا سائز تبدیل ہوتا ہے
 - ویجٹ صفحے کے کناروں پر رک جاتا ہے اور کبھی صفحے سے باہر نہیں جاتا
-- جگہیں گرڈ کے ساتھ نہیں چپکتیں: گرڈ اور مرکز کی سرخ لکیروں کو رہنمائی کے لیے استعمال کریں
+- گھسیٹتے وقت ویجٹ صفحے اور دوسرے ویجٹس سے جڑتا ہے؛ اسے آزادانہ رکھنے کے لیے ⁦Alt⁩ دبائے رکھیں (رہنما لکیریں اور جوڑنا دیکھیں)
 ---
 ## ترجیح
 جب ویجٹس ایک دوسرے پر آ جائیں تو ترجیح طے کرتی ہے کہ کون سا اوپر رہے گا۔
@@ -1283,7 +1295,8 @@ To change the priority:
 ترجیح تبدیل کرنے کے لیے:
 1. ویجٹ پر رائٹ کلک کریں اور ویجٹ میں ترمیم کریں منتخب کریں۔
 2. ترجیح کے نیچے اوپر والے تیر (آگے لائیں) یا نیچے والے تیر (پیچھے بھیجیں) پر کلک کریں۔
-3. محفوظ کریں پر کلک کریں۔</translation>
+3. محفوظ کریں پر کلک کریں۔
+- کینوس کے ساتھ والا مقام اور سائز پینل بھی منتخب ویجٹس کی ترجیح طے کرتا ہے</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ To change the priority:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## ویجٹس کا سائز تبدیل کرنا
 ویجٹس کا سائز دو طریقوں سے تبدیل کیا جا سکتا ہے:
 1. ماؤس سے کوئی کنارہ یا کونا گھسیٹ کر۔
-2. درست چوڑائی اور اونچائی ٹائپ کر کے۔
+2. درست چوڑائی اور اونچائی ٹائپ کر کے (ویجٹ کا سائز تبدیل کریں، یا مقام اور سائز پینل)۔
 ---
 ## کنارہ گھسیٹنا
 - ویجٹ کے کسی کنارے کے قریب دبائیں اور گھسیٹیں؛ کونے کے قریب آپ چوڑائی اور اونچائی دونوں ایک ساتھ تبدیل کرتے ہیں
 - مخالف کنارہ اپنی جگہ پر رہتا ہے
 - ویجٹ کو 40 x 40 پکسلز سے چھوٹا نہیں کیا جا سکتا اور نہ صفحے کے کنارے سے آگے گھسیٹا جا سکتا ہے
-- کنارے کے قریب کلک کرنے سے ویجٹ منتخب ہو جاتا ہے اور اس کے گرد نیلا فریم نظر آتا ہے؛ فریم ہٹانے کے لیے ویجٹ کے اندر یا صفحے کے کسی خالی حصے پر کلک کریں
+- گھسیٹے گئے کنارے صفحے اور دوسرے ویجٹس سے جڑتے ہیں؛ آزادانہ سائز بدلنے کے لیے ⁦Alt⁩ دبائے رکھیں
+- کنارے کے قریب دبانے سے ویجٹ سائز بدلنے کے موڈ میں آ جاتا ہے، جسے ٹھوس نیلا فریم دکھاتا ہے؛ ویجٹ کے اندر یا صفحے کے کسی خالی حصے پر کلک کرنے سے یہ موڈ ختم ہوتا ہے
+- جب کئی ویجٹ منتخب ہوں تو ان میں سے ایک کو گھسیٹنے سے سب ہلتے ہیں: سائز بدلنے کے لیے پہلے صرف اسی ویجٹ پر کلک کریں
 ---
 ## درست سائز ٹائپ کرنا
 1. ویجٹ پر رائٹ کلک کریں اور ویجٹ میں ترمیم کریں منتخب کریں۔
@@ -1381,6 +1398,301 @@ Widgets define what appears on the final docket.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>ویجٹس کا جائزہ</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>کمانڈ لائن</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>ویجٹ منتخب کرنا</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## ویجٹ منتخب کرنا
+- کسی ویجٹ کو منتخب کرنے کے لیے اس پر کلک کریں: نقطے دار نیلا فریم انتخاب دکھاتا ہے
+- ‏⁦Shift⁩+کلک یا ⁦Ctrl⁩+کلک کسی ویجٹ کو انتخاب میں شامل کرتا ہے، یا دوبارہ نکال دیتا ہے
+- فریم بنانے کے لیے صفحے کے کسی خالی حصے پر گھسیٹیں: جس جس ویجٹ کو وہ چھوتا ہے وہ منتخب ہو جاتا ہے؛ ⁦Shift⁩ یا ⁦Ctrl⁩ دبائے رکھنے پر وہ انتخاب میں شامل ہو جاتے ہیں
+- ‏⁦Ctrl+A⁩ صفحے کے تمام ویجٹ منتخب کرتی ہے
+- انتخاب ختم کرنے کے لیے صفحے کے کسی خالی حصے پر کلک کریں یا ⁦Esc⁩ دبائیں
+---
+## انتخاب کے ساتھ کام کرنا
+- پورے انتخاب کو ہلانے کے لیے کوئی بھی منتخب ویجٹ گھسیٹیں؛ یہ ایک گروپ کی طرح صفحے کے کناروں پر رک جاتا ہے
+- کسی منتخب ویجٹ پر ہلائے بغیر کلک کرنے سے صرف وہی منتخب رہتا ہے
+- تیر والی کلیدیں انتخاب کو 1 پکسل ہلاتی ہیں، ⁦Shift⁩ کے ساتھ 10
+- ‏⁦Ctrl+D⁩ منتخب ویجٹس کی نقل بناتی ہے اور ⁦Delete⁩ انہیں حذف کرتی ہے؛ ⁦Ctrl+Z⁩ دونوں کو کالعدم کرتی ہے
+- ‏⁦Enter⁩ یا ⁦F2⁩ سب سے آخر میں منتخب کیے گئے ویجٹ کے لیے مواد میں ترمیم کریں کھولتی ہے
+- ترتیب دیں مینو اور مقام اور سائز پینل انتخاب پر کام کرتے ہیں
+اس کے بجائے ویجٹ کے کنارے کے قریب دبانے سے وہ سائز بدلنے کے موڈ میں چلا جاتا ہے، جسے ٹھوس نیلا فریم دکھاتا ہے: ویجٹ کا سائز تبدیل کرنا دیکھیں۔</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>رہنما لکیریں اور جوڑنا</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## رہنما لکیریں اور جوڑنا
+ویجٹ کو گھسیٹتے وقت اس کے کنارے اور اس کا وسط قریبی لکیروں سے جڑ جاتے ہیں: صفحے کے کنارے اور وسطی لکیریں، اور دوسرے ویجٹس کے کنارے اور وسط۔
+- ایک باریک لکیر ہر وہ لکیر دکھاتی ہے جس تک ویجٹ پہنچا ہے
+- ہلاتے وقت ویجٹ اپنے پڑوسیوں کے درمیان برابر فاصلوں سے بھی جڑتا ہے، اور نشان برابر فاصلے دکھاتے ہیں
+- سائز بدلتے وقت صرف وہ کنارے جڑتے ہیں جنہیں آپ گھسیٹتے ہیں
+- زوم چاہے کچھ بھی ہو، جوڑنا کسی لکیر سے اسکرین کے 6 پکسل پر شروع ہوتا ہے
+---
+## جوڑنا بند کرنا
+- ویجٹ کو آزادانہ رکھنے کے لیے گھسیٹتے وقت ⁦Alt⁩ دبائے رکھیں
+- ترتیب دیں مینو &gt; رہنما لکیروں سے جوڑیں (⁦Ctrl+;⁩) جوڑنا بند یا چالو کرتا ہے؛ آپ کا انتخاب یاد رکھا جاتا ہے
+- تیر والی کلیدیں اور مقام اور سائز پینل کبھی نہیں جوڑتے
+رہنما لکیریں صرف گھسیٹتے وقت نظر آتی ہیں؛ یہ پیش منظر یا دستاویز پر کبھی نظر نہیں آتیں۔</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>ترتیب دیں مینو</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## ترتیب دیں مینو
+ڈیزائنر کی ٹائٹل بار میں ⊞ پر کلک کریں۔ ہر اندراج اپنی کلید دکھاتا ہے اور منتخب ویجٹس پر ایک ہی قدم میں کام کرتا ہے، جسے ⁦Ctrl+Z⁩ کالعدم کرتی ہے۔
+- سب منتخب کریں، کاپی کریں، کاٹیں اور چسپاں کریں: ویجٹ منتخب کرنا اور کاپی اور چسپاں کرنا دیکھیں
+- بائیں سیدھ، افقی وسط میں، دائیں سیدھ، اوپر سیدھ، عمودی وسط میں اور نیچے سیدھ منتخب ویجٹس کو انہیں گھیرنے والے خانے کی کسی ایک طرف یا وسط کی سیدھ میں لاتے ہیں؛ اکیلا ویجٹ صفحے کی سیدھ میں آتا ہے
+- افقی طور پر برابر تقسیم اور عمودی طور پر برابر تقسیم تین یا زیادہ ویجٹس کے درمیان فاصلے برابر کرتے ہیں؛ سب سے باہر والے دو ویجٹ اپنی جگہ رہتے ہیں
+- یکساں چوڑائی اور یکساں اونچائی ہر منتخب ویجٹ کو سب سے آخر میں منتخب کیے گئے ویجٹ کی چوڑائی یا اونچائی دیتے ہیں
+- رہنما لکیروں سے جوڑیں جوڑنا چالو یا بند کرتا ہے
+- مقام اور سائز کینوس کے ساتھ والا پینل دکھاتا یا چھپاتا ہے
+---
+## کلیدیں
+- ‏⁦Alt+Shift+Left / Right / Up / Down⁩: بائیں، دائیں، اوپر یا نیچے سیدھ
+- ‏⁦Alt+Shift+H⁩ اور ⁦Alt+Shift+V⁩: افقی یا عمودی وسط میں
+- ‏⁦Ctrl+Alt+Shift+H⁩ اور ⁦Ctrl+Alt+Shift+V⁩: افقی یا عمودی طور پر برابر تقسیم
+- ‏⁦Ctrl+Alt+W⁩ اور ⁦Ctrl+Alt+Shift+W⁩: یکساں چوڑائی یا یکساں اونچائی
+- ‏⁦Ctrl+;⁩ جوڑنا اور ⁦Ctrl+Shift+G⁩ پینل چالو یا بند کرتی ہے</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>مقام کا پینل</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## مقام اور سائز پینل
+کینوس کے ساتھ والا پینل منتخب ویجٹ کا X اور Y (اوپر بائیں کونا)، چوڑائی اور اونچائی صفحے کے پکسلز میں، اور اس کی ترجیح دکھاتا ہے۔
+1. کوئی ویجٹ منتخب کریں۔
+2. کوئی قدر ٹائپ کریں اور ⁦Enter⁩ دبائیں، یا اگلے خانے میں جائیں۔
+3. ویجٹ فوراً ہلتا ہے یا اس کا سائز بدلتا ہے؛ ⁦Ctrl+Z⁩ اسے کالعدم کرتی ہے۔
+- ٹائپ کیا گیا خانہ صفحے پر ہی رہتا ہے اور کم از کم 40 x 40 پکسل کا ہوتا ہے
+- کئی ویجٹ منتخب ہوں تو پینل کا عنوان بتاتا ہے کہ کتنے ہیں؛ X اور Y پورے گروپ کو ہلاتے ہیں، اور چوڑائی اور اونچائی ٹائپ نہیں کی جا سکتی
+- ترجیح (0-9) تمام منتخب ویجٹس کی تہوں کی ترتیب طے کرتی ہے
+- ترتیب دیں مینو &gt; مقام اور سائز (⁦Ctrl+Shift+G⁩) پینل دکھاتا یا چھپاتا ہے؛ تنگ ونڈو میں کینوس کو جگہ دینے کے لیے یہ چھپا رہتا ہے</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>کاپی اور چسپاں کرنا</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## ویجٹ کاپی اور چسپاں کرنا
+- ‏⁦Ctrl+C⁩ منتخب ویجٹس کاپی کرتی ہے، ⁦Ctrl+X⁩ انہیں کاٹتی ہے اور ⁦Ctrl+V⁩ انہیں چسپاں کرتی ہے؛ ترتیب دیں مینو میں بھی یہی اندراجات ہیں
+- چسپاں کیے گئے ویجٹ منتخب رہتے ہیں، تاکہ آپ انہیں فوراً ہلا سکیں
+- اسی ٹیمپلیٹ میں نقلیں اصل سے 20 پکسل دائیں اور نیچے آتی ہیں؛ کسی دوسرے ٹیمپلیٹ میں اسی جگہ
+- کاپی کی گئی تصاویر اپنی تصویری فائلیں ساتھ لے جاتی ہیں
+- چسپاں کرنا ایک ہی قدم ہے، جسے ⁦Ctrl+Z⁩ کالعدم کرتی ہے
+---
+## دوسرے پروگراموں سے چسپاں کرنا
+- کسی دوسرے پروگرام میں کاپی کی گئی تصویر صفحے کے وسط میں تصویر ویجٹ بن جاتی ہے
+- فائل مینیجر میں کاپی کی گئی تصویری فائل بھی تصویر ویجٹ بن جاتی ہے
+- کاپی کیا گیا متن، متن ویجٹ بن جاتا ہے
+اگر کلپ بورڈ پر کوئی کام کی چیز نہ ہو تو کچھ نہیں ہوتا؛ اگر چسپاں کرنا ناکام ہو تو ایک پیغام وجہ بتاتا ہے۔</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>‏PDF فائلیں</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## ‏PDF فائلیں
+دستاویز کو PDF کے طور پر بھی رکھا جا سکتا ہے: وہی صفحہ، ایسے متن کے ساتھ جو منتخب کیا جا سکتا ہے اور ہر سائز میں صاف رہتا ہے۔
+---
+## ‏PDF کے طور پر محفوظ کریں
+1. بھرنے والے صفحے پر آنکھ کے آئیکن (پیش منظر) پر کلک کریں۔
+2. ٹائٹل بار میں PDF کے طور پر محفوظ کریں… پر کلک کریں۔
+3. فولڈر اور فائل کا نام منتخب کریں اور محفوظ کریں پر کلک کریں؛ .pdf نہ لکھنے پر خود شامل ہو جاتا ہے۔
+فائل لکھی جانے پر پیغام PDF محفوظ ہو گئی نظر آتا ہے۔
+---
+## ہر جمع کرائی گئی دستاویز کی PDF رکھنا
+- کسی بھی صفحے پر اوپر کونے کے مینو (⋮) میں ہر جمع کرائی گئی دستاویز کی PDF بھی محفوظ رکھیں چالو کریں؛ جب تک آپ اسے بند نہ کریں، یہ چالو رہتا ہے
+- اس کے بعد ہر جمع کرائی گئی دستاویز PDF کے طور پر بھی محفوظ ہوتی ہے، مکمل دستاویزات کے pdf فولڈر میں (⁦quillbox/completeforms/pdf⁩ آپ کے دستاویزات فولڈر میں)
+- تب شیئر ونڈو دونوں فائلیں دکھاتی ہے اور PDF فولڈر میں دکھائیں پیش کرتی ہے
+- مکمل دستاویزات دیکھیں میں دستاویز کی ٹائٹل بار کا PDF کھولیں اس کی PDF کھولتا ہے؛ دستاویز کا نام بدلنے یا اسے حذف کرنے سے اس کی PDF کا نام بھی بدلتا ہے یا وہ بھی حذف ہوتی ہے
+جو دستاویزات اس ترتیب کے بند ہوتے ہوئے جمع کرائی گئیں، ان کی کوئی PDF نہیں ہے۔</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>پرنٹ کرنا</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## پرنٹ کرنا
+‏Quillbox ایک صفحہ پرنٹ کرتا ہے، جو کاغذ میں فٹ اور اس کے وسط میں ہوتا ہے۔
+- دستاویز: بھرنے والے صفحے پر آنکھ کے آئیکن (پیش منظر) پر، پھر پرنٹ کریں… پر کلک کریں
+- جمع کرائی گئی دستاویز: مکمل دستاویزات دیکھیں میں دیکھیں پر، پھر پرنٹ کریں… پر کلک کریں
+- خالی فارم: ڈیزائنر میں آنکھ کے آئیکن (پیش منظر) پر، یا نئی دستاویز بنائیں میں کسی ٹیمپلیٹ کے پیش منظر پر، پھر خالی فارم پرنٹ کریں… پر کلک کریں؛ ان پٹ خالی رہتے ہیں تاکہ فارم ہاتھ سے بھرا جا سکے
+---
+## پرنٹ کیسے کریں
+1. ٹائٹل بار میں پرنٹ کریں… یا خالی فارم پرنٹ کریں… پر کلک کریں۔
+2. پرنٹ ڈائیلاگ میں پرنٹر اور اس کی ترتیبات منتخب کریں اور پرنٹ پر کلک کریں۔
+3. ایک پیغام کہتا ہے پرنٹر کو بھیج دیا گیا، یا بتاتا ہے کہ پرنٹ کیوں ناکام ہوا۔
+اگر کوئی پرنٹر سیٹ نہیں ہے تو ایک پیغام آپ سے سسٹم کی ترتیبات میں پرنٹر شامل کرنے کو کہتا ہے۔</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>غیر محفوظ دستاویز بحال کرنا</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## غیر محفوظ دستاویز بحال کرنا
+جب آپ کوئی دستاویز بھرتے ہیں تو Quillbox ہر تبدیلی کے تھوڑی دیر بعد اس کی ایک نقل رکھتا ہے: ٹائپ کی گئی قدریں، محفوظ دستخط اور دستخط کے خانوں میں بنایا گیا سب کچھ۔
+- اگر Quillbox اچانک بند ہو جائے، یا دستاویز کھلی ہوتے ہوئے ونڈو بند کر دی جائے، تو اگلی بار شروع ہونے پر پوچھا جاتا ہے: غیر محفوظ دستاویز بحال کریں؟
+- بحال کریں دستاویز کو بھرنے والے صفحے پر ویسے ہی کھولتا ہے جیسے آپ نے چھوڑی تھی
+- ترک کریں نقل کو ہمیشہ کے لیے حذف کر دیتا ہے
+- سوال بند کرنے پر نقل باقی رہتی ہے اور اگلی بار شروع ہونے پر پھر پوچھا جاتا ہے
+جب آپ دستاویز کو مسودے کے طور پر محفوظ کرتے ہیں، جمع کراتے ہیں یا خود بھرنے والا صفحہ چھوڑتے ہیں تو نقل ہٹا دی جاتی ہے۔ ٹیمپلیٹس کی ایسی کوئی نقل نہیں ہوتی: انہیں ڈسک کے آئیکن سے محفوظ کریں۔</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>‏quillbox-cli کا استعمال</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## کمانڈ لائن
+‏quillbox-cli، Quillbox کے ساتھ آتا ہے اور اسکرپٹس اور بیچ کاموں کے لیے بغیر ونڈو کے کام کرتا ہے۔ ⁦quillbox-cli --help⁩ کمانڈز کی فہرست دیتا ہے، اور ⁦quillbox-cli COMMAND --help⁩ کسی ایک کی وضاحت کرتا ہے۔
+---
+## کمانڈز
+- ‏⁦init --documents DIR⁩: ⁦DIR/quillbox⁩ کو اس کے فولڈرز اور بلٹ اِن ٹیمپلیٹس کے ساتھ بناتا ہے
+- ‏⁦templates --documents DIR⁩: غیر استعمال شدہ الگ پڑی تصاویر ہٹاتا ہے، پھر درست ٹیمپلیٹس کی فہرست دیتا ہے
+- ‏⁦render FILE --out OUT.png⁩ یا ⁦OUT.pdf⁩: دستاویز (ٹیمپلیٹ یا مسودے کی JSON) کو بالکل ویسا بناتا ہے جیسا جمع کرانے پر محفوظ ہوتی ہے؛ ⁦--documents⁩، ⁦--draft⁩، ⁦--locale⁩، ⁦--signature ID=PNG⁩ اور صرف PNG کے لیے ⁦--scale⁩ اسے بدلتے ہیں
+- ‏⁦render-template FILE --out OUT.png⁩ یا ⁦OUT.pdf⁩: ٹیمپلیٹ کا پیش منظر بناتا ہے
+- ‏⁦export-template NAME --documents DIR --out ZIP⁩ اور ⁦import-template ZIP --documents DIR⁩: وہی ZIP فائلیں جو ٹیمپلیٹ برآمد کریں اور ٹیمپلیٹ درآمد کریں بناتے اور پڑھتے ہیں
+- ‏⁦export-draft⁩ اور ⁦import-draft⁩: مسودہ دستاویزات کے لیے یہی
+- ‏⁦format FILE⁩: ٹیمپلیٹ یا مسودے کی JSON کو اس کی منظم شکل میں دکھاتا ہے
+- ‏⁦text KEY --locale L⁩ اور ⁦currency TEXT --locale L⁩: انٹرفیس کا کوئی متن یا کرنسی کی علامت دکھاتے ہیں
+‏DIR وہ فولڈر ہے جس میں quillbox فولڈر ہے، عموماً آپ کا دستاویزات فولڈر۔ غلطیاں معیاری ایرر آؤٹ پٹ پر لکھی جاتی ہیں، اور ایگزٹ کوڈ 0 نہیں ہوتا۔</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <translation>جمع کرائیں</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• کینوس کو زوم اِن/آؤٹ کرنے کے لیے چٹکی/پھیلاؤ (فون) یا ماؤس وہیل (Windows) استعمال کریں
-• صفحے پر اِدھر اُدھر جانے کے لیے پس منظر کو گھسیٹیں
-• ویجٹ کو ہلانے کے لیے اسے اندر سے پکڑ کر گھسیٹیں
-• سائز تبدیل کرنے کے لیے ویجٹ کے کسی کنارے یا کونے کے قریب دبائیں اور گھسیٹیں
-• ویجٹ منتخب کرنے کے لیے کنارے کے قریب کلک کریں (نیلا فریم)؛ انتخاب ختم کرنے کے لیے ویجٹ کے اندر یا صفحے کے کسی خالی حصے پر کلک کریں
+        <translation>• زوم اِن/آؤٹ کے لیے ماؤس وہیل (Windows) یا چٹکی/پھیلاؤ (فون)؛ جہاں رولر ملتے ہیں وہاں کا زوم بٹن صفحہ فٹ کریں، 50 %، 100 % اور 200 % پیش کرتا ہے
+• اِدھر اُدھر جانے کے لیے صفحے کے ارد گرد کے حصے کو گھسیٹیں، یا ماؤس کے درمیانی بٹن سے گھسیٹیں
+• ویجٹ منتخب کرنے کے لیے اس پر کلک کریں؛ ⁦Shift⁩+کلک یا ⁦Ctrl⁩+کلک کسی کو شامل کرتا یا نکالتا ہے؛ صفحے کے خالی حصے پر گھسیٹ کر فریم بنائیں جو چھوئے گئے ہر ویجٹ کو منتخب کرتا ہے؛ انتخاب ختم کرنے کے لیے صفحے کے خالی حصے پر کلک کریں
+• ویجٹ کو ہلانے کے لیے اسے اندر سے گھسیٹیں (انتخاب ایک ساتھ ہلتا ہے)؛ یہ صفحے اور دوسرے ویجٹس سے جڑتا ہے، آزادانہ رکھنے کے لیے ⁦Alt⁩ دبائے رکھیں
+• سائز تبدیل کرنے کے لیے ویجٹ کے کسی کنارے یا کونے کے قریب دبائیں اور گھسیٹیں (ٹھوس نیلا فریم)
 • ویجٹ مینو کھولنے کے لیے ویجٹ پر ڈبل کلک کریں: ویجٹ میں ترمیم کریں، مواد میں ترمیم کریں، ویجٹ کی نقل بنائیں اور ویجٹ حذف کریں
 • نیچے بائیں جانب ویجٹ شامل کریں (+): متن، تصویر، ان پٹ یا دستخط ویجٹ شامل کریں
-• آنکھ کا آئیکن: ٹیمپلیٹ کا پیش منظر؛ ڈسک کا آئیکن: اسے محفوظ کریں
-• اوپر بائیں جانب مینو (⋮): کالعدم کریں، دوبارہ کریں، ان پٹ کی ترتیب، کنٹرولز (یہ فہرست)، زبان / علاقہ، مدد اور رائے
-• کلیدیں: ‪Ctrl+S‎‬ محفوظ کرتی ہے؛ ‪Ctrl+Z / Ctrl+Shift+Z‎‬ کالعدم / دوبارہ کرتی ہیں؛ منتخب ویجٹ کو تیر والی کلیدیں ہلاتی ہیں (‪Shift‎‬ کے ساتھ 10 کے حساب سے)، ‪Ctrl+D‎‬ اس کی نقل بناتی ہے، ‪Delete‎‬ اسے حذف کرتی ہے اور ‪Esc‎‬ انتخاب ختم کرتی ہے؛ ‪Ctrl+0‎‬ پورا صفحہ دکھاتی ہے، ‪Ctrl+1‎‬ اصل سائز، ‪Ctrl++ / Ctrl+-‎‬ زوم اِن / آؤٹ
+• ٹائٹل بار: آنکھ کا آئیکن ٹیمپلیٹ کا پیش منظر دکھاتا ہے؛ ⊞ ترتیب دیں مینو کھولتا ہے (سیدھ، برابر تقسیم، یکساں سائز، کاپی اور چسپاں، رہنما لکیروں سے جوڑیں، مقام اور سائز)؛ ڈسک کا آئیکن اسے محفوظ کرتا ہے
+• اوپر بائیں جانب مینو (⋮): کالعدم کریں، دوبارہ کریں، ان پٹ کی ترتیب، کنٹرولز (یہ فہرست)، زبان / علاقہ، ہر جمع کرائی گئی دستاویز کی PDF بھی محفوظ رکھیں، مدد اور رائے
+• کلیدیں: ⁦Ctrl+S⁩ محفوظ کرتی ہے؛ ⁦Ctrl+Z / Ctrl+Shift+Z⁩ کالعدم / دوبارہ کرتی ہیں؛ ⁦Ctrl+A⁩ سب منتخب کرتی ہے؛ ⁦Ctrl+C / Ctrl+X / Ctrl+V⁩ کاپی کرتی، کاٹتی اور چسپاں کرتی ہیں؛ انتخاب کو تیر والی کلیدیں ہلاتی ہیں (⁦Shift⁩ کے ساتھ 10 کے حساب سے)، ⁦Ctrl+D⁩ نقل بناتی ہے، ⁦Delete⁩ حذف کرتی ہے، ⁦Enter⁩ مواد میں ترمیم کرتی ہے اور ⁦Esc⁩ انتخاب ختم کرتی ہے؛ ⁦Ctrl+0⁩ پورا صفحہ دکھاتی ہے، ⁦Ctrl+1⁩ اصل سائز، ⁦Ctrl++ / Ctrl+-⁩ زوم اِن / آؤٹ
 • ترتیب (⊞): ‪Alt+Shift‎‬+تیر والی کلیدیں منتخب ویجٹس کے کنارے سیدھ میں کرتی ہیں، ‪Alt+Shift+H / Alt+Shift+V‎‬ ان کے مراکز؛ ‪Ctrl+Shift+] / Ctrl+Shift+[‎‬ سب سے آگے / سب سے پیچھے، ‪Ctrl+] / Ctrl+[‎‬ ایک درجہ آگے / پیچھے</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>پرنٹ نہیں ہو سکا: %1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>ڈسک بھری ہوئی ہے: %1 کو لکھا نہیں جا سکا۔</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>غیر محفوظ دستاویز &quot;%1&quot; بحال نہیں ہو سکی اور ترک کر دی گئی: اس کے دستخط کی تصاویر کسی دستاویز کی حد سے بڑی ہیں۔</translation>
     </message>
 </context>
 </TS>

@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>单据草稿</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>单据草稿“%1”是指向另一个文件夹的链接。草稿绝不会通过链接保存：请另选一个名称。</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ ZIP 文件包含草稿中已填写的值及其显示的图片。草稿从不包�
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 复制和删除控件
-在控件内部右键单击，即可在“控件菜单”中使用复制和删除控件的选项。
+复制和删除控件的选项位于控件菜单中：在控件内部右键点击。对于所选控件，Ctrl+D 复制，Delete 不经询问直接删除。
 ---
 ## 复制控件
 - 在原控件稍靠右下方的位置添加一个副本
@@ -699,7 +704,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 ## 删除控件
 1. 右键单击控件，然后选择“删除控件”。
 2. 在确认提示中点击“删除控件”进行确认，或点击“取消”保留该控件。
-删除操作无法撤销。如果误删了控件，可以不保存直接离开模板编辑器，这样会放弃自上次保存以来的所有更改。</translation>
+Ctrl+Z（撤销）可找回已删除的控件。不保存就离开设计器也会放弃上次保存以来的所有更改。</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 编辑控件
-要打开控件编辑器，请在控件内部双击（触屏上为轻点两下）。
+要打开控件菜单，请在控件内部双击或双击点按，或右键点击控件。按 Enter 或 F2 会直接打开所选控件的“编辑内容”。
 随后“控件菜单”会提供以下选项：
 - 编辑控件：边框宽度、边框颜色、背景颜色、优先级和“调整控件大小”
 - 编辑内容：对应控件类型的编辑器
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Which of the buttons below the cards appear depends on the template.</source>
 - 签名一经保存，输入框即被锁定；清除签名后才能再次修改
 ---
 ## 按钮
-- 眼睛图标（预览）：查看单据提交后的样子
+- 眼睛图标（预览）：查看单据提交后的样子；可在其中使用“另存为 PDF…”和“打印…”
 - 磁盘图标：将单据保存为草稿，以便稍后完成
 - 清空表单：重置所有输入框并清除所有签名，不会询问确认
 - 提交：完成单据
@@ -900,35 +905,41 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 浏览模板画布
-- 滚动/平移：拖动背景
-- 放大/缩小：在画布上滚动鼠标滚轮
-- 背景是指页面上的任何空白部分或页面周围的区域；拖动控件则会移动该控件
+- 移动：拖动页面周围的区域，或用鼠标中键在任意位置拖动
+- 放大 / 缩小：在画布上滚动鼠标滚轮，或按 Ctrl++ / Ctrl+-
+- 标尺交汇处的缩放按钮显示当前缩放比例，并提供“适合页面”、50 %、100 % 和 200 %；Ctrl+0 适合页面，Ctrl+1 显示实际大小
+- 在页面空白处拖动则会画出选择框（请参阅“选择控件”）；拖动控件会移动该控件
+- 顶部和侧边的标尺以页面像素为单位，并标出指针所在位置
 ---
-## 参考线
+## 网格
 - 浅色网格每隔 40 像素有一条线，帮助您对齐控件
 - 两条红线在页面中心相交
-- 网格和红线仅作参考：控件不会自动吸附到它们上面，它们也不会出现在预览或单据上
+- 网格和红线不会出现在预览或单据上；控件会吸附到页面和其他控件，而不是网格（请参阅“参考线与吸附”）
 ---
 ## 标题栏
 - 眼睛图标（预览）：以示例值显示模板的最终效果
+- ⊞（排列）：“排列”菜单，请参阅““排列”菜单”
 - 磁盘图标（保存）：以指定名称保存模板
-- 菜单按钮（⋮）：填写顺序、操作说明、语言/地区、帮助和反馈
+- 菜单按钮（⋮）：撤销、重做、填写顺序、操作说明、语言/地区、同时为每张提交的单据保留一份 PDF、帮助和反馈
 - 通过“操作说明”可随时再次查看编辑器操作列表</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 1. 如果单据包含签名，会先检查签名：每个签名都必须已签署并保存。
 2. 系统会要求您为单据命名，并建议一个类似 docket_ 加数字的名称。
 3. 单据会转换为 PNG 图片，与预览中显示的完全一致。
-4. 图片保存在“已完成单据”中；如果名称已被占用，覆盖前会先询问您。
+4. 图片保存在“已完成单据”中；开启“同时为每张提交的单据保留一份 PDF”时，旁边还会保存一份 PDF。如果名称已被使用，覆盖前会先询问你。
 5. 随后会打开 Windows 共享窗口，方便您发送图片；即使关闭该窗口，单据也照样会保存。
 6. 返回主页。
 名称中文件名不允许使用的字符（如 / \ : * ? &quot; &lt; &gt; |）会被替换为 _。
 ---
 ## 已完成单据
 打开“单据菜单”&gt;“查看已完成单据”，即可查看所有已提交的单据及其保存日期和时间。
-- 查看：以原始大小查看图片；用鼠标滚轮缩放，拖动可移动图片
-- 分享：再次发送图片
-- 重命名：为图片指定新名称
-- 删除：永久删除
+- 查看：以完整大小查看图片；用鼠标滚轮缩放，拖动可四处移动；“打印…”打印图片，保留了 PDF 时“打开 PDF”可打开它
+- 分享：再次发送图片（及其 PDF）
+- 重命名：为图片（及其 PDF）取新名称
+- 删除：永久删除图片（及其 PDF）
 - 排序：最新、最早、A-Z 或 Z-A；“刷新”会重新读取列表
 已完成的单据无法编辑。如果您保存过它的草稿，该草稿会保留，因此可以重新打开草稿并提交更正后的单据。</translation>
     </message>
@@ -1254,10 +1265,10 @@ The size cannot be changed later in the designer. To use another size, create a 
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 放置控件
-- 在画布上自由拖动控件
+- 在画布上拖动控件；多个选中的控件会一起移动
 - 在控件内部远离边缘处按住并拖动，即可将其移到新位置；在边缘附近按住则会调整其大小
 - 控件会停在页面边缘，绝不会移出页面
-- 位置不会吸附到网格：请将网格和红色中心线用作参考
+- 拖动时，控件会吸附到页面和其他控件；按住 Alt 可自由放置（请参阅“参考线与吸附”）
 ---
 ## 优先级
 当控件重叠时，由优先级决定哪个控件位于上层。
@@ -1283,7 +1295,8 @@ To change the priority:
 更改优先级的方法：
 1. 右键单击控件，然后选择“编辑控件”。
 2. 在“优先级”下，点击向上箭头（上移一层）或向下箭头（下移一层）。
-3. 点击“保存”。</translation>
+3. 点击“保存”。
+- 画布旁的“位置和大小”面板也可以设置所选控件的优先级</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ To change the priority:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## 调整控件大小
 可以通过两种方式调整控件大小：
 1. 用鼠标拖动边缘或角。
-2. 输入精确的宽度和高度。
+2. 输入精确的宽度和高度（“调整控件大小”或“位置和大小”面板）。
 ---
 ## 拖动边缘
 - 在控件边缘附近按住并拖动；在角附近拖动可同时更改宽度和高度
 - 对侧边缘保持不动
 - 控件不能小于 40 x 40 像素，也不能拖出页面边缘
-- 在边缘附近点击会选中控件，并在其周围显示蓝色边框；点击控件内部或页面空白处即可取消边框
+- 拖动的边缘会吸附到页面和其他控件；按住 Alt 可自由调整大小
+- 在边缘附近按下会使控件进入调整大小模式，以蓝色实线框表示；点击控件内部或页面空白处即可结束
+- 选中多个控件时，拖动其中一个会移动全部：要调整大小，请先只点击该控件
 ---
 ## 输入精确尺寸
 1. 右键单击控件，然后选择“编辑控件”。
@@ -1381,6 +1398,301 @@ Widgets define what appears on the final docket.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>控件概览</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>命令行</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>选择控件</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 选择控件
+- 点击控件即可选中：蓝色虚线框表示选择
+- Shift+点击或 Ctrl+点击可将控件加入选择，或再将其移出
+- 在页面空白处拖动可画出一个框：框碰到的所有控件都会被选中；按住 Shift 或 Ctrl 时，它们会加入现有选择
+- Ctrl+A 选中页面上的所有控件
+- 点击页面空白处或按 Esc 可取消选择
+---
+## 操作所选控件
+- 拖动任一选中的控件即可移动整个选择；整组会在页面边缘停下
+- 点击选中的控件而不移动，则只保留该控件的选择
+- 方向键将选择移动 1 像素，按住 Shift 移动 10 像素
+- Ctrl+D 复制所选控件，Delete 删除它们；两者都可用 Ctrl+Z 撤销
+- Enter 或 F2 打开最后选中控件的“编辑内容”
+- “排列”菜单和“位置和大小”面板作用于所选控件
+如果在控件边缘附近按下，控件会改为进入调整大小模式，以蓝色实线框表示：请参阅“调整控件大小”。</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>参考线与吸附</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 参考线与吸附
+拖动控件时，其边缘和中心会吸附到附近的线：页面的边缘和中线，以及其他控件的边缘和中心。
+- 控件碰到的每条线都会以细线显示
+- 移动时，控件还会吸附到与相邻控件间距相等的位置，并以标记显示相等的间距
+- 调整大小时，只有正在拖动的边缘会吸附
+- 无论缩放比例如何，吸附都在距线 6 个屏幕像素时开始
+---
+## 关闭吸附
+- 拖动时按住 Alt 可自由放置控件
+- “排列”菜单 &gt; “对齐到参考线”（Ctrl+;）可关闭或开启吸附；该选择会被记住
+- 方向键和“位置和大小”面板从不吸附
+参考线只在拖动时显示，不会出现在预览或单据上。</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>“排列”菜单</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## “排列”菜单
+点击设计器标题栏中的 ⊞。每一项都显示其快捷键，并以一个步骤作用于所选控件，可用 Ctrl+Z 撤销。
+- “全选”“复制”“剪切”和“粘贴”：请参阅“选择控件”和“复制与粘贴”
+- “左对齐”“水平居中”“右对齐”“顶端对齐”“垂直居中”和“底端对齐”将所选控件对齐到包围它们的框的某一边或中心；只有一个控件时与页面对齐
+- “水平分布”和“垂直分布”使三个或更多控件之间的间距相等；最外侧的两个控件保持不动
+- “相同宽度”和“相同高度”使每个所选控件的宽度或高度与最后选中的控件相同
+- “对齐到参考线”开启或关闭吸附
+- “位置和大小”显示或隐藏画布旁的面板
+---
+## 快捷键
+- Alt+Shift+←/→/↑/↓：左对齐、右对齐、顶端对齐、底端对齐
+- Alt+Shift+H 和 Alt+Shift+V：水平居中、垂直居中
+- Ctrl+Alt+Shift+H 和 Ctrl+Alt+Shift+V：水平分布、垂直分布
+- Ctrl+Alt+W 和 Ctrl+Alt+Shift+W：相同宽度、相同高度
+- Ctrl+; 切换吸附，Ctrl+Shift+G 切换面板</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>位置面板</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## “位置和大小”面板
+画布旁的面板以页面像素显示所选控件的 X 和 Y（左上角）、宽度和高度，以及其优先级。
+1. 选择一个控件。
+2. 输入数值后按 Enter，或转到下一个输入框。
+3. 控件立即移动或改变大小；可用 Ctrl+Z 撤销。
+- 输入的框会保持在页面内，且至少为 40 x 40 像素
+- 选中多个控件时，面板标题显示其数量；X 和 Y 移动整组控件，宽度和高度无法输入
+- 优先级（0-9）设置所有所选控件的叠放次序
+- “排列”菜单 &gt; “位置和大小”（Ctrl+Shift+G）显示或隐藏面板；窗口较窄时面板会隐藏，为画布留出空间</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>复制与粘贴</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 复制与粘贴控件
+- Ctrl+C 复制所选控件，Ctrl+X 剪切，Ctrl+V 粘贴；“排列”菜单中也有相同的项
+- 粘贴的控件处于选中状态，可直接移动
+- 在同一模板中，副本出现在原控件右下方 20 像素处；在其他模板中，出现在相同位置
+- 复制的图片会带上其图片文件
+- 粘贴是一个步骤，可用 Ctrl+Z 撤销
+---
+## 从其他程序粘贴
+- 在其他程序中复制的图片会成为页面中央的图片控件
+- 在文件管理器中复制的图片文件也会成为图片控件
+- 复制的文本会成为文本控件
+剪贴板中没有可用内容时不会发生任何事；粘贴失败时会有消息说明原因。</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>PDF 文件</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## PDF 文件
+单据也可以保存为 PDF：同样的页面，文字可以选取，任何大小下都清晰。
+---
+## 另存为 PDF
+1. 在填写页面上，点击眼睛图标（预览）。
+2. 点击标题栏中的“另存为 PDF…”。
+3. 选择文件夹和文件名，然后点击“保存”；省略 .pdf 时会自动加上。
+文件写入后会显示“PDF 已保存”。
+---
+## 为每张提交的单据保留 PDF
+- 在任意页面右上角的菜单（⋮）中开启“同时为每张提交的单据保留一份 PDF”；在你关闭之前它一直保持开启
+- 此后，每张提交的单据也会保存为 PDF，存放在已完成单据的 pdf 文件夹中（文档文件夹中的 quillbox/completeforms/pdf）
+- 此时分享窗口会列出两个文件，并提供“在文件夹中显示 PDF”
+- 在“查看已完成单据”中，单据标题栏中的“打开 PDF”会打开其 PDF；重命名或删除单据时，其 PDF 也会一并重命名或删除
+此设置关闭时提交的单据没有 PDF。</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>打印</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 打印
+Quillbox 打印一页，按纸张大小缩放并居中放置。
+- 单据：在填写页面上点击眼睛图标（预览），再点击“打印…”
+- 已提交的单据：在“查看已完成单据”中点击“查看”，再点击“打印…”
+- 空白表单：在设计器中点击眼睛图标（预览），或在“新建单据”中点击模板的“预览”，再点击“打印空白表单…”；输入框保持空白，以便手写填写
+---
+## 如何打印
+1. 点击标题栏中的“打印…”或“打印空白表单…”。
+2. 在打印对话框中选择打印机及其设置，然后点击“打印”。
+3. 消息会显示“已发送到打印机”，或说明打印失败的原因。
+如果没有设置打印机，消息会请你在系统设置中添加一台。</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>恢复未保存的单据</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 恢复未保存的单据
+填写单据时，Quillbox 会在每次更改后不久保存一份副本：输入的值、已保存的签名以及签名框中画的内容。
+- 如果 Quillbox 意外关闭，或在单据打开时关闭了窗口，下次启动时会询问“恢复未保存的单据？”
+- “恢复”会在填写页面上按你离开时的样子打开单据
+- “放弃”会永久删除该副本
+- 关闭该询问会保留副本，下次启动时会再次询问
+当你将单据保存为草稿、提交单据或自行离开填写页面时，副本会被删除。模板没有这样的副本：请用磁盘图标保存模板。</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>使用 quillbox-cli</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 命令行
+quillbox-cli 随 Quillbox 一起提供，无需窗口即可工作，适用于脚本和批处理。quillbox-cli --help 列出所有命令，quillbox-cli COMMAND --help 说明单个命令。
+---
+## 命令
+- init --documents DIR：创建 DIR/quillbox 及其文件夹和内置模板
+- templates --documents DIR：删除未使用的零散图片，然后列出有效的模板
+- render FILE --out OUT.png 或 OUT.pdf：按提交时保存的样子绘制单据（模板或草稿 JSON）；可用 --documents、--draft、--locale、--signature ID=PNG 以及仅限 PNG 的 --scale 调整
+- render-template FILE --out OUT.png 或 OUT.pdf：绘制模板预览
+- export-template NAME --documents DIR --out ZIP 和 import-template ZIP --documents DIR：与“导出模板”“导入模板”相同的 ZIP 文件
+- export-draft 和 import-draft：对单据草稿执行同样的操作
+- format FILE：以整理后的格式输出模板或草稿 JSON
+- text KEY --locale L 和 currency TEXT --locale L：输出界面文字或货币符号
+DIR 是包含 quillbox 文件夹的文件夹，通常是你的文档文件夹。错误会写到标准错误输出，退出码不为 0。</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <translation>提交</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• 双指捏合/张开（手机）或滚动鼠标滚轮（Windows）可缩放画布
-• 拖动背景可在页面上四处移动
-• 拖动控件内部可移动该控件
-• 在控件的边缘或角附近按住并拖动可调整其大小
-• 在边缘附近点击可选中控件（蓝色边框）；点击控件内部或页面空白处可取消选择
+        <translation>• 滚动鼠标滚轮（Windows）或双指捏合/张开（手机）可缩放；标尺交汇处的缩放按钮提供“适合页面”、50 %、100 % 和 200 %
+• 拖动页面周围的区域，或用鼠标中键拖动，可四处移动
+• 点击控件即可选中；Shift+点击或 Ctrl+点击可加入或移出一个控件；在页面空白处拖动可画出一个框，选中框碰到的所有控件；点击页面空白处可取消选择
+• 拖动控件内部可移动它（选中的控件一起移动）；控件会吸附到页面和其他控件，按住 Alt 可自由放置
+• 在控件的边缘或角附近按住并拖动可调整其大小（蓝色实线框）
 • 双击控件可打开控件菜单：编辑控件、编辑内容、复制控件和删除控件
 • 右下角的“添加控件”（+）：添加文本、图片、输入框或签名控件
-• 眼睛图标：预览模板；磁盘图标：保存模板
-• 右上角的菜单（⋮）：撤销、重做、填写顺序、操作说明（即此列表）、语言/地区、帮助和反馈
-• 快捷键：Ctrl+S 保存；Ctrl+Z / Ctrl+Shift+Z 撤销 / 重做；选中的控件可用方向键移动（按住 Shift 每次移动 10），Ctrl+D 复制，Delete 删除，Esc 取消选择；Ctrl+0 显示整页，Ctrl+1 实际大小，Ctrl++ / Ctrl+- 放大 / 缩小
+• 标题栏：眼睛图标预览模板；⊞ 打开“排列”菜单（对齐、分布、相同大小、复制与粘贴、对齐到参考线、位置和大小）；磁盘图标保存模板
+• 右上角的菜单（⋮）：撤销、重做、填写顺序、操作说明（即此列表）、语言/地区、同时为每张提交的单据保留一份 PDF、帮助和反馈
+• 快捷键：Ctrl+S 保存；Ctrl+Z / Ctrl+Shift+Z 撤销 / 重做；Ctrl+A 全选；Ctrl+C / Ctrl+X / Ctrl+V 复制、剪切和粘贴；所选控件可用方向键移动（按住 Shift 每次移动 10），Ctrl+D 复制，Delete 删除，Enter 编辑内容，Esc 取消选择；Ctrl+0 显示整页，Ctrl+1 实际大小，Ctrl++ / Ctrl+- 放大 / 缩小
 • 排列（⊞）：Alt+Shift+方向键对齐选中控件的边缘，Alt+Shift+H / Alt+Shift+V 对齐中心；Ctrl+Shift+] / Ctrl+Shift+[ 置于顶层 / 底层，Ctrl+] / Ctrl+[ 上移 / 下移一层</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>打印失败：%1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>磁盘已满：无法写入 %1。</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>无法恢复未保存的单据“%1”，已将其丢弃：其中的签名图片超出了单据允许的大小。</translation>
     </message>
 </context>
 </TS>

@@ -418,6 +418,11 @@
         <extracomment>Page title: list of saved, unfinished dockets.</extracomment>
         <translation>單據草稿</translation>
     </message>
+    <message id="draftFolderIsLinkMessage">
+        <source>The draft docket &quot;%1&quot; is a link to another folder. A draft is never saved through a link: choose another name.</source>
+        <extracomment>%1: the draft name. Shown when the draft's folder is a link to somewhere else, so saving is refused.</extracomment>
+        <translation>單據草稿「%1」是指向另一個資料夾的連結。草稿絕不會透過連結儲存：請另選一個名稱。</translation>
+    </message>
     <message id="draftName">
         <source>Draft name</source>
         <extracomment>Field label in the save-draft dialog.</extracomment>
@@ -674,7 +679,7 @@ ZIP 檔案包含草稿中已輸入的值及其顯示的圖片。草稿一律不�
     </message>
     <message id="helpTopicDuplicatingDeletingBody">
         <source>## Duplicating and Deleting Widgets
-The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget.
+The options to duplicate and delete a widget are in the Widget Menu: right click inside the widget. For the selected widgets, Ctrl+D duplicates and Delete deletes without asking.
 ---
 ## Duplicate Widget
 - Adds a copy of the widget a little below and to the right of the original
@@ -685,10 +690,10 @@ The options to duplicate and delete a widget are in the Widget Menu: right click
 ## Delete Widget
 1. Right click the widget and choose Delete Widget.
 2. Click Delete Widget in the question to confirm, or Cancel to keep the widget.
-Deleting cannot be undone. If you delete a widget by mistake, you can leave the designer without saving, which discards every change made since the last save.</source>
+Ctrl+Z (Undo) brings a deleted widget back. Leaving the designer without saving also discards every change made since the last save.</source>
         <extracomment>Help topic &quot;Duplicating and Deleting Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 複製與刪除元件
-在元件內按右鍵，即可在「元件選單」中使用複製與刪除元件的選項。
+複製和刪除元件的選項位於元件選單中：在元件內部按滑鼠右鍵。對於選取的元件，Ctrl+D 複製，Delete 不經詢問直接刪除。
 ---
 ## 複製元件
 - 在原元件稍微偏右下方的位置新增一個副本
@@ -699,7 +704,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
 ## 刪除元件
 1. 在元件上按右鍵，然後選擇「刪除元件」。
 2. 在確認訊息中點選「刪除元件」加以確認，或點選「取消」保留該元件。
-刪除後無法復原。如果誤刪了元件，可以不儲存直接離開範本編輯器，這樣會捨棄自上次儲存以來的所有變更。</translation>
+Ctrl+Z（復原）可找回已刪除的元件。不儲存就離開設計工具，也會捨棄上次儲存後的所有變更。</translation>
     </message>
     <message id="helpTopicDuplicatingDeletingTitle">
         <source>Duplicating and Deleting Widgets</source>
@@ -708,7 +713,7 @@ Deleting cannot be undone. If you delete a widget by mistake, you can leave the 
     </message>
     <message id="helpTopicEditingWidgetsBody">
         <source>## Editing Widgets
-To open a widget editor, double tap or double click inside the widget.
+To open the Widget Menu, double tap or double click inside the widget, or right click it. Enter or F2 opens Edit Content of the selected widget at once.
 The Widget Menu then offers:
 - Edit Widget: border width, border colour, background colour, priority and Resize Widget
 - Edit Content: the editor for the kind of widget
@@ -728,7 +733,7 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Inputs with a Date or Time default show no currency</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 編輯元件
-若要開啟元件編輯器，請在元件內按兩下（觸控螢幕上為點兩下）。
+若要開啟元件選單，請在元件內部點兩下或按兩下，或在元件上按滑鼠右鍵。按 Enter 或 F2 會直接開啟選取元件的「編輯內容」。
 接著「元件選單」會提供下列選項：
 - 編輯元件：框線寬度、框線色彩、背景色彩、優先順序和「調整元件大小」
 - 編輯內容：對應元件類型的編輯器
@@ -803,7 +808,7 @@ Each input and each signature has its own card, in the order set in the template
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
-- Eye icon (Preview): see the docket as it will be submitted
+- Eye icon (Preview): see the docket as it will be submitted; from there, Save as PDF… and Print…
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
@@ -823,7 +828,7 @@ Which of the buttons below the cards appear depends on the template.</source>
 - 簽名一經儲存，輸入欄位就會鎖定；清除簽名後才能再次修改
 ---
 ## 按鈕
-- 眼睛圖示（預覽）：查看單據送出後的樣子
+- 眼睛圖示（預覽）：查看單據送出後的樣子；可在其中使用「另存為 PDF…」和「列印…」
 - 磁碟圖示：將單據儲存為草稿，稍後再完成
 - 清除表單：重設所有輸入欄位並清除所有簽名，不會先詢問
 - 送出：完成單據
@@ -900,35 +905,41 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Scroll / Pan: drag the background
-- Zoom in / out: roll the mouse wheel over the canvas
-- The background is any empty part of the page or the area around it; dragging a widget moves the widget instead
+- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
+- The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
+- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- The rulers along the top and the side show page pixels and mark where the pointer is
 ---
-## Guides
+## Grid
 - The faint grid has a line every 40 pixels to help you line widgets up
 - The two red lines cross at the centre of the page
-- The grid and the red lines are guides only: widgets do not snap to them, and they do not appear in the preview or on the docket
+- The grid and the red lines never appear in the preview or on the docket; widgets snap to the page and to other widgets, not to the grid (see Guides and snapping)
 ---
 ## Title Bar
 - Eye icon (Preview): shows the template as it will look, with sample values
+- ⊞ (Arrange): the Arrange menu, see The Arrange menu
 - Disk icon (Save): saves the template under a name
-- Menu button (⋮): Order Inputs, Controls, Language / Locale, Help and Feedback
+- Menu button (⋮): Undo, Redo, Order Inputs, Controls, Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 瀏覽範本畫布
-- 捲動/平移：拖曳背景
-- 放大/縮小：在畫布上轉動滑鼠滾輪
-- 背景是指頁面上的任何空白部分或頁面周圍的區域；拖曳元件則會移動該元件
+- 移動：拖曳頁面周圍的區域，或用滑鼠中鍵在任何位置拖曳
+- 放大 / 縮小：在畫布上轉動滑鼠滾輪，或按 Ctrl++ / Ctrl+-
+- 尺規交會處的縮放按鈕會顯示縮放比例，並提供「符合頁面」、50 %、100 % 和 200 %；Ctrl+0 符合頁面，Ctrl+1 顯示實際大小
+- 在頁面空白處拖曳則會畫出選取外框（請參閱「選取元件」）；拖曳元件會移動該元件
+- 頂端和側邊的尺規以頁面像素為單位，並標出指標所在位置
 ---
-## 參考線
+## 格線
 - 淺色格線每隔 40 像素有一條線，協助您對齊元件
 - 兩條紅線在頁面中心交會
-- 格線和紅線僅供參考：元件不會貼齊它們，它們也不會出現在預覽或單據上
+- 格線和紅線不會出現在預覽或單據上；元件會貼齊頁面和其他元件，而不是格線（請參閱「參考線與貼齊」）
 ---
 ## 標題列
 - 眼睛圖示（預覽）：以範例值顯示範本的最終樣子
+- ⊞（排列）：「排列」選單，請參閱「「排列」選單」
 - 磁碟圖示（儲存）：以指定名稱儲存範本
-- 選單按鈕（⋮）：填寫順序、操作方式、語言/地區、說明和意見回饋
+- 選單按鈕（⋮）：復原、重做、填寫順序、操作方式、語言/地區、同時為每張送出的單據保留一份 PDF、說明和意見回饋
 - 「操作方式」可隨時再次顯示編輯器的操作清單</translation>
     </message>
     <message id="helpTopicNavigatingCanvasTitle">
@@ -1090,17 +1101,17 @@ When submitting:
 1. If the docket has signatures, they are checked: each one must be signed and saved.
 2. You are asked to name the docket; a name such as docket_ followed by a number is suggested.
 3. The docket is turned into a PNG image, exactly as the preview shows it.
-4. The image is saved in Completed Dockets; if the name is already taken, you are asked before it is overwritten.
+4. The image is saved in Completed Dockets, with a PDF beside it when Also keep a PDF of each submitted docket is on; if the name is already taken, you are asked before it is overwritten.
 5. The Windows share window opens so that you can send the image; if you close it, the docket is saved all the same.
 6. You return to the home page.
 Characters that file names cannot hold, such as / \ : * ? &quot; &lt; &gt; |, are replaced by _ in the name.
 ---
 ## Completed Dockets
 Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with the date and time it was saved.
-- View: see the image full size; zoom with the mouse wheel and drag to move around
-- Share: send the image again
-- Rename: give the image a new name
-- Delete: remove it for good
+- View: see the image full size; zoom with the mouse wheel and drag to move around; Print… prints it, and Open PDF opens its PDF when one was kept
+- Share: send the image (and its PDF) again
+- Rename: give the image (and its PDF) a new name
+- Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
 A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
@@ -1109,17 +1120,17 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 1. 若單據含有簽名，會先進行檢查：每個簽名都必須已簽署並儲存。
 2. 系統會請您為單據命名，並建議類似 docket_ 加上數字的名稱。
 3. 單據會轉換成 PNG 圖片，與預覽顯示的完全相同。
-4. 圖片會儲存在「已完成單據」中；若名稱已被使用，覆寫前會先詢問您。
+4. 圖片會儲存在「已完成單據」中；開啟「同時為每張送出的單據保留一份 PDF」時，旁邊還會儲存一份 PDF。如果名稱已被使用，覆寫前會先詢問你。
 5. 接著會開啟 Windows 分享視窗，方便您傳送圖片；即使關閉此視窗，單據仍會儲存。
 6. 返回首頁。
 名稱中檔案名稱不能使用的字元（例如 / \ : * ? &quot; &lt; &gt; |）會被取代為 _。
 ---
 ## 已完成單據
 開啟「單據選單」&gt;「檢視已完成單據」，即可查看所有已送出的單據及其儲存日期和時間。
-- 檢視：以完整大小查看圖片；使用滑鼠滾輪縮放，拖曳即可移動
-- 分享：再次傳送圖片
-- 重新命名：為圖片取新名稱
-- 刪除：永久移除
+- 檢視：以完整大小檢視圖片；用滑鼠滾輪縮放，拖曳可四處移動；「列印…」列印圖片，保留了 PDF 時「開啟 PDF」可開啟它
+- 分享：再次傳送圖片（及其 PDF）
+- 重新命名：為圖片（及其 PDF）取新名稱
+- 刪除：永久刪除圖片（及其 PDF）
 - 排序：最新、最舊、A-Z 或 Z-A；「重新整理」會重新讀取清單
 已完成的單據無法編輯。若您曾儲存其草稿，該草稿會保留下來，因此您可以重新開啟草稿並送出更正後的單據。</translation>
     </message>
@@ -1254,10 +1265,10 @@ The size cannot be changed later in the designer. To use another size, create a 
     </message>
     <message id="helpTopicWidgetPositioningBody">
         <source>## Positioning Widgets
-- Drag widgets freely on the canvas
+- Drag widgets on the canvas; several selected widgets move together
 - Press inside a widget, away from its edges, and drag it to a new place; pressing near an edge resizes it instead
 - A widget stops at the edges of the page and never leaves it
-- Positions do not snap to the grid: use the grid and the red centre lines as guides
+- While you drag, a widget snaps to the page and to other widgets; hold Alt to place it freely (see Guides and snapping)
 ---
 ## Priority
 When widgets overlap, the priority decides which one lies on top.
@@ -1267,13 +1278,14 @@ When widgets overlap, the priority decides which one lies on top.
 To change the priority:
 1. Right click the widget and choose Edit Widget.
 2. Under Priority, click the up arrow (Move Forward) or the down arrow (Move Behind).
-3. Click Save.</source>
+3. Click Save.
+- The Position and size panel beside the canvas also sets the priority of the selected widgets</source>
         <extracomment>Help topic &quot;Widget positioning &amp; priority&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 放置元件
-- 在畫布上自由拖曳元件
+- 在畫布上拖曳元件；多個選取的元件會一起移動
 - 在元件內部遠離邊緣處按住並拖曳，即可將元件移到新位置；在邊緣附近按住則會調整其大小
 - 元件會停在頁面邊緣，絕不會移出頁面
-- 位置不會貼齊格線：請將格線和紅色中心線當作參考
+- 拖曳時，元件會貼齊頁面和其他元件；按住 Alt 可自由放置（請參閱「參考線與貼齊」）
 ---
 ## 優先順序
 元件重疊時，由優先順序決定哪個元件位於上層。
@@ -1283,7 +1295,8 @@ To change the priority:
 若要變更優先順序：
 1. 在元件上按右鍵，然後選擇「編輯元件」。
 2. 在「優先順序」下方，點選向上箭頭（上移一層）或向下箭頭（下移一層）。
-3. 點選「儲存」。</translation>
+3. 點選「儲存」。
+- 畫布旁的「位置與大小」面板也能設定選取元件的優先順序</translation>
     </message>
     <message id="helpTopicWidgetPositioningTitle">
         <source>Widget positioning &amp; priority</source>
@@ -1294,13 +1307,15 @@ To change the priority:
         <source>## Resizing Widgets
 Widgets can be resized in two ways:
 1. By dragging an edge or a corner with the mouse.
-2. By typing an exact width and height.
+2. By typing an exact width and height (Resize Widget, or the Position and size panel).
 ---
 ## Dragging an Edge
 - Press near an edge of the widget and drag; near a corner you change the width and the height together
 - The opposite edge stays where it is
 - A widget cannot be made smaller than 40 x 40 pixels or dragged past the edge of the page
-- Clicking near an edge selects the widget and shows a blue frame around it; click inside a widget or on an empty part of the page to remove the frame
+- The dragged edges snap to the page and to other widgets; hold Alt to resize freely
+- Pressing near an edge puts the widget in resize mode, shown by a solid blue frame; a click inside a widget or on an empty part of the page ends it
+- While several widgets are selected, dragging one of them moves them all: click the widget alone first to resize it
 ---
 ## Typing an Exact Size
 1. Right click the widget and choose Edit Widget.
@@ -1315,13 +1330,15 @@ Widgets can be resized in two ways:
         <translation>## 調整元件大小
 有兩種方式可以調整元件大小：
 1. 用滑鼠拖曳邊緣或角落。
-2. 輸入精確的寬度和高度。
+2. 輸入精確的寬度和高度（「調整元件大小」或「位置與大小」面板）。
 ---
 ## 拖曳邊緣
 - 在元件邊緣附近按住並拖曳；在角落附近拖曳可同時變更寬度和高度
 - 對側邊緣維持不動
 - 元件不能小於 40 x 40 像素，也不能拖曳超出頁面邊緣
-- 在邊緣附近按一下會選取元件，並在周圍顯示藍色外框；在元件內部或頁面空白處按一下即可移除外框
+- 拖曳的邊緣會貼齊頁面和其他元件；按住 Alt 可自由調整大小
+- 在邊緣附近按下會讓元件進入調整大小模式，以藍色實線外框表示；在元件內部或頁面空白處按一下即可結束
+- 選取多個元件時，拖曳其中一個會移動全部：要調整大小，請先只按一下該元件
 ---
 ## 輸入精確尺寸
 1. 在元件上按右鍵，然後選擇「編輯元件」。
@@ -1381,6 +1398,301 @@ Widgets define what appears on the final docket.
         <source>Widgets overview</source>
         <extracomment>Help topic title.</extracomment>
         <translation>元件概覽</translation>
+    </message>
+    <message id="helpSectionCommandLine">
+        <source>Command Line</source>
+        <extracomment>Help index section title: the command-line program.</extracomment>
+        <translation>命令列</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsTitle">
+        <source>Selecting widgets</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>選取元件</translation>
+    </message>
+    <message id="helpTopicSelectingWidgetsBody">
+        <source>## Selecting Widgets
+- Click a widget to select it: a dashed blue frame shows the selection
+- Shift+click or Ctrl+click adds a widget to the selection, or takes it out again
+- Drag on an empty part of the page to draw a frame: every widget it touches is selected; hold Shift or Ctrl to add them to the selection
+- Ctrl+A selects every widget on the page
+- Click an empty part of the page, or press Esc, to clear the selection
+---
+## Working with a Selection
+- Drag any selected widget to move the whole selection; it stops at the edges of the page as a group
+- Click a selected widget without moving it to select it alone
+- The arrow keys move the selection by 1 pixel, with Shift by 10
+- Ctrl+D duplicates the selected widgets and Delete removes them; Ctrl+Z undoes either
+- Enter or F2 opens Edit Content for the widget selected last
+- The Arrange menu and the Position and size panel act on the selection
+Pressing near an edge of a widget puts it in resize mode instead, shown by a solid blue frame: see Widget resizing.</source>
+        <extracomment>Help topic &quot;Selecting widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 選取元件
+- 按一下元件即可選取：藍色虛線外框表示選取範圍
+- Shift+按一下或 Ctrl+按一下可將元件加入選取範圍，或再將其移出
+- 在頁面空白處拖曳可畫出一個外框：外框碰到的所有元件都會被選取；按住 Shift 或 Ctrl 時，它們會加入目前的選取範圍
+- Ctrl+A 選取頁面上的所有元件
+- 在頁面空白處按一下或按 Esc 可取消選取
+---
+## 操作選取的元件
+- 拖曳任一選取的元件即可移動整個選取範圍；整組會在頁面邊緣停下
+- 按一下選取的元件而不移動，則只保留該元件的選取
+- 方向鍵將選取範圍移動 1 像素，按住 Shift 移動 10 像素
+- Ctrl+D 複製選取的元件，Delete 刪除它們；兩者都可用 Ctrl+Z 復原
+- Enter 或 F2 開啟最後選取元件的「編輯內容」
+- 「排列」選單和「位置與大小」面板會作用於選取的元件
+如果在元件邊緣附近按下，元件會改為進入調整大小模式，以藍色實線外框表示：請參閱「調整元件大小」。</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingTitle">
+        <source>Guides and snapping</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>參考線與貼齊</translation>
+    </message>
+    <message id="helpTopicGuidesSnappingBody">
+        <source>## Guides and Snapping
+While you drag a widget, its edges and its centre snap to lines nearby: the edges and the centre lines of the page, and the edges and centres of the other widgets.
+- A thin line shows each line the widget has met
+- While moving, a widget also snaps to equal gaps between its neighbours, and marks show the equal gaps
+- While resizing, only the edges you drag snap
+- Snapping starts 6 screen pixels from a line, whatever the zoom
+---
+## Turning Snapping Off
+- Hold Alt while dragging to place a widget freely
+- Arrange menu &gt; Snap to guides (Ctrl+;) turns snapping off or on; the choice is remembered
+- The arrow keys and the Position and size panel never snap
+The guide lines show only while you drag; they never appear in the preview or on the docket.</source>
+        <extracomment>Help topic &quot;Guides and snapping&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 參考線與貼齊
+拖曳元件時，其邊緣和中心會貼齊附近的線：頁面的邊緣和中線，以及其他元件的邊緣和中心。
+- 元件碰到的每條線都會以細線顯示
+- 移動時，元件也會貼齊到與相鄰元件間距相等的位置，並以標記顯示相等的間距
+- 調整大小時，只有正在拖曳的邊緣會貼齊
+- 無論縮放比例為何，貼齊都在距離線 6 個螢幕像素時開始
+---
+## 關閉貼齊
+- 拖曳時按住 Alt 可自由放置元件
+- 「排列」選單 &gt; 「貼齊參考線」（Ctrl+;）可關閉或開啟貼齊；此選擇會被記住
+- 方向鍵和「位置與大小」面板一律不貼齊
+參考線只在拖曳時顯示，不會出現在預覽或單據上。</translation>
+    </message>
+    <message id="helpTopicArrangeMenuTitle">
+        <source>The Arrange menu</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>「排列」選單</translation>
+    </message>
+    <message id="helpTopicArrangeMenuBody">
+        <source>## The Arrange Menu
+Click ⊞ in the title bar of the designer. Each entry shows its key and acts on the selected widgets as one step, which Ctrl+Z undoes.
+- Select all, Copy, Cut and Paste: see Selecting widgets and Copy and paste
+- Align left, Align horizontal centres, Align right, Align top, Align vertical centres and Align bottom line the selected widgets up on one side or centre of the box around them; a single widget lines up with the page
+- Distribute horizontally and Distribute vertically make the gaps between three or more widgets equal; the two outermost widgets stay where they are
+- Same width and Same height give every selected widget the width or height of the widget selected last
+- Snap to guides turns snapping on or off
+- Position and size shows or hides the panel beside the canvas
+---
+## Keys
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
+- Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
+- Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
+- Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
+        <extracomment>Help topic &quot;The Arrange menu&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 「排列」選單
+按一下設計工具標題列中的 ⊞。每個項目都會顯示其快速鍵，並以一個步驟作用於選取的元件，可用 Ctrl+Z 復原。
+- 「全選」「複製」「剪下」和「貼上」：請參閱「選取元件」和「複製與貼上」
+- 「靠左對齊」「水平置中」「靠右對齊」「頂端對齊」「垂直置中」和「底端對齊」將選取的元件對齊到包圍它們的外框某一邊或中心；只有一個元件時會與頁面對齊
+- 「水平均分」和「垂直均分」使三個以上元件之間的間距相等；最外側的兩個元件保持不動
+- 「相同寬度」和「相同高度」讓每個選取的元件與最後選取的元件寬度或高度相同
+- 「貼齊參考線」開啟或關閉貼齊
+- 「位置與大小」顯示或隱藏畫布旁的面板
+---
+## 快速鍵
+- Alt+Shift+←/→/↑/↓：靠左、靠右、頂端、底端對齊
+- Alt+Shift+H 和 Alt+Shift+V：水平置中、垂直置中
+- Ctrl+Alt+Shift+H 和 Ctrl+Alt+Shift+V：水平均分、垂直均分
+- Ctrl+Alt+W 和 Ctrl+Alt+Shift+W：相同寬度、相同高度
+- Ctrl+; 切換貼齊，Ctrl+Shift+G 切換面板</translation>
+    </message>
+    <message id="helpTopicPositionPanelTitle">
+        <source>The position panel</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>位置面板</translation>
+    </message>
+    <message id="helpTopicPositionPanelBody">
+        <source>## The Position and Size Panel
+The panel beside the canvas shows X and Y (the top-left corner), the Width and the Height of the selected widget in page pixels, and its priority.
+1. Select a widget.
+2. Type a value and press Enter, or move on to the next field.
+3. The widget moves or changes size at once; Ctrl+Z undoes it.
+- A typed box is kept on the page and is at least 40 x 40 pixels
+- With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
+- Priority (0-9) sets the stacking of every selected widget
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+        <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 「位置與大小」面板
+畫布旁的面板以頁面像素顯示選取元件的 X 和 Y（左上角）、寬度和高度，以及其優先順序。
+1. 選取一個元件。
+2. 輸入數值後按 Enter，或移到下一個欄位。
+3. 元件會立即移動或改變大小；可用 Ctrl+Z 復原。
+- 輸入的外框會保持在頁面內，且至少為 40 x 40 像素
+- 選取多個元件時，面板標題會顯示其數量；X 和 Y 會移動整組元件，寬度和高度則無法輸入
+- 優先順序（0-9）設定所有選取元件的堆疊順序
+- 「排列」選單 &gt; 「位置與大小」（Ctrl+Shift+G）顯示或隱藏面板；視窗較窄時面板會隱藏，為畫布留出空間</translation>
+    </message>
+    <message id="helpTopicCopyPasteTitle">
+        <source>Copy and paste</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>複製與貼上</translation>
+    </message>
+    <message id="helpTopicCopyPasteBody">
+        <source>## Copying and Pasting Widgets
+- Ctrl+C copies the selected widgets, Ctrl+X cuts them and Ctrl+V pastes them; the Arrange menu has the same entries
+- The pasted widgets are selected, ready to be moved
+- In the same template the copies land 20 pixels to the right of and below the originals; in another template, at the same place
+- Copied images take their picture files with them
+- A paste is one step, which Ctrl+Z undoes
+---
+## Pasting from Other Programs
+- A picture copied in another program becomes an Image widget in the centre of the page
+- A picture file copied in a file manager becomes an Image widget as well
+- Copied text becomes a Text widget
+When nothing on the clipboard can be used, nothing happens; when a paste fails, a message says why.</source>
+        <extracomment>Help topic &quot;Copy and paste&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 複製與貼上元件
+- Ctrl+C 複製選取的元件，Ctrl+X 剪下，Ctrl+V 貼上；「排列」選單中也有相同的項目
+- 貼上的元件會處於選取狀態，可直接移動
+- 在同一個範本中，副本會出現在原元件右下方 20 像素處；在其他範本中，則出現在相同位置
+- 複製的圖片會帶著其圖片檔案
+- 貼上是一個步驟，可用 Ctrl+Z 復原
+---
+## 從其他程式貼上
+- 在其他程式中複製的圖片會成為頁面中央的圖片元件
+- 在檔案管理員中複製的圖片檔也會成為圖片元件
+- 複製的文字會成為文字元件
+剪貼簿中沒有可用的內容時不會有任何動作；貼上失敗時會有訊息說明原因。</translation>
+    </message>
+    <message id="helpTopicPdfTitle">
+        <source>PDF files</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>PDF 檔案</translation>
+    </message>
+    <message id="helpTopicPdfBody">
+        <source>## PDF Files
+A docket can also be kept as a PDF: the same page, with text that can be selected and stays sharp at any size.
+---
+## Save as PDF
+1. On the fill page, click the eye icon (Preview).
+2. Click Save as PDF… in the title bar.
+3. Choose a folder and a file name and click Save; .pdf is added when you leave it out.
+A message says PDF saved once the file is written.
+---
+## Keeping a PDF of Every Submitted Docket
+- Turn on Also keep a PDF of each submitted docket in the menu (⋮) at the top right of any page; it stays on until you turn it off
+- From then on, each submitted docket is saved as a PDF as well, in the pdf folder of the completed dockets (quillbox/completeforms/pdf in your documents folder)
+- The share window then lists both files and offers Show PDF in folder
+- In View Completed Dockets, Open PDF in the title bar of a docket opens its PDF; renaming or deleting the docket renames or deletes its PDF too
+Dockets submitted while the setting was off have no PDF.</source>
+        <extracomment>Help topic &quot;PDF files&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## PDF 檔案
+單據也可以保留為 PDF：同樣的頁面，文字可以選取，任何大小都清晰。
+---
+## 另存為 PDF
+1. 在填寫頁面上，按一下眼睛圖示（預覽）。
+2. 按一下標題列中的「另存為 PDF…」。
+3. 選擇資料夾和檔名，然後按一下「儲存」；省略 .pdf 時會自動加上。
+檔案寫入後會顯示「PDF 已儲存」。
+---
+## 為每張送出的單據保留 PDF
+- 在任何頁面右上角的選單（⋮）中開啟「同時為每張送出的單據保留一份 PDF」；在你關閉之前會一直保持開啟
+- 此後，每張送出的單據也會儲存為 PDF，存放在已完成單據的 pdf 資料夾中（文件資料夾中的 quillbox/completeforms/pdf）
+- 這時分享視窗會列出兩個檔案，並提供「在資料夾中顯示 PDF」
+- 在「檢視已完成單據」中，單據標題列中的「開啟 PDF」會開啟其 PDF；重新命名或刪除單據時，其 PDF 也會一併重新命名或刪除
+此設定關閉時送出的單據沒有 PDF。</translation>
+    </message>
+    <message id="helpTopicPrintingTitle">
+        <source>Printing</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>列印</translation>
+    </message>
+    <message id="helpTopicPrintingBody">
+        <source>## Printing
+Quillbox prints one page, scaled to fit the paper and centred on it.
+- A docket: on the fill page click the eye icon (Preview), then Print…
+- A submitted docket: in View Completed Dockets click View, then Print…
+- A blank form: in the designer click the eye icon (Preview), or click Preview on a template in Create New Docket, then Print blank form…; the inputs stay empty so that the form can be filled in by hand
+---
+## How to Print
+1. Click Print… or Print blank form… in the title bar.
+2. Choose the printer and its settings in the print dialog and click Print.
+3. A message says Sent to the printer, or why printing failed.
+If no printer is set up, a message asks you to add one in the system settings.</source>
+        <extracomment>Help topic &quot;Printing&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 列印
+Quillbox 會列印一頁，依紙張大小縮放並置中。
+- 單據：在填寫頁面上按一下眼睛圖示（預覽），再按一下「列印…」
+- 已送出的單據：在「檢視已完成單據」中按一下「檢視」，再按一下「列印…」
+- 空白表單：在設計工具中按一下眼睛圖示（預覽），或在「建立新單據」中按一下範本的「預覽」，再按一下「列印空白表單…」；輸入欄位保持空白，方便手寫填寫
+---
+## 如何列印
+1. 按一下標題列中的「列印…」或「列印空白表單…」。
+2. 在列印對話方塊中選擇印表機及其設定，然後按一下「列印」。
+3. 訊息會顯示「已傳送到印表機」，或說明列印失敗的原因。
+如果尚未設定印表機，訊息會請你在系統設定中新增一台。</translation>
+    </message>
+    <message id="helpTopicRecoveryTitle">
+        <source>Recovering an unsaved docket</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>復原未儲存的單據</translation>
+    </message>
+    <message id="helpTopicRecoveryBody">
+        <source>## Recovering an Unsaved Docket
+While you fill in a docket, Quillbox keeps a copy of it a moment after each change: the typed values, the saved signatures and what is drawn in the signature boxes.
+- If Quillbox closes unexpectedly, or the window is closed while the docket is open, the next start asks Recover unsaved docket?
+- Recover opens the docket on the fill page as you left it
+- Discard deletes the copy for good
+- Closing the question keeps the copy and asks again at the next start
+The copy is removed when you save the docket as a draft, submit it or leave the fill page yourself. Templates have no such copy: save them with the disk icon.</source>
+        <extracomment>Help topic &quot;Recovering an unsaved docket&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 復原未儲存的單據
+填寫單據時，Quillbox 會在每次變更後不久保留一份副本：輸入的值、已儲存的簽名，以及簽名框中畫的內容。
+- 如果 Quillbox 意外關閉，或在單據開啟時關閉了視窗，下次啟動時會詢問「要復原未儲存的單據嗎？」
+- 「復原」會在填寫頁面上依你離開時的樣子開啟單據
+- 「捨棄」會永久刪除該副本
+- 關閉該詢問會保留副本，下次啟動時會再次詢問
+當你將單據儲存為草稿、送出單據或自行離開填寫頁面時，副本就會被刪除。範本沒有這種副本：請用磁碟圖示儲存範本。</translation>
+    </message>
+    <message id="helpTopicCommandLineTitle">
+        <source>Using quillbox-cli</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>使用 quillbox-cli</translation>
+    </message>
+    <message id="helpTopicCommandLineBody">
+        <source>## The Command Line
+quillbox-cli comes with Quillbox and does its work without a window, for scripts and batch jobs. quillbox-cli --help lists the commands, and quillbox-cli COMMAND --help explains one.
+---
+## Commands
+- init --documents DIR: creates DIR/quillbox with its folders and the built-in templates
+- templates --documents DIR: removes unused loose images, then lists the valid templates
+- render FILE --out OUT.png or OUT.pdf: renders a docket (a template or draft JSON) exactly as a submission stores it; --documents, --draft, --locale, --signature ID=PNG and, for PNG only, --scale adjust it
+- render-template FILE --out OUT.png or OUT.pdf: renders the template preview
+- export-template NAME --documents DIR --out ZIP and import-template ZIP --documents DIR: the same ZIP files as Export Template and Import Template
+- export-draft and import-draft: the same for draft dockets
+- format FILE: prints a template or draft JSON in its tidy form
+- text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
+DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</source>
+        <extracomment>Help topic &quot;Using quillbox-cli&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
+        <translation>## 命令列
+quillbox-cli 隨 Quillbox 一起提供，不需開啟視窗即可運作，適合指令碼和批次作業。quillbox-cli --help 會列出所有命令，quillbox-cli COMMAND --help 則說明單一命令。
+---
+## 命令
+- init --documents DIR：建立 DIR/quillbox 及其資料夾和內建範本
+- templates --documents DIR：刪除未使用的零散圖片，然後列出有效的範本
+- render FILE --out OUT.png 或 OUT.pdf：依送出時儲存的樣子繪製單據（範本或草稿 JSON）；可用 --documents、--draft、--locale、--signature ID=PNG 以及僅限 PNG 的 --scale 調整
+- render-template FILE --out OUT.png 或 OUT.pdf：繪製範本預覽
+- export-template NAME --documents DIR --out ZIP 和 import-template ZIP --documents DIR：與「匯出範本」「匯入範本」相同的 ZIP 檔案
+- export-draft 和 import-draft：對單據草稿執行相同的作業
+- format FILE：以整理過的格式輸出範本或草稿 JSON
+- text KEY --locale L 和 currency TEXT --locale L：輸出介面文字或貨幣符號
+DIR 是包含 quillbox 資料夾的資料夾，通常是你的文件資料夾。錯誤會寫到標準錯誤輸出，結束代碼不為 0。</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
@@ -1897,28 +2209,28 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <translation>送出</translation>
     </message>
     <message id="templateEditorControlsBody">
-        <source>• Pinch/Expand (phone) or Mouse wheel (Windows) to zoom in/out of canvas
-• Drag the background to move around the page
-• Drag the inside of a widget to move it
-• Press near an edge or a corner of a widget and drag to resize it
-• Click near an edge to select a widget (blue frame); click inside a widget or on an empty part of the page to clear the selection
+        <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
+• Drag the area around the page, or drag with the middle mouse button, to move around
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
+• Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
-• Eye icon: preview the template; disk icon: save it
-• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; on the selected widget, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates it, Delete removes it and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
+• Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
-        <translation>• 雙指縮放（手機）或轉動滑鼠滾輪（Windows）可放大/縮小畫布
-• 拖曳背景可在頁面上四處移動
-• 拖曳元件內部可移動該元件
-• 在元件的邊緣或角落附近按住並拖曳，即可調整其大小
-• 在邊緣附近按一下可選取元件（藍色外框）；在元件內部或頁面空白處按一下可取消選取
+        <translation>• 轉動滑鼠滾輪（Windows）或雙指縮放（手機）可放大/縮小；尺規交會處的縮放按鈕提供「符合頁面」、50 %、100 % 和 200 %
+• 拖曳頁面周圍的區域，或用滑鼠中鍵拖曳，可四處移動
+• 按一下元件即可選取；Shift+按一下或 Ctrl+按一下可加入或移出一個元件；在頁面空白處拖曳可畫出外框，選取外框碰到的所有元件；在頁面空白處按一下可取消選取
+• 拖曳元件內部可移動它（選取的元件一起移動）；元件會貼齊頁面和其他元件，按住 Alt 可自由放置
+• 在元件的邊緣或角落附近按住並拖曳，即可調整其大小（藍色實線外框）
 • 在元件上按兩下可開啟元件選單：編輯元件、編輯內容、複製元件和刪除元件
 • 右下角的「新增元件」（+）：新增文字、圖片、輸入欄位或簽名元件
-• 眼睛圖示：預覽範本；磁碟圖示：儲存範本
-• 右上角的選單（⋮）：復原、重做、填寫順序、操作方式（即此清單）、語言/地區、說明和意見回饋
-• 快速鍵：Ctrl+S 儲存；Ctrl+Z / Ctrl+Shift+Z 復原 / 重做；選取的元件可用方向鍵移動（按住 Shift 每次移動 10），Ctrl+D 複製，Delete 刪除，Esc 取消選取；Ctrl+0 顯示整頁，Ctrl+1 實際大小，Ctrl++ / Ctrl+- 放大 / 縮小
+• 標題列：眼睛圖示預覽範本；⊞ 開啟「排列」選單（對齊、均分、相同大小、複製與貼上、貼齊參考線、位置與大小）；磁碟圖示儲存範本
+• 右上角的選單（⋮）：復原、重做、填寫順序、操作方式（即此清單）、語言/地區、同時為每張送出的單據保留一份 PDF、說明和意見回饋
+• 快速鍵：Ctrl+S 儲存；Ctrl+Z / Ctrl+Shift+Z 復原 / 重做；Ctrl+A 全選；Ctrl+C / Ctrl+X / Ctrl+V 複製、剪下和貼上；選取的元件可用方向鍵移動（按住 Shift 每次移動 10），Ctrl+D 複製，Delete 刪除，Enter 編輯內容，Esc 取消選取；Ctrl+0 顯示整頁，Ctrl+1 實際大小，Ctrl++ / Ctrl+- 放大 / 縮小
 • 排列（⊞）：Alt+Shift+方向鍵對齊選取元件的邊緣，Alt+Shift+H / Alt+Shift+V 對齊中心；Ctrl+Shift+] / Ctrl+Shift+[ 移到最上層 / 最下層，Ctrl+] / Ctrl+[ 上移 / 下移一層</translation>
     </message>
     <message id="templateEditorControlsTitle">
@@ -2060,6 +2372,16 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>列印失敗：%1</translation>
+    </message>
+    <message id="diskFull">
+        <source>The disk is full: %1 could not be written.</source>
+        <extracomment>%1: the file that could not be written (a path). Snack bar message when a save, export or import stopped because the disk has no space left; it may follow the action's own words.</extracomment>
+        <translation>磁碟已滿：無法寫入 %1。</translation>
+    </message>
+    <message id="recoveryDiscardedOverLimits">
+        <source>The unsaved docket &quot;%1&quot; could not be recovered and was discarded: its signature images are larger than a docket may hold.</source>
+        <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
+        <translation>無法復原未儲存的單據「%1」，已將其捨棄：其中的簽名圖片超出單據允許的大小。</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,9 @@ std::span<const CliCommand> cliCommands()
          .run = runInit},
         {.name = "templates",
          .synopsis = "--documents DIR",
-         .summary = "Remove loose unused images, then list the valid templates, one a line.",
+         .summary = "Finish imports cut off by a crash, remove loose images that no template "
+                    "uses and no running designer holds, then list the valid templates, one a "
+                    "line.",
          .valueOptions = {"--documents"},
          .requiredOptions = {"--documents"},
          .minPositional = 0,

@@ -1,6 +1,7 @@
 #include "render_commands.h"
 
 #include "cli/cli_io.h"
+#include "core/docket/signature_limits.h"
 #include "core/locale/app_locale.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/storage_layout.h"
@@ -127,6 +128,9 @@ int runRender(const CliArgs &args)
             return reportError(png.error());
         signatures.insert(id, *png);
     }
+    // A signature file is decoded to whatever size it claims: refused past its box's size.
+    if (const Result<void> fits = checkSignatureLimits(signatures, *model); !fits)
+        return reportError(fits.error());
 
     std::optional<QString> draftName;
     if (args.has(QStringLiteral("--draft")))
@@ -134,7 +138,7 @@ int runRender(const CliArgs &args)
     RenderOptions options;
     options.locale = localeOption(args);
     options.draftName = draftName;
-    options.signatures = decodeSignatures(signatures);
+    options.signatures = decodeSignatures(signatures, *model);
     const PageRenderer renderer(layoutOption(args), *model, std::move(options));
     return writePage(renderer, *scale, titleFor(*model, args.positional.value(0)), args);
 }

@@ -1,5 +1,6 @@
 #include "image_cache.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutexLocker>
@@ -21,6 +22,31 @@ qint64 expectedBytes(const QSize &size, QImage::Format format)
 
 // Sizes of one picture kept at a time: a page shows a picture at a few sizes at most.
 constexpr qsizetype maxShrunkPerImage = 8;
+
+// Whether the file holds the whole picture. Qt's decoders draw what a cut-off JPEG or PNG holds
+// and fill the rest with grey, without an error; the file's own structure tells. A JPEG ends its
+// last scan with an end-of-image marker (scan data never holds one, and a thumbnail's comes
+// before the main picture's scans); a PNG ends with an IEND chunk after its last data chunk.
+bool holdsWholePicture(const QString &path, const QByteArray &format)
+{
+    const bool jpeg = format == "jpeg" || format == "jpg";
+    if (!jpeg && format != "png")
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    const uchar *bytes = file.map(0, size);
+    if (!bytes)
+        return false;
+    const QByteArrayView data(reinterpret_cast<const char *>(bytes), size);
+    const bool whole =
+        jpeg ? data.lastIndexOf(QByteArrayView("\xff\xd9")) >
+                   data.lastIndexOf(QByteArrayView("\xff\xda"))
+             : data.lastIndexOf(QByteArrayView("IEND")) > data.lastIndexOf(QByteArrayView("IDAT"));
+    file.unmap(const_cast<uchar *>(bytes));
+    return whole;
+}
 
 } // namespace
 
@@ -167,9 +193,10 @@ ImageCache::Entry ImageCache::image(const QString &path, qint64 reservedBytes)
     if (expected > available || (qtLimit > 0 && expected > qtLimit)) {
         slot.entry.status = Status::OverBudget;
     } else {
+        const QByteArray format = reader.format();
         QImage image = reader.read();
         decoded = true;
-        if (image.isNull()) {
+        if (image.isNull() || !holdsWholePicture(path, format)) {
             slot.entry.status = Status::Undecodable;
         } else if (decodedBytes(image) > available) {
             slot.entry.status = Status::OverBudget;

@@ -25,7 +25,7 @@ public:
     enum class Status {
         Loaded,      // `image` holds the picture
         Missing,     // no file at the path
-        Undecodable, // the file exists but is not a picture Qt can read
+        Undecodable, // the file exists but is not a picture Qt can read, or is cut off
         OverBudget,  // the decoded picture would not fit the budget (or Qt's own limit)
     };
     struct Entry

@@ -11,8 +11,10 @@
 namespace quillbox {
 namespace {
 
-// QImage keeps its pixels in one allocation indexed by int bytes per line.
-constexpr double maxImageBytes = double(std::numeric_limits<int>::max());
+// The largest page at twice its size, the submission's ratio: a larger ratio asked for on the
+// command line may not take more memory than that. (QImage's own limit, int bytes, is 2 GiB.)
+constexpr double maxImageBytes = 4.0 * 4.0 * double(maxRenderablePageArea);
+static_assert(maxImageBytes <= double(std::numeric_limits<int>::max()));
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "page_renderer.h"
 
 #include "core/docket/docket_model.h"
+#include "core/docket/signature_limits.h"
 #include "render/box_painter.h"
 #include "render/image_cache.h"
 #include "render/input_values.h"
@@ -8,6 +9,7 @@
 #include "render/text_block.h"
 #include "render/widget_parts.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
@@ -72,10 +74,20 @@ struct PageRenderer::Private
     qint64 heldBytes = 0;
 };
 
-QHash<QString, QImage> decodeSignatures(const SignaturePngs &pngs)
+QHash<QString, QImage> decodeSignatures(const SignaturePngs &pngs, const FormModel2 &model)
 {
     QHash<QString, QImage> images;
+    qint64 total = 0;
     for (auto it = pngs.cbegin(); it != pngs.cend(); ++it) {
+        // Sized from the header first: the decoder allocates whatever the header claims.
+        const std::optional<QSize> size = pngPixelSize(it.value());
+        const QSize most = maxSignaturePixelSize(model, it.key());
+        if (!size || size->isEmpty() || size->width() > most.width() ||
+            size->height() > most.height() ||
+            (total += qint64(size->width()) * size->height() * 4) > maxSignatureImageBytes) {
+            qDebug().noquote() << "Signature" << it.key() << "left out: not a PNG within limits";
+            continue;
+        }
         QImage image = QImage::fromData(it.value(), "PNG");
         if (image.isNull())
             continue;
@@ -97,6 +109,13 @@ Result<QSize> renderablePageSize(const FormModel2 &model)
                         .arg(width)
                         .arg(height)
                         .arg(maxRenderablePageSide));
+    }
+    if (width * height > maxRenderablePageArea) {
+        return fail(QStringLiteral("the page size %1 x %2 cannot be rendered (the page may "
+                                   "cover at most %3 square units, as 4096 x 4096 does)")
+                        .arg(width)
+                        .arg(height)
+                        .arg(maxRenderablePageArea));
     }
     return QSize(int(width), int(height));
 }

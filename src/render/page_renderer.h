@@ -51,13 +51,20 @@ struct RenderOptions
     bool blankInputs = false;
 };
 
-// Decoded signature PNGs as RenderOptions::signatures wants them; undecodable ones are left out.
-QHash<QString, QImage> decodeSignatures(const SignaturePngs &pngs);
+// Decoded signature PNGs as RenderOptions::signatures wants them. Undecodable ones are left
+// out, and so are those larger than their box in `model` allows or past the signatures' image
+// budget (checked on the PNG's header, before decoding).
+QHash<QString, QImage> decodeSignatures(const SignaturePngs &pngs,
+                                        const FormModel2 &model = FormModel2{});
 
 // The largest page side the renderer draws, in form units. Larger pages (and pages of no
 // area) are refused, never truncated.
 inline constexpr qint64 maxRenderablePageSide = 16384;
-// The page's size when it can be drawn, or an error naming its size.
+// The largest page area drawn, in square form units (4096 x 4096): a submission's image at
+// twice the size then takes 256 MiB, where two long sides would take gigabytes.
+inline constexpr qint64 maxRenderablePageArea = 4096 * 4096;
+// The page's size when it can be drawn (each side within maxRenderablePageSide, the area within
+// maxRenderablePageArea), or an error naming its size.
 Result<QSize> renderablePageSize(const FormModel2 &model);
 
 // Draws one page of a template or docket onto any QPainter. It reads the model by reference

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -14,6 +15,39 @@ namespace {
 
 // Lines that end a little below the box because of rounding still count as fitting.
 constexpr qreal fitTolerance = 0.01;
+
+// No script needs more than a few marks on one base character; a cluster of millions took
+// half a minute to shape. Longer clusters keep their first code points.
+constexpr int maxClusterCodePoints = 32;
+
+// The text that is shaped for one box: at most maxShapedCharacters UTF-16 units, ending at a
+// cluster boundary, each cluster cut to maxClusterCodePoints. Sets `shortened` when characters
+// past the limit were left out (cut clusters still show their character).
+QString shapeableText(const QString &text, bool &shortened)
+{
+    shortened = false;
+    if (text.size() <= maxClusterCodePoints)
+        return text;
+    QString bounded;
+    bounded.reserve(std::min<qsizetype>(text.size(), TextBlock::maxShapedCharacters));
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = clusters.toNextBoundary();
+        if (end <= start)
+            end = text.size();
+        qsizetype stop = start;
+        for (int points = 0; stop < end && points < maxClusterCodePoints; ++points)
+            stop += text.at(stop).isHighSurrogate() && stop + 1 < end ? 2 : 1;
+        if (bounded.size() + (stop - start) > TextBlock::maxShapedCharacters) {
+            shortened = true;
+            break;
+        }
+        bounded.append(QStringView(text).mid(start, stop - start));
+        start = end;
+    }
+    return bounded;
+}
 
 QString withLineSeparators(QString text)
 {
@@ -109,8 +143,9 @@ TextBlock::TextBlock(const QString &text, const TextStyle &style, qreal width, i
         m_complete = text.isEmpty();
         return;
     }
-    const QString laidOut = withLineSeparators(text);
-    const bool whole = layOut(laidOut, maxLines, maxHeight);
+    bool shortened = false;
+    const QString laidOut = withLineSeparators(shapeableText(text, shortened));
+    const bool whole = layOut(laidOut, maxLines, maxHeight) && !shortened;
     const int total = m_layout->lineCount();
     int keep = maxLines > 0 ? std::min(total, maxLines) : total;
     int fitting = 0;

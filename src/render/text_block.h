@@ -45,7 +45,8 @@ QFont pageFont(const TextStyle &style, const QPaintDevice *device);
 // the lines that fit into `maxHeight` (at least one line is kept). A cut text ends in an
 // ellipsis. Lines are aligned within `width` by the style's alignment. Layout stops at the
 // limits, so its cost follows what is shown, not the length of the text; a box narrower than
-// an ellipsis shows nothing.
+// an ellipsis shows nothing. A grapheme cluster longer than any script needs (more than 32 code
+// points) is shaped with its first 32 only.
 class TextBlock
 {
 public:
@@ -57,6 +58,10 @@ public:
 
     // At most this many lines are laid out, whatever the limits say.
     static constexpr int maxLaidOutLines = 1000;
+    // At most this many characters (UTF-16 units) of a text are shaped; the rest counts as
+    // cut. The lines and height above bound what is shown, this what shaping costs: a box
+    // holds far fewer characters than this, and shaping is what a long text costs.
+    static constexpr qsizetype maxShapedCharacters = 20000;
 
     qreal width() const { return m_width; }
     qreal height() const { return m_height; }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -25,7 +26,101 @@ QStringList listedTemplates(const QString &documents)
     return QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
+int runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUILLBOX_CLI_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return process.exitCode();
+}
+
+// The calls to `syscall` that an import makes, as strace sees them; the process is killed at
+// the `killAt`th when given.
+QStringList tracedCalls(const QString &syscall, const QStringList &importArguments, int killAt = 0)
+{
+    TempDir log;
+    QStringList arguments{"-f", "-qq", "-e", "trace=" + syscall, "-o", log.filePath("trace")};
+    if (killAt > 0)
+        arguments << "-e"
+                  << QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(syscall).arg(killAt);
+    QProcess strace;
+    strace.start(QStringLiteral("strace"),
+                 arguments + QStringList{QStringLiteral(QUILLBOX_CLI_PATH)} + importArguments);
+    EXPECT_TRUE(strace.waitForFinished(60000));
+    QStringList calls;
+    for (const QString &line : QString::fromUtf8(log.read("trace")).split('\n')) {
+        if (line.contains(syscall + "("))
+            calls.append(line);
+    }
+    return calls;
+}
+
 } // namespace
+
+TEST(ImportKillTest, AMergeKilledAtEachOfItsRenamesListsWhollyOldOrWhollyNew)
+{
+    if (QStandardPaths::findExecutable("strace").isEmpty())
+        GTEST_SKIP() << "strace is not installed (scripts/install-deps installs it)";
+    TempDir work;
+    const QByteArray oldDefinition =
+        R"({"formWidth":10,"formHeight":10,"name":"Logo","widgets":[]})";
+    const QByteArray newDefinition =
+        R"({"formWidth":20,"formHeight":20,"name":"Logo","widgets":[]})";
+    const QString oldArchive = work.write(
+        "old/Logo.zip",
+        forgeZip({{"Logo.json", oldDefinition}, {"a.png", "old a"}, {"b.png", "old b"}}));
+    const QString newArchive = work.write("new/Logo.zip", forgeZip({{"Logo.json", newDefinition},
+                                                                    {"a.png", "new a"},
+                                                                    {"c.png", "new c"},
+                                                                    {"sub/d.png", "new d"}}));
+    const auto prepared = [&](const QString &name) {
+        const QString documents = work.filePath(name);
+        EXPECT_EQ(runCli({"import-template", oldArchive, "--documents", documents}), 0);
+        return documents;
+    };
+
+    // Every rename of the merge, and every hard link (the unpacked files and the journal
+    // appear by one, the replaced files are kept by one).
+    int runs = 0;
+    int whollyNew = 0;
+    for (const QString syscall : {"rename", "link", "linkat"}) {
+        const QString counted = prepared("counted-" + syscall);
+        const QStringList all =
+            tracedCalls(syscall, {"import-template", newArchive, "--documents", counted});
+        ASSERT_TRUE(syscall != "rename" || all.size() >= 4)
+            << "one rename at least per new file into the template";
+        for (int killAt = 1; killAt <= all.size(); ++killAt) {
+            SCOPED_TRACE(all[killAt - 1].toStdString());
+            const QString documents = prepared(QStringLiteral("%1-%2").arg(syscall).arg(killAt));
+            tracedCalls(syscall, {"import-template", newArchive, "--documents", documents}, killAt);
+            ++runs;
+
+            EXPECT_EQ(listedTemplates(documents), QStringList{"Logo"});
+            const QString folder = documents + "/quillbox/templates/Logo/";
+            const auto read = [&](const char *name) {
+                QFile file(folder + name);
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+            };
+            const bool isOld = read("Logo.json") == oldDefinition && read("a.png") == "old a" &&
+                               !QFileInfo::exists(folder + "c.png") &&
+                               !QFileInfo::exists(folder + "sub");
+            const bool isNew = read("Logo.json") == newDefinition && read("a.png") == "new a" &&
+                               read("c.png") == "new c" && read("sub/d.png") == "new d";
+            EXPECT_TRUE(isOld || isNew)
+                << read("Logo.json").toStdString() << " / " << read("a.png").toStdString() << " / "
+                << read("c.png").toStdString();
+            EXPECT_EQ(read("b.png"), "old b");
+            whollyNew += isNew ? 1 : 0;
+            // Nothing of the cut-off import is left behind once listed.
+            const QStringList leftovers =
+                QDir(documents + "/quillbox/templates")
+                    .entryList({".quillbox-import-*"}, QDir::Dirs | QDir::Hidden);
+            EXPECT_TRUE(leftovers.isEmpty()) << leftovers.join(',').toStdString();
+        }
+    }
+    std::cout << runs << " kills; the template was wholly new after " << whollyNew
+              << " of them, wholly old after the others\n";
+}
 
 TEST(ImportKillTest, AKilledImportNeverLeavesAListedIncompleteTemplate)
 {

@@ -43,6 +43,18 @@ DocketRecoveryCopy sampleCopy(const QString &value = "12 Dock Road\nSuite 4")
     return copy;
 }
 
+// The start of a PNG whose header declares the size; no pixels follow, none are needed to claim
+// gigabytes.
+QByteArray pngDeclaring(quint32 width, quint32 height)
+{
+    QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const quint32 side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png += char((side >> shift) & 0xff);
+    }
+    return png + QByteArray("\x08\x06\0\0\0", 5) + QByteArray(4, '\0');
+}
+
 class DocketRecoveryTest : public testing::Test
 {
 protected:
@@ -181,6 +193,28 @@ TEST_F(DocketRecoveryTest, OnlyCopiesOfEndedSessionsAreOfferedNewestFirst)
 
     discardDocketRecovery(newer);
     EXPECT_EQ(pendingDocketRecoveries(folder).size(), 1u);
+}
+
+TEST_F(DocketRecoveryTest, ACopyWhoseSignaturesBreakTheLimitsIsDiscardedAndNamedOnce)
+{
+    DocketRecoveryCopy huge = sampleCopy("huge");
+    huge.displayName = QStringLiteral("Huge job");
+    huge.signaturePngs["w_sig"] = pngDeclaring(5790, 5790);
+    data.write("recovery/docket-huge.json", encodeDocketRecoveryCopy(huge));
+    data.write("recovery/docket-damaged.json", "{\"quillboxRecovery\": 1, \"mo");
+    data.write("recovery/docket-fine.json", encodeDocketRecoveryCopy(sampleCopy("fine")));
+
+    QStringList discarded;
+    const std::vector<PendingDocketRecovery> pending = pendingDocketRecoveries(folder, &discarded);
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].copy, sampleCopy("fine"));
+    // A damaged copy is nothing the user made; one whose signatures are too large may be.
+    EXPECT_EQ(discarded, QStringList({"Huge job"}));
+    EXPECT_FALSE(data.exists("recovery/docket-huge.json"));
+
+    discarded.clear();
+    EXPECT_EQ(pendingDocketRecoveries(folder, &discarded).size(), 1u);
+    EXPECT_TRUE(discarded.isEmpty()) << "neither offered nor told again";
 }
 
 // The child: writes ever new states as fast as it can until it is killed.

@@ -1,11 +1,15 @@
 #include "core/exchange/archive_export.h"
 #include "core/exchange/archive_import.h"
+#include "core/exchange/archive_safety.h"
+#include "core/format/definition_file.h"
 #include "core/storage/storage_layout.h"
 #include "exchange_test_zip.h"
 #include "support/temp_dir.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cstdio>
 
@@ -288,4 +292,98 @@ TEST_F(ExchangeExportTest, NamesOurImportRefusesAreLeftOutAndNamed)
     ASSERT_TRUE(imported.ok()) << imported.error().toStdString();
     EXPECT_EQ(imported->folderName, "Shots");
     std::remove(latin1Name.constData()); // beyond what QTemporaryDir can name
+}
+
+TEST(ArchiveLimitTest, NamesTheFileAndTheLimitAnArchiveWouldBreak)
+{
+    constexpr quint64 mib = 1024 * 1024;
+    const std::vector<ArchiveEntrySize> manyFiles(2001, ArchiveEntrySize{"a.png", 1});
+    const std::vector<ArchiveEntrySize> muchInAll(9, ArchiveEntrySize{"a.png", 24 * mib});
+    const struct
+    {
+        const char *name;
+        std::vector<ArchiveEntrySize> entries;
+        QString breach;
+    } cases[] = {
+        {"at every limit",
+         {{"T.json", 4 * mib}, {"a.png", 25 * mib}, {"sub/b.json", 25 * mib}},
+         {}},
+        {"a picture over the file limit",
+         {{"T.json", 10}, {"photo.png", 30'000'000}},
+         R"("photo.png" is 28.7 MiB; the import takes files of at most 25 MiB.)"},
+        {"a definition over its limit",
+         {{"T.JSON", 4 * mib + 1}},
+         R"("T.JSON" is 4.1 MiB; the import takes template and draft files of at most 4 MiB.)"},
+        {"too much in all", muchInAll,
+         "its files add up to 216.0 MiB; the import takes at most 200 MiB in all."},
+        {"too many files", manyFiles, "it would hold 2001 files; the import takes at most 2000."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(archiveLimitBreach(c.entries).value_or(QString()), c.breach) << c.name;
+}
+
+TEST_F(ExchangeExportTest, AnArchiveOurImportWouldRefuseIsNotWrittenAndTheMessageSaysWhy)
+{
+    // Sizes are set with resize: the files are sparse, nothing that large is written.
+    write("templates/Big/Big.json", definitionUsing({"photo.png"}));
+    write("templates/Big/photo.png", "small while planned");
+    write("templates/Def/Def.json", definitionUsing({}));
+    QByteArray manyWidgets = R"({"formWidth":100,"formHeight":100,"widgets":[)";
+    for (std::size_t i = 0; i <= maxFormWidgets; ++i)
+        manyWidgets += QByteArray(i ? "," : "") + R"({"id":"w","type":"text"})";
+    write("templates/Many/Many.json", manyWidgets + "]}");
+    const QString templates = layout.formTemplatesDir;
+    const QString out = root.filePath("out.zip");
+    root.write("out.zip", "older archive");
+
+    const Result<ExportPlan> planned = planTemplateExport(layout, "Big");
+    ASSERT_TRUE(planned.ok());
+    ASSERT_TRUE(QFile::resize(templates + "/Big/photo.png", qint64(maxImportEntryBytes) + 1));
+    ASSERT_TRUE(QFile::resize(templates + "/Def/Def.json", maxDefinitionFileBytes + 1));
+    const QString bigPhoto = "Export failed: \"photo.png\" is 25.1 MiB; the import takes files "
+                             "of at most 25 MiB.";
+    const struct
+    {
+        const char *name;
+        Result<ExportReport> report;
+        QString message;
+    } cases[] = {
+        {"grown since it was planned", writeExportArchive(*planned, out), bigPhoto},
+        {"too large when planned", exportTemplate(layout, "Big", out), bigPhoto},
+        {"definition too large", exportTemplate(layout, "Def", out),
+         "Export failed: \"Def.json\" is 4.1 MiB; the import takes template and draft files of "
+         "at most 4 MiB."},
+        {"definition with too many widgets", exportTemplate(layout, "Many", out),
+         "Export failed: \"Many.json\": it holds more than 10000 widgets, the limit for a "
+         "template or draft file."},
+    };
+    for (const auto &c : cases) {
+        ASSERT_FALSE(c.report.ok()) << c.name;
+        EXPECT_EQ(c.report.error(), c.message) << c.name;
+    }
+    // Refused before the save dialog: the plan itself fails.
+    const Result<ExportPlan> replanned = planTemplateExport(layout, "Big");
+    ASSERT_FALSE(replanned.ok());
+    EXPECT_EQ(replanned.error(), bigPhoto);
+    EXPECT_EQ(root.read("out.zip"), "older archive");
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"out.zip"}));
+}
+
+TEST_F(ExchangeExportTest, AnArchiveLargerThanTheImportTakesIsNotWritten)
+{
+    // Three files within every entry limit that do not compress: together past the ZIP limit.
+    write("templates/Photos/Photos.json", definitionUsing({}));
+    QByteArray noise(qsizetype(maxImportFileBytes / 3 + 1024 * 1024), Qt::Uninitialized);
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
+        write(QStringLiteral("templates/Photos/") + name, noise);
+    const QString out = root.filePath("out.zip");
+    root.write("out.zip", "older archive");
+
+    const Result<ExportReport> report = exportTemplate(layout, "Photos", out);
+    ASSERT_FALSE(report.ok());
+    EXPECT_EQ(report.error(), "Export failed: the archive would be larger than 50 MiB; the import "
+                              "takes ZIP files of at most 50 MiB.");
+    EXPECT_EQ(root.read("out.zip"), "older archive");
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"out.zip"}));
 }

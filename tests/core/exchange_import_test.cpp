@@ -294,6 +294,27 @@ TEST_F(ExchangeImportTest, ADefinitionOverItsLimitIsRefusedByName)
                   draftKind);
 }
 
+TEST_F(ExchangeImportTest, ADefinitionTheReaderWouldRefuseForItsWidgetsIsRefusedByName)
+{
+    // Tiny widgets sharing one id: a few kilobytes zipped, yet every list read them all.
+    const auto definition = [](std::size_t widgets) {
+        QByteArray text = R"({"formWidth":640,"formHeight":640,"widgets":[)";
+        for (std::size_t i = 0; i < widgets; ++i)
+            text +=
+                QByteArray(i ? "," : "") + R"({"id":"a","type":"text","centerX":1,"centerY":1})";
+        return text + "]}";
+    };
+    const Result<ImportReport> fits =
+        importTemplateFromZip(layout, zip("fits.zip", {{"Fits.json", definition(maxFormWidgets)}}));
+    ASSERT_TRUE(fits.ok()) << fits.error().toStdString();
+    EXPECT_EQ(readFormModelFile(fits->folderPath + "/Fits.json")->widgets.size(), maxFormWidgets);
+    expectRefused(
+        zip("Many.zip", {{"Many.json", definition(maxFormWidgets + 1)}, {"logo.png", "png"}}),
+        "ZIP failed safety checks. \"Many.json\": it holds more than 10000 widgets, the limit "
+        "for a template or draft file.",
+        templateKind, true);
+}
+
 TEST_F(ExchangeImportTest, ZipFileOfFiftyMebibytesIsReadAndOneByteMoreIsNot)
 {
     const qint64 limit = 50 * mib;

@@ -89,6 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "name: expected a string"},
         ReadFailure{"widgets object", R"({"formWidth":1,"formHeight":1,"widgets":{}})",
                     "widgets: expected an array"},
+        ReadFailure{"too many widgets", page([] {
+                        std::string widgets = widget();
+                        for (std::size_t i = 0; i < maxFormWidgets; ++i)
+                            widgets += "," + widget();
+                        return widgets;
+                    }()),
+                    "widgets: more than 10000 widgets"},
         ReadFailure{"widget not object", page(widget() + ",3"), "widgets[1]: expected an object"},
         ReadFailure{"priority real", page(widget() + "," + widget(R"("priority":4.0)")),
                     "widgets[1].priority: expected an integer"},
@@ -113,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFailure{"nested text style",
                     page(widget(R"("input":{"inputTextStyle":{"fontSize":"big"}})", "input")),
                     "widgets[0].input.inputTextStyle.fontSize: expected a number"},
+        ReadFailure{"formula number", page(widget(R"("input":{"formula":5})", "input")),
+                    "widgets[0].input.formula: expected a string"},
+        ReadFailure{"numbering array", page(widget(R"("input":{"numbering":["{0}"]})", "input")),
+                    "widgets[0].input.numbering: expected a string"},
+        ReadFailure{"required string", page(widget(R"("input":{"required":"yes"})", "input")),
+                    "widgets[0].input.required: expected a boolean"},
         ReadFailure{"order string", page(widget(R"("signature":{"order":"1"})", "signature")),
                     "widgets[0].signature.order: expected a number"},
         ReadFailure{"button enabled number",
@@ -280,6 +293,39 @@ TEST(FormFormatTest, CanonicalTextRoundTripsByteForByte)
     Result<FormModel2> again = FormModel2::fromJsonString(model->toJsonString());
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(*again, *model);
+}
+
+TEST(FormFormatTest, CalculatedNumberedAndRequiredAreWrittenOnlyWhenSetAfterTheOthers)
+{
+    // Members at their defaults, even when a file spells them out, are left out when written.
+    Result<FormModel2> model = read(page(widget(
+        R"("input":{"inputName":"total","formula":"","numbering":"","required":false})", "input")));
+    ASSERT_TRUE(model.ok()) << model.error().toStdString();
+    const std::string plain = model->toJsonString().toStdString();
+    for (const char *member : {"\"formula\"", "\"numbering\"", "\"required\""})
+        EXPECT_EQ(plain.find(member), std::string::npos) << member << "\n" << plain;
+
+    FormInputProps &input = *model->widgets[0].input;
+    input.formula = QStringLiteral("qty * [Unit Price]");
+    input.numbering = QStringLiteral("INV-{0000}");
+    input.required = true;
+    const std::string text = model->toJsonString().toStdString();
+    const std::size_t style = text.find("\"inputTextStyle\"");
+    const std::size_t formula = text.find("\"formula\": \"qty * [Unit Price]\"");
+    const std::size_t numbering = text.find("\"numbering\": \"INV-{0000}\"");
+    const std::size_t required = text.find("\"required\": true");
+    ASSERT_NE(style, std::string::npos) << text;
+    ASSERT_NE(formula, std::string::npos) << text;
+    ASSERT_NE(numbering, std::string::npos) << text;
+    ASSERT_NE(required, std::string::npos) << text;
+    EXPECT_LT(style, formula);
+    EXPECT_LT(formula, numbering);
+    EXPECT_LT(numbering, required);
+
+    Result<FormModel2> again = FormModel2::fromJsonString(QString::fromStdString(text));
+    ASSERT_TRUE(again.ok()) << again.error().toStdString();
+    EXPECT_EQ(*again, *model);
+    EXPECT_EQ(again->toJsonString().toStdString(), text);
 }
 
 TEST(FormFormatTest, WritingNumbersButtonsByPositionAndLeavesTheModel)

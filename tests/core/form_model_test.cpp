@@ -1,5 +1,7 @@
 #include "core/model/form_model.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace quillbox;
@@ -143,6 +145,23 @@ TEST(FormModelTest, ReadingMakesRepeatedIdsUnique)
                        R"({"id":"a","type":"text","centerX":4,"centerY":4}]})"));
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     EXPECT_EQ(idsOf(read->widgets), (std::vector<QString>{"a", "a_3", "a_2", "a_4"}));
+}
+
+TEST(FormModelTest, TensOfThousandsOfCopiesOfOneIdAreRenamedInOnePass)
+{
+    // Each copy used to search all the suffixes before it: this took many minutes.
+    std::vector<FormWidgetModel> widgets(85'593, FormWidgetModel::textWidget("a", 1, 1));
+    widgets[1].id = "a_3";
+    makeWidgetIdsUnique(widgets);
+    EXPECT_EQ(widgets[0].id, "a");
+    EXPECT_EQ(widgets[1].id, "a_3");
+    EXPECT_EQ(widgets[2].id, "a_2");
+    EXPECT_EQ(widgets[3].id, "a_4");
+    EXPECT_EQ(widgets.back().id, "a_85593");
+    QSet<QString> distinct;
+    for (const FormWidgetModel &widget : widgets)
+        distinct.insert(widget.id);
+    EXPECT_EQ(std::size_t(distinct.size()), widgets.size());
 }
 
 TEST(FormModelTest, OrderedFieldsSortUnsetLastWithoutChangingOrders)

@@ -22,7 +22,8 @@ AppLocalizations tableFor(const QString &name)
 
 TEST(LocalizationTest, EveryTableHasEveryKeyAndMessagesUseTheirArgument)
 {
-    ASSERT_EQ(AppLocalizations::keys().size(), 296u);
+    // Keys are only ever added: fewer means a table lost some.
+    ASSERT_GE(AppLocalizations::keys().size(), 307u);
     for (const QString &locale : tableLocales) {
         const AppLocalizations table = tableFor(locale);
         const QString expectedTable = locale;

@@ -1,3 +1,5 @@
+#include "core/exchange/archive_safety.h"
+#include "core/storage/pasted_images.h"
 #include "core/storage/picked_image.h"
 #include "support/temp_dir.h"
 
@@ -60,4 +62,37 @@ TEST(PickedImageTest, FailuresLeaveNothingBehind)
     const QString odd = dir.write("b.p|g", "bytes");
     EXPECT_FALSE(copyPickedImage(assets, odd, 1).ok());
     EXPECT_TRUE(QDir(assets).entryList(QDir::Files).isEmpty());
+}
+
+TEST(PickedImageTest, APictureLargerThanAnArchiveTakesIsRefusedWithTheReason)
+{
+    TempDir dir;
+    const QString assets = dir.filePath("templates/Invoice");
+    // Sparse: the size is set, not written.
+    const QString huge = dir.write("pictures/scan.png", {});
+    ASSERT_TRUE(QFile::resize(huge, qint64(maxImportEntryBytes) + 1));
+    const QString reason = "\"scan.png\" is 25.1 MiB; a template's pictures may be at most 25 MiB, "
+                           "or it could not be exported.";
+    const struct
+    {
+        const char *name;
+        Result<QString> copied;
+        QString reason;
+    } cases[] = {
+        {"picked", copyPickedImage(assets, huge, 1), reason},
+        {"pasted as a file", copyImageIntoTemplate(huge, assets, 1), reason},
+        {"pasted as a picture",
+         writeImageIntoTemplate(QByteArray(qsizetype(maxImportEntryBytes) + 1, '\0'), assets, 1),
+         "\"pasted.png\" is 25.1 MiB; a template's pictures may be at most 25 MiB, or it could "
+         "not be exported."},
+    };
+    for (const auto &c : cases) {
+        ASSERT_FALSE(c.copied.ok()) << c.name;
+        EXPECT_EQ(c.copied.error(), c.reason) << c.name;
+    }
+    EXPECT_TRUE(QDir(assets).entryList(QDir::Files).isEmpty());
+
+    // At the limit it is still taken.
+    ASSERT_TRUE(QFile::resize(huge, qint64(maxImportEntryBytes)));
+    EXPECT_TRUE(copyPickedImage(assets, huge, 1).ok());
 }

@@ -1,10 +1,12 @@
 // The renderer's looks and its single-widget drawing: what the designer shows of each widget
 // and that one widget drawn alone matches the same widget on the whole page.
 
+#include "core/format/definition_file.h"
 #include "page_probe.h"
 
 #include "support/temp_dir.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -187,6 +189,24 @@ TEST_F(PageRendererTest, ImagesThatExistButCannotBeDrawnAreReported)
     documents.write(QStringLiteral("quillbox/templates/T/pic.png"), pngOf(solid(40, 40, red)));
     documents.write(QStringLiteral("quillbox/templates/T/big.png"), pngOf(solid(60, 60, blue)));
     documents.write(QStringLiteral("quillbox/templates/T/scan.png"), "not a picture");
+    // Cut off half-way, as by an interrupted copy: decoders draw grey for the missing half.
+    const auto encoded = [](const char *format) {
+        QImage photo(200, 200, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(x, y, (x * y) % 256));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, format);
+        return bytes;
+    };
+    for (const char *format : {"jpg", "png"}) {
+        const QByteArray whole = encoded(format);
+        documents.write(QStringLiteral("quillbox/templates/T/whole.") + format, whole);
+        documents.write(QStringLiteral("quillbox/templates/T/half.") + format,
+                        whole.left(whole.size() / 2));
+    }
     const qint64 bigBytes = 60 * 60 * 4;
     struct Case
     {
@@ -202,6 +222,10 @@ TEST_F(PageRendererTest, ImagesThatExistButCannotBeDrawnAreReported)
          {"scan.png", "pic.png", "scan.png"},
          ImageCache::defaultBudgetBytes,
          {"scan.png"}},
+        {"cut off",
+         {"half.jpg", "whole.jpg", "half.png", "whole.png"},
+         ImageCache::defaultBudgetBytes,
+         {"half.jpg", "half.png"}},
         {"larger than the budget", {"big.png"}, bigBytes - 1, {"big.png"}},
         {"the page's pictures together exceed the budget",
          {"big.png", "big.png", "pic.png"},
@@ -230,6 +254,32 @@ TEST_F(PageRendererTest, ImagesThatExistButCannotBeDrawnAreReported)
     EXPECT_EQ(pixelAt(renderPageImage(renderer, 2), onPage(30, 30)), red);
 }
 
+TEST_F(PageRendererTest, ADefinitionOfCombiningMarksRendersAsSoonAsAnyOther)
+{
+    // The largest definition read: a text widget and an input holding one letter each with as
+    // many combining marks as fit in 4 MiB. Each box once took half a minute.
+    const QByteArray marks = QString(950'000, QChar(0x0301)).toUtf8();
+    const QByteArray json =
+        R"({"formWidth":640,"formHeight":640,"widgets":[)"
+        R"({"id":"t","type":"text","centerX":320,"centerY":100,"width":600,"height":100,)"
+        R"("style":{"width":600,"height":100},"text":{"content":"e)" +
+        marks +
+        R"("}},)"
+        R"({"id":"i","type":"input","centerX":320,"centerY":300,)"
+        R"("style":{"width":600,"height":100},"input":{"editableValue":"o)" +
+        marks + R"("}}]})";
+    ASSERT_LE(json.size(), maxDefinitionFileBytes);
+    const Result<FormModel2> model = FormModel2::fromJsonBytes(json);
+    ASSERT_TRUE(model.ok()) << model.error().toStdString();
+    for (const RenderOptions &options :
+         {docketOptions(enUS, now),
+          withLook(docketOptions(enUS, now), PageLook::TemplatePreview)}) {
+        const Result<QImage> image = paintPageImage(PageRenderer(layout, *model, options), 2);
+        ASSERT_TRUE(image.ok()) << image.error().toStdString();
+        EXPECT_EQ(image->size(), QSize(1280, 1280));
+    }
+}
+
 TEST_F(PageRendererTest, PagesBeyondWhatCanBeRenderedAreRefusedNotTruncated)
 {
     const std::int64_t wrapsTo640 = (std::int64_t(1) << 32) + 640;
@@ -242,6 +292,9 @@ TEST_F(PageRendererTest, PagesBeyondWhatCanBeRenderedAreRefusedNotTruncated)
     const Case cases[] = {
         {640, 1180, true},
         {1, maxRenderablePageSide, true},
+        {maxRenderablePageArea / maxRenderablePageSide, maxRenderablePageSide, true},
+        {maxRenderablePageSide, 8191, false}, // its image at twice the size took 2 GB
+        {maxRenderablePageArea / maxRenderablePageSide + 1, maxRenderablePageSide, false},
         {0, 100, false},
         {100, -1, false},
         {maxRenderablePageSide + 1, 100, false},

@@ -115,8 +115,16 @@ TEST_F(RenderCliTest, FailuresExitWithAnError)
     FormModel2 huge = page(200, 100);
     huge.formWidth = (std::int64_t(1) << 32) + 640;
     const QString hugeFile = dir.write(QStringLiteral("H.json"), huge.toJsonString().toUtf8());
+    // A signature whose header claims 5790 x 5790 pixels, far past its box; no pixels follow.
+    const QString hugeSignature = dir.write(
+        QStringLiteral("huge.png"),
+        QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x16\x9e\0\0\x16\x9e\x08\x06\0\0\0\0\0\0\0",
+                   33));
     const Case cases[] = {
         {"unreadable file", {"render", dir.filePath("none.json"), "--out", out}, 1},
+        {"signature larger than its box",
+         {"render", docketFile, "--out", out, "--signature=sig=" + hugeSignature},
+         1},
         {"not a template", {"render", dir.filePath("ink.png"), "--out", out}, 1},
         {"unwritable output", {"render", docketFile, "--out", dir.filePath("no/dir/x.png")}, 1},
         {"unreadable signature",

@@ -172,4 +172,28 @@ TEST_F(TextBlockTest, LayoutStopsAtTheBoxWhateverTheTextsLength)
     EXPECT_TRUE(TextBlock(QStringLiteral("short"), style, 60, 0, infinite, &device).complete());
 }
 
+TEST_F(TextBlockTest, ShapingIsBoundedByCharactersAsWellAsByLines)
+{
+    // One letter with two million marks fits on one line; shaping it took half a minute.
+    const QString marked = QLatin1Char('e') + QString(2'000'000, QChar(0x0301)) + QLatin1Char('x');
+    const TextBlock cluster(marked, style, 300, 0, 1000, &device);
+    ASSERT_EQ(cluster.lines().size(), 1);
+    // The cluster keeps 32 code points and still shows; the letter after it is not lost.
+    EXPECT_EQ(cluster.lines().front(),
+              QLatin1Char('e') + QString(31, QChar(0x0301)) + QLatin1Char('x'));
+    // Marks outside the base plane count as code points, not halves of them.
+    const QString wide = QLatin1Char('a') + QString::fromUcs4(U"\U0001D167").repeated(100);
+    EXPECT_EQ(TextBlock(wide, style, 300, 0, 1000, &device).lines().front(),
+              QLatin1Char('a') + QString::fromUcs4(U"\U0001D167").repeated(31));
+
+    // Many short clusters on one very wide line: only the first characters are shaped, and
+    // the text says it goes on.
+    const QString letters(TextBlock::maxShapedCharacters * 10, QLatin1Char('i'));
+    const TextBlock wideLine(letters, style, 1e9, 1, 1000, &device);
+    EXPECT_FALSE(wideLine.complete());
+    ASSERT_EQ(wideLine.lines().size(), 1);
+    EXPECT_LE(wideLine.lines().front().size(), TextBlock::maxShapedCharacters + 1);
+    EXPECT_TRUE(wideLine.lines().front().endsWith(ellipsis));
+}
+
 } // namespace

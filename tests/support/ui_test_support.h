@@ -2,12 +2,15 @@
 
 #include "support/qt_printers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -40,12 +43,19 @@ inline void cancelDialogAnswers()
         delete poll;
 }
 
-// Presses the button with `objectName` inside `dialog`.
+// Presses the button with `objectName` inside `dialog`. A missing button fails the test and
+// closes the dialog, so the test goes on instead of waiting for its time-out.
 inline void pressButton(QWidget *dialog, const char *objectName)
 {
-    auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(objectName));
-    if (button)
+    // Any button: tool buttons (bold, italic) stand in dialogs beside push buttons.
+    auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(objectName));
+    if (button) {
         QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    }
+    ADD_FAILURE() << "no button " << objectName << " in " << qPrintable(dialog->objectName());
+    if (auto *modal = qobject_cast<QDialog *>(dialog))
+        modal->reject();
 }
 
 // Saves a picture of `widget` when QUILLBOX_SCREENSHOT_DIR is set, so people can look at

@@ -283,6 +283,15 @@ TEST_F(ContentEditorsTest, PickImageWithoutANameUsesTheTemplatesFolderAndReports
     EXPECT_TRUE(snack().startsWith("Error picking image: ")) << snack().toStdString();
     EXPECT_EQ(widget("image").image->assetPath, name);
 
+    // A picture too large for an archive would make the template impossible to export.
+    const QString huge = documents.write("big.png", {});
+    ASSERT_TRUE(QFile::resize(huge, 25 * 1024 * 1024 + 1)); // sparse: nothing that large written
+    platform.fileAnswers.enqueue(huge);
+    edit("image", [](QDialog *dialog) { clickIn(dialog, "pickImageButton"); });
+    EXPECT_EQ(snack(), "Error picking image: \"big.png\" is 25.1 MiB; a template's pictures may "
+                       "be at most 25 MiB, or it could not be exported.");
+    EXPECT_EQ(widget("image").image->assetPath, name);
+
     // Choosing nothing changes nothing and says nothing.
     const int steps = stack.count();
     platform.fileAnswers.enqueue(std::nullopt);

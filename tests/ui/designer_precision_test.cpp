@@ -1,7 +1,11 @@
 // The designer's precision tools driven with the real mouse and keys: selection and the rubber
 // band, smart guides, align, the geometry panel, copy and paste, zoom and rulers.
 
+#include "core/storage/picture_claims.h"
+#include "core/storage/template_listing.h"
 #include "support/app_test.h"
+#include "support/fifo_guard.h"
+#include "support/temp_dir.h"
 #include "ui/designer/arrange_actions.h"
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_page.h"
@@ -31,6 +35,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -777,4 +782,45 @@ TEST_F(DesignerPrecisionTest, ResizingSnapsTheDraggedEdgeOnly)
     undo().undo();
     drag(at({215, 440}), at({215 + 77, 440}), Qt::AltModifier);
     EXPECT_EQ(widget("r").style->width, 197);
+}
+
+TEST_F(DesignerPrecisionTest, APastedPictureFileIsClaimedAndAFifoIsNeverRead)
+{
+    TempDir elsewhere;
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString png = elsewhere.filePath("red.png");
+    ASSERT_TRUE(red.save(png));
+    FifoGuard fifo(elsewhere.filePath("pipe.png"));
+    ASSERT_TRUE(fifo.made());
+    FormModel2 unnamed = FormModel2::defaultForm();
+    unnamed.name.reset();
+    openExisting(unnamed);
+
+    const auto pasteFile = [&](const QString &path) {
+        auto *data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(path)});
+        QGuiApplication::clipboard()->setMimeData(data);
+        key(Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto images = [&] {
+        QStringList names;
+        for (const FormWidgetModel &widget : model().widgets) {
+            if (widget.image)
+                names.append(widget.image->assetPath);
+        }
+        return names;
+    };
+    pasteFile(elsewhere.filePath("pipe.png"));
+    EXPECT_FALSE(fifo.rescued()) << "the page waited on a FIFO";
+    EXPECT_TRUE(images().isEmpty()) << "a FIFO is no picture (its address may come as text)";
+
+    // A template without a name keeps its pictures loose in the templates folder: claimed, so
+    // that a listing (in any running copy) leaves them alone.
+    pasteFile(png);
+    ASSERT_EQ(images().size(), 1);
+    const QString name = images().first();
+    EXPECT_TRUE(claimedPictures(storage.formTemplatesDir).contains(name));
+    ASSERT_TRUE(listValidTemplateNames(storage.formTemplatesDir).ok());
+    EXPECT_TRUE(QFileInfo::exists(storage.formTemplatesDir + "/" + name));
 }

@@ -152,3 +152,33 @@ TEST_F(DocketRecoveryPageTest, SavingTheDraftOrLeavingOnPurposeRemovesTheCopy)
     QTest::qWait(20); // the page goes a moment later
     EXPECT_TRUE(copies().isEmpty());
 }
+
+TEST_F(DocketRecoveryPageTest, ACopyWhoseSignaturesAreTooLargeIsDiscardedWithAMessage)
+{
+    // Planted or damaged: the signature's header claims 5790 x 5790 pixels.
+    DocketRecoveryCopy copy;
+    copy.displayName = QStringLiteral("zReceipt");
+    copy.model = FormModel2::fromJsonString(
+                     R"({"formWidth":300,"formHeight":200,"name":"zReceipt","widgets":[)"
+                     R"({"id":"w_sig","type":"signature","centerX":50,"centerY":150}]})")
+                     .value();
+    QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x16\x9e\0\0\x16\x9e\x08\x06\0\0\0", 29);
+    copy.signaturePngs.insert("w_sig", png + QByteArray(4, '\0'));
+    QDir().mkpath(folder());
+    QFile planted(folder() + "/docket-planted.json");
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write(encodeDocketRecoveryCopy(copy));
+    planted.close();
+
+    bool asked = false;
+    whenDialogShows([&](QDialog *dialog) {
+        asked = true;
+        dialog->reject();
+    });
+    startApp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !snack().isEmpty(); }));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(snack(), "The unsaved docket \"zReceipt\" could not be recovered and was discarded: "
+                       "its signature images are larger than a docket may hold.");
+    EXPECT_TRUE(copies().isEmpty());
+}

@@ -3,6 +3,7 @@
 #include "core/docket/docket_model.h"
 #include "core/exchange/archive_export.h"
 #include "support/app_test.h"
+#include "support/tiny_disk.h"
 #include "ui/exchange/export_pages.h"
 #include "ui/home/home_page_menu.h"
 #include "ui/shell/background_work.h"
@@ -79,6 +80,7 @@ TEST_F(ExchangePagesTest, TemplateExportsAndImportsBackThroughTheMenus)
     click(current(), "exportTemplateButton");
     auto *exportPage = qobject_cast<ExportTemplatesPage *>(current());
     ASSERT_NE(exportPage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([exportPage] { return !exportPage->isLoading(); }));
     saveScreenshot(app.get(), "export_templates");
 
     TempDir out;
@@ -99,7 +101,11 @@ TEST_F(ExchangePagesTest, TemplateExportsAndImportsBackThroughTheMenus)
     platform.fileAnswers.enqueue(zip);
     EXPECT_EQ(snackAfterClick(current(), "importTemplateButton"),
               "Imported template into \"zInvoice 2\".");
-    EXPECT_EQ(documents.read("quillbox/templates/zInvoice 2/zInvoice 2.json"), original);
+    // It takes its new name, so its pictures are looked up in its own folder.
+    FormModel2 renamed = FormModel2::fromJsonBytes(original).value();
+    renamed.name = QStringLiteral("zInvoice 2");
+    EXPECT_EQ(QString::fromUtf8(documents.read("quillbox/templates/zInvoice 2/zInvoice 2.json")),
+              renamed.toJsonString());
     EXPECT_EQ(documents.read("quillbox/templates/zInvoice/zInvoice.json"), original);
 
     platform.fileAnswers.enqueue(out.filePath("missing.zip"));
@@ -239,6 +245,10 @@ TEST_F(ExchangePagesTest, FileDialogsStartInTheDocumentsFolderOrTheFolderUsedLas
     startApp();
     click(current(), "templateMenuButton");
     click(current(), "exportTemplateButton");
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        auto *exportPage = qobject_cast<ExportTemplatesPage *>(current());
+        return exportPage && !exportPage->isLoading();
+    }));
     platform.fileAnswers.enqueue(std::nullopt);
     click(current()->findChild<QWidget *>("card_zOrder"), "exportButton");
     EXPECT_EQ(platform.suggestedPaths.last(), out.filePath("zOrder.zip"));
@@ -252,4 +262,23 @@ TEST_F(ExchangePagesTest, FileDialogsStartInTheDocumentsFolderOrTheFolderUsedLas
     platform.fileAnswers.enqueue(std::nullopt);
     click(current()->findChild<QWidget *>("card_zOrder"), "exportButton");
     EXPECT_EQ(platform.suggestedPaths.last(), documents.filePath("zOrder.zip"));
+}
+
+TEST_F(ExchangePagesTest, AFullDiskIsToldInTheInterfaceLanguageNamingTheFile)
+{
+    TinyDisk disk;
+    QB_SKIP_WITHOUT_TINY_DISK(disk);
+    disk.fill();
+    ASSERT_TRUE(settings->setLocale({"de", "", "DE"}).ok());
+    click(current(), "templateMenuButton");
+    click(current(), "exportTemplateButton");
+    auto *exportPage = qobject_cast<ExportTemplatesPage *>(current());
+    ASSERT_NE(exportPage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([exportPage] { return !exportPage->isLoading(); }));
+
+    const QString zip = disk.filePath("zInvoice.zip");
+    platform.fileAnswers.enqueue(zip);
+    EXPECT_EQ(snackAfterClick(current()->findChild<QWidget *>("card_zInvoice"), "exportButton"),
+              "Der Datenträger ist voll: " + zip + " konnte nicht geschrieben werden.");
+    EXPECT_TRUE(disk.files().isEmpty());
 }

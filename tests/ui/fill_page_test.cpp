@@ -56,6 +56,12 @@ protected:
 
     FillDocketPage *fill() const { return page<FillDocketPage>(); }
 
+    // Submit renders and writes on a worker thread; this waits until it is done or stopped.
+    void waitForSubmission()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !fill() || !fill()->isSubmitting(); }));
+    }
+
     InputTextField *field(const QString &widgetId) const
     {
         QWidget *card = current()->findChild<QWidget *>("inputCard_" + widgetId);
@@ -100,6 +106,7 @@ protected:
             pressButton(dialog, "okButton");
         });
         click(current(), "saveFormButton");
+        waitForSubmission();
     }
 
     QScrollBar *scrollBar() const
@@ -197,6 +204,7 @@ TEST_F(FillPageTest, AStoppedSubmissionLeavesThePageAsItWas)
         pressButton(dialog, "okButton");
     });
     click(current(), "saveFormButton");
+    waitForSubmission();
     EXPECT_EQ(question, "Overwrite existing completed docket?");
     ASSERT_NE(fill(), nullptr);
     EXPECT_FALSE(fill()->inputsLocked());
@@ -210,6 +218,36 @@ TEST_F(FillPageTest, AStoppedSubmissionLeavesThePageAsItWas)
     EXPECT_EQ(snack(), "Submit failed: no share sheet");
     EXPECT_TRUE(QFileInfo::exists(storage.completeFormsDir + "/shared.png"));
     ASSERT_NE(fill(), nullptr);
+}
+
+TEST_F(FillPageTest, SubmitRendersOffTheInterfaceThreadAndNamesAPageTooLargeToStore)
+{
+    // Each side is within bounds, yet the stored image at twice the size would take 2 GB.
+    openFill("zInvoice", [](FormModel2 &model) {
+        model.formWidth = 16384;
+        model.formHeight = 8191;
+    });
+    submitAs("huge");
+    EXPECT_EQ(snack(), "Submit failed: the page size 16384 x 8191 cannot be rendered (the page "
+                       "may cover at most 16777216 square units, as 4096 x 4096 does)");
+    ASSERT_NE(fill(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(storage.completeFormsDir + "/huge.png"));
+
+    // A page that can be stored: the interface thread is free while it renders.
+    app->pages()->popToFirst();
+    openFill("zInvoice");
+    whenDialogShows([](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("textField")->setText("later");
+        pressButton(dialog, "okButton");
+    });
+    click(current(), "saveFormButton");
+    ASSERT_NE(fill(), nullptr);
+    EXPECT_TRUE(fill()->isSubmitting());
+    EXPECT_FALSE(QFileInfo::exists(storage.completeFormsDir + "/later.png"));
+    click(current(), "saveFormButton"); // a second Submit meanwhile is ignored
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
+    EXPECT_TRUE(QFileInfo::exists(storage.completeFormsDir + "/later.png"));
+    EXPECT_EQ(platform.shared.size(), 1);
 }
 
 TEST_F(FillPageTest, ACardWarnsWhileItsValueWillNotFitThePage)
@@ -282,6 +320,7 @@ TEST_F(FillPageTest, AnImageThatCannotBeDrawnIsAskedAboutBeforeSubmitting)
             pressButton(dialog, "okButton");
         });
         click(current(), "saveFormButton");
+        waitForSubmission();
     };
 
     submitAnswering("cancelButton");
@@ -304,6 +343,7 @@ TEST_F(FillPageTest, AnImageThatCannotBeDrawnIsAskedAboutBeforeSubmitting)
         pressButton(dialog, "okButton");
     });
     click(current(), "saveFormButton");
+    waitForSubmission();
     EXPECT_FALSE(title.isEmpty());
     ASSERT_NE(fill(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(storage.completeFormsDir + "/pictured.png"));
@@ -537,6 +577,27 @@ TEST_F(FillPageTest, ChangesKeepFocusCaretAndScrollPosition)
     saveLock();
     ASSERT_FALSE(notes.isNull());
     EXPECT_EQ(scrollBar()->value(), scrolled);
+}
+
+TEST_F(FillPageTest, ADraftIsNeverSavedThroughALinkedFolder)
+{
+    openFill("zReceipt");
+    TempDir elsewhere;
+    elsewhere.write("precious.txt", "keep me");
+    QDir().mkpath(storage.usedFormsDir);
+    ASSERT_TRUE(QFile::link(elsewhere.path(), storage.usedFormsDir + "/Linked"));
+    whenDialogShows([](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("textField")->setText("Linked");
+        // Should the page ask before replacing the folder's files, the answer is yes.
+        whenDialogShows([](QDialog *question) { pressButton(question, "confirmButton"); });
+        pressButton(dialog, "okButton");
+    });
+    pressKeys(QKeyCombination(Qt::ControlModifier, Qt::Key_S));
+    EXPECT_EQ(snack(), "The draft docket \"Linked\" is a link to another folder. A draft is "
+                       "never saved through a link: choose another name.");
+    EXPECT_EQ(elsewhere.read("precious.txt"), "keep me");
+    EXPECT_FALSE(elsewhere.exists("Linked.json"));
+    cancelDialogAnswers();
 }
 
 TEST_F(FillPageTest, LeavingAsksAndCancelOrEnterStays)

@@ -303,9 +303,12 @@ TEST_F(HelpPageTest, SearchListsMatchingTitlesAndShowsTheChosenTopic)
                           results->visualItemRect(first).center());
     });
     triggerSearch();
-    EXPECT_EQ(all.size(), 20);
-    EXPECT_EQ(signTitles, (QStringList{"Signatures", "Saving / locking signatures"}));
-    EXPECT_EQ(spacedTitles, (QStringList{"Saving / locking signatures"}));
+    EXPECT_EQ(all.size(), 29);
+    // Title hits first; topics that only speak of signing follow.
+    ASSERT_GE(signTitles.size(), 3);
+    EXPECT_EQ(signTitles.mid(0, 2), (QStringList{"Signatures", "Saving / locking signatures"}));
+    // The space takes part: of the titles, only the one with a word starting "sign".
+    EXPECT_EQ(spacedTitles.first(), "Saving / locking signatures");
     ASSERT_NE(help(), nullptr) << "choosing a result keeps help open";
     EXPECT_EQ(topicTitle(), "Signatures");
 
@@ -325,6 +328,69 @@ TEST_F(HelpPageTest, SearchListsMatchingTitlesAndShowsTheChosenTopic)
     whenDialogShows([](QDialog *dialog) { pressButton(dialog, "closeButton"); });
     triggerSearch();
     EXPECT_EQ(topicTitle(), "Order Inputs");
+}
+
+TEST_F(HelpPageTest, SearchFindsWordsInsideTopicsAndOpensThem)
+{
+    openHelpFrom(std::nullopt);
+    resizeTo(1000);
+    struct Seen
+    {
+        QStringList titles;
+        QStringList secondLines;
+    };
+    const auto search = [&](const QString &query, const QString &shot, int chooseRow) {
+        Seen seen;
+        whenDialogShows([&](QDialog *dialog) {
+            auto *results = dialog->findChild<QListWidget *>("helpSearchResults");
+            QTest::keyClicks(dialog->findChild<QLineEdit *>("helpSearchField"), query);
+            seen.titles = resultTitles(results);
+            for (int row = 0; row < results->count(); ++row)
+                seen.secondLines.append(results->item(row)->data(Qt::UserRole + 1).toString());
+            saveScreenshot(dialog, shot);
+            if (chooseRow < results->count())
+                QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                                  results->visualItemRect(results->item(chooseRow)).center());
+            else
+                pressButton(dialog, "closeButton");
+        });
+        triggerSearch();
+        return seen;
+    };
+
+    const AppLocalizations english = AppLocalizations::english();
+    // "pdf" is in no title but one, yet spoken of in several topics: the titled one leads, and
+    // the others show the words they hold instead of their subtitle.
+    const Seen pdf = search("pdf", "help_search_pdf_en", 1);
+    ASSERT_GE(pdf.titles.size(), 3);
+    EXPECT_EQ(pdf.titles.first(), english.helpTopicPdfTitle());
+    EXPECT_TRUE(pdf.titles.contains(english.helpTopicSubmittingSharingTitle()));
+    EXPECT_TRUE(pdf.titles.contains(english.helpTopicPrintingTitle()) ||
+                pdf.titles.contains(english.helpTopicFillingInputsTitle()));
+    for (qsizetype row = 1; row < pdf.secondLines.size(); ++row)
+        EXPECT_TRUE(pdf.secondLines[row].contains("PDF", Qt::CaseInsensitive))
+            << pdf.secondLines[row].toStdString();
+    EXPECT_EQ(topicTitle(), pdf.titles[1]) << "a hit inside a topic opens that topic";
+    saveScreenshot(app.get(), "help_after_search_pdf_en");
+
+    const Seen print = search("print", "help_search_print_en", 0);
+    ASSERT_FALSE(print.titles.isEmpty());
+    EXPECT_EQ(print.titles.first(), english.helpTopicPrintingTitle());
+    EXPECT_EQ(topicTitle(), english.helpTopicPrintingTitle());
+
+    // The same in the languages of the other scripts: the words are looked up in the table
+    // the page shows.
+    for (const auto &[label, locale] : {std::pair{QStringLiteral("日本語 (日本)"), "ja"},
+                                        std::pair{QStringLiteral("اردو (پاکستان)"), "ur"}}) {
+        chooseLocale(label);
+        const AppLocalizations texts = lookupAppLocalizations(parseLocaleName(locale)).value();
+        const Seen found = search("PDF", QStringLiteral("help_search_pdf_") + locale, 0);
+        ASSERT_GE(found.titles.size(), 3) << locale;
+        EXPECT_EQ(found.titles.first(), texts.helpTopicPdfTitle()) << locale;
+        EXPECT_TRUE(found.titles.contains(texts.helpTopicSubmittingSharingTitle())) << locale;
+        EXPECT_EQ(topicTitle(), texts.helpTopicPdfTitle()) << locale;
+        saveScreenshot(app.get(), QStringLiteral("help_topic_pdf_") + locale);
+    }
 }
 
 TEST_F(HelpPageTest, DocumentationLinkOpensTheSiteAndReportsAFailure)

@@ -159,6 +159,12 @@ TEST_F(LanguagesTest, ADocketRendersTheSameBytesInEveryInterfaceLanguage)
             capturePagePng(PageRenderer(storage, docket, std::move(options)), 2);
         ASSERT_TRUE(png.ok());
         EXPECT_TRUE(*png == expected) << "differs from the command line's render";
+        if (const QString folder = qEnvironmentVariable("QUILLBOX_SCREENSHOT_DIR");
+            !folder.isEmpty() && QDir().mkpath(folder)) {
+            QFile shot(folder + "/docket_interface_" + language + ".png");
+            if (shot.open(QIODevice::WriteOnly))
+                shot.write(*png);
+        }
 
         // The fill page measures with the same font: a date that fits is not warned about.
         auto *fill = new FillDocketPage(app->context(), FillDocketMode::newFromTemplate, "zReceipt",

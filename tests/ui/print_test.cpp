@@ -85,6 +85,11 @@ protected:
             pressButton(dialog, "okButton");
         });
         click(fill, "saveFormButton");
+        // Submit renders and writes on a worker thread.
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            auto *page = qobject_cast<FillDocketPage *>(current());
+            return !page || !page->isSubmitting();
+        }));
     }
 
     static void answerQuestions(QList<bool> answers)

@@ -3,6 +3,7 @@
 #include "support/app_test.h"
 #include "ui/home/edit_existing_form_page.h"
 
+#include <QFutureWatcher>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -18,7 +19,17 @@ protected:
     {
         click(current(), "templateMenuButton");
         click(current(), "editTemplateButton");
+        waitForList();
         return page<EditExistingFormPage>();
+    }
+
+    // The list is made on a worker thread.
+    void waitForList()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            auto *list = page<EditExistingFormPage>();
+            return list && !list->isLoading();
+        }));
     }
 
     QStringList cardNames() const
@@ -62,6 +73,22 @@ TEST_F(TemplateListTest, ListsTemplatesAndProtectsBuiltInsWhateverTheirCase)
     saveScreenshot(app.get(), "template_list_en");
 }
 
+TEST_F(TemplateListTest, TheListIsMadeOffTheInterfaceThreadOnce)
+{
+    writeTemplate("Mine");
+    click(current(), "templateMenuButton");
+    click(current(), "editTemplateButton");
+    auto *list = page<EditExistingFormPage>();
+    ASSERT_NE(list, nullptr);
+    // Nothing is listed until the worker's result arrives through the event loop.
+    EXPECT_TRUE(list->isLoading());
+    EXPECT_TRUE(cardNames().isEmpty());
+    // The push that shows the page must not start a second listing beside the first.
+    EXPECT_EQ(list->findChildren<QFutureWatcherBase *>().size(), 1);
+    waitForList();
+    EXPECT_TRUE(cardNames().contains("Mine"));
+}
+
 TEST_F(TemplateListTest, AnEmptyFolderSaysSo)
 {
     QDir(storage.formTemplatesDir).removeRecursively();
@@ -96,6 +123,7 @@ TEST_F(TemplateListTest, DeleteAsksWithCancelAsDefaultAndKeepsASubfolder)
 
     whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
     QTest::mouseClick(cardButton("Mine", "deleteButton"), Qt::LeftButton);
+    waitForList();
     EXPECT_FALSE(QFileInfo::exists(storage.formTemplatesDir + "/Mine/Mine.json"));
     EXPECT_FALSE(QFileInfo::exists(storage.formTemplatesDir + "/Mine/logo.png"));
     EXPECT_TRUE(QFileInfo::exists(storage.formTemplatesDir + "/Mine/keep/inner.txt"));
@@ -119,6 +147,7 @@ TEST_F(TemplateListTest, OpenShowsTheDesignerAndTheListReloadsWhenItCloses)
     whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
     app->pages()->requestPop();
     ASSERT_NE(page<EditExistingFormPage>(), nullptr);
+    waitForList();
     EXPECT_TRUE(cardNames().contains("Saved meanwhile"));
 }
 

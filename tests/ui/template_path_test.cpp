@@ -161,6 +161,7 @@ TEST_F(TemplatePathTest, NewTemplateSavedReopenedFilledAndSubmitted)
     click(current(), "editTemplateButton");
     auto *list = page<EditExistingFormPage>();
     ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isLoading(); }));
     QWidget *card = list->findChild<QWidget *>("card_Path Test");
     ASSERT_NE(card, nullptr);
     click(card, "openButton");

@@ -3,6 +3,7 @@
 #include "core/format/definition_file.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
+#include "core/storage/template_removal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -114,20 +115,7 @@ Result<FormModel2> readNamedFolderModel(const QString &parent, const QString &na
 
 Result<void> deleteFilesThenFolder(const QString &folder)
 {
-    // An empty path would mean the working folder.
-    if (folder.isEmpty())
-        return fail(QStringLiteral("No folder to delete"));
-    const QDir dir(folder);
-    if (!dir.exists())
-        return {};
-    if (!QFileInfo(folder).isReadable())
-        return fail(QStringLiteral("Cannot list %1").arg(folder));
-    for (const QFileInfo &entry :
-         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        QFile::remove(entry.filePath());
-    }
-    QDir().rmdir(folder);
-    return {};
+    return deleteFolderWithoutFollowingLinks(folder);
 }
 
 } // namespace quillbox

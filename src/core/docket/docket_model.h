@@ -47,7 +47,8 @@ Result<QStringList> listNamedFolders(const QString &parent);
 Result<FormModel2> readNamedFolderModel(const QString &parent, const QString &name);
 
 // Deletes the files directly inside the folder, then the folder if it is then empty.
-// Single failures are skipped: a folder with sub-folders stays, without its files.
+// Single failures are skipped: a folder with sub-folders stays, without its files. A folder
+// that is a link loses the link only.
 Result<void> deleteFilesThenFolder(const QString &folder);
 
 } // namespace quillbox

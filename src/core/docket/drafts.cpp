@@ -4,6 +4,7 @@
 #include "core/format/definition_file.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
+#include "core/storage/link_free_path.h"
 
 #include <QDebug>
 #include <QDir>
@@ -36,7 +37,9 @@ Result<void> copyReferencedDocketImagesToDraftDir(const StorageLayout &storage, 
         const QString target = QDir(draftFolder).filePath(base);
         if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
             continue;
-        if (QFileInfo::exists(source))
+        // A link's target may be any file of the user's: it is never copied in (and exported).
+        const QFileInfo sourceInfo(source);
+        if (sourceInfo.exists() && !isLinkOrJunction(sourceInfo))
             QB_TRY(copyFileAtomically(source, target));
     }
     return {};
@@ -63,6 +66,13 @@ void cleanupDraftFolder(const QString &draftFolder, const QString &jsonName)
     }
 }
 
+bool draftPathHasLink(const StorageLayout &storage, const QString &name)
+{
+    const QString folder = draftFolderPath(storage, name);
+    return !folder.isEmpty() &&
+           !staysInside(folder, folder + QLatin1Char('/') + name + QStringLiteral(".json"));
+}
+
 Result<FormModel2> writeDraft(const StorageLayout &storage, FormModel2 &model, const QString &name,
                               const std::optional<QString> &sourceDraftName)
 {
@@ -71,6 +81,9 @@ Result<FormModel2> writeDraft(const StorageLayout &storage, FormModel2 &model, c
     if (!QDir().mkpath(storage.usedFormsDir))
         return fail(QStringLiteral("Cannot create folder %1").arg(storage.usedFormsDir));
     const QString folder = draftFolderPath(storage, name);
+    if (draftPathHasLink(storage, name))
+        return fail(
+            QStringLiteral("%1 is a link; a draft is never saved through a link").arg(folder));
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("Cannot create folder %1").arg(folder));
     FormModel2 clone = cloneModelWithoutSignatures(model);

@@ -14,14 +14,19 @@ namespace quillbox {
 // name.
 QString draftFolderPath(const StorageLayout &storage, const QString &name);
 
+// True when the draft NAME's folder, or its definition, is a link: a draft is never saved
+// through one (saving cleans the folder, which would empty the link's target).
+bool draftPathHasLink(const StorageLayout &storage, const QString &name);
+
 // Writes the draft NAME from a copy of `model`: images copied beside it with bare file
 // names, the JSON file written atomically, stale files removed. Returns the copy as saved,
 // which becomes the fill page's model. The overwrite question comes first; a name that fails
-// the folder-name check is refused with its reason.
+// the folder-name check, or one whose folder is a link, is refused with its reason.
 Result<FormModel2> writeDraft(const StorageLayout &storage, FormModel2 &model, const QString &name,
                               const std::optional<QString> &sourceDraftName);
 
 // Copies every referenced image into `draftFolder` and reduces `assetPath` to the bare name.
+// A file that is a link is not copied: the draft then shows that image as missing.
 Result<void> copyReferencedDocketImagesToDraftDir(const StorageLayout &storage, FormModel2 &model,
                                                   const std::optional<QString> &sourceDraftName,
                                                   const QString &draftFolder);

@@ -1,5 +1,6 @@
 #include "recovery.h"
 
+#include "core/docket/signature_limits.h"
 #include "core/format/json_text.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
@@ -113,7 +114,11 @@ QByteArray encodeDocketRecoveryCopy(const DocketRecoveryCopy &copy)
     return QByteArray::fromStdString(writeJsonText(root));
 }
 
-Result<DocketRecoveryCopy> decodeDocketRecoveryCopy(const QByteArray &bytes)
+namespace {
+
+// `overLimits` gets the docket's name when its signatures are what breaks the limits: the user
+// is told of such a copy, which may be their own work, not of a merely damaged one.
+Result<DocketRecoveryCopy> decodeCopy(const QByteArray &bytes, QString *overLimits)
 {
     if (bytes.size() > maxRecoveryFileBytes)
         return damaged("too large");
@@ -167,6 +172,12 @@ Result<DocketRecoveryCopy> decodeDocketRecoveryCopy(const QByteArray &bytes)
             return damaged("signature image");
         copy.signaturePngs.insert(QString::fromStdString(id), *decoded);
     }
+    // Checked before anything decodes them: a few kilobytes of PNG may claim gigabytes.
+    if (const Result<void> fits = checkSignatureLimits(copy.signaturePngs, copy.model); !fits) {
+        if (overLimits)
+            *overLimits = copy.displayName;
+        return fail(QStringLiteral("damaged recovery copy: ") + fits.error());
+    }
 
     const nlohmann::json &pads = member("padStrokes");
     if (!pads.is_object() || pads.size() > maxSignatures)
@@ -198,6 +209,13 @@ Result<DocketRecoveryCopy> decodeDocketRecoveryCopy(const QByteArray &bytes)
         copy.padStrokes.insert(QString::fromStdString(id), std::move(padStrokes));
     }
     return copy;
+}
+
+} // namespace
+
+Result<DocketRecoveryCopy> decodeDocketRecoveryCopy(const QByteArray &bytes)
+{
+    return decodeCopy(bytes, nullptr);
 }
 
 DocketRecovery::DocketRecovery(const QString &folder, Snapshot snapshot, QObject *parent)
@@ -261,7 +279,8 @@ void DocketRecovery::remove()
     m_written = false;
 }
 
-std::vector<PendingDocketRecovery> pendingDocketRecoveries(const QString &folder)
+std::vector<PendingDocketRecovery> pendingDocketRecoveries(const QString &folder,
+                                                           QStringList *discardedOverLimits)
 {
     std::vector<PendingDocketRecovery> pending;
     const QDir dir(folder);
@@ -284,13 +303,16 @@ std::vector<PendingDocketRecovery> pendingDocketRecoveries(const QString &folder
             continue;
         }
         Result<DocketRecoveryCopy> copy = damaged("too large");
+        QString overLimits;
         if (file.size() <= maxRecoveryFileBytes) {
             const Result<QByteArray> bytes = readWholeFile(file.filePath());
-            copy = bytes ? decodeDocketRecoveryCopy(*bytes) : damaged("unreadable");
+            copy = bytes ? decodeCopy(*bytes, &overLimits) : damaged("unreadable");
         }
         if (!copy) {
             qDebug().noquote() << "Removing recovery copy" << file.filePath() << copy.error();
             QFile::remove(file.filePath());
+            if (discardedOverLimits && !overLimits.isNull())
+                discardedOverLimits->append(overLimits);
             continue;
         }
         pending.push_back({file.filePath(), std::move(copy).value(), file.lastModified()});

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -101,7 +102,10 @@ struct PendingDocketRecovery
 
 // The copies in `folder` whose session is no longer running, newest first. Copies that cannot be
 // read are removed; so are the leftovers (lock, unfinished temporary file) of ended sessions.
-std::vector<PendingDocketRecovery> pendingDocketRecoveries(const QString &folder);
+// The names of the dockets whose copies went because their signatures break the limits (see
+// checkSignatureLimits) are added to `discardedOverLimits`, to be told to the user.
+std::vector<PendingDocketRecovery>
+pendingDocketRecoveries(const QString &folder, QStringList *discardedOverLimits = nullptr);
 
 // Removes a pending copy (after it was recovered into a new session or discarded).
 void discardDocketRecovery(const QString &filePath);

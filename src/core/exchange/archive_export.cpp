@@ -1,10 +1,12 @@
 #include "archive_export.h"
 
+#include "core/exchange/archive_safety.h"
 #include "core/exchange/zip_io.h"
 #include "core/format/definition_file.h"
 #include "core/model/form_model.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
+#include "core/storage/write_errors.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +19,7 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 
 namespace quillbox {
 namespace {
@@ -30,6 +33,59 @@ Error exportFailed(const QString &reason)
 {
     qCDebug(lcExchange) << "export failed:" << reason;
     return fail(QStringLiteral("Export failed."));
+}
+
+// The reason is the user's to act on: a limit the archive would break, a full disk.
+Error exportRefused(const QString &reason)
+{
+    return fail(QStringLiteral("Export failed: ") + reason);
+}
+
+// An archive that our own import refuses helps no one: its number and sizes of files are held
+// to the import's limits before the save dialog opens.
+Result<void> checkExportSizes(const ExportPlan &plan, bool measureAgain)
+{
+    std::vector<ArchiveEntrySize> sizes;
+    sizes.reserve(plan.entries.size());
+    for (const ExportEntry &entry : plan.entries) {
+        const qint64 size =
+            measureAgain ? std::max(entry.size, QFileInfo(entry.sourcePath).size()) : entry.size;
+        sizes.push_back({entry.name, quint64(std::max<qint64>(size, 0))});
+    }
+    if (const std::optional<QString> breach = archiveLimitBreach(sizes))
+        return exportRefused(*breach);
+    return {};
+}
+
+// The sizes again (the files may have changed since the plan), and each definition at the root
+// read as the import reads it, within the reader's limits.
+Result<void> checkExportLimits(const ExportPlan &plan)
+{
+    QB_TRY(checkExportSizes(plan, true));
+    for (const ExportEntry &entry : plan.entries) {
+        if (entry.name.contains(QLatin1Char('/')) ||
+            !entry.name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+            continue;
+        if (const Result<void> readable = checkDefinitionLimits(entry.sourcePath); !readable)
+            return exportRefused(QStringLiteral("\"%1\": %2").arg(entry.name, readable.error()));
+    }
+    return {};
+}
+
+// The failure of the finished archive's write, told when the user can act on it.
+Error archiveWriteFailed(zip_t *archive, const QString &zipPath)
+{
+    switch (zipSystemError(archive)) {
+    case ENOSPC:
+        return fail(diskFullMessage(zipPath));
+    case EFBIG:
+        return exportRefused(
+            QStringLiteral("the archive would be larger than %1 MiB; the import takes ZIP files "
+                           "of at most %1 MiB.")
+                .arg(maxImportFileBytes / (1024 * 1024)));
+    default:
+        return exportFailed(zipErrorText(archive));
+    }
 }
 
 bool isLink(const QFileInfo &info)
@@ -159,6 +215,7 @@ Result<ExportPlan> planFolderExport(const StorageLayout &layout, const QString &
     // An unreadable definition still exports, with the folder's files only.
     if (const std::optional<FormModel2> model = readFormModel(definition))
         addReferencedImages(plan, names, searchFolders(layout, folder, *model), *model);
+    QB_TRY(checkExportSizes(plan, false));
     return plan;
 }
 
@@ -192,12 +249,13 @@ Result<ExportPlan> planDraftExport(const StorageLayout &layout, const QString &d
 Result<ExportReport> writeExportArchive(const ExportPlan &plan, const QString &zipPath,
                                         const ExchangeProgress &progress)
 {
+    QB_TRY(checkExportLimits(plan));
     qint64 total = 0;
     for (const ExportEntry &entry : plan.entries)
         total += entry.size;
     ByteProgress counter(progress, total);
 
-    Result<ZipHandle> created = createArchive(zipPath);
+    Result<ZipHandle> created = createArchive(zipPath, maxImportFileBytes);
     if (!created)
         return exportFailed(created.error());
     ZipHandle archive = std::move(created).value();
@@ -221,7 +279,7 @@ Result<ExportReport> writeExportArchive(const ExportPlan &plan, const QString &z
     }
     // zip_close reads, compresses and writes everything, and frees the archive when it succeeds.
     if (zip_close(archive.get()) != 0)
-        return exportFailed(zipErrorText(archive.get()));
+        return archiveWriteFailed(archive.get(), zipPath);
     archive.release();
     counter.finish();
     QString message = QStringLiteral("Exported: ") + zipPath;

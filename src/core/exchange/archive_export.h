@@ -42,14 +42,19 @@ struct ExportReport
 };
 
 // Errors of the plans are the user's messages: "Template folder not found: " + folder (or
-// "Draft folder not found: "), "Missing " + name + ".json in " + folder, "Export failed.".
+// "Draft folder not found: "), "Missing " + name + ".json in " + folder, "Export failed.", or
+// "Export failed: " + the import limit the archive would break, naming the file.
 Result<ExportPlan> planTemplateExport(const StorageLayout &layout, const QString &templateName);
 // A draft's images are looked up in its folder, then its template's folder, then the templates
 // folder.
 Result<ExportPlan> planDraftExport(const StorageLayout &layout, const QString &draftName);
 
 // Writes the archive to `zipPath` (deflate, mode 0644, the export moment as time stamp),
-// replacing the file there only once the archive is complete. The error is "Export failed.".
+// replacing the file there only once the archive is complete. Nothing is written when the
+// archive would break a limit of the import (see archiveLimitBreach; each definition at the root
+// is also read within the reader's limits, and the ZIP file must stay within maxImportFileBytes):
+// the error is then "Export failed: " + the limit. A full disk gives the disk-full message
+// naming `zipPath`; any other failure "Export failed.".
 // No UI and no shared state: safe to run on a worker thread.
 Result<ExportReport> writeExportArchive(const ExportPlan &plan, const QString &zipPath,
                                         const ExchangeProgress &progress = {});

@@ -7,7 +7,10 @@
 #include "core/format/definition_file.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
+#include "core/storage/picture_claims.h"
+#include "core/storage/regular_file.h"
 #include "core/storage/template_listing.h"
+#include "core/storage/write_errors.h"
 
 #include <QDebug>
 #include <QDir>
@@ -64,9 +67,19 @@ Error oversizedDefinition(const QString &fileName)
                     .arg(maxDefinitionFileBytes / (1024 * 1024)));
 }
 
+// A definition within the size limit that the reader would still refuse for its widget count:
+// every list would parse it in vain.
+Error unreadableDefinition(const QString &fileName, const QString &reason)
+{
+    return fail(QStringLiteral("ZIP failed safety checks. \"%1\": %2").arg(fileName, reason));
+}
+
 Error importFailed(const ImportKind &kind, const QString &reason)
 {
     qCDebug(lcExchange) << "import failed:" << reason;
+    // A full disk is the user's to mend, so it is the one reason told.
+    if (findDiskFullMessage(reason))
+        return fail(reason);
     return fail(kind.failure);
 }
 
@@ -131,8 +144,8 @@ Result<void> extractFile(zip_t *archive, zip_uint64_t index, const ArchiveEntry 
     if (!data)
         return fail(entry.name + QStringLiteral(": ") + zipErrorText(archive));
     QSaveFile file(entry.staged);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(entry.staged + QStringLiteral(": ") + file.errorString());
+    // Named by where the file is going: the staging folder means nothing to the user.
+    QB_TRY(openForWriting(file, entry.target));
 
     quint64 written = 0;
     uLong crc = crc32(0, nullptr, 0);
@@ -149,17 +162,14 @@ Result<void> extractFile(zip_t *archive, zip_uint64_t index, const ArchiveEntry 
         if (written > entry.size)
             return fail(entry.name + QStringLiteral(": more data than declared"));
         crc = crc32(crc, reinterpret_cast<const Bytef *>(buffer.data()), uInt(read));
-        if (file.write(buffer.data(), read) != read)
-            return fail(entry.staged + QStringLiteral(": ") + file.errorString());
+        QB_TRY(writeAll(file, buffer.data(), read, entry.target));
         progress.advance(read);
     }
     if (written != entry.size)
         return fail(entry.name + QStringLiteral(": less data than declared"));
     if (entry.crc && quint32(crc) != *entry.crc)
         return fail(entry.name + QStringLiteral(": CRC mismatch"));
-    if (!file.commit())
-        return fail(entry.staged + QStringLiteral(": ") + file.errorString());
-    return {};
+    return commitSaveFile(file, entry.target);
 }
 
 // The archive decoded and its entries listed, or the user's message for why not.
@@ -174,9 +184,9 @@ Result<DecodedArchive> decodeArchive(const ImportKind &kind, const QString &zipP
 {
     if (!QFileInfo(zipPath).isFile())
         return fail(kind.notFoundPrefix + zipPath);
-    auto file = std::make_unique<QFile>(zipPath);
-    if (!file->open(QIODevice::ReadOnly))
-        return importFailed(kind, zipPath + QStringLiteral(": ") + file->errorString());
+    auto file = std::make_unique<QFile>();
+    if (const Result<void> opened = openRegularFile(*file, zipPath); !opened)
+        return importFailed(kind, opened.error());
     // Measured on the open file, and nothing past this size is read, even if the file grows.
     const qint64 size = file->size();
     if (size > maxImportFileBytes)
@@ -286,7 +296,8 @@ Result<CheckedArchive> checkArchive(const ImportKind &kind, const QString &zipPa
         baseName = resolveImportBaseName(names, zipPath);
     else if (validateFolderName(*intoFolder).ok())
         baseName = intoFolder;
-    if (!baseName || checked.decoded.nameWithNul)
+    // The designers' claims folder is never imported into.
+    if (!baseName || checked.decoded.nameWithNul || isPictureClaimsFolderName(*baseName))
         return invalidPaths();
     const Result<QString> unprotected = unprotectedName(kind, *baseName);
     if (!unprotected)
@@ -340,6 +351,14 @@ Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPat
                                                        zip_uint64_t(index), entry, buffer, counter);
         if (!written)
             return importFailed(kind, written.error());
+    }
+    for (const ArchiveEntry &entry : entries) {
+        const QFileInfo target(entry.target);
+        if (isDirectoryEntry(entry) || target.path() != destination ||
+            lowerCaseExtension(target.fileName()) != QLatin1String(".json"))
+            continue;
+        if (const Result<void> readable = checkDefinitionLimits(entry.staged); !readable)
+            return unreadableDefinition(target.fileName(), readable.error());
     }
     giveDefinitionTheFolderName(staged, destination, checked.baseName, entries);
     if (kind.definitionNamesFolder) {

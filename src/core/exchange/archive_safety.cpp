@@ -1,5 +1,7 @@
 #include "archive_safety.h"
 
+#include "core/format/definition_file.h"
+
 #include <QByteArray>
 #include <QIODevice>
 
@@ -111,6 +113,44 @@ bool validateArchiveSafety(const std::vector<quint64> &declaredSizes)
             return false;
     }
     return true;
+}
+
+QString mebibytes(quint64 bytes)
+{
+    // Rounded up, so a size just over a limit never shows as the limit itself.
+    constexpr quint64 mebibyte = 1024 * 1024;
+    const quint64 scaled = std::min<quint64>(bytes, quint64(1) << 60) * 10;
+    const quint64 tenths = scaled / mebibyte + (scaled % mebibyte != 0);
+    return QString::number(double(tenths) / 10, 'f', 1);
+}
+
+std::optional<QString> archiveLimitBreach(const std::vector<ArchiveEntrySize> &entries)
+{
+    constexpr quint64 mebibyte = 1024 * 1024;
+    if (qint64(entries.size()) > maxImportEntries)
+        return QStringLiteral("it would hold %1 files; the import takes at most %2.")
+            .arg(entries.size())
+            .arg(maxImportEntries);
+    quint64 total = 0;
+    for (const ArchiveEntrySize &entry : entries) {
+        const bool definition = !entry.name.contains(QLatin1Char('/')) &&
+                                entry.name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
+        if (definition && entry.size > quint64(maxDefinitionFileBytes))
+            return QStringLiteral("\"%1\" is %2 MiB; the import takes template and draft files of "
+                                  "at most %3 MiB.")
+                .arg(entry.name, mebibytes(entry.size))
+                .arg(quint64(maxDefinitionFileBytes) / mebibyte);
+        if (entry.size > maxImportEntryBytes)
+            return QStringLiteral("\"%1\" is %2 MiB; the import takes files of at most %3 MiB.")
+                .arg(entry.name, mebibytes(entry.size))
+                .arg(maxImportEntryBytes / mebibyte);
+        total += entry.size;
+    }
+    if (total > maxImportTotalBytes)
+        return QStringLiteral("its files add up to %1 MiB; the import takes at most %2 MiB in all.")
+            .arg(mebibytes(total))
+            .arg(maxImportTotalBytes / mebibyte);
+    return std::nullopt;
 }
 
 std::optional<CentralDirectoryScan> scanCentralDirectory(QIODevice &device, qint64 size,

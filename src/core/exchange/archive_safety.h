@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -20,6 +21,22 @@ inline constexpr quint64 maxImportTotalBytes = 209'715'200; // the sum of the de
 // the entry limits. Only declared sizes count; the importer holds every entry to its declared size
 // while it unpacks.
 bool validateArchiveSafety(const std::vector<quint64> &declaredSizes);
+
+// One file an archive is to hold: its "/"-separated name and its uncompressed size.
+struct ArchiveEntrySize
+{
+    QString name;
+    quint64 size = 0;
+};
+
+// Why the import would refuse an archive of these entries for their number or sizes, naming the
+// entry and the limit it breaks; nothing when every limit holds. A definition (a ".json" name at
+// the archive's root) is held to the definition size limit as well. Only sizes are looked at:
+// an export asks this before it writes anything.
+std::optional<QString> archiveLimitBreach(const std::vector<ArchiveEntrySize> &entries);
+
+// A size in MiB with one decimal, rounded up, as the limits' messages show it.
+QString mebibytes(quint64 bytes);
 
 // What a raw walk over the central directory finds before the archive is decoded.
 struct CentralDirectoryScan

@@ -1,5 +1,7 @@
 #include "zip_io.h"
 
+#include "core/storage/write_errors.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -91,12 +93,33 @@ zip_int64_t readArchive(void *userData, void *data, zip_uint64_t length, zip_sou
 // The archive being written: libzip writes, seeks back to finish local headers, and commits.
 struct ArchiveWriteState
 {
-    explicit ArchiveWriteState(const QString &path)
+    ArchiveWriteState(const QString &path, qint64 maxBytes)
         : file(path)
+        , maxBytes(maxBytes)
     {}
     QSaveFile file;
+    qint64 maxBytes;
     zip_error_t error;
 };
+
+// A failed write says whether the disk was full, which the caller tells the user.
+zip_int64_t writeFailed(ArchiveWriteState &state, int zipCode, const Result<void> &failure)
+{
+    return setError(state.error, zipCode, findDiskFullMessage(failure.error()) ? ENOSPC : EIO);
+}
+
+zip_int64_t writeBytes(ArchiveWriteState &state, const void *data, zip_uint64_t length)
+{
+    const Result<void> written = writeAll(state.file, static_cast<const char *>(data),
+                                          qint64(length), state.file.fileName());
+    return written ? zip_int64_t(length) : writeFailed(state, ZIP_ER_WRITE, written);
+}
+
+zip_int64_t commitArchive(ArchiveWriteState &state)
+{
+    const Result<void> committed = commitSaveFile(state.file, state.file.fileName());
+    return committed ? 0 : writeFailed(state, ZIP_ER_WRITE, committed);
+}
 
 zip_int64_t writeArchive(void *userData, void *data, zip_uint64_t length, zip_source_cmd_t command)
 {
@@ -106,18 +129,27 @@ zip_int64_t writeArchive(void *userData, void *data, zip_uint64_t length, zip_so
     case ZIP_SOURCE_STAT:
         // The archive is new: libzip then reads nothing and writes every entry.
         return setError(state->error, ZIP_ER_READ, ENOENT);
-    case ZIP_SOURCE_BEGIN_WRITE:
-        return file.open(QIODevice::WriteOnly) ? 0 : setError(state->error, ZIP_ER_OPEN, EACCES);
-    case ZIP_SOURCE_WRITE: {
-        const qint64 written = file.write(static_cast<const char *>(data), qint64(length));
-        return written == qint64(length) ? written : setError(state->error, ZIP_ER_WRITE, EIO);
+    case ZIP_SOURCE_BEGIN_WRITE: {
+        const Result<void> opened = openForWriting(file, file.fileName());
+        return opened ? 0 : writeFailed(*state, ZIP_ER_OPEN, opened);
     }
-    case ZIP_SOURCE_SEEK_WRITE:
+    case ZIP_SOURCE_WRITE: {
+        if (state->maxBytes >= 0 && (length > zip_uint64_t(state->maxBytes) ||
+                                     file.pos() > state->maxBytes - qint64(length)))
+            return setError(state->error, ZIP_ER_WRITE, EFBIG);
+        return writeBytes(*state, data, length);
+    }
+    case ZIP_SOURCE_SEEK_WRITE: {
+        // What is still buffered must be on the disk before the size is known.
+        const Result<void> flushed = flushSaveFile(file, file.fileName());
+        if (!flushed)
+            return writeFailed(*state, ZIP_ER_WRITE, flushed);
         return seekTo(file, file.size(), data, length, state->error);
+    }
     case ZIP_SOURCE_TELL_WRITE:
         return file.pos();
     case ZIP_SOURCE_COMMIT_WRITE:
-        return file.commit() ? 0 : setError(state->error, ZIP_ER_WRITE, EIO);
+        return commitArchive(*state);
     case ZIP_SOURCE_ROLLBACK_WRITE:
         file.cancelWriting();
         return 0;
@@ -125,10 +157,12 @@ zip_int64_t writeArchive(void *userData, void *data, zip_uint64_t length, zip_so
         // libzip removes an archive left without entries; the export still owes the user a
         // file, so it gets the 22-byte empty archive.
         const QByteArray emptyArchive = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
-        return file.open(QIODevice::WriteOnly) && file.write(emptyArchive) == emptyArchive.size() &&
-                       file.commit()
-                   ? 0
-                   : setError(state->error, ZIP_ER_WRITE, EIO);
+        const Result<void> opened = openForWriting(file, file.fileName());
+        if (!opened)
+            return writeFailed(*state, ZIP_ER_WRITE, opened);
+        const zip_int64_t written =
+            writeBytes(*state, emptyArchive.constData(), emptyArchive.size());
+        return written < 0 ? written : commitArchive(*state);
     }
     case ZIP_SOURCE_ERROR:
         return zip_error_to_data(&state->error, data, length);
@@ -213,6 +247,11 @@ QString zipErrorText(zip_t *archive)
     return QString::fromUtf8(zip_strerror(archive));
 }
 
+int zipSystemError(zip_t *archive)
+{
+    return zip_error_code_system(zip_get_error(archive));
+}
+
 void ByteProgress::advance(qint64 bytes)
 {
     m_done += bytes;
@@ -257,9 +296,9 @@ Result<ZipHandle> openArchiveForReading(std::unique_ptr<QFile> file, qint64 size
     return ZipHandle(archive);
 }
 
-Result<ZipHandle> createArchive(const QString &path)
+Result<ZipHandle> createArchive(const QString &path, qint64 maxBytes)
 {
-    auto *state = new ArchiveWriteState(path);
+    auto *state = new ArchiveWriteState(path, maxBytes);
     zip_error_init(&state->error);
     zip_error_t error;
     zip_error_init(&error);

@@ -33,6 +33,8 @@ struct ZipFileClose
 using ZipFileHandle = std::unique_ptr<zip_file_t, ZipFileClose>;
 
 QString zipErrorText(zip_t *archive);
+// The system's errno behind the archive's last error (ENOSPC for a full disk), or 0.
+int zipSystemError(zip_t *archive);
 
 // Counts file bytes for an ExchangeProgress and reports only when the thousandth changes.
 class ByteProgress
@@ -62,8 +64,9 @@ private:
 Result<ZipHandle> openArchiveForReading(std::unique_ptr<QFile> file, qint64 size);
 
 // A new, empty archive that zip_close writes to `path` through QSaveFile: the file at `path` is
-// replaced only once the whole archive is on disk.
-Result<ZipHandle> createArchive(const QString &path);
+// replaced only once the whole archive is on disk. An archive that would grow past `maxBytes`
+// (when not negative) is not written: zip_close fails with the system error EFBIG.
+Result<ZipHandle> createArchive(const QString &path, qint64 maxBytes = -1);
 
 // A source that reads the file at `path` when zip_close packs it, counting into `progress`
 // (which must outlive the archive). Nothing when libzip cannot create it.

@@ -1,7 +1,11 @@
 #include "definition_file.h"
 
+#include "core/storage/regular_file.h"
+
 #include <QFile>
 #include <QFileInfo>
+
+#include <nlohmann/json.hpp>
 
 namespace quillbox {
 
@@ -12,9 +16,8 @@ bool isDefinitionSizeAllowed(const QFileInfo &file)
 
 Result<QByteArray> readDefinitionFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    QFile file;
+    QB_TRY(openRegularFile(file, path));
     // Measured on the open file, and nothing past the limit is read even if the file grows.
     if (file.size() > maxDefinitionFileBytes)
         return fail(QStringLiteral("%1 is larger than %2 MiB, the limit for a template or draft "
@@ -27,6 +30,22 @@ Result<QByteArray> readDefinitionFile(const QString &path)
     if (bytes.size() > maxDefinitionFileBytes)
         return fail(QStringLiteral("%1 grew while it was read.").arg(path));
     return bytes;
+}
+
+Result<void> checkDefinitionLimits(const QString &path)
+{
+    QByteArray bytes;
+    QB_TRY_ASSIGN(bytes, readDefinitionFile(path));
+    const nlohmann::json document =
+        nlohmann::json::parse(bytes.cbegin(), bytes.cend(), nullptr, /*allow_exceptions=*/false);
+    if (!document.is_object())
+        return {};
+    const auto widgets = document.find("widgets");
+    if (widgets != document.end() && widgets->is_array() && widgets->size() > maxFormWidgets)
+        return fail(QStringLiteral("it holds more than %1 widgets, the limit for a template or "
+                                   "draft file.")
+                        .arg(maxFormWidgets));
+    return {};
 }
 
 Result<FormModel2> readFormModelFile(const QString &path)

@@ -22,6 +22,11 @@ bool isDefinitionSizeAllowed(const QFileInfo &file);
 // that names it.
 Result<QByteArray> readDefinitionFile(const QString &path);
 
+// Whether the definition file at `path` stays within what the reader takes: its size and its
+// number of widgets (maxFormWidgets). A file that is not a definition at all passes: the
+// reader refuses it cheaply. The error says which limit it breaks.
+Result<void> checkDefinitionLimits(const QString &path);
+
 // Reads and parses a definition file within the limit.
 Result<FormModel2> readFormModelFile(const QString &path);
 

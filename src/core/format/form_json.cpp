@@ -104,6 +104,9 @@ Result<FormInputProps> FormInputProps::fromJson(const nlohmann::json &object, co
     std::optional<FormTextProps> style;
     QB_TRY_ASSIGN(style, optionalObject<FormTextProps>(m, "inputTextStyle"));
     props.inputTextStyle = style.value_or(FormTextProps{});
+    QB_TRY_ASSIGN(props.formula, m.string("formula", QString()));
+    QB_TRY_ASSIGN(props.numbering, m.string("numbering", QString()));
+    QB_TRY_ASSIGN(props.required, m.boolean("required", false));
     return props;
 }
 
@@ -120,6 +123,13 @@ JsonObject FormInputProps::toJson() const
     json["currencyMode"] = utf8(toString(currencyMode));
     json["currencyCode"] = utf8(currencyCode);
     json["inputTextStyle"] = inputTextStyle.toJson();
+    // Defaults are left out so that files from before these members read and write unchanged.
+    if (!formula.isEmpty())
+        json["formula"] = utf8(formula);
+    if (!numbering.isEmpty())
+        json["numbering"] = utf8(numbering);
+    if (required)
+        json["required"] = true;
     return json;
 }
 
@@ -278,6 +288,8 @@ Result<FormModel2> FormModel2::fromJson(const nlohmann::json &object)
     if (const nlohmann::json *widgets = m.find("widgets")) {
         if (!widgets->is_array())
             return fail(QStringLiteral("widgets: expected an array"));
+        if (widgets->size() > maxFormWidgets)
+            return fail(QStringLiteral("widgets: more than %1 widgets").arg(maxFormWidgets));
         model.widgets.reserve(widgets->size());
         for (std::size_t i = 0; i < widgets->size(); ++i) {
             FormWidgetModel widget;

@@ -55,8 +55,16 @@ QList<HelpSection> buildHelpModel()
            &L::helpTopicNavigatingCanvasBody},
           {"templates.widgets_overview", &L::helpTopicWidgetsOverviewTitle, nullptr,
            &L::helpTopicWidgetsOverviewBody},
+          {"templates.selecting_widgets", &L::helpTopicSelectingWidgetsTitle, nullptr,
+           &L::helpTopicSelectingWidgetsBody},
           {"templates.widget_positioning_priority", &L::helpTopicWidgetPositioningTitle, nullptr,
            &L::helpTopicWidgetPositioningBody},
+          {"templates.guides_snapping", &L::helpTopicGuidesSnappingTitle, nullptr,
+           &L::helpTopicGuidesSnappingBody},
+          {"templates.arrange_menu", &L::helpTopicArrangeMenuTitle, nullptr,
+           &L::helpTopicArrangeMenuBody},
+          {"templates.position_panel", &L::helpTopicPositionPanelTitle, nullptr,
+           &L::helpTopicPositionPanelBody},
           {"templates.widget_resizing", &L::helpTopicWidgetResizingTitle, nullptr,
            &L::helpTopicWidgetResizingBody},
           {"templates.editing_widget_content", &L::helpTopicEditingWidgetsTitle, nullptr,
@@ -64,7 +72,9 @@ QList<HelpSection> buildHelpModel()
           {helpTopicIds::orderingInputs, &L::orderInputs, &L::helpTopicOrderingInputsSubtitle,
            &L::helpTopicOrderingInputsBody},
           {"templates.duplicating_deleting_widgets", &L::helpTopicDuplicatingDeletingTitle, nullptr,
-           &L::helpTopicDuplicatingDeletingBody}}},
+           &L::helpTopicDuplicatingDeletingBody},
+          {"templates.copy_paste", &L::helpTopicCopyPasteTitle, nullptr,
+           &L::helpTopicCopyPasteBody}}},
         {"dockets",
          &L::helpSectionDockets,
          {{helpTopicIds::fillingInputs, &L::helpTopicFillingInputsTitle, nullptr,
@@ -76,7 +86,14 @@ QList<HelpSection> buildHelpModel()
           {"dockets.saving_locking_signatures", &L::helpTopicSavingLockingSignaturesTitle, nullptr,
            &L::helpTopicSavingLockingSignaturesBody},
           {helpTopicIds::submittingSharing, &L::helpTopicSubmittingSharingTitle, nullptr,
-           &L::helpTopicSubmittingSharingBody}}},
+           &L::helpTopicSubmittingSharingBody},
+          {"dockets.pdf", &L::helpTopicPdfTitle, nullptr, &L::helpTopicPdfBody},
+          {"dockets.printing", &L::helpTopicPrintingTitle, nullptr, &L::helpTopicPrintingBody},
+          {"dockets.recovery", &L::helpTopicRecoveryTitle, nullptr, &L::helpTopicRecoveryBody}}},
+        {"command_line",
+         &L::helpSectionCommandLine,
+         {{"command_line.quillbox_cli", &L::helpTopicCommandLineTitle, nullptr,
+           &L::helpTopicCommandLineBody}}},
         {"documentation",
          &L::helpSectionDocumentation,
          {{helpTopicIds::documentation, &L::helpSectionDocumentation, nullptr, nullptr}}},
@@ -111,22 +128,6 @@ const HelpTopic &helpTopicOrFirst(const QList<HelpSection> &sections, const QStr
         }
     }
     return sections.first().topics.first();
-}
-
-QList<HelpTopic> searchHelpTopics(const QList<HelpSection> &sections, const QString &query,
-                                  const AppLocalizations &texts)
-{
-    // The query is matched as typed: a leading space takes part in the match.
-    const bool listAll = query.trimmed().isEmpty();
-    const QString needle = query.toLower();
-    QList<HelpTopic> found;
-    for (const HelpSection &section : sections) {
-        for (const HelpTopic &topic : section.topics) {
-            if (listAll || topic.title(texts).toLower().contains(needle))
-                found.append(topic);
-        }
-    }
-    return found;
 }
 
 } // namespace quillbox

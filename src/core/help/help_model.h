@@ -61,9 +61,4 @@ std::optional<QString> findSectionIdForTopic(const QList<HelpSection> &sections,
 // The topic with `id`, or the first topic when none has it. The model must hold a topic.
 const HelpTopic &helpTopicOrFirst(const QList<HelpSection> &sections, const QString &id);
 
-// The topics whose title (in lower case) contains `query` (in lower case, untrimmed), in
-// model order; a query that is blank after trimming lists every topic.
-QList<HelpTopic> searchHelpTopics(const QList<HelpSection> &sections, const QString &query,
-                                  const AppLocalizations &texts);
-
 } // namespace quillbox

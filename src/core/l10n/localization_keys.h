@@ -107,11 +107,18 @@
     X(helpPageTitle, "helpPageTitle")                                                              \
     X(helpSearchHint, "helpSearchHint")                                                            \
     X(helpSearchTitle, "helpSearchTitle")                                                          \
+    X(helpSectionCommandLine, "helpSectionCommandLine")                                            \
     X(helpSectionDockets, "helpSectionDockets")                                                    \
     X(helpSectionDocumentation, "helpSectionDocumentation")                                        \
     X(helpSectionImportExport, "helpSectionImportExport")                                          \
     X(helpSectionPlatformsWorkflow, "helpSectionPlatformsWorkflow")                                \
     X(helpSectionTemplates, "helpSectionTemplates")                                                \
+    X(helpTopicArrangeMenuBody, "helpTopicArrangeMenuBody")                                        \
+    X(helpTopicArrangeMenuTitle, "helpTopicArrangeMenuTitle")                                      \
+    X(helpTopicCommandLineBody, "helpTopicCommandLineBody")                                        \
+    X(helpTopicCommandLineTitle, "helpTopicCommandLineTitle")                                      \
+    X(helpTopicCopyPasteBody, "helpTopicCopyPasteBody")                                            \
+    X(helpTopicCopyPasteTitle, "helpTopicCopyPasteTitle")                                          \
     X(helpTopicDraftDocketsBody, "helpTopicDraftDocketsBody")                                      \
     X(helpTopicDraftDocketsSubtitle, "helpTopicDraftDocketsSubtitle")                              \
     X(helpTopicDraftDocketsTitle, "helpTopicDraftDocketsTitle")                                    \
@@ -123,6 +130,8 @@
     X(helpTopicExportTemplatesTitle, "helpTopicExportTemplatesTitle")                              \
     X(helpTopicFillingInputsBody, "helpTopicFillingInputsBody")                                    \
     X(helpTopicFillingInputsTitle, "helpTopicFillingInputsTitle")                                  \
+    X(helpTopicGuidesSnappingBody, "helpTopicGuidesSnappingBody")                                  \
+    X(helpTopicGuidesSnappingTitle, "helpTopicGuidesSnappingTitle")                                \
     X(helpTopicImportTemplatesBody, "helpTopicImportTemplatesBody")                                \
     X(helpTopicImportTemplatesTitle, "helpTopicImportTemplatesTitle")                              \
     X(helpTopicMultilineInputsBody, "helpTopicMultilineInputsBody")                                \
@@ -131,10 +140,20 @@
     X(helpTopicNavigatingCanvasTitle, "helpTopicNavigatingCanvasTitle")                            \
     X(helpTopicOrderingInputsBody, "helpTopicOrderingInputsBody")                                  \
     X(helpTopicOrderingInputsSubtitle, "helpTopicOrderingInputsSubtitle")                          \
+    X(helpTopicPdfBody, "helpTopicPdfBody")                                                        \
+    X(helpTopicPdfTitle, "helpTopicPdfTitle")                                                      \
     X(helpTopicPlatformsWorkflowBody, "helpTopicPlatformsWorkflowBody")                            \
     X(helpTopicPlatformsWorkflowTitle, "helpTopicPlatformsWorkflowTitle")                          \
+    X(helpTopicPositionPanelBody, "helpTopicPositionPanelBody")                                    \
+    X(helpTopicPositionPanelTitle, "helpTopicPositionPanelTitle")                                  \
+    X(helpTopicPrintingBody, "helpTopicPrintingBody")                                              \
+    X(helpTopicPrintingTitle, "helpTopicPrintingTitle")                                            \
+    X(helpTopicRecoveryBody, "helpTopicRecoveryBody")                                              \
+    X(helpTopicRecoveryTitle, "helpTopicRecoveryTitle")                                            \
     X(helpTopicSavingLockingSignaturesBody, "helpTopicSavingLockingSignaturesBody")                \
     X(helpTopicSavingLockingSignaturesTitle, "helpTopicSavingLockingSignaturesTitle")              \
+    X(helpTopicSelectingWidgetsBody, "helpTopicSelectingWidgetsBody")                              \
+    X(helpTopicSelectingWidgetsTitle, "helpTopicSelectingWidgetsTitle")                            \
     X(helpTopicSignaturesBody, "helpTopicSignaturesBody")                                          \
     X(helpTopicSignaturesTitle, "helpTopicSignaturesTitle")                                        \
     X(helpTopicSubmittingSharingBody, "helpTopicSubmittingSharingBody")                            \
@@ -293,12 +312,15 @@
     M(deleteCompletedDocketMessage, "deleteCompletedDocketMessage")                                \
     M(deleteDraftDocketMessage, "deleteDraftDocketMessage")                                        \
     M(deleteTemplateMessage, "deleteTemplateMessage")                                              \
+    M(draftFolderIsLinkMessage, "draftFolderIsLinkMessage")                                        \
+    M(diskFull, "diskFull")                                                                        \
     M(imagesNotDrawableMessage, "imagesNotDrawableMessage")                                        \
     M(localeCurrencyOption, "localeCurrencyOption")                                                \
     M(nameReservedByWindows, "nameReservedByWindows")                                              \
     M(previewTitle, "previewTitle")                                                                \
     M(printFailed, "printFailed")                                                                  \
     M(recoverDocketMessage, "recoverDocketMessage")                                                \
+    M(recoveryDiscardedOverLimits, "recoveryDiscardedOverLimits")                                  \
     M(recoverTemplateMessage, "recoverTemplateMessage")                                            \
     M(savedOn, "savedOn")                                                                          \
     M(selectedWidgetsCount, "selectedWidgetsCount")                                                \

@@ -4,7 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <map>
-#include <set>
+
+#include <QHash>
+#include <QSet>
 
 namespace quillbox {
 namespace {
@@ -90,19 +92,32 @@ std::vector<std::size_t> fieldWidgetIndicesInFillOrder(const std::vector<FormWid
 
 void makeWidgetIdsUnique(std::vector<FormWidgetModel> &widgets)
 {
-    std::set<QString> used;
+    QSet<QString> used;
+    used.reserve(qsizetype(widgets.size()));
     for (const FormWidgetModel &widget : widgets)
         used.insert(widget.id);
-    std::set<QString> seen;
+    QSet<QString> seen;
+    seen.reserve(qsizetype(widgets.size()));
+    // The next suffix to try for each repeated id. `used` only grows, so the smallest free
+    // suffix never goes down: resuming where the last search stopped keeps a file with
+    // thousands of copies of one id linear instead of quadratic.
+    QHash<QString, int> nextSuffix;
     for (FormWidgetModel &widget : widgets) {
-        if (seen.insert(widget.id).second)
+        if (!seen.contains(widget.id)) {
+            seen.insert(widget.id);
             continue;
+        }
+        auto next = nextSuffix.find(widget.id);
+        if (next == nextSuffix.end())
+            next = nextSuffix.insert(widget.id, 2);
+        int &suffix = next.value();
         QString candidate;
-        for (int suffix = 2;; ++suffix) {
+        for (;; ++suffix) {
             candidate = widget.id + QLatin1Char('_') + QString::number(suffix);
             if (!used.contains(candidate))
                 break;
         }
+        ++suffix;
         widget.id = candidate;
         used.insert(candidate);
         seen.insert(candidate);

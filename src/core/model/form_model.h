@@ -48,6 +48,15 @@ struct FormInputProps
     InputCurrencyMode currencyMode = InputCurrencyMode::none;
     QString currencyCode;
     FormTextProps inputTextStyle;
+    // The three below are written only when set, so a file that uses none of them keeps its
+    // text. A non-empty `formula` makes the input calculated: its value is never typed.
+    QString formula;
+    // A pattern such as "INV-{0000}": the braces hold the docket counter.
+    QString numbering;
+    // The docket cannot be submitted while this input is empty.
+    bool required = false;
+
+    bool isCalculated() const { return !formula.isEmpty(); }
 
     static Result<FormInputProps> fromJson(const nlohmann::json &object, const QString &path = {});
     JsonObject toJson() const;
@@ -134,6 +143,11 @@ struct FormWidgetModel
 };
 
 // A template (or a docket in progress): a fixed-size page with its widgets and buttons.
+// The most widgets a definition may hold. Real templates have hundreds; every reader, list and
+// page walks all of them, so a file of tens of thousands of tiny widgets is refused when read
+// (and at import) instead of costing minutes wherever it shows up.
+inline constexpr std::size_t maxFormWidgets = 10'000;
+
 struct FormModel2
 {
     std::int64_t formWidth = 640;

@@ -1,5 +1,8 @@
 #include "atomic_file.h"
 
+#include "core/storage/regular_file.h"
+#include "core/storage/write_errors.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -8,23 +11,15 @@ namespace quillbox {
 Result<void> writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(QStringLiteral("Cannot write %1: %2").arg(path, reason));
-    }
-    if (!file.commit())
-        return fail(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    return {};
+    QB_TRY(openForWriting(file, path));
+    QB_TRY(writeAll(file, bytes.constData(), bytes.size(), path));
+    return commitSaveFile(file, path);
 }
 
 Result<QByteArray> readWholeFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    QFile file;
+    QB_TRY(openRegularFile(file, path));
     return file.readAll();
 }
 
@@ -34,28 +29,19 @@ namespace quillbox {
 
 Result<void> copyFileAtomically(const QString &source, const QString &target)
 {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot read %1: %2").arg(source, input.errorString()));
+    QFile input;
+    QB_TRY(openRegularFile(input, source));
     QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Cannot write %1: %2").arg(target, output.errorString()));
+    QB_TRY(openForWriting(output, target));
     // Streamed: an image may be large.
     QByteArray chunk;
-    while (!(chunk = input.read(1 << 20)).isEmpty()) {
-        if (output.write(chunk) != chunk.size()) {
-            const QString reason = output.errorString();
-            output.cancelWriting();
-            return fail(QStringLiteral("Cannot write %1: %2").arg(target, reason));
-        }
-    }
+    while (!(chunk = input.read(1 << 20)).isEmpty())
+        QB_TRY(writeAll(output, chunk.constData(), chunk.size(), target));
     if (input.error() != QFileDevice::NoError) {
         output.cancelWriting();
         return fail(QStringLiteral("Cannot read %1: %2").arg(source, input.errorString()));
     }
-    if (!output.commit())
-        return fail(QStringLiteral("Cannot write %1: %2").arg(target, output.errorString()));
-    return {};
+    return commitSaveFile(output, target);
 }
 
 } // namespace quillbox

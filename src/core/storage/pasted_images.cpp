@@ -1,6 +1,8 @@
 #include "pasted_images.h"
 
+#include "core/exchange/archive_safety.h"
 #include "core/storage/atomic_file.h"
+#include "core/storage/picture_claims.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,20 +16,33 @@ constexpr int maximumAttempts = 100;
 
 // A free name in the folder: the microseconds go up until nothing is in the way.
 Result<QString> freeTarget(const QString &assetFolder, const QString &sourceName,
-                           std::int64_t nowUs)
+                           std::int64_t nowUs, PictureClaim *claim)
 {
     if (!QDir().mkpath(assetFolder))
         return fail(QStringLiteral("cannot create the folder %1").arg(assetFolder));
     const QDir folder(assetFolder);
     for (int i = 0; i < maximumAttempts; ++i) {
         const QString name = pastedImageFileName(sourceName, nowUs + i);
-        if (!QFileInfo::exists(folder.filePath(name)))
-            return name;
+        if (QFileInfo::exists(folder.filePath(name)))
+            continue;
+        if (claim)
+            QB_TRY(claim->hold(assetFolder, name));
+        return name;
     }
     return fail(QStringLiteral("no free file name in %1").arg(assetFolder));
 }
 
 } // namespace
+
+Result<void> checkPictureSize(const QString &name, qint64 size)
+{
+    if (size <= qint64(maxImportEntryBytes))
+        return {};
+    return fail(QStringLiteral("\"%1\" is %2 MiB; a template's pictures may be at most %3 MiB, "
+                               "or it could not be exported.")
+                    .arg(name, mebibytes(quint64(size)))
+                    .arg(maxImportEntryBytes / (1024 * 1024)));
+}
 
 QString pastedImageFileName(const QString &sourceName, std::int64_t nowUs)
 {
@@ -39,11 +54,13 @@ QString pastedImageFileName(const QString &sourceName, std::int64_t nowUs)
 }
 
 Result<QString> copyImageIntoTemplate(const QString &sourcePath, const QString &assetFolder,
-                                      std::int64_t nowUs)
+                                      std::int64_t nowUs, PictureClaim *claim)
 {
-    if (!QFileInfo(sourcePath).isFile())
+    const QFileInfo source(sourcePath);
+    if (!source.isFile())
         return fail(QStringLiteral("%1 is missing").arg(sourcePath));
-    Result<QString> name = freeTarget(assetFolder, QFileInfo(sourcePath).fileName(), nowUs);
+    QB_TRY(checkPictureSize(source.fileName(), source.size()));
+    Result<QString> name = freeTarget(assetFolder, QFileInfo(sourcePath).fileName(), nowUs, claim);
     if (!name)
         return name;
     Result<void> copied = copyFileAtomically(sourcePath, QDir(assetFolder).filePath(*name));
@@ -53,9 +70,10 @@ Result<QString> copyImageIntoTemplate(const QString &sourcePath, const QString &
 }
 
 Result<QString> writeImageIntoTemplate(const QByteArray &png, const QString &assetFolder,
-                                       std::int64_t nowUs)
+                                       std::int64_t nowUs, PictureClaim *claim)
 {
-    Result<QString> name = freeTarget(assetFolder, QStringLiteral("pasted.png"), nowUs);
+    QB_TRY(checkPictureSize(QStringLiteral("pasted.png"), png.size()));
+    Result<QString> name = freeTarget(assetFolder, QStringLiteral("pasted.png"), nowUs, claim);
     if (!name)
         return name;
     Result<void> written = writeFileAtomically(QDir(assetFolder).filePath(*name), png);

@@ -2,6 +2,8 @@
 
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
+#include "core/storage/pasted_images.h"
+#include "core/storage/picture_claims.h"
 #include "core/storage/template_listing.h"
 
 #include <QDir>
@@ -30,10 +32,12 @@ QString pickedImageFileName(const QString &chosenPath, std::int64_t nowUs)
 }
 
 Result<QString> copyPickedImage(const QString &assetFolder, const QString &chosenPath,
-                                std::int64_t nowUs)
+                                std::int64_t nowUs, PictureClaim *claim)
 {
-    if (!QFileInfo(chosenPath).isFile())
+    const QFileInfo chosen(chosenPath);
+    if (!chosen.isFile())
         return fail(QStringLiteral("Cannot read %1: no such file").arg(chosenPath));
+    QB_TRY(checkPictureSize(chosen.fileName(), chosen.size()));
     if (!QDir().mkpath(assetFolder))
         return fail(QStringLiteral("Cannot create the folder %1").arg(assetFolder));
     const QDir folder(assetFolder);
@@ -45,6 +49,8 @@ Result<QString> copyPickedImage(const QString &assetFolder, const QString &chose
         const QString target = folder.filePath(name);
         if (QFileInfo::exists(target))
             continue;
+        if (claim)
+            QB_TRY(claim->hold(assetFolder, name));
         if (Result<void> copied = copyFileAtomically(chosenPath, target); !copied)
             return fail(copied.error());
         return name;

@@ -2,6 +2,8 @@
 
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
+#include "core/storage/link_free_path.h"
+#include "core/storage/picture_claims.h"
 #include "core/storage/template_listing.h"
 
 #include <QDir>
@@ -20,7 +22,7 @@ QString duplicateImageFileName(const QString &fileName, std::int64_t nowMs)
 }
 
 std::optional<QString> copyImageForDuplicate(const QString &assetFolder, const QString &assetPath,
-                                             std::int64_t nowMs)
+                                             std::int64_t nowMs, PictureClaim *claim)
 {
     // Only the base name counts: a path in the file never reaches outside the folder.
     const QString sourceName = baseNameOfPath(assetPath.trimmed());
@@ -32,7 +34,11 @@ std::optional<QString> copyImageForDuplicate(const QString &assetFolder, const Q
     const QDir folder(assetFolder);
     const QString source = folder.filePath(sourceName);
     const QString target = folder.filePath(targetName);
-    if (!QFileInfo(source).isFile() || QFileInfo::exists(target))
+    // A picture that is a link is shared, not copied: its target may be any file of the user's.
+    if (!QFileInfo(source).isFile() || isLinkOrJunction(QFileInfo(source)) ||
+        QFileInfo::exists(target))
+        return std::nullopt;
+    if (claim && !claim->hold(assetFolder, targetName))
         return std::nullopt;
     if (!copyFileAtomically(source, target))
         return std::nullopt;

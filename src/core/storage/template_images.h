@@ -7,6 +7,8 @@
 
 namespace quillbox {
 
+class PictureClaim;
+
 // The name of the copy a duplicated image widget gets: the source name without its
 // extension, "_copy_", the milliseconds and the extension as written ("logo.png" →
 // "logo_copy_1700000000000.png").
@@ -14,8 +16,9 @@ QString duplicateImageFileName(const QString &fileName, std::int64_t nowMs);
 
 // Copies the image file of a duplicated widget within the template's asset folder and returns
 // the copy's name. Nothing (the copy shares the original's file) when the name is not one
-// plain file name, the source is missing, the target exists or the copy fails.
+// plain file name, the source is missing or a link, the target exists or the copy fails. A `claim`
+// records the copy's name before it appears.
 std::optional<QString> copyImageForDuplicate(const QString &assetFolder, const QString &assetPath,
-                                             std::int64_t nowMs);
+                                             std::int64_t nowMs, PictureClaim *claim = nullptr);
 
 } // namespace quillbox

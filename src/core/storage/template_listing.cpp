@@ -4,6 +4,8 @@
 #include "core/model/form_model.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
+#include "core/storage/merge_journal.h"
+#include "core/storage/picture_claims.h"
 
 #include <QDebug>
 #include <QDir>
@@ -119,9 +121,11 @@ void cleanupTemplatesOrphans(const QString &formTemplatesDir)
             collectImageRefsFromJsonFile(definition, references);
     }
 
+    // Read after the references: a picture claimed meanwhile is then seen as claimed.
+    const QSet<QString> claimed = claimedPictures(formTemplatesDir);
     for (const QFileInfo &entry : entriesWithoutFollowingLinks(formTemplatesDir)) {
         if (!isRegularFile(entry) || !isImageFileName(entry.fileName()) ||
-            references.contains(entry.fileName()))
+            references.contains(entry.fileName()) || claimed.contains(entry.fileName()))
             continue;
         if (!QFile::remove(entry.filePath()))
             qDebug().noquote() << "cleanupTemplatesOrphans error: cannot delete"
@@ -131,6 +135,8 @@ void cleanupTemplatesOrphans(const QString &formTemplatesDir)
 
 Result<QStringList> listValidTemplateNames(const QString &formTemplatesDir)
 {
+    // A merge import cut off by a crash is finished first, so no list shows a mixed template.
+    finishInterruptedImports(formTemplatesDir);
     cleanupTemplatesOrphans(formTemplatesDir);
     const QFileInfo root(formTemplatesDir);
     if (!root.exists())
@@ -142,6 +148,7 @@ Result<QStringList> listValidTemplateNames(const QString &formTemplatesDir)
     for (const QFileInfo &entry : entriesWithoutFollowingLinks(formTemplatesDir)) {
         // A name the readers would refuse is not offered.
         if (entry.isDir() && validateFolderName(entry.fileName()).ok() &&
+            !isPictureClaimsFolderName(entry.fileName()) &&
             !firstJsonFile(entry.filePath()).isEmpty())
             names.append(entry.fileName());
     }

@@ -8,10 +8,12 @@
 namespace quillbox {
 
 // Deletes loose images at the top of the templates folder that no template refers to by
-// file name. Best effort: failures are written to the debug log and never reported.
+// file name and no running designer claims (see PictureClaim). Best effort: failures are
+// written to the debug log and never reported.
 void cleanupTemplatesOrphans(const QString &formTemplatesDir);
 
-// Runs the orphan cleanup, then returns the names of the folders that directly hold a
+// Finishes the imports that a crash cut off (see finishInterruptedImports) and runs the orphan
+// cleanup, then returns the names of the folders that directly hold a
 // ".json" file (any letter case) and are valid folder names, sorted by UTF-16 code units.
 Result<QStringList> listValidTemplateNames(const QString &formTemplatesDir);
 

@@ -3,6 +3,8 @@
 #include "core/format/definition_file.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
+#include "core/storage/link_free_path.h"
+#include "core/storage/picture_claims.h"
 #include "core/storage/template_listing.h"
 
 #include <QDebug>
@@ -64,13 +66,16 @@ void removeUnreferencedFiles(const TemplateSaveTarget &target, const QSet<QStrin
 
 // After a first save the picked images lying loose in the templates folder have their copies
 // in the template's folder; those the template does not refer to are left over from editing.
-void removeLooseImages(const QString &formTemplatesDir, const QSet<QString> &references)
+// Pictures that another designer (in this or another running copy) claims stay.
+void removeLooseImages(const QString &formTemplatesDir, const QSet<QString> &references,
+                       const QString &ownClaim)
 {
     if (!QFileInfo(formTemplatesDir).isDir())
         return;
+    const QSet<QString> claimed = claimedPictures(formTemplatesDir, ownClaim);
     for (const QFileInfo &entry : entriesOf(formTemplatesDir)) {
         if (entry.isDir() || !isImageFileName(entry.fileName()) ||
-            references.contains(entry.fileName()))
+            references.contains(entry.fileName()) || claimed.contains(entry.fileName()))
             continue;
         removeFile(entry);
     }
@@ -93,7 +98,8 @@ Result<void> gatherImages(FormModel2 &model, const QString &oldFolder,
         const QString source = QDir(oldFolder).filePath(fileName);
         const QString copy = QDir(target.folderPath).filePath(fileName);
         const QFileInfo sourceInfo(source);
-        if (sourceInfo.isFile() && !samePath(source, copy)) {
+        // A picture that is a link is not copied: its target may be any file of the user's.
+        if (sourceInfo.isFile() && !isLinkOrJunction(sourceInfo) && !samePath(source, copy)) {
             if (Result<void> link = refuseLink(copy); !link)
                 return link;
             if (Result<void> copied = copyFileAtomically(source, copy); !copied)
@@ -146,6 +152,12 @@ TemplateNameCheck checkTemplateSaveName(const StorageLayout &layout, const QStri
             return check;
         }
     }
+    // The folder where designers record their loose pictures is never a template.
+    if (isPictureClaimsFolderName(name)) {
+        check.refusal = TemplateNameRefusal::invalid;
+        check.reason = QStringLiteral("\"%1\" is reserved for the program's own use.").arg(name);
+        return check;
+    }
     const QString folder = QDir(layout.formTemplatesDir).filePath(name);
     check.target = TemplateSaveTarget{fileName, name, folder, QDir(folder).filePath(fileName)};
     return check;
@@ -163,7 +175,8 @@ bool templateExists(const TemplateSaveTarget &target)
 }
 
 Result<SavedTemplate> saveTemplate(const StorageLayout &layout, const FormModel2 &model,
-                                   const QString &typedName, bool overwriteConfirmed)
+                                   const QString &typedName, bool overwriteConfirmed,
+                                   const QString &ownClaim)
 {
     const TemplateNameCheck check = checkTemplateSaveName(layout, typedName);
     if (!check.target)
@@ -201,7 +214,7 @@ Result<SavedTemplate> saveTemplate(const StorageLayout &layout, const FormModel2
     const QSet<QString> references = referencedFileNames(saved);
     removeUnreferencedFiles(target, references);
     if (samePath(oldFolder, layout.formTemplatesDir))
-        removeLooseImages(layout.formTemplatesDir, references);
+        removeLooseImages(layout.formTemplatesDir, references, ownClaim);
 
     return SavedTemplate{target.name, target.filePath, std::move(readBack).value()};
 }

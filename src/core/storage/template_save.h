@@ -56,9 +56,11 @@ struct SavedTemplate
 // Saves `model` under the typed name: gathers its images from the old asset folder into the
 // template's folder, writes the definition last (atomically, so a failure leaves the previous
 // save readable), reads it back, then removes files the template no longer refers to (and,
-// after a first save, the loose images of the templates folder). An existing template is only
+// after a first save, the loose images of the templates folder that no other designer claims:
+// `ownClaim` is the id of the saving designer's PictureClaim). An existing template is only
 // replaced when `overwriteConfirmed`.
 Result<SavedTemplate> saveTemplate(const StorageLayout &layout, const FormModel2 &model,
-                                   const QString &typedName, bool overwriteConfirmed);
+                                   const QString &typedName, bool overwriteConfirmed,
+                                   const QString &ownClaim = {});
 
 } // namespace quillbox

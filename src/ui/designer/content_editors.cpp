@@ -222,7 +222,7 @@ void showImageWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
         if (!chosen || chosen->isEmpty() || !shown)
             return;
         const Result<QString> copied =
-            copyPickedImage(env.assetFolder(), *chosen, currentMicroseconds());
+            copyPickedImage(env.assetFolder(), *chosen, currentMicroseconds(), env.claim);
         if (!copied) {
             env.showSnack(QStringLiteral("Error picking image: ") + copied.error());
             return;

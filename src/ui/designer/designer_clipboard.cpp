@@ -3,6 +3,7 @@
 #include "core/layout/layout_geometry.h"
 #include "core/layout/widget_transfer.h"
 #include "core/storage/pasted_images.h"
+#include "core/storage/regular_file.h"
 #include "core/storage/template_images.h"
 #include "core/storage/template_listing.h"
 #include "ui/designer/designer_commands.h"
@@ -119,8 +120,8 @@ bool pasteWidgets(DesignerEnv &env, DesignerSelection &selection, const QByteArr
         const QString name = baseNameOfPath(widget.image->assetPath.trimmed());
         if (same || sameFolder(transfer->assetFolder, target)) {
             // Like Duplicate: the copy gets a file of its own, or shares the original's.
-            if (const std::optional<QString> copy =
-                    copyImageForDuplicate(target, name, QDateTime::currentMSecsSinceEpoch()))
+            if (const std::optional<QString> copy = copyImageForDuplicate(
+                    target, name, QDateTime::currentMSecsSinceEpoch(), env.claim))
                 widget.image->assetPath = *copy;
             continue;
         }
@@ -128,7 +129,7 @@ bool pasteWidgets(DesignerEnv &env, DesignerSelection &selection, const QByteArr
         // The clipboard comes from outside: images are only read from our templates.
         if (!isInsideFolder(source, templates))
             continue;
-        Result<QString> copied = copyImageIntoTemplate(source, target, nowUs());
+        Result<QString> copied = copyImageIntoTemplate(source, target, nowUs(), env.claim);
         if (copied)
             widget.image->assetPath = *copied;
         else
@@ -206,19 +207,26 @@ bool pasteMimeData(DesignerEnv &env, DesignerSelection &selection, const QMimeDa
         QBuffer buffer(&png);
         if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
             return false;
-        return pastePicture(env, selection, writeImageIntoTemplate(png, env.assetFolder(), nowUs()),
+        return pastePicture(env, selection,
+                            writeImageIntoTemplate(png, env.assetFolder(), nowUs(), env.claim),
                             image.size());
     }
     if (data.hasUrls()) {
         // A picture file copied in a file manager.
         for (const QUrl &url : data.urls()) {
             const QString path = url.toLocalFile();
-            QImageReader reader(path);
-            if (path.isEmpty() || !reader.canRead())
+            // Only a regular file is read: a FIFO would block the page until someone writes.
+            QFile file;
+            if (path.isEmpty() || !openRegularFile(file, path))
                 continue;
+            QImageReader reader(&file);
+            if (!reader.canRead())
+                continue;
+            const QSize size = reader.size();
+            file.close();
             return pastePicture(env, selection,
-                                copyImageIntoTemplate(path, env.assetFolder(), nowUs()),
-                                reader.size());
+                                copyImageIntoTemplate(path, env.assetFolder(), nowUs(), env.claim),
+                                size);
         }
     }
     if (data.hasText()) {

@@ -15,6 +15,7 @@ class QUndoStack;
 namespace quillbox {
 
 struct AppContext;
+class PictureClaim;
 
 // What the designer's menus and dialogs work with: the document, the page's undo stack (every
 // change is pushed there as one step), the application context (folders, texts) and the page,
@@ -28,6 +29,9 @@ struct DesignerEnv
     // Opens the content editor of the widget's type; the editors fill it in. Unset: the
     // widget menu's "Edit Content" does nothing.
     std::function<void(QWidget *parent, const QString &widgetId)> editContent;
+    // Records the pictures brought into the templates folder while the template has no name,
+    // so that no running copy of the program removes them as orphans meanwhile.
+    PictureClaim *claim = nullptr;
 
     const StorageLayout &storage() const;
     AppLocalizations texts() const;

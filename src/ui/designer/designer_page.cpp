@@ -60,7 +60,8 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
                            std::optional<QString> templateName, QWidget *parent)
     : Page(context, parent)
     , m_document(initialModel ? std::move(*initialModel) : FormModel2::defaultForm(templateName))
-    , m_env{&m_document, &m_undoStack, &context, this, {}}
+    , m_claim(context.storage.formTemplatesDir)
+    , m_env{&m_document, &m_undoStack, &context, this, {}, &m_claim}
     , m_editingExisting(initialModel.has_value() || templateName.has_value())
     , m_templateName(templateName)
     , m_canvas(nullptr)
@@ -208,9 +209,8 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
 
 DesignerPage::~DesignerPage()
 {
-    // Clearing the stack as it goes reports a change of its clean state: the window that
-    // would hear it may be going too.
-    disconnect(&m_undoStack, nullptr, this, nullptr);
+    // The stack clears itself as it goes, which would report a change of a page half gone.
+    m_undoStack.disconnect(this);
     // The canvas and the panel read the document: let them go first.
     delete m_workspace;
     m_workspace = nullptr;
@@ -490,11 +490,13 @@ void DesignerPage::save()
         !guard)
         return;
     const Result<SavedTemplate> saved =
-        quillbox::saveTemplate(layout, m_document.model(), *typed, true);
+        quillbox::saveTemplate(layout, m_document.model(), *typed, true, m_claim.id());
     if (!saved) {
         SnackBar::show(this, errorPrefix + saved.error());
         return;
     }
+    // The pictures now lie in the template's own folder.
+    m_claim.releaseAll();
     // From here on the page edits exactly what a later opening reads.
     m_document.reset(saved->model);
     m_undoStack.setClean();
@@ -576,6 +578,14 @@ TemplateRecoveryCopy DesignerPage::recoveryCopy() const
 
 bool DesignerPage::restoreRecoveryCopy()
 {
+    // The loose pictures of a template never saved belonged to the session that ended: this
+    // page claims them now, so no clean-up takes them while it edits.
+    if (!m_document.model().name) {
+        for (const FormWidgetModel &widget : m_document.model().widgets) {
+            if (widget.image && isPlainFileName(widget.image->assetPath))
+                (void)m_claim.hold(context().storage.formTemplatesDir, widget.image->assetPath);
+        }
+    }
     m_undoStack.resetClean();
     emit chromeChanged();
     const Result<void> written = m_recovery->writeNow(true);

@@ -2,6 +2,7 @@
 
 #include "core/model/template_document.h"
 #include "core/model/template_recovery.h"
+#include "core/storage/picture_claims.h"
 #include "ui/designer/designer_env.h"
 #include "ui/shell/page.h"
 
@@ -100,6 +101,8 @@ private:
 
     TemplateDocument m_document;
     QUndoStack m_undoStack;
+    // The loose pictures this page brought into the templates folder, claimed while it lives.
+    PictureClaim m_claim;
     // What the widget menu and its dialogs work with.
     DesignerEnv m_env;
     bool m_editingExisting;

@@ -170,7 +170,7 @@ QString duplicateWidgetStep(DesignerEnv &env, const QString &widgetId)
     if (source->image && !source->image->assetPath.isEmpty()) {
         // A failed copy is no error: the copy then shows the original's file.
         copiedImage = copyImageForDuplicate(env.assetFolder(), source->image->assetPath,
-                                            QDateTime::currentMSecsSinceEpoch());
+                                            QDateTime::currentMSecsSinceEpoch(), env.claim);
     }
     auto *command = new DuplicateWidgetCommand(env.document, widgetId, copiedImage,
                                                env.texts().duplicateWidget());

@@ -4,6 +4,7 @@
 #include "core/docket/drafts.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/docket/fill_docket_page.h"
+#include "ui/shell/background_work.h"
 #include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/page_stack.h"
@@ -131,11 +132,34 @@ void CreateNewDocketPage::previewTemplate(const QString &name)
 void NamedListPage::loadNowAndOnReturn(std::function<void()> load)
 {
     load();
+    // Only a return reloads: the push that first shows the page also reports it as current,
+    // and listing twice would read every definition twice.
     connect(context().pages, &PageStack::currentPageChanged, this,
             [this, load = std::move(load)](Page *page) {
-                if (page == this)
+                if (page == this && m_leftTop)
                     load();
+                m_leftTop = page != this;
             });
+}
+
+void NamedListPage::loadInBackground(std::function<Result<QStringList>()> list,
+                                     std::function<void(const QString &)> onError)
+{
+    const int generation = ++m_loadGeneration;
+    ++m_pendingLoads;
+    auto *watcher = new QFutureWatcher<Result<QStringList>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, generation, onError = std::move(onError)] {
+                watcher->deleteLater();
+                --m_pendingLoads;
+                if (generation != m_loadGeneration)
+                    return;
+                const Result<QStringList> names = watcher->future().takeResult();
+                if (!names)
+                    onError(names.error());
+                showNames(names ? *names : QStringList());
+            });
+    watcher->setFuture(QtConcurrent::run(backgroundWorkPool(), std::move(list)));
 }
 
 EditDraftDocketPage::EditDraftDocketPage(AppContext &context, QWidget *parent)

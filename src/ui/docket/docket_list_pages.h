@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/result.h"
 #include "ui/shell/page.h"
 
 #include <QStringList>
@@ -23,6 +24,8 @@ public:
     // The docket lists open help at filling in; other lists override it.
     std::optional<QString> helpTopicId() const override;
     void retranslate() override { showNames(m_names); }
+    // True while a list made on a worker thread is still on its way.
+    bool isLoading() const { return m_pendingLoads > 0; }
 
 protected:
     virtual QString emptyText() const = 0;
@@ -32,9 +35,17 @@ protected:
     // Loads now and again whenever the page comes back on top: the pages above it may have
     // saved, renamed or deleted what it lists.
     void loadNowAndOnReturn(std::function<void()> load);
+    // Runs `list` on a worker thread (it may read every definition in a folder) and shows its
+    // names when done; an error goes to `onError` first. A newer load supersedes one still
+    // running, whose result is dropped. `list` must own copies of all it uses.
+    void loadInBackground(std::function<Result<QStringList>()> list,
+                          std::function<void(const QString &)> onError);
 
 private:
     QStringList m_names;
+    int m_loadGeneration = 0;
+    int m_pendingLoads = 0;
+    bool m_leftTop = false;
     QStackedLayout *m_states;
     QWidget *m_list;
     QVBoxLayout *m_listLayout;

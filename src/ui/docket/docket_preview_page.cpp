@@ -60,7 +60,7 @@ RenderOptions DocketPreviewPage::renderOptions() const
     RenderOptions options;
     options.locale = context().settings->locale();
     options.draftName = m_draftName;
-    options.signatures = decodeSignatures(m_signaturePngs);
+    options.signatures = decodeSignatures(m_signaturePngs, m_model);
     return options;
 }
 

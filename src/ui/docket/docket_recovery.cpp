@@ -6,6 +6,7 @@
 #include "ui/shell/page_stack.h"
 #include "ui/shell/palette.h"
 #include "ui/shell/platform_services.h"
+#include "ui/shell/snack_bar.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -116,8 +117,14 @@ DocketRecovery *keepDocketRecovery(FillDocketPage *page, DocketRecovery::Snapsho
 void offerDocketRecovery(AppContext &context, QWidget *parent)
 {
     QPointer<QWidget> guard(parent);
-    for (const PendingDocketRecovery &pending :
-         pendingDocketRecoveries(docketRecoveryFolder(context))) {
+    QStringList discarded;
+    const std::vector<PendingDocketRecovery> offered =
+        pendingDocketRecoveries(docketRecoveryFolder(context), &discarded);
+    if (!discarded.isEmpty()) {
+        SnackBar::show(parent, context.texts().recoveryDiscardedOverLimits(
+                                   discarded.join(QStringLiteral(", "))));
+    }
+    for (const PendingDocketRecovery &pending : offered) {
         const AppLocalizations texts = context.texts();
         const RecoveryAnswer answer =
             askRecoverQuestion(parent, texts, texts.recoverDocketTitle(),

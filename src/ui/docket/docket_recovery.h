@@ -30,7 +30,8 @@ RecoveryAnswer askRecoverQuestion(QWidget *parent, const AppLocalizations &texts
 
 // At start: offers each docket left behind by a session that ended unexpectedly, newest first:
 // "Recover" opens it on a fill page, "Discard" deletes it, closing the question keeps it for the
-// next start.
+// next start. A copy discarded because its signatures are larger than a docket may hold is
+// named in the snack bar.
 void offerDocketRecovery(AppContext &context, QWidget *parent);
 
 } // namespace quillbox

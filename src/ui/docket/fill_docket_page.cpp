@@ -8,9 +8,11 @@
 #include "render/page_pdf.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/docket/docket_recovery.h"
+#include "ui/docket/docket_submission.h"
 #include "ui/docket/input_editors.h"
 #include "ui/docket/signature_pad.h"
 #include "ui/shell/app_analytics.h"
+#include "ui/shell/background_work.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/palette.h"
@@ -465,6 +467,10 @@ void FillDocketPage::saveDraft()
                                  storage.usedFormsDir);
         return;
     }
+    if (draftPathHasLink(storage, *name)) {
+        SnackBar::show(this, texts.draftFolderIsLinkMessage(*name));
+        return;
+    }
     if (!confirmOverwriteDirectoryIfExists(this, draftFolderPath(storage, *name),
                                            QStringLiteral("draft docket")) ||
         !guard)
@@ -482,10 +488,10 @@ void FillDocketPage::saveDraft()
 
 void FillDocketPage::submit()
 {
+    // Submit again while a submission renders or writes: the first one goes on.
+    if (m_submission)
+        return;
     QPointer<FillDocketPage> guard(this);
-    const auto failed = [this](const QString &error) {
-        SnackBar::show(this, QStringLiteral("Submit failed: ") + error);
-    };
     const AppLocalizations texts = this->texts();
     const bool hasSignatures =
         std::any_of(m_model.widgets.begin(), m_model.widgets.end(),
@@ -495,12 +501,7 @@ void FillDocketPage::submit()
             return button.type == FormButtonType::saveSignature && button.enabled;
         });
     // A submission stopped by the user leaves the page as it was before Submit.
-    const Snapshot before = snapshot();
-    const auto stopped = [this, &before] {
-        m_signaturePngs = before.signaturePngs;
-        m_inputsLocked = before.inputsLocked;
-        changed();
-    };
+    m_beforeSubmit = snapshot();
     // Without signatures there is nothing to save, and nothing to lock the inputs.
     if (hasSignatures && !saveSignatureEnabled)
         saveSignatures();
@@ -525,7 +526,7 @@ void FillDocketPage::submit()
     if (!guard)
         return;
     if (!typed || typed->isEmpty()) {
-        stopped();
+        submissionStopped();
         return;
     }
     const QString name = sanitizeDocketName(*typed, nowMs());
@@ -533,11 +534,39 @@ void FillDocketPage::submit()
     RenderOptions options;
     options.locale = context().settings->locale();
     options.draftName = draftNameForImages();
-    options.signatures = decodeSignatures(m_signaturePngs);
-    const PageRenderer renderer(context().storage, m_model, std::move(options));
+    options.signatures = decodeSignatures(m_signaturePngs, m_model);
+    // A large page takes seconds to draw and encode: on a worker, with a progress window.
+    m_submission =
+        std::make_shared<DocketSubmission>(context().storage, m_model, std::move(options));
+    runInBackground(
+        this, QString(),
+        [submission = m_submission](const WorkProgress &progress) { submission->render(progress); },
+        [this, name] { submitRendered(name); });
+}
+
+void FillDocketPage::submissionStopped()
+{
+    m_submission.reset();
+    if (!m_beforeSubmit)
+        return;
+    m_signaturePngs = m_beforeSubmit->signaturePngs;
+    m_inputsLocked = m_beforeSubmit->inputsLocked;
+    changed();
+}
+
+void FillDocketPage::submissionFailed(const QString &error)
+{
+    m_submission.reset();
+    SnackBar::show(this, QStringLiteral("Submit failed: ") + error);
+}
+
+void FillDocketPage::submitRendered(const QString &name)
+{
+    QPointer<FillDocketPage> guard(this);
+    const AppLocalizations texts = this->texts();
     // A picture that exists but cannot be drawn would be missing from the stored docket
     // without a trace: the user decides first.
-    if (const QStringList problems = renderer.problems(); !problems.isEmpty()) {
+    if (const QStringList problems = m_submission->problems(); !problems.isEmpty()) {
         const bool accepted =
             askQuestion(this, {texts.imagesNotDrawableTitle(),
                                texts.imagesNotDrawableMessage(problems.join(QLatin1Char('\n'))),
@@ -545,18 +574,17 @@ void FillDocketPage::submit()
         if (!guard)
             return;
         if (!accepted) {
-            stopped();
+            submissionStopped();
             return;
         }
     }
-    const Result<QByteArray> png = capturePagePng(renderer, 2);
-    if (!png) {
-        failed(png.error());
+    if (const Result<QByteArray> png = m_submission->png(); !png) {
+        submissionFailed(png.error());
         return;
     }
     const QString folder = context().storage.completeFormsDir;
     if (!QDir().mkpath(folder)) {
-        failed(QStringLiteral("Cannot create folder ") + folder);
+        submissionFailed(QStringLiteral("Cannot create folder ") + folder);
         return;
     }
     const QString target = QDir(folder).filePath(name + QStringLiteral(".png"));
@@ -570,28 +598,40 @@ void FillDocketPage::submit()
     };
     if (!confirmed()) {
         if (guard)
-            stopped();
+            submissionStopped();
         return;
     }
-    if (const Result<void> written = writeFileAtomically(target, *png); !written) {
-        failed(written.error());
-        return;
-    }
+    const std::optional<QString> pdf = keepPdf ? std::optional<QString>(pdfTarget) : std::nullopt;
+    runInBackground(
+        this, QString(),
+        [submission = m_submission, target, pdf, name](const WorkProgress &) {
+            return submission->write(target, pdf, name);
+        },
+        [this, target, pdf, name](const Result<void> &written) {
+            if (!written) {
+                submissionFailed(written.error());
+                return;
+            }
+            submitWritten(name, target, pdf);
+        });
+}
+
+void FillDocketPage::submitWritten(const QString &name, const QString &target,
+                                   const std::optional<QString> &pdfTarget)
+{
+    m_submission.reset();
+    QPointer<FillDocketPage> guard(this);
     QList<SharedFile> sharedFiles{
         {QDir::toNativeSeparators(QDir::cleanPath(target)), QStringLiteral("image/png")}};
-    if (keepPdf) {
-        if (const Result<void> written = writePagePdf(renderer, name, pdfTarget); !written) {
-            failed(written.error());
-            return;
-        }
-        sharedFiles.append({QDir::toNativeSeparators(QDir::cleanPath(pdfTarget)),
+    if (pdfTarget) {
+        sharedFiles.append({QDir::toNativeSeparators(QDir::cleanPath(*pdfTarget)),
                             QStringLiteral("application/pdf")});
     }
     if (const Result<void> shared = context().platform->share(
             this, sharedFiles, QStringLiteral("Quillbox docket: ") + name);
         !shared) {
         if (guard)
-            failed(shared.error());
+            submissionFailed(shared.error());
         return;
     }
     if (!guard)

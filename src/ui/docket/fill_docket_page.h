@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,8 @@ class QScrollArea;
 class QVBoxLayout;
 
 namespace quillbox {
+
+class DocketSubmission;
 
 class DocketRecovery;
 class SignaturePad;
@@ -45,6 +48,8 @@ public:
     const FormModel2 &model() const { return m_model; }
     const SignaturePngs &signaturePngs() const { return m_signaturePngs; }
     bool inputsLocked() const { return m_inputsLocked; }
+    // True from Submit's rendering until its files are written (or it stops).
+    bool isSubmitting() const { return m_submission != nullptr; }
 
     // The page's state for its recovery copy, and back from one after a crash.
     DocketRecoveryCopy recoveryCopy() const;
@@ -82,6 +87,12 @@ private:
     void openPreview();
     void saveDraft();
     void submit();
+    // Submit's steps after each piece of work on the worker thread.
+    void submitRendered(const QString &name);
+    void submitWritten(const QString &name, const QString &target,
+                       const std::optional<QString> &pdfTarget);
+    void submissionStopped();
+    void submissionFailed(const QString &error);
     void saveAndLockSingleSignature(const QString &widgetId);
     void saveSignatures();
     void clearSignatures();
@@ -102,6 +113,8 @@ private:
     SignaturePngs m_signaturePngs;
     bool m_inputsLocked = false;
     bool m_exitAllowed = false;
+    std::shared_ptr<DocketSubmission> m_submission;
+    std::optional<Snapshot> m_beforeSubmit;
 
     QScrollArea *m_scroll;
     QAction *m_previewAction;

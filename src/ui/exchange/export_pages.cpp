@@ -38,10 +38,12 @@ ExportTemplatesPage::ExportTemplatesPage(AppContext &context, QWidget *parent)
     : NamedListPage(context, parent)
 {
     setObjectName(QStringLiteral("exportTemplatesPage"));
-    const Result<QStringList> names = listValidTemplateNames(context.storage.formTemplatesDir);
-    if (!names)
-        SnackBar::show(this, texts().exportTemplatesTitle() + QStringLiteral(": ") + names.error());
-    showNames(names ? *names : QStringList());
+    // The orphan clean-up reads every definition: not on the interface thread.
+    loadInBackground(
+        [folder = context.storage.formTemplatesDir] { return listValidTemplateNames(folder); },
+        [this](const QString &error) {
+            SnackBar::show(this, texts().exportTemplatesTitle() + QStringLiteral(": ") + error);
+        });
 }
 
 QString ExportTemplatesPage::title() const

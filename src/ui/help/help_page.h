@@ -19,8 +19,8 @@ class HelpDrawer;
 class HelpIndexRail;
 
 // The built-in help: one topic at a time beside an index of all sections (a rail on wide
-// windows, a drawer on narrow ones), a title search, the link to the online documentation
-// and the way out of help.
+// windows, a drawer on narrow ones), a search of titles and texts, the link to the online
+// documentation and the way out of help.
 class HelpPage : public Page
 {
     Q_OBJECT

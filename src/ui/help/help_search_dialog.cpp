@@ -1,5 +1,6 @@
 #include "help_search_dialog.h"
 
+#include "core/help/help_search.h"
 #include "ui/help/help_icons.h"
 #include "ui/help/help_topic_view.h"
 #include "ui/shell/palette.h"
@@ -109,11 +110,16 @@ std::optional<QString> chooseHelpTopic(QWidget *parent, const QList<HelpSection>
 
     const auto listMatches = [&](const QString &query) {
         results->clear();
-        for (const HelpTopic &topic : searchHelpTopics(sections, query, texts)) {
-            auto *item = new QListWidgetItem(topic.title(texts), results);
-            item->setData(topicIdRole, topic.id);
-            item->setData(subtitleRole, topic.subtitle(texts).value_or(QString()));
-            item->setToolTip(topic.title(texts));
+        for (const HelpSearchHit &hit : searchHelpTopics(sections, query, texts)) {
+            const QString title = hit.topic.title(texts);
+            auto *item = new QListWidgetItem(title, results);
+            item->setData(topicIdRole, hit.topic.id);
+            // A hit inside the topic shows the words it found there instead of the subtitle.
+            const QString second = hit.where == HelpSearchHit::Where::body
+                                       ? hit.excerpt
+                                       : hit.topic.subtitle(texts).value_or(QString());
+            item->setData(subtitleRole, second);
+            item->setToolTip(second.isEmpty() ? title : title + QLatin1Char('\n') + second);
         }
     };
     QObject::connect(field, &QLineEdit::textChanged, &dialog, listMatches);

@@ -58,7 +58,9 @@ void addBulletList(QVBoxLayout *column, const QStringList &items, bool indented)
             layout->addSpacing(metrics::help::bulletIndent);
         layout->addWidget(new BulletDot, 0, Qt::AlignTop);
         layout->addSpacing(metrics::spacingMedium);
-        layout->addWidget(helpLabel(item, HelpTextStyle::bodyLarge), 1);
+        // Top-aligned like the dot: a wrapped label measured for a narrower width first
+        // would otherwise sit centred below its marker.
+        layout->addWidget(helpLabel(item, HelpTextStyle::bodyLarge), 1, Qt::AlignTop);
         column->addWidget(row);
         column->addSpacing(metrics::spacingSmall);
     }
@@ -83,7 +85,7 @@ void addNumberedList(QVBoxLayout *column, const QStringList &items)
         number->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         layout->addWidget(number, 0, Qt::AlignTop);
         layout->addSpacing(metrics::spacingSmall);
-        layout->addWidget(helpLabel(items[i], HelpTextStyle::bodyLarge), 1);
+        layout->addWidget(helpLabel(items[i], HelpTextStyle::bodyLarge), 1, Qt::AlignTop);
         column->addWidget(row);
         column->addSpacing(metrics::spacing);
     }

@@ -4,6 +4,7 @@
 #include "core/storage/folder_names.h"
 #include "core/storage/storage_layout.h"
 #include "core/storage/template_listing.h"
+#include "core/storage/template_removal.h"
 #include "ui/designer/designer_entry.h"
 #include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
@@ -40,10 +41,13 @@ QString EditExistingFormPage::emptyText() const
 
 void EditExistingFormPage::loadTemplates()
 {
-    const Result<QStringList> names = listValidTemplateNames(context().storage.formTemplatesDir);
-    if (!names && isVisible())
-        SnackBar::show(this, texts().formTemplatesTitle() + QStringLiteral(": ") + names.error());
-    showNames(names ? *names : QStringList());
+    // The orphan clean-up reads every definition: not on the interface thread.
+    loadInBackground(
+        [folder = context().storage.formTemplatesDir] { return listValidTemplateNames(folder); },
+        [this](const QString &error) {
+            if (isVisible())
+                SnackBar::show(this, texts().formTemplatesTitle() + QStringLiteral(": ") + error);
+        });
 }
 
 QWidget *EditExistingFormPage::buildCard(const QString &name)
@@ -97,12 +101,8 @@ void EditExistingFormPage::deleteTemplate(const QString &name)
     question.cancelIsDefault = true;
     if (!askQuestion(this, question) || !guard)
         return;
-    const QString folder = context().storage.formTemplatesDir + QLatin1Char('/') + name;
-    if (QFileInfo(folder).isDir()) {
-        if (const Result<void> deleted = deleteFilesThenFolder(folder); !deleted)
-            SnackBar::show(this,
-                           texts.deleteTemplateTitle() + QStringLiteral(": ") + deleted.error());
-    }
+    if (const Result<void> deleted = quillbox::deleteTemplate(context().storage, name); !deleted)
+        SnackBar::show(this, texts.deleteTemplateTitle() + QStringLiteral(": ") + deleted.error());
     loadTemplates();
 }
 

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace quillbox {
 
 QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
@@ -79,6 +81,8 @@ QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
 void QuillboxApp::updateWindowTitle()
 {
     // The task bar tells windows apart by what each has open; "[*]" marks unsaved changes.
+    if (!m_pages)
+        return;
     const Page *page = m_pages->currentPage();
     const QString name = page ? page->documentName() : QString();
     const QString program = QStringLiteral("Quillbox");
@@ -88,8 +92,10 @@ void QuillboxApp::updateWindowTitle()
 
 QuillboxApp::~QuillboxApp()
 {
-    // Pages hold a reference to the context: they go before it does.
-    delete m_pages;
+    // Pages hold a reference to the context: they go before it does. A page may still signal
+    // while it goes; the shell no longer listens by then.
+    m_pages->disconnect(this);
+    delete std::exchange(m_pages, nullptr);
 }
 
 void QuillboxApp::retranslateAll()

@@ -1,5 +1,7 @@
 #include "snack_bar.h"
 
+#include "core/storage/write_errors.h"
+#include "ui/shell/page.h"
 #include "ui/shell/palette.h"
 
 #include <QAbstractButton>
@@ -12,6 +14,29 @@
 #include <utility>
 
 namespace quillbox {
+
+namespace {
+
+// The core tells a full disk in English, in a form of its own; it is shown in the interface's
+// language, whatever page words stand before it.
+QString inInterfaceLanguage(QWidget *page, const QString &text)
+{
+    const std::optional<DiskFullMention> diskFull = findDiskFullMessage(text);
+    if (!diskFull)
+        return text;
+    const Page *owner = nullptr;
+    for (QWidget *widget = page; widget && !owner; widget = widget->parentWidget())
+        owner = qobject_cast<const Page *>(widget);
+    if (!owner)
+        owner = page->window()->findChild<const Page *>();
+    if (!owner)
+        return text;
+    QString shown = text;
+    return shown.replace(diskFull->start, diskFull->length,
+                         owner->texts().diskFull(diskFull->path));
+}
+
+} // namespace
 
 SnackBar::SnackBar(QWidget *window)
     : QWidget(window)
@@ -76,7 +101,7 @@ void SnackBar::show(QWidget *page, const QString &text, const QString &actionLab
     SnackBar *bar = of(window);
     if (!bar)
         bar = new SnackBar(window);
-    bar->m_label->setText(text);
+    bar->m_label->setText(inInterfaceLanguage(page, text));
     bar->m_action = action ? std::move(action) : std::function<void()>();
     bar->m_actionButton->setText(actionLabel);
     bar->m_actionButton->setVisible(bool(bar->m_action));

@@ -20,7 +20,8 @@ class SnackBar : public QWidget
 public:
     static constexpr int durationMs = 4000;
 
-    // Shows `text` at the bottom of the window that holds `page`.
+    // Shows `text` at the bottom of the window that holds `page`. A core error that says the
+    // disk is full is put in the interface's language.
     static void show(QWidget *page, const QString &text);
     // The same with one action button ("Undo") beside the text; pressing it hides the bar
     // and runs `action` once. A newer message takes the button away.
