@@ -103,6 +103,31 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>Gleiche Höhe</translation>
     </message>
+    <message id="stackingOrderMenu">
+        <source>Order</source>
+        <extracomment>Arrange menu: the submenu of Bring to Front, Bring Forward, Send Backward and Send to Back (the order in which widgets are drawn over each other).</extracomment>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>Eine Ebene nach vorne</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>Eine Ebene nach hinten</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>In den Hintergrund</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1465,8 +1490,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Position and size shows or hides the panel beside the canvas
 ---
 ## Keys
-- Ctrl+Alt+Left / Right / Up / Down: align left, right, top or bottom
-- Ctrl+Alt+H and Ctrl+Alt+V: align the horizontal or the vertical centres
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
 - Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
 - Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
@@ -1481,8 +1506,8 @@ Klicken Sie in der Titelleiste des Editors auf ⊞. Jeder Eintrag zeigt seine Ta
 - Position und Größe blendet das Feld neben der Arbeitsfläche ein oder aus
 ---
 ## Tasten
-- Strg+Alt+Links / Rechts / Oben / Unten: links, rechts, oben oder unten ausrichten
-- Strg+Alt+H und Strg+Alt+V: horizontal oder vertikal zentrieren
+- Alt+Umschalt+Links / Rechts / Oben / Unten: links, rechts, oben oder unten ausrichten
+- Alt+Umschalt+H und Alt+Umschalt+V: horizontal oder vertikal zentrieren
 - Strg+Alt+Umschalt+H und Strg+Alt+Umschalt+V: horizontal oder vertikal verteilen
 - Strg+Alt+W und Strg+Alt+Umschalt+W: gleiche Breite oder gleiche Höhe
 - Strg+; schaltet das Einrasten um, Strg+Umschalt+G das Feld</translation>
@@ -2193,7 +2218,8 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Mausrad (Windows) oder Zusammenziehen/Spreizen (Smartphone) zum Vergrößern/Verkleinern; die Zoom-Schaltfläche, wo sich die Lineale treffen, bietet Seite einpassen, 50 %, 100 % und 200 %
 • Ziehen Sie die Fläche um die Seite oder ziehen Sie mit der mittleren Maustaste, um sich zu bewegen
@@ -2204,7 +2230,8 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
 • Widget hinzufügen (+) unten rechts: fügt ein Text-, Bild-, Eingabe- oder Unterschriften-Widget hinzu
 • Titelleiste: Augensymbol zeigt die Vorschau der Vorlage; ⊞ öffnet das Menü Anordnen (ausrichten, verteilen, gleiche Größe, kopieren und einfügen, An Hilfslinien ausrichten, Position und Größe); Diskettensymbol speichert sie
 • Menü (⋮) oben rechts: Rückgängig, Wiederholen, Eingabereihenfolge, Bedienung (diese Liste), Sprache / Region, Auch ein PDF jedes abgesendeten Belegs behalten, Hilfe und Feedback
-• Tasten: Strg+S speichert; Strg+Z / Strg+Umschalt+Z macht rückgängig / wiederholt; Strg+A wählt alles aus; Strg+C / Strg+X / Strg+V kopieren, ausschneiden und einfügen; für die Auswahl verschieben die Pfeiltasten sie (mit Umschalt um 10), Strg+D dupliziert, Entf löscht, Eingabe bearbeitet den Inhalt und Esc hebt die Auswahl auf; Strg+0 zeigt die ganze Seite, Strg+1 die Originalgröße, Strg++ / Strg+- vergrößern / verkleinern</translation>
+• Tasten: Strg+S speichert; Strg+Z / Strg+Umschalt+Z macht rückgängig / wiederholt; Strg+A wählt alles aus; Strg+C / Strg+X / Strg+V kopieren, ausschneiden und einfügen; für die Auswahl verschieben die Pfeiltasten sie (mit Umschalt um 10), Strg+D dupliziert, Entf löscht, Eingabe bearbeitet den Inhalt und Esc hebt die Auswahl auf; Strg+0 zeigt die ganze Seite, Strg+1 die Originalgröße, Strg++ / Strg+- vergrößern / verkleinern
+• Anordnen (⊞): Alt+Umschalt+Pfeiltasten richten die Kanten der ausgewählten Widgets aus, Alt+Umschalt+H / Alt+Umschalt+V ihre Mitten; Strg+Umschalt+] / Strg+Umschalt+[ in den Vordergrund / Hintergrund, Strg+] / Strg+[ eine Ebene nach vorne / hinten</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>
@@ -2281,10 +2308,20 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>Nicht gespeicherten Beleg wiederherstellen?</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>Nicht gespeichertes Formular wiederherstellen?</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>Quillbox wurde beendet, während der Beleg „%1“ ausgefüllt wurde. Möchten Sie ihn so wiederherstellen, wie Sie ihn verlassen haben, oder verwerfen?</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>Quillbox wurde beendet, während das Formular „%1“ bearbeitet wurde. Möchten Sie es so wiederherstellen, wie Sie es verlassen haben, oder verwerfen?</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

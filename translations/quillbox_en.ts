@@ -103,6 +103,31 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>Same height</translation>
     </message>
+    <message id="stackingOrderMenu">
+        <source>Order</source>
+        <extracomment>Arrange menu: the submenu of Bring to Front, Bring Forward, Send Backward and Send to Back (the order in which widgets are drawn over each other).</extracomment>
+        <translation>Order</translation>
+    </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>Bring to Front</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>Bring Forward</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>Send Backward</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>Send to Back</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1465,8 +1490,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Position and size shows or hides the panel beside the canvas
 ---
 ## Keys
-- Ctrl+Alt+Left / Right / Up / Down: align left, right, top or bottom
-- Ctrl+Alt+H and Ctrl+Alt+V: align the horizontal or the vertical centres
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
 - Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
 - Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
@@ -1481,8 +1506,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Position and size shows or hides the panel beside the canvas
 ---
 ## Keys
-- Ctrl+Alt+Left / Right / Up / Down: align left, right, top or bottom
-- Ctrl+Alt+H and Ctrl+Alt+V: align the horizontal or the vertical centres
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
 - Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
 - Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</translation>
@@ -2193,7 +2218,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
 • Drag the area around the page, or drag with the middle mouse button, to move around
@@ -2204,7 +2230,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</translation>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>
@@ -2281,10 +2308,20 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>Recover unsaved docket?</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>Recover unsaved template?</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

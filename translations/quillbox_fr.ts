@@ -103,6 +103,31 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>Même hauteur</translation>
     </message>
+    <message id="stackingOrderMenu">
+        <source>Order</source>
+        <extracomment>Arrange menu: the submenu of Bring to Front, Bring Forward, Send Backward and Send to Back (the order in which widgets are drawn over each other).</extracomment>
+        <translation>Ordre</translation>
+    </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>Mettre au premier plan</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>Avancer</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>Reculer</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>Mettre à l’arrière-plan</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1465,8 +1490,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Position and size shows or hides the panel beside the canvas
 ---
 ## Keys
-- Ctrl+Alt+Left / Right / Up / Down: align left, right, top or bottom
-- Ctrl+Alt+H and Ctrl+Alt+V: align the horizontal or the vertical centres
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
 - Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
 - Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
@@ -1481,8 +1506,8 @@ Cliquez sur ⊞ dans la barre de titre de l'éditeur. Chaque entrée affiche sa 
 - Position et taille affiche ou masque le panneau à côté de la zone de travail
 ---
 ## Touches
-- Ctrl+Alt+Gauche / Droite / Haut / Bas : aligner à gauche, à droite, en haut ou en bas
-- Ctrl+Alt+H et Ctrl+Alt+V : centrer horizontalement ou verticalement
+- Alt+Maj+Gauche / Droite / Haut / Bas : aligner à gauche, à droite, en haut ou en bas
+- Alt+Maj+H et Alt+Maj+V : centrer horizontalement ou verticalement
 - Ctrl+Alt+Maj+H et Ctrl+Alt+Maj+V : répartir horizontalement ou verticalement
 - Ctrl+Alt+W et Ctrl+Alt+Maj+W : même largeur ou même hauteur
 - Ctrl+; bascule l'aimantation, Ctrl+Maj+G le panneau</translation>
@@ -2193,7 +2218,8 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Molette de la souris (Windows) ou Pincer/Écarter (téléphone) pour zoomer/dézoomer ; le bouton de zoom, là où les règles se rejoignent, propose Ajuster la page, 50 %, 100 % et 200 %
 • Faites glisser la zone autour de la page, ou faites glisser avec le bouton du milieu de la souris, pour vous déplacer
@@ -2204,7 +2230,8 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
 • Ajouter un widget (+), en bas à droite : ajoute un widget Texte, Image, Champ de saisie ou Signature
 • Barre de titre : l'icône Œil affiche l'aperçu du modèle ; ⊞ ouvre le menu Disposer (aligner, répartir, même taille, copier et coller, Aimanter aux repères, Position et taille) ; l'icône Disquette l'enregistre
 • Menu (⋮), en haut à droite : Annuler, Rétablir, Ordre des champs, Commandes (cette liste), Langue / Région, Conserver aussi un PDF de chaque bordereau validé, Aide et Commentaires
-• Touches : Ctrl+S enregistre ; Ctrl+Z / Ctrl+Maj+Z annulent / rétablissent ; Ctrl+A sélectionne tout ; Ctrl+C / Ctrl+X / Ctrl+V copient, coupent et collent ; sur la sélection, les flèches la déplacent (avec Maj, de 10), Ctrl+D duplique, Suppr supprime, Entrée modifie le contenu et Échap annule la sélection ; Ctrl+0 ajuste la page, Ctrl+1 l’affiche en taille réelle, Ctrl++ / Ctrl+- zooment / dézooment</translation>
+• Touches : Ctrl+S enregistre ; Ctrl+Z / Ctrl+Maj+Z annulent / rétablissent ; Ctrl+A sélectionne tout ; Ctrl+C / Ctrl+X / Ctrl+V copient, coupent et collent ; sur la sélection, les flèches la déplacent (avec Maj, de 10), Ctrl+D duplique, Suppr supprime, Entrée modifie le contenu et Échap annule la sélection ; Ctrl+0 ajuste la page, Ctrl+1 l’affiche en taille réelle, Ctrl++ / Ctrl+- zooment / dézooment
+• Disposer (⊞) : Alt+Maj+flèches alignent les bords des widgets sélectionnés, Alt+Maj+H / Alt+Maj+V leurs centres ; Ctrl+Maj+] / Ctrl+Maj+[ mettent au premier plan / à l’arrière-plan, Ctrl+] / Ctrl+[ avancent / reculent d’un niveau</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>
@@ -2281,10 +2308,20 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>Récupérer le bordereau non enregistré ?</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>Récupérer le formulaire non enregistré ?</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>Quillbox s’est fermé pendant que le bordereau « %1 » était en cours de saisie. Voulez-vous le récupérer tel que vous l’avez laissé ou l’abandonner ?</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>Quillbox s’est fermé pendant la modification du formulaire « %1 ». Voulez-vous le récupérer tel que vous l’avez laissé ou l’abandonner ?</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

@@ -103,6 +103,31 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>समान ऊँचाई</translation>
     </message>
+    <message id="stackingOrderMenu">
+        <source>Order</source>
+        <extracomment>Arrange menu: the submenu of Bring to Front, Bring Forward, Send Backward and Send to Back (the order in which widgets are drawn over each other).</extracomment>
+        <translation>परतों का क्रम</translation>
+    </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>सबसे आगे लाएँ</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>आगे लाएँ</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>पीछे भेजें</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>सबसे पीछे भेजें</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1465,8 +1490,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Position and size shows or hides the panel beside the canvas
 ---
 ## Keys
-- Ctrl+Alt+Left / Right / Up / Down: align left, right, top or bottom
-- Ctrl+Alt+H and Ctrl+Alt+V: align the horizontal or the vertical centres
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
 - Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
 - Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
@@ -1481,8 +1506,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - स्थिति और आकार कैनवास के पास वाला पैनल दिखाता या छिपाता है
 ---
 ## कुंजियाँ
-- Ctrl+Alt+Left / Right / Up / Down: बाएँ, दाएँ, ऊपर या नीचे संरेखित करें
-- Ctrl+Alt+H और Ctrl+Alt+V: क्षैतिज या लंबवत केंद्र में करें
+- Alt+Shift+Left / Right / Up / Down: बाएँ, दाएँ, ऊपर या नीचे संरेखित करें
+- Alt+Shift+H और Alt+Shift+V: क्षैतिज या लंबवत केंद्र में करें
 - Ctrl+Alt+Shift+H और Ctrl+Alt+Shift+V: क्षैतिज या लंबवत रूप से बाँटें
 - Ctrl+Alt+W और Ctrl+Alt+Shift+W: समान चौड़ाई या समान ऊँचाई
 - Ctrl+; स्नैपिंग और Ctrl+Shift+G पैनल चालू-बंद करता है</translation>
@@ -2193,7 +2218,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• ज़ूम इन/आउट के लिए माउस व्हील (Windows) या पिंच/फैलाएँ (फ़ोन); जहाँ रूलर मिलते हैं वहाँ का ज़ूम बटन पेज फ़िट करें, 50 %, 100 % और 200 % देता है
 • इधर-उधर जाने के लिए पेज के आसपास के क्षेत्र को ड्रैग करें, या माउस के बीच वाले बटन से ड्रैग करें
@@ -2204,7 +2230,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • नीचे दाईं ओर विजेट जोड़ें (+): टेक्स्ट, छवि, इनपुट या हस्ताक्षर विजेट जोड़ें
 • टाइटल बार: आँख आइकन टेम्पलेट का पूर्वावलोकन दिखाता है; ⊞ व्यवस्थित करें मेनू खोलता है (संरेखित करना, बाँटना, समान आकार, कॉपी और पेस्ट, गाइड पर स्नैप करें, स्थिति और आकार); डिस्क आइकन उसे सहेजता है
 • ऊपर दाईं ओर मेनू (⋮): पूर्ववत करें, फिर से करें, इनपुट का क्रम, नियंत्रण (यह सूची), भाषा / क्षेत्र, हर सबमिट किए गए दस्तावेज़ की PDF भी रखें, सहायता और फ़ीडबैक
-• कुंजियाँ: Ctrl+S सहेजता है; Ctrl+Z / Ctrl+Shift+Z पूर्ववत / फिर से करते हैं; Ctrl+A सब चुनता है; Ctrl+C / Ctrl+X / Ctrl+V कॉपी करते, काटते और चिपकाते हैं; चयन को तीर कुंजियाँ खिसकाती हैं (Shift के साथ 10 से), Ctrl+D प्रतिलिपि बनाता है, Delete हटाता है, Enter सामग्री संपादित करता है और Esc चयन हटाता है; Ctrl+0 पूरा पेज दिखाता है, Ctrl+1 असली आकार, Ctrl++ / Ctrl+- ज़ूम इन / आउट करते हैं</translation>
+• कुंजियाँ: Ctrl+S सहेजता है; Ctrl+Z / Ctrl+Shift+Z पूर्ववत / फिर से करते हैं; Ctrl+A सब चुनता है; Ctrl+C / Ctrl+X / Ctrl+V कॉपी करते, काटते और चिपकाते हैं; चयन को तीर कुंजियाँ खिसकाती हैं (Shift के साथ 10 से), Ctrl+D प्रतिलिपि बनाता है, Delete हटाता है, Enter सामग्री संपादित करता है और Esc चयन हटाता है; Ctrl+0 पूरा पेज दिखाता है, Ctrl+1 असली आकार, Ctrl++ / Ctrl+- ज़ूम इन / आउट करते हैं
+• व्यवस्थित करें (⊞): Alt+Shift+तीर कुंजियाँ चुने गए विजेट के किनारे संरेखित करती हैं, Alt+Shift+H / Alt+Shift+V उनके केंद्र; Ctrl+Shift+] / Ctrl+Shift+[ सबसे आगे / सबसे पीछे, Ctrl+] / Ctrl+[ एक कदम आगे / पीछे</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>
@@ -2281,10 +2308,20 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>बिना सहेजा दस्तावेज़ वापस लाएँ?</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>बिना सहेजा फ़ॉर्म वापस लाएँ?</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>दस्तावेज़ &quot;%1&quot; भरते समय Quillbox बंद हो गया। क्या आप उसे वैसे ही वापस लाना चाहते हैं जैसा आपने छोड़ा था, या उसे छोड़ देना चाहते हैं?</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>फ़ॉर्म &quot;%1&quot; संपादित करते समय Quillbox बंद हो गया। क्या आप उसे वैसे ही वापस लाना चाहते हैं जैसा आपने छोड़ा था, या उसे छोड़ देना चाहते हैं?</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

@@ -103,6 +103,31 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>Tinggi sama</translation>
     </message>
+    <message id="stackingOrderMenu">
+        <source>Order</source>
+        <extracomment>Arrange menu: the submenu of Bring to Front, Bring Forward, Send Backward and Send to Back (the order in which widgets are drawn over each other).</extracomment>
+        <translation>Urutan</translation>
+    </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>Bawa ke Depan</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>Bawa Maju</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>Kirim Mundur</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>Kirim ke Belakang</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1465,8 +1490,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Position and size shows or hides the panel beside the canvas
 ---
 ## Keys
-- Ctrl+Alt+Left / Right / Up / Down: align left, right, top or bottom
-- Ctrl+Alt+H and Ctrl+Alt+V: align the horizontal or the vertical centres
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
 - Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
 - Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
@@ -1481,8 +1506,8 @@ Klik ⊞ di bilah judul desainer. Setiap entri menampilkan tombolnya dan bekerja
 - Posisi dan ukuran menampilkan atau menyembunyikan panel di samping kanvas
 ---
 ## Tombol
-- Ctrl+Alt+Kiri / Kanan / Atas / Bawah: rata kiri, kanan, atas, atau bawah
-- Ctrl+Alt+H dan Ctrl+Alt+V: tengahkan horizontal atau vertikal
+- Alt+Shift+Kiri / Kanan / Atas / Bawah: rata kiri, kanan, atas, atau bawah
+- Alt+Shift+H dan Alt+Shift+V: tengahkan horizontal atau vertikal
 - Ctrl+Alt+Shift+H dan Ctrl+Alt+Shift+V: sebar horizontal atau vertikal
 - Ctrl+Alt+W dan Ctrl+Alt+Shift+W: lebar sama atau tinggi sama
 - Ctrl+; mengalihkan penempelan, Ctrl+Shift+G mengalihkan panel</translation>
@@ -2193,7 +2218,8 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Roda mouse (Windows) atau Cubit/Rentangkan (ponsel) untuk memperbesar/memperkecil; tombol zoom di tempat penggaris bertemu menawarkan Muat halaman, 50 %, 100 %, dan 200 %
 • Seret area di sekitar halaman, atau seret dengan tombol tengah mouse, untuk bergerak
@@ -2204,7 +2230,8 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
 • Tambah Widget (+), kanan bawah: tambahkan widget Teks, Gambar, Isian, atau Tanda Tangan
 • Bilah judul: ikon mata menampilkan pratinjau templat; ⊞ membuka menu Atur (sejajarkan, sebar, ukuran sama, salin dan tempel, Tempel ke garis bantu, Posisi dan ukuran); ikon disk menyimpannya
 • Menu (⋮), kanan atas: Urungkan, Ulangi, Urutan Isian, Kontrol (daftar ini), Bahasa / Wilayah, Simpan juga PDF dari setiap dokumen yang dikirim, Bantuan, dan Masukan
-• Tombol: Ctrl+S menyimpan; Ctrl+Z / Ctrl+Shift+Z mengurungkan / mengulangi; Ctrl+A memilih semua; Ctrl+C / Ctrl+X / Ctrl+V menyalin, memotong, dan menempel; pada pilihan, tombol panah memindahkannya (dengan Shift, sejauh 10), Ctrl+D menggandakan, Delete menghapus, Enter mengedit konten, dan Esc membatalkan pilihan; Ctrl+0 menampilkan seluruh halaman, Ctrl+1 ukuran asli, Ctrl++ / Ctrl+- memperbesar / memperkecil</translation>
+• Tombol: Ctrl+S menyimpan; Ctrl+Z / Ctrl+Shift+Z mengurungkan / mengulangi; Ctrl+A memilih semua; Ctrl+C / Ctrl+X / Ctrl+V menyalin, memotong, dan menempel; pada pilihan, tombol panah memindahkannya (dengan Shift, sejauh 10), Ctrl+D menggandakan, Delete menghapus, Enter mengedit konten, dan Esc membatalkan pilihan; Ctrl+0 menampilkan seluruh halaman, Ctrl+1 ukuran asli, Ctrl++ / Ctrl+- memperbesar / memperkecil
+• Atur (⊞): Alt+Shift+tombol panah meratakan tepi widget yang dipilih, Alt+Shift+H / Alt+Shift+V bagian tengahnya; Ctrl+Shift+] / Ctrl+Shift+[ membawa ke depan / mengirim ke belakang, Ctrl+] / Ctrl+[ satu langkah maju / mundur</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>
@@ -2281,10 +2308,20 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>Pulihkan dokumen yang belum disimpan?</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>Pulihkan formulir yang belum disimpan?</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>Quillbox tertutup saat dokumen &quot;%1&quot; sedang diisi. Pulihkan seperti saat Anda meninggalkannya, atau buang?</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>Quillbox tertutup saat formulir &quot;%1&quot; sedang disunting. Pulihkan seperti saat Anda meninggalkannya, atau buang?</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

@@ -103,6 +103,31 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>高さを揃える</translation>
     </message>
+    <message id="stackingOrderMenu">
+        <source>Order</source>
+        <extracomment>Arrange menu: the submenu of Bring to Front, Bring Forward, Send Backward and Send to Back (the order in which widgets are drawn over each other).</extracomment>
+        <translation>重なり順</translation>
+    </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>最前面へ移動</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>前面へ移動</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>背面へ移動</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>最背面へ移動</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1465,8 +1490,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Position and size shows or hides the panel beside the canvas
 ---
 ## Keys
-- Ctrl+Alt+Left / Right / Up / Down: align left, right, top or bottom
-- Ctrl+Alt+H and Ctrl+Alt+V: align the horizontal or the vertical centres
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
 - Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
 - Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
@@ -1481,8 +1506,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - 「位置とサイズ」：キャンバスの横のパネルを表示 / 非表示にします
 ---
 ## キー
-- Ctrl+Alt+←/→/↑/↓：左揃え、右揃え、上揃え、下揃え
-- Ctrl+Alt+H と Ctrl+Alt+V：左右中央揃え、上下中央揃え
+- Alt+Shift+←/→/↑/↓：左揃え、右揃え、上揃え、下揃え
+- Alt+Shift+H と Alt+Shift+V：左右中央揃え、上下中央揃え
 - Ctrl+Alt+Shift+H と Ctrl+Alt+Shift+V：左右に均等配置、上下に均等配置
 - Ctrl+Alt+W と Ctrl+Alt+Shift+W：幅を揃える、高さを揃える
 - Ctrl+; でスナップ、Ctrl+Shift+G でパネルを切り替えます</translation>
@@ -2193,7 +2218,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• マウスホイール（Windows）またはピンチイン / ピンチアウト（スマートフォン）：拡大 / 縮小。定規が交わる位置のズームボタンで「ページに合わせる」、50 %、100 %、200 % を選択
 • ページの周囲の領域をドラッグ、またはマウスの中ボタンでドラッグ：ページ内を移動
@@ -2204,7 +2230,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 右下の「ウィジェットを追加」（+）：テキスト、画像、入力欄、署名のウィジェットを追加
 • タイトルバー：目のアイコンでテンプレートをプレビュー、⊞ で「整列」メニュー（揃える、均等配置、サイズを揃える、コピーと貼り付け、ガイドにスナップ、位置とサイズ）、ディスクのアイコンで保存
 • 右上のメニュー（⋮）：元に戻す、やり直す、入力順序、操作方法（この一覧）、言語 / 地域、提出した伝票ごとにPDFも保存する、ヘルプ、フィードバック
-• キー操作：Ctrl+S で保存、Ctrl+Z / Ctrl+Shift+Z で元に戻す / やり直す、Ctrl+A ですべて選択、Ctrl+C / Ctrl+X / Ctrl+V でコピー、切り取り、貼り付け。選択中のウィジェットは矢印キーで移動（Shift を押しながらで 10 ずつ）、Ctrl+D で複製、Delete で削除、Enter で内容を編集、Esc で選択を解除。Ctrl+0 でページ全体を表示、Ctrl+1 で実寸表示、Ctrl++ / Ctrl+- で拡大 / 縮小</translation>
+• キー操作：Ctrl+S で保存、Ctrl+Z / Ctrl+Shift+Z で元に戻す / やり直す、Ctrl+A ですべて選択、Ctrl+C / Ctrl+X / Ctrl+V でコピー、切り取り、貼り付け。選択中のウィジェットは矢印キーで移動（Shift を押しながらで 10 ずつ）、Ctrl+D で複製、Delete で削除、Enter で内容を編集、Esc で選択を解除。Ctrl+0 でページ全体を表示、Ctrl+1 で実寸表示、Ctrl++ / Ctrl+- で拡大 / 縮小
+• 配置（⊞）：Alt+Shift+矢印キーで選択中のウィジェットの端を揃え、Alt+Shift+H / Alt+Shift+V で中央を揃える。Ctrl+Shift+] / Ctrl+Shift+[ で最前面 / 最背面へ、Ctrl+] / Ctrl+[ で 1 つ前面 / 背面へ</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>
@@ -2281,10 +2308,20 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>保存されていない伝票を復元しますか？</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>保存されていないフォームを復元しますか？</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>伝票「%1」の入力中に Quillbox が終了しました。中断したところから復元しますか、それとも破棄しますか？</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>フォーム「%1」の編集中に Quillbox が終了しました。中断したところから復元しますか、それとも破棄しますか？</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

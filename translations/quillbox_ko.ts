@@ -103,6 +103,31 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>높이 같게</translation>
     </message>
+    <message id="stackingOrderMenu">
+        <source>Order</source>
+        <extracomment>Arrange menu: the submenu of Bring to Front, Bring Forward, Send Backward and Send to Back (the order in which widgets are drawn over each other).</extracomment>
+        <translation>쌓기 순서</translation>
+    </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>맨 앞으로 가져오기</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>앞으로 가져오기</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>뒤로 보내기</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>맨 뒤로 보내기</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1465,8 +1490,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Position and size shows or hides the panel beside the canvas
 ---
 ## Keys
-- Ctrl+Alt+Left / Right / Up / Down: align left, right, top or bottom
-- Ctrl+Alt+H and Ctrl+Alt+V: align the horizontal or the vertical centres
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
 - Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
 - Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
@@ -1481,8 +1506,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - 위치 및 크기는 캔버스 옆의 패널을 표시하거나 숨깁니다
 ---
 ## 키
-- Ctrl+Alt+←/→/↑/↓: 왼쪽, 오른쪽, 위쪽, 아래쪽 맞춤
-- Ctrl+Alt+H와 Ctrl+Alt+V: 가로 가운데 맞춤, 세로 가운데 맞춤
+- Alt+Shift+←/→/↑/↓: 왼쪽, 오른쪽, 위쪽, 아래쪽 맞춤
+- Alt+Shift+H와 Alt+Shift+V: 가로 가운데 맞춤, 세로 가운데 맞춤
 - Ctrl+Alt+Shift+H와 Ctrl+Alt+Shift+V: 가로로 균등 배치, 세로로 균등 배치
 - Ctrl+Alt+W와 Ctrl+Alt+Shift+W: 너비 같게, 높이 같게
 - Ctrl+;는 맞춤을, Ctrl+Shift+G는 패널을 켜고 끕니다</translation>
@@ -2193,7 +2218,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• 마우스 휠(Windows) 또는 핀치/스프레드(휴대폰)로 확대/축소. 눈금자가 만나는 곳의 확대/축소 버튼에서 페이지 맞춤, 50 %, 100 %, 200 % 선택
 • 페이지 주변 영역을 드래그하거나 마우스 가운데 버튼으로 드래그하여 이동
@@ -2204,7 +2230,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 오른쪽 아래의 위젯 추가(+): 텍스트, 이미지, 입력란 또는 서명 위젯 추가
 • 제목 표시줄: 눈 아이콘은 템플릿 미리 보기, ⊞는 정렬 메뉴(맞춤, 균등 배치, 크기 같게, 복사와 붙여넣기, 안내선에 맞추기, 위치 및 크기), 디스크 아이콘은 저장
 • 오른쪽 위의 메뉴(⋮): 실행 취소, 다시 실행, 입력 순서, 조작 방법(이 목록), 언어 / 지역, 제출한 전표마다 PDF도 보관, 도움말, 피드백
-• 키: Ctrl+S 저장, Ctrl+Z / Ctrl+Shift+Z 실행 취소 / 다시 실행, Ctrl+A 모두 선택, Ctrl+C / Ctrl+X / Ctrl+V 복사, 잘라내기, 붙여넣기. 선택한 위젯은 화살표 키로 이동(Shift와 함께 10씩), Ctrl+D로 복제, Delete로 삭제, Enter로 내용 편집, Esc로 선택 해제. Ctrl+0 페이지 전체 보기, Ctrl+1 실제 크기, Ctrl++ / Ctrl+- 확대 / 축소</translation>
+• 키: Ctrl+S 저장, Ctrl+Z / Ctrl+Shift+Z 실행 취소 / 다시 실행, Ctrl+A 모두 선택, Ctrl+C / Ctrl+X / Ctrl+V 복사, 잘라내기, 붙여넣기. 선택한 위젯은 화살표 키로 이동(Shift와 함께 10씩), Ctrl+D로 복제, Delete로 삭제, Enter로 내용 편집, Esc로 선택 해제. Ctrl+0 페이지 전체 보기, Ctrl+1 실제 크기, Ctrl++ / Ctrl+- 확대 / 축소
+• 정렬(⊞): Alt+Shift+화살표 키로 선택한 위젯의 가장자리 맞춤, Alt+Shift+H / Alt+Shift+V로 가운데 맞춤. Ctrl+Shift+] / Ctrl+Shift+[ 맨 앞으로 / 맨 뒤로, Ctrl+] / Ctrl+[ 한 단계 앞으로 / 뒤로</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>
@@ -2281,10 +2308,20 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>저장하지 않은 전표를 복구하시겠습니까?</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>저장하지 않은 양식을 복구하시겠습니까?</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>전표 &quot;%1&quot;을(를) 작성하는 중에 Quillbox가 종료되었습니다. 작성하던 상태로 복구하시겠습니까, 아니면 버리시겠습니까?</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>양식 &quot;%1&quot;을(를) 편집하는 중에 Quillbox가 종료되었습니다. 편집하던 상태로 복구하시겠습니까, 아니면 버리시겠습니까?</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

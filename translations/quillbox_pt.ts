@@ -103,6 +103,31 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>Mesma altura</translation>
     </message>
+    <message id="stackingOrderMenu">
+        <source>Order</source>
+        <extracomment>Arrange menu: the submenu of Bring to Front, Bring Forward, Send Backward and Send to Back (the order in which widgets are drawn over each other).</extracomment>
+        <translation>Ordem</translation>
+    </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>Trazer para a frente</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>Avançar</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>Recuar</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>Enviar para trás</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1465,8 +1490,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Position and size shows or hides the panel beside the canvas
 ---
 ## Keys
-- Ctrl+Alt+Left / Right / Up / Down: align left, right, top or bottom
-- Ctrl+Alt+H and Ctrl+Alt+V: align the horizontal or the vertical centres
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
 - Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
 - Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
@@ -1481,8 +1506,8 @@ Clique em ⊞ na barra de título do designer. Cada item mostra sua tecla e age 
 - Posição e tamanho mostra ou oculta o painel ao lado da tela
 ---
 ## Teclas
-- Ctrl+Alt+Esquerda / Direita / Cima / Baixo: alinhar à esquerda, à direita, em cima ou em baixo
-- Ctrl+Alt+H e Ctrl+Alt+V: centralizar horizontal ou verticalmente
+- Alt+Shift+Esquerda / Direita / Cima / Baixo: alinhar à esquerda, à direita, em cima ou em baixo
+- Alt+Shift+H e Alt+Shift+V: centralizar horizontal ou verticalmente
 - Ctrl+Alt+Shift+H e Ctrl+Alt+Shift+V: distribuir horizontal ou verticalmente
 - Ctrl+Alt+W e Ctrl+Alt+Shift+W: mesma largura ou mesma altura
 - Ctrl+; liga ou desliga o ajuste, Ctrl+Shift+G o painel</translation>
@@ -2193,7 +2218,8 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Roda do mouse (Windows) ou juntar/afastar os dedos (telefone) para ampliar/reduzir; o botão de zoom, onde as réguas se encontram, oferece Ajustar página, 50 %, 100 % e 200 %
 • Arraste a área em volta da página, ou arraste com o botão do meio do mouse, para se deslocar
@@ -2204,7 +2230,8 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
 • Adicionar elemento (+), canto inferior direito: adiciona um elemento de Texto, Imagem, Campo ou Assinatura
 • Barra de título: o ícone do olho pré-visualiza o modelo; ⊞ abre o menu Organizar (alinhar, distribuir, mesmo tamanho, copiar e colar, Ajustar às guias, Posição e tamanho); o ícone do disco o salva
 • Menu (⋮), canto superior direito: Desfazer, Refazer, Ordenar campos, Controles (esta lista), Idioma / região, Guardar também um PDF de cada documento enviado, Ajuda e Comentários
-• Teclas: Ctrl+S salva; Ctrl+Z / Ctrl+Shift+Z desfazem / refazem; Ctrl+A seleciona tudo; Ctrl+C / Ctrl+X / Ctrl+V copiam, recortam e colam; na seleção, as setas a movem (com Shift, de 10 em 10), Ctrl+D duplica, Delete apaga, Enter edita o conteúdo e Esc limpa a seleção; Ctrl+0 mostra a página inteira, Ctrl+1 o tamanho real, Ctrl++ / Ctrl+- aproximam / afastam</translation>
+• Teclas: Ctrl+S salva; Ctrl+Z / Ctrl+Shift+Z desfazem / refazem; Ctrl+A seleciona tudo; Ctrl+C / Ctrl+X / Ctrl+V copiam, recortam e colam; na seleção, as setas a movem (com Shift, de 10 em 10), Ctrl+D duplica, Delete apaga, Enter edita o conteúdo e Esc limpa a seleção; Ctrl+0 mostra a página inteira, Ctrl+1 o tamanho real, Ctrl++ / Ctrl+- aproximam / afastam
+• Organizar (⊞): Alt+Shift+setas alinham as bordas dos widgets selecionados e Alt+Shift+H / Alt+Shift+V seus centros; Ctrl+Shift+] / Ctrl+Shift+[ trazem para a frente / enviam para trás, Ctrl+] / Ctrl+[ um nível para a frente / para trás</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>
@@ -2281,10 +2308,20 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>Recuperar o documento não salvo?</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>Recuperar o formulário não salvo?</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>O Quillbox foi fechado enquanto o documento &quot;%1&quot; estava sendo preenchido. Recuperá-lo como você o deixou ou descartá-lo?</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>O Quillbox foi fechado enquanto o formulário &quot;%1&quot; estava sendo editado. Recuperá-lo como você o deixou ou descartá-lo?</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

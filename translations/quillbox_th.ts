@@ -103,6 +103,31 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>ความสูงเท่ากัน</translation>
     </message>
+    <message id="stackingOrderMenu">
+        <source>Order</source>
+        <extracomment>Arrange menu: the submenu of Bring to Front, Bring Forward, Send Backward and Send to Back (the order in which widgets are drawn over each other).</extracomment>
+        <translation>ลำดับชั้น</translation>
+    </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>นำไปไว้ด้านหน้าสุด</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>นำไปข้างหน้า</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>ส่งไปข้างหลัง</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>ส่งไปด้านหลังสุด</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1465,8 +1490,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Position and size shows or hides the panel beside the canvas
 ---
 ## Keys
-- Ctrl+Alt+Left / Right / Up / Down: align left, right, top or bottom
-- Ctrl+Alt+H and Ctrl+Alt+V: align the horizontal or the vertical centres
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
 - Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
 - Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
@@ -1481,8 +1506,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - ตำแหน่งและขนาด แสดงหรือซ่อนแผงข้างแคนวาส
 ---
 ## แป้นลัด
-- Ctrl+Alt+ซ้าย / ขวา / ขึ้น / ลง: จัดชิดซ้าย ขวา บน หรือล่าง
-- Ctrl+Alt+H และ Ctrl+Alt+V: จัดกึ่งกลางแนวนอนหรือแนวตั้ง
+- Alt+Shift+ซ้าย / ขวา / ขึ้น / ลง: จัดชิดซ้าย ขวา บน หรือล่าง
+- Alt+Shift+H และ Alt+Shift+V: จัดกึ่งกลางแนวนอนหรือแนวตั้ง
 - Ctrl+Alt+Shift+H และ Ctrl+Alt+Shift+V: กระจายแนวนอนหรือแนวตั้ง
 - Ctrl+Alt+W และ Ctrl+Alt+Shift+W: ความกว้างเท่ากันหรือความสูงเท่ากัน
 - Ctrl+; สลับการยึด และ Ctrl+Shift+G สลับแผง</translation>
@@ -2193,7 +2218,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• หมุนล้อเมาส์ (Windows) หรือหุบนิ้ว/ถ่างนิ้ว (โทรศัพท์) เพื่อซูมเข้า/ออก ปุ่มซูมตรงที่ไม้บรรทัดมาบรรจบกันมี พอดีหน้า, 50 %, 100 % และ 200 %
 • ลากพื้นที่รอบหน้า หรือลากด้วยปุ่มกลางของเมาส์ เพื่อเลื่อนไปรอบๆ
@@ -2204,7 +2230,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • เพิ่มวิดเจ็ต (+) ที่มุมขวาล่าง: เพิ่มวิดเจ็ตข้อความ รูปภาพ ช่องกรอกข้อมูล หรือลายเซ็น
 • แถบชื่อเรื่อง: ไอคอนรูปตาแสดงตัวอย่างเทมเพลต ⊞ เปิดเมนู จัดเรียง (จัดแนว กระจาย ขนาดเท่ากัน คัดลอกและวาง ยึดกับเส้นนำ ตำแหน่งและขนาด) ไอคอนรูปดิสก์บันทึกเทมเพลต
 • เมนู (⋮) ที่มุมขวาบน: เลิกทำ, ทำซ้ำ, จัดลำดับช่องกรอกข้อมูล, การควบคุม (รายการนี้), ภาษา / ภูมิภาค, เก็บ PDF ของเอกสารที่ส่งแต่ละฉบับไว้ด้วย, วิธีใช้ และ ข้อเสนอแนะ
-• แป้นพิมพ์: Ctrl+S บันทึก; Ctrl+Z / Ctrl+Shift+Z เลิกทำ / ทำซ้ำ; Ctrl+A เลือกทั้งหมด; Ctrl+C / Ctrl+X / Ctrl+V คัดลอก ตัด และวาง; ปุ่มลูกศรเลื่อนสิ่งที่เลือก (กด Shift ค้างเพื่อเลื่อนทีละ 10), Ctrl+D ทำสำเนา, Delete ลบ, Enter แก้ไขเนื้อหา และ Esc ยกเลิกการเลือก; Ctrl+0 แสดงทั้งหน้า, Ctrl+1 ขนาดจริง, Ctrl++ / Ctrl+- ซูมเข้า / ซูมออก</translation>
+• แป้นพิมพ์: Ctrl+S บันทึก; Ctrl+Z / Ctrl+Shift+Z เลิกทำ / ทำซ้ำ; Ctrl+A เลือกทั้งหมด; Ctrl+C / Ctrl+X / Ctrl+V คัดลอก ตัด และวาง; ปุ่มลูกศรเลื่อนสิ่งที่เลือก (กด Shift ค้างเพื่อเลื่อนทีละ 10), Ctrl+D ทำสำเนา, Delete ลบ, Enter แก้ไขเนื้อหา และ Esc ยกเลิกการเลือก; Ctrl+0 แสดงทั้งหน้า, Ctrl+1 ขนาดจริง, Ctrl++ / Ctrl+- ซูมเข้า / ซูมออก
+• จัดเรียง (⊞): Alt+Shift+ปุ่มลูกศร จัดขอบของวิดเจ็ตที่เลือกให้ตรงกัน, Alt+Shift+H / Alt+Shift+V จัดกึ่งกลาง; Ctrl+Shift+] / Ctrl+Shift+[ นำไปด้านหน้าสุด / ส่งไปด้านหลังสุด, Ctrl+] / Ctrl+[ เลื่อนไปข้างหน้า / ข้างหลังหนึ่งขั้น</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>
@@ -2281,10 +2308,20 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>กู้คืนเอกสารที่ยังไม่ได้บันทึกหรือไม่</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>กู้คืนฟอร์มที่ยังไม่ได้บันทึกหรือไม่</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>Quillbox ปิดลงระหว่างที่กำลังกรอกเอกสาร &quot;%1&quot; ต้องการกู้คืนให้เหมือนตอนที่คุณออกไป หรือละทิ้งเอกสารนี้</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>Quillbox ปิดลงระหว่างที่กำลังแก้ไขฟอร์ม &quot;%1&quot; ต้องการกู้คืนให้เหมือนตอนที่คุณออกไป หรือละทิ้งฟอร์มนี้</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

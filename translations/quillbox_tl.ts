@@ -103,6 +103,31 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>Parehong taas</translation>
     </message>
+    <message id="stackingOrderMenu">
+        <source>Order</source>
+        <extracomment>Arrange menu: the submenu of Bring to Front, Bring Forward, Send Backward and Send to Back (the order in which widgets are drawn over each other).</extracomment>
+        <translation>Pagkakasunod-sunod</translation>
+    </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>Dalhin sa Harap</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>Iusog Pasulong</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>Iusog Paatras</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>Ipadala sa Likod</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1465,8 +1490,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Position and size shows or hides the panel beside the canvas
 ---
 ## Keys
-- Ctrl+Alt+Left / Right / Up / Down: align left, right, top or bottom
-- Ctrl+Alt+H and Ctrl+Alt+V: align the horizontal or the vertical centres
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
 - Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
 - Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
@@ -1481,8 +1506,8 @@ I-click ang ⊞ sa title bar ng designer. Ipinapakita ng bawat item ang key nito
 - Ipinapakita o itinatago ng Posisyon at laki ang panel sa tabi ng canvas
 ---
 ## Mga Key
-- Ctrl+Alt+Left / Right / Up / Down: i-align sa kaliwa, kanan, itaas o ibaba
-- Ctrl+Alt+H at Ctrl+Alt+V: i-gitna nang pahalang o patayo
+- Alt+Shift+Left / Right / Up / Down: i-align sa kaliwa, kanan, itaas o ibaba
+- Alt+Shift+H at Alt+Shift+V: i-gitna nang pahalang o patayo
 - Ctrl+Alt+Shift+H at Ctrl+Alt+Shift+V: ipamahagi nang pahalang o patayo
 - Ctrl+Alt+W at Ctrl+Alt+Shift+W: parehong lapad o parehong taas
 - Pinapalitan ng Ctrl+; ang pag-snap, at ng Ctrl+Shift+G ang panel</translation>
@@ -2193,7 +2218,8 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Mouse wheel (Windows) o i-pinch/i-expand (phone) para mag-zoom in/out; nag-aalok ang zoom button kung saan nagtatagpo ang mga ruler ng Ipagkasya ang pahina, 50 %, 100 % at 200 %
 • I-drag ang lugar sa paligid ng page, o mag-drag gamit ang gitnang button ng mouse, para gumalaw
@@ -2204,7 +2230,8 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
 • Magdagdag ng Widget (+), kanang ibaba: magdagdag ng widget na Teksto, Larawan, Input o Lagda
 • Title bar: pine-preview ng icon ng mata ang template; binubuksan ng ⊞ ang menu na Ayusin (i-align, ipamahagi, parehong laki, kopyahin at i-paste, I-snap sa mga gabay, Posisyon at laki); sine-save ito ng icon ng disk
 • Menu (⋮), kanang itaas: I-undo, I-redo, Ayusin ang mga Input, Mga Kontrol (ang listahang ito), Wika / Locale, Magtabi rin ng PDF ng bawat isinumiteng docket, Tulong at Feedback
-• Mga key: Ctrl+S para mag-save; Ctrl+Z / Ctrl+Shift+Z para mag-undo / mag-redo; Ctrl+A para piliin lahat; Ctrl+C / Ctrl+X / Ctrl+V para kopyahin, i-cut at i-paste; sa pagpili, iniuusog ito ng mga arrow key (kasama ang Shift, nang 10), nagdodoble ang Ctrl+D, nagbubura ang Delete, ine-edit ng Enter ang nilalaman at inaalis ng Esc ang pagpili; Ctrl+0 para makita ang buong pahina, Ctrl+1 para sa tunay na laki, Ctrl++ / Ctrl+- para mag-zoom in / out</translation>
+• Mga key: Ctrl+S para mag-save; Ctrl+Z / Ctrl+Shift+Z para mag-undo / mag-redo; Ctrl+A para piliin lahat; Ctrl+C / Ctrl+X / Ctrl+V para kopyahin, i-cut at i-paste; sa pagpili, iniuusog ito ng mga arrow key (kasama ang Shift, nang 10), nagdodoble ang Ctrl+D, nagbubura ang Delete, ine-edit ng Enter ang nilalaman at inaalis ng Esc ang pagpili; Ctrl+0 para makita ang buong pahina, Ctrl+1 para sa tunay na laki, Ctrl++ / Ctrl+- para mag-zoom in / out
+• Ayusin (⊞): inihahanay ng Alt+Shift+mga arrow key ang mga gilid ng mga napiling widget, ng Alt+Shift+H / Alt+Shift+V ang mga gitna nila; Ctrl+Shift+] / Ctrl+Shift+[ para dalhin sa harap / ipadala sa likod, Ctrl+] / Ctrl+[ para sa isang hakbang pasulong / paatras</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>
@@ -2281,10 +2308,20 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>Bawiin ang hindi na-save na docket?</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>Bawiin ang hindi na-save na form?</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>Nagsara ang Quillbox habang pinupunan ang docket na &quot;%1&quot;. Bawiin ito kung paano mo iniwan, o itapon ito?</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>Nagsara ang Quillbox habang ine-edit ang form na &quot;%1&quot;. Bawiin ito kung paano mo iniwan, o itapon ito?</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

@@ -103,6 +103,31 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>相同高度</translation>
     </message>
+    <message id="stackingOrderMenu">
+        <source>Order</source>
+        <extracomment>Arrange menu: the submenu of Bring to Front, Bring Forward, Send Backward and Send to Back (the order in which widgets are drawn over each other).</extracomment>
+        <translation>叠放次序</translation>
+    </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>置于顶层</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>上移一层</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>下移一层</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>置于底层</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1465,8 +1490,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Position and size shows or hides the panel beside the canvas
 ---
 ## Keys
-- Ctrl+Alt+Left / Right / Up / Down: align left, right, top or bottom
-- Ctrl+Alt+H and Ctrl+Alt+V: align the horizontal or the vertical centres
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
 - Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
 - Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
@@ -1481,8 +1506,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - “位置和大小”显示或隐藏画布旁的面板
 ---
 ## 快捷键
-- Ctrl+Alt+←/→/↑/↓：左对齐、右对齐、顶端对齐、底端对齐
-- Ctrl+Alt+H 和 Ctrl+Alt+V：水平居中、垂直居中
+- Alt+Shift+←/→/↑/↓：左对齐、右对齐、顶端对齐、底端对齐
+- Alt+Shift+H 和 Alt+Shift+V：水平居中、垂直居中
 - Ctrl+Alt+Shift+H 和 Ctrl+Alt+Shift+V：水平分布、垂直分布
 - Ctrl+Alt+W 和 Ctrl+Alt+Shift+W：相同宽度、相同高度
 - Ctrl+; 切换吸附，Ctrl+Shift+G 切换面板</translation>
@@ -2193,7 +2218,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• 滚动鼠标滚轮（Windows）或双指捏合/张开（手机）可缩放；标尺交汇处的缩放按钮提供“适合页面”、50 %、100 % 和 200 %
 • 拖动页面周围的区域，或用鼠标中键拖动，可四处移动
@@ -2204,7 +2230,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 右下角的“添加控件”（+）：添加文本、图片、输入框或签名控件
 • 标题栏：眼睛图标预览模板；⊞ 打开“排列”菜单（对齐、分布、相同大小、复制与粘贴、对齐到参考线、位置和大小）；磁盘图标保存模板
 • 右上角的菜单（⋮）：撤销、重做、填写顺序、操作说明（即此列表）、语言/地区、同时为每张提交的单据保留一份 PDF、帮助和反馈
-• 快捷键：Ctrl+S 保存；Ctrl+Z / Ctrl+Shift+Z 撤销 / 重做；Ctrl+A 全选；Ctrl+C / Ctrl+X / Ctrl+V 复制、剪切和粘贴；所选控件可用方向键移动（按住 Shift 每次移动 10），Ctrl+D 复制，Delete 删除，Enter 编辑内容，Esc 取消选择；Ctrl+0 显示整页，Ctrl+1 实际大小，Ctrl++ / Ctrl+- 放大 / 缩小</translation>
+• 快捷键：Ctrl+S 保存；Ctrl+Z / Ctrl+Shift+Z 撤销 / 重做；Ctrl+A 全选；Ctrl+C / Ctrl+X / Ctrl+V 复制、剪切和粘贴；所选控件可用方向键移动（按住 Shift 每次移动 10），Ctrl+D 复制，Delete 删除，Enter 编辑内容，Esc 取消选择；Ctrl+0 显示整页，Ctrl+1 实际大小，Ctrl++ / Ctrl+- 放大 / 缩小
+• 排列（⊞）：Alt+Shift+方向键对齐选中控件的边缘，Alt+Shift+H / Alt+Shift+V 对齐中心；Ctrl+Shift+] / Ctrl+Shift+[ 置于顶层 / 底层，Ctrl+] / Ctrl+[ 上移 / 下移一层</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>
@@ -2281,10 +2308,20 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>恢复未保存的单据？</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>恢复未保存的模板？</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>填写单据“%1”时 Quillbox 意外关闭。要恢复到您离开时的状态，还是放弃它？</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>编辑模板“%1”时 Quillbox 意外关闭。要恢复到您离开时的状态，还是放弃它？</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

@@ -103,6 +103,31 @@
         <extracomment>Arrange menu: give the selected widgets the height of the primary one.</extracomment>
         <translation>相同高度</translation>
     </message>
+    <message id="stackingOrderMenu">
+        <source>Order</source>
+        <extracomment>Arrange menu: the submenu of Bring to Front, Bring Forward, Send Backward and Send to Back (the order in which widgets are drawn over each other).</extracomment>
+        <translation>疊放順序</translation>
+    </message>
+    <message id="bringToFront">
+        <source>Bring to Front</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets above all others.</extracomment>
+        <translation>移到最上層</translation>
+    </message>
+    <message id="bringForward">
+        <source>Bring Forward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step higher in the stacking order.</extracomment>
+        <translation>上移一層</translation>
+    </message>
+    <message id="sendBackward">
+        <source>Send Backward</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets one step lower in the stacking order.</extracomment>
+        <translation>下移一層</translation>
+    </message>
+    <message id="sendToBack">
+        <source>Send to Back</source>
+        <extracomment>Arrange menu and the canvas context menu: draw the selected widgets below all others.</extracomment>
+        <translation>移到最下層</translation>
+    </message>
     <message id="selectAll">
         <source>Select all</source>
         <extracomment>Arrange menu: select every widget.</extracomment>
@@ -1465,8 +1490,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Position and size shows or hides the panel beside the canvas
 ---
 ## Keys
-- Ctrl+Alt+Left / Right / Up / Down: align left, right, top or bottom
-- Ctrl+Alt+H and Ctrl+Alt+V: align the horizontal or the vertical centres
+- Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
+- Alt+Shift+H and Alt+Shift+V: align the horizontal or the vertical centres
 - Ctrl+Alt+Shift+H and Ctrl+Alt+Shift+V: distribute horizontally or vertically
 - Ctrl+Alt+W and Ctrl+Alt+Shift+W: same width or same height
 - Ctrl+; switches snapping, Ctrl+Shift+G the panel</source>
@@ -1481,8 +1506,8 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - 「位置與大小」顯示或隱藏畫布旁的面板
 ---
 ## 快速鍵
-- Ctrl+Alt+←/→/↑/↓：靠左、靠右、頂端、底端對齊
-- Ctrl+Alt+H 和 Ctrl+Alt+V：水平置中、垂直置中
+- Alt+Shift+←/→/↑/↓：靠左、靠右、頂端、底端對齊
+- Alt+Shift+H 和 Alt+Shift+V：水平置中、垂直置中
 - Ctrl+Alt+Shift+H 和 Ctrl+Alt+Shift+V：水平均分、垂直均分
 - Ctrl+Alt+W 和 Ctrl+Alt+Shift+W：相同寬度、相同高度
 - Ctrl+; 切換貼齊，Ctrl+Shift+G 切換面板</translation>
@@ -2193,7 +2218,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Add Widget (+), bottom right: add a Text, Image, Input or Signature widget
 • Title bar: eye icon previews the template; ⊞ opens the Arrange menu (align, distribute, same size, copy and paste, Snap to guides, Position and size); disk icon saves it
 • Menu (⋮), top right: Undo, Redo, Order Inputs, Controls (this list), Language / Locale, Also keep a PDF of each submitted docket, Help and Feedback
-• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out</source>
+• Keys: Ctrl+S saves; Ctrl+Z / Ctrl+Shift+Z undo / redo; Ctrl+A selects all; Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste; on the selection, the arrow keys move it (with Shift, by 10), Ctrl+D duplicates, Delete removes, Enter edits the content and Esc clears the selection; Ctrl+0 fits the page, Ctrl+1 shows actual size, Ctrl++ / Ctrl+- zoom in / out
+• Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• 轉動滑鼠滾輪（Windows）或雙指縮放（手機）可放大/縮小；尺規交會處的縮放按鈕提供「符合頁面」、50 %、100 % 和 200 %
 • 拖曳頁面周圍的區域，或用滑鼠中鍵拖曳，可四處移動
@@ -2204,7 +2230,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • 右下角的「新增元件」（+）：新增文字、圖片、輸入欄位或簽名元件
 • 標題列：眼睛圖示預覽範本；⊞ 開啟「排列」選單（對齊、均分、相同大小、複製與貼上、貼齊參考線、位置與大小）；磁碟圖示儲存範本
 • 右上角的選單（⋮）：復原、重做、填寫順序、操作方式（即此清單）、語言/地區、同時為每張送出的單據保留一份 PDF、說明和意見回饋
-• 快速鍵：Ctrl+S 儲存；Ctrl+Z / Ctrl+Shift+Z 復原 / 重做；Ctrl+A 全選；Ctrl+C / Ctrl+X / Ctrl+V 複製、剪下和貼上；選取的元件可用方向鍵移動（按住 Shift 每次移動 10），Ctrl+D 複製，Delete 刪除，Enter 編輯內容，Esc 取消選取；Ctrl+0 顯示整頁，Ctrl+1 實際大小，Ctrl++ / Ctrl+- 放大 / 縮小</translation>
+• 快速鍵：Ctrl+S 儲存；Ctrl+Z / Ctrl+Shift+Z 復原 / 重做；Ctrl+A 全選；Ctrl+C / Ctrl+X / Ctrl+V 複製、剪下和貼上；選取的元件可用方向鍵移動（按住 Shift 每次移動 10），Ctrl+D 複製，Delete 刪除，Enter 編輯內容，Esc 取消選取；Ctrl+0 顯示整頁，Ctrl+1 實際大小，Ctrl++ / Ctrl+- 放大 / 縮小
+• 排列（⊞）：Alt+Shift+方向鍵對齊選取元件的邊緣，Alt+Shift+H / Alt+Shift+V 對齊中心；Ctrl+Shift+] / Ctrl+Shift+[ 移到最上層 / 最下層，Ctrl+] / Ctrl+[ 上移 / 下移一層</translation>
     </message>
     <message id="templateEditorControlsTitle">
         <source>Template Editor Controls:</source>
@@ -2281,10 +2308,20 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Title of the question at start when a docket was left unsaved by a crash or power cut.</extracomment>
         <translation>要復原未儲存的單據嗎？</translation>
     </message>
+    <message id="recoverTemplateTitle">
+        <source>Recover unsaved template?</source>
+        <extracomment>Title of the question at start when a template being edited was left unsaved by a crash or power cut.</extracomment>
+        <translation>要復原未儲存的範本嗎？</translation>
+    </message>
     <message id="recoverDocketMessage">
         <source>Quillbox closed while the docket &quot;%1&quot; was being filled in. Recover it as you left it, or discard it?</source>
         <extracomment>%1: the docket's name as shown on its fill page. Text of the question at start that offers to recover a docket left unsaved by a crash.</extracomment>
         <translation>填寫單據「%1」時 Quillbox 意外關閉。要復原到您離開時的狀態，還是捨棄它？</translation>
+    </message>
+    <message id="recoverTemplateMessage">
+        <source>Quillbox closed while the template &quot;%1&quot; was being edited. Recover it as you left it, or discard it?</source>
+        <extracomment>%1: the template's name. Text of the question at start that offers to recover a template left unsaved by a crash.</extracomment>
+        <translation>編輯範本「%1」時 Quillbox 意外關閉。要復原到您離開時的狀態，還是捨棄它？</translation>
     </message>
     <message id="recover">
         <source>Recover</source>

@@ -1,5 +1,6 @@
 #include "print_page.h"
 
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -15,9 +16,17 @@ QRectF printableArea(const QPagedPaintDevice &device)
     return QRectF(0, 0, device.width(), device.height());
 }
 
-Result<void> paintOneSheet(QPagedPaintDevice &device,
+Result<void> paintOneSheet(QPagedPaintDevice &device, const QSizeF &content,
                            const std::function<void(QPainter &, const QRectF &)> &paint)
 {
+    // The paper turns with the page: a landscape page fills a landscape sheet instead of
+    // shrinking onto a portrait one. A square page leaves the paper as it was chosen.
+    if (content.width() != content.height()) {
+        const QPageLayout::Orientation wanted =
+            content.width() > content.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+        if (device.pageLayout().orientation() != wanted)
+            device.setPageOrientation(wanted);
+    }
     const QRectF area = printableArea(device);
     if (area.isEmpty())
         return fail(QStringLiteral("the paper has no printable area"));
@@ -62,16 +71,16 @@ Result<void> printPage(QPagedPaintDevice &device, const PageRenderer &renderer)
 {
     if (const Result<QSize> size = renderablePageSize(renderer.model()); !size)
         return fail(size.error());
-    return paintOneSheet(device, [&](QPainter &painter, const QRectF &area) {
-        paintPageFitted(painter, renderer, area);
-    });
+    return paintOneSheet(
+        device, QSizeF(renderer.pageSize()),
+        [&](QPainter &painter, const QRectF &area) { paintPageFitted(painter, renderer, area); });
 }
 
 Result<void> printImage(QPagedPaintDevice &device, const QImage &image)
 {
     if (image.isNull())
         return fail(QStringLiteral("the image could not be read"));
-    return paintOneSheet(device, [&](QPainter &painter, const QRectF &area) {
+    return paintOneSheet(device, QSizeF(image.size()), [&](QPainter &painter, const QRectF &area) {
         painter.drawImage(fittedRect(QSizeF(image.size()), area), image);
     });
 }

@@ -20,8 +20,9 @@ QRectF fittedRect(const QSizeF &content, const QRectF &area);
 // Paints the page scaled into `target`, keeping its proportions and centring it there.
 void paintPageFitted(QPainter &painter, const PageRenderer &renderer, const QRectF &target);
 
-// One sheet on a paged device (a printer, a PDF writer): the page fitted to its printable
-// area (the device's paint rectangle), centred. Fails on a page the renderer refuses or
+// One sheet on a paged device (a printer, a PDF writer): the paper turned to the page's
+// orientation (landscape for a wide page, portrait for a tall one), the page fitted to its
+// printable area (the device's paint rectangle), centred. Fails on a page the renderer refuses or
 // when the device cannot be painted on (a printer that went away, a file that cannot be
 // written).
 Result<void> printPage(QPagedPaintDevice &device, const PageRenderer &renderer);

@@ -4,8 +4,11 @@
 
 #include "core/storage/storage_layout.h"
 #include "render/print_page.h"
+#include "support/poppler.h"
 #include "support/temp_dir.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -68,4 +71,46 @@ TEST(PrintPageTest, RefusesWhatCannotBePrinted)
     const PageRenderer renderer(StorageLayout::forDocumentsDir(documents.path()), empty, {});
     EXPECT_FALSE(printPage(writer, renderer).ok());
     EXPECT_FALSE(printImage(writer, QImage()).ok());
+}
+
+TEST(PrintPageTest, ThePaperTurnsWithThePage)
+{
+    TempDir documents;
+    const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());
+    const struct
+    {
+        QSize page;
+        QPageLayout::Orientation chosen;
+        bool landscape;
+    } cases[] = {
+        {{1180, 640}, QPageLayout::Portrait, true},
+        {{640, 1180}, QPageLayout::Landscape, false},
+        {{640, 640}, QPageLayout::Landscape, true}, // square: as chosen
+        {{640, 640}, QPageLayout::Portrait, false},
+    };
+    int run = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.page.width() << "x" << c.page.height());
+        const FormModel2 model = page(c.page.width(), c.page.height());
+        const PageRenderer renderer(layout, model, {});
+        QImage image(c.page, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        for (const bool asImage : {false, true}) {
+            const QString pdf = documents.filePath(QStringLiteral("sheet%1.pdf").arg(run++));
+            {
+                QPdfWriter writer(pdf);
+                writer.setPageSize(QPageSize(QPageSize::A4));
+                writer.setPageOrientation(c.chosen);
+                const Result<void> printed =
+                    asImage ? printImage(writer, image) : printPage(writer, renderer);
+                ASSERT_TRUE(printed.ok()) << printed.error().toStdString();
+            }
+            // "Page size:      841.89 x 595.276 pts (A4)"
+            const QStringList size = infoField(popplerOutput("pdfinfo", {pdf}), "Page size")
+                                         .split(' ', Qt::SkipEmptyParts);
+            ASSERT_GE(size.size(), 3);
+            EXPECT_EQ(size[0].toDouble() > size[2].toDouble(), c.landscape)
+                << (asImage ? "image " : "page ") << size.join(' ').toStdString();
+        }
+    }
 }

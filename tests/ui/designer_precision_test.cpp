@@ -9,6 +9,7 @@
 #include "ui/designer/arrange_actions.h"
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_page.h"
+#include "ui/designer/designer_rulers.h"
 #include "ui/designer/designer_selection.h"
 #include "ui/designer/designer_workspace.h"
 #include "ui/designer/geometry_panel.h"
@@ -18,19 +19,27 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace quillbox;
 
@@ -278,10 +287,10 @@ TEST_F(DesignerPrecisionTest, AlignDistributeAndSameSizeAreOneStepEach)
     key(Qt::Key_A, Qt::ControlModifier);
 
     QAction *alignLeft = arrange("alignLeftAction");
-    EXPECT_EQ(alignLeft->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Left))
+    EXPECT_EQ(alignLeft->shortcut(), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left))
         << "the menu shows the key";
     EXPECT_TRUE(designer()->findChild<QMenu *>("arrangeMenu")->actions().contains(alignLeft));
-    key(Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    key(Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_EQ(left("a"), 100);
     EXPECT_EQ(left("b"), 100);
     EXPECT_EQ(left("c"), 100);
@@ -310,6 +319,161 @@ TEST_F(DesignerPrecisionTest, AlignDistributeAndSameSizeAreOneStepEach)
     EXPECT_EQ(left("c"), 640 - 120);
 }
 
+TEST_F(DesignerPrecisionTest, AlignKeysReachTheCanvasAndAreNoDesktopsOrOtherActions)
+{
+    openExisting(pageWith({box("a", 100, 40), box("b", 260, 200, 60, 40), box("c", 180, 400)}));
+    const QString original = model().toJsonString();
+    key(Qt::Key_A, Qt::ControlModifier);
+    const struct
+    {
+        const char *action;
+        int key;
+        std::function<double(const FormWidgetModel &)> edge;
+    } aligns[] = {
+        {"alignLeftAction", Qt::Key_Left,
+         [](const FormWidgetModel &w) { return w.centerX - w.style->width / 2; }},
+        {"alignRightAction", Qt::Key_Right,
+         [](const FormWidgetModel &w) { return w.centerX + w.style->width / 2; }},
+        {"alignTopAction", Qt::Key_Up,
+         [](const FormWidgetModel &w) { return w.centerY - w.style->height / 2; }},
+        {"alignBottomAction", Qt::Key_Down,
+         [](const FormWidgetModel &w) { return w.centerY + w.style->height / 2; }},
+        {"alignHorizontalCentreAction", Qt::Key_H,
+         [](const FormWidgetModel &w) { return w.centerX; }},
+        {"alignVerticalCentreAction", Qt::Key_V,
+         [](const FormWidgetModel &w) { return w.centerY; }},
+    };
+    // Every key the window knows, by the action or shortcut that holds it.
+    QList<QKeySequence> taken;
+    for (QAction *action : app->findChildren<QAction *>())
+        taken += action->shortcuts();
+    for (QShortcut *shortcut : app->findChildren<QShortcut *>())
+        taken += shortcut->keys();
+    for (const QKeySequence &keys : taken) {
+        const QKeyCombination combination = keys[0];
+        const bool arrow = combination.key() >= Qt::Key_Left && combination.key() <= Qt::Key_Down;
+        EXPECT_FALSE(arrow &&
+                     combination.keyboardModifiers() == (Qt::ControlModifier | Qt::AltModifier))
+            << keys.toString().toStdString() << " switches workspaces on common desktops";
+    }
+    for (const auto &align : aligns) {
+        SCOPED_TRACE(align.action);
+        const QKeySequence keys(Qt::ALT | Qt::SHIFT | align.key);
+        EXPECT_EQ(arrange(align.action)->shortcut(), keys) << "shown in the menu";
+        EXPECT_EQ(taken.count(keys), 1) << "no other action takes it";
+        key(align.key, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(undo().count(), 1);
+        EXPECT_EQ(align.edge(widget("a")), align.edge(widget("b")));
+        EXPECT_EQ(align.edge(widget("b")), align.edge(widget("c")));
+        undo().undo();
+        undo().clear();
+        EXPECT_EQ(model().toJsonString(), original);
+    }
+}
+
+TEST_F(DesignerPrecisionTest, StackingKeysMenuAndContextMenuRestackInOneStepEach)
+{
+    // Three overlapping boxes, all of the default priority: drawn in list order.
+    openExisting(pageWith({box("a", 100, 100), box("b", 150, 130), box("c", 200, 160)}));
+    const auto drawn = [&] {
+        QString order;
+        for (PlacedWidgetItem *item : canvas()->stackedItems())
+            order += item->widgetId();
+        return order;
+    };
+    ASSERT_EQ(drawn(), "abc");
+    const struct
+    {
+        const char *action;
+        QKeySequence keys;
+        QString order;
+    } steps[] = {
+        {"bringToFrontAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight), "bca"},
+        {"sendBackwardAction", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), "bac"},
+        {"sendToBackAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft), "abc"},
+        {"bringForwardAction", QKeySequence(Qt::CTRL | Qt::Key_BracketRight), "bac"},
+    };
+    click(at({110, 110})); // a's corner that nothing covers
+    auto *menu = designer()->findChild<QMenu *>("arrangeMenu");
+    auto *order = menu->findChild<QMenu *>("stackingOrderMenu");
+    ASSERT_NE(order, nullptr);
+    EXPECT_TRUE(menu->actions().contains(order->menuAction()));
+    EXPECT_EQ(order->title(), "Order");
+    int expectedSteps = 0;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.action);
+        QAction *action = arrange(step.action);
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(order->actions().contains(action));
+        EXPECT_EQ(action->shortcut(), step.keys) << "the menu shows the key";
+        const QKeyCombination combination = step.keys[0];
+        key(combination.key(), combination.keyboardModifiers());
+        EXPECT_EQ(drawn(), step.order);
+        EXPECT_EQ(undo().count(), ++expectedSteps) << "one step each";
+    }
+    EXPECT_EQ(arrange("bringToFrontAction")->text(), "Bring to Front");
+    if (!qEnvironmentVariableIsEmpty("QUILLBOX_SCREENSHOT_DIR")) {
+        // The menu is a window of its own: drawn over the window's picture where it opened.
+        auto *button = app->appBar()->findChild<QToolButton *>("arrangeActionButton");
+        const QPoint under = button ? button->mapToGlobal(QPoint(0, button->height()))
+                                    : app->mapToGlobal(QPoint(100, 56));
+        menu->popup(under);
+        QTest::qWait(100);
+        menu->setActiveAction(order->menuAction());
+        order->popup(menu->mapToGlobal(menu->actionGeometry(order->menuAction()).topRight()));
+        QTest::qWait(100);
+        // Drawn as a large screen would show them: the menu under its button, kept inside
+        // the window, the submenu beside its entry.
+        const QRect buttonRect(app->mapFromGlobal(under), QSize());
+        const QPoint menuAt(std::min(buttonRect.left(), app->width() - menu->width()),
+                            buttonRect.top());
+        const QRect entry = menu->actionGeometry(order->menuAction()).translated(menuAt);
+        const QPoint subAt(menuAt.x() - order->width(), entry.top());
+        QImage shot(
+            app->width(),
+            std::max({app->height(), menuAt.y() + menu->height(), subAt.y() + order->height()}),
+            QImage::Format_ARGB32);
+        shot.fill(Qt::white);
+        QPainter painter(&shot);
+        painter.drawPixmap(0, 0, app->grab());
+        painter.drawPixmap(menuAt, menu->grab());
+        painter.drawPixmap(subAt, order->grab());
+        painter.end();
+        order->close();
+        shot.save(qEnvironmentVariable("QUILLBOX_SCREENSHOT_DIR") + "/designer_arrange_menu.png");
+        menu->close();
+    }
+    for (const FormWidgetModel &widget : model().widgets) {
+        EXPECT_GE(widget.priority, 0);
+        EXPECT_LE(widget.priority, 9);
+    }
+    undo().undo();
+    EXPECT_EQ(drawn(), "abc");
+
+    // The context menu of c (not selected yet) offers them too, and they act on c.
+    QStringList offered;
+    QTimer::singleShot(50, [&offered] {
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        for (QAction *action : popup->actions()) {
+            offered.append(action->objectName());
+            if (action->objectName() == "sendToBackAction")
+                action->trigger();
+        }
+        popup->close();
+    });
+    const QPoint onC = at({310, 230});
+    QContextMenuEvent context(QContextMenuEvent::Mouse, onC,
+                              canvas()->viewport()->mapToGlobal(onC));
+    QApplication::sendEvent(canvas()->viewport(), &context);
+    EXPECT_TRUE(offered.contains("bringToFrontAction"));
+    EXPECT_TRUE(offered.contains("deleteWidgetItem"));
+    EXPECT_EQ(selected(), QStringList{"c"});
+    QTest::qWait(20);
+    EXPECT_EQ(drawn(), "cab");
+}
+
 TEST_F(DesignerPrecisionTest, GeometryPanelAppliesTypedValuesWithinThePage)
 {
     openExisting(pageWith({box("a", 100, 40), box("b", 400, 300)}));
@@ -317,9 +481,31 @@ TEST_F(DesignerPrecisionTest, GeometryPanelAppliesTypedValuesWithinThePage)
     ASSERT_TRUE(panel->isVisible());
     auto *x = panel->findChild<QDoubleSpinBox *>("geometryX");
     auto *w = panel->findChild<QDoubleSpinBox *>("geometryW");
-    EXPECT_FALSE(w->isEnabled()) << "nothing selected";
+    // Nothing selected: the fields look as usual, empty, and keys typed there stay there.
+    for (auto *field : panel->findChildren<QAbstractSpinBox *>()) {
+        EXPECT_TRUE(field->isEnabled()) << field->objectName().toStdString();
+        EXPECT_TRUE(field->isReadOnly()) << field->objectName().toStdString();
+        EXPECT_EQ(field->text().trimmed(), "") << field->objectName().toStdString();
+    }
+    bool dialogShown = false;
+    whenDialogShows([&dialogShown](QDialog *dialog) {
+        dialogShown = true;
+        dialog->reject();
+    });
+    QTest::mouseClick(x, Qt::LeftButton);
+    ASSERT_TRUE(x->hasFocus()) << "a click puts the keys there";
+    auto *xEdit = x->findChild<QLineEdit *>();
+    QTest::keyClick(xEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(xEdit, "300");
+    QTest::keyClick(xEdit, Qt::Key_Return);
+    QTest::qWait(50);
+    cancelDialogAnswers();
+    EXPECT_TRUE(selected().isEmpty()) << "Ctrl+A in the field selected no widget";
+    EXPECT_FALSE(dialogShown) << "Enter in the field opened no editor";
+    EXPECT_EQ(undo().count(), 0);
 
     click(at({160, 80}));
+    EXPECT_FALSE(x->isReadOnly());
     EXPECT_EQ(x->value(), 100);
     EXPECT_EQ(w->value(), 120);
     const auto type = [](QDoubleSpinBox *field, const QString &text) {
@@ -354,16 +540,36 @@ TEST_F(DesignerPrecisionTest, GeometryPanelAppliesTypedValuesWithinThePage)
     EXPECT_EQ(left("b"), 350);
     saveScreenshot(app.get(), "designer_geometry_panel_en");
 
-    // Hidden from the menu, and by a narrow window whatever the choice.
-    arrange("geometryPanelAction")->trigger();
+    // Hidden from the menu, and by a narrow window; the tick says whether it is there.
+    QAction *tick = arrange("geometryPanelAction");
+    EXPECT_TRUE(tick->isChecked());
+    tick->trigger();
     EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(tick->isChecked());
     EXPECT_EQ(platform.store.boolean(ArrangeActions::panelPreferenceKey), false);
-    arrange("geometryPanelAction")->trigger();
+    tick->trigger();
     EXPECT_TRUE(panel->isVisible());
     app->resize(600, 700);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }));
+    EXPECT_FALSE(tick->isChecked()) << "no tick on a hidden panel";
+    EXPECT_EQ(platform.store.boolean(ArrangeActions::panelPreferenceKey), true)
+        << "the choice stays for wider windows";
+    tick->trigger();
+    EXPECT_TRUE(panel->isVisible()) << "asked for while narrow, it shows";
+    EXPECT_TRUE(tick->isChecked());
+    tick->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(tick->isChecked());
+    tick->trigger();
     app->resize(1280, 720);
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }));
+    EXPECT_TRUE(tick->isChecked());
+    app->resize(600, 700);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }));
+    EXPECT_FALSE(tick->isChecked());
+    app->resize(1280, 720);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }));
+    EXPECT_TRUE(tick->isChecked());
 }
 
 TEST_F(DesignerPrecisionTest, PasteIntoAnotherTemplateCopiesTheImageFile)
@@ -467,6 +673,79 @@ TEST_F(DesignerPrecisionTest, ZoomButtonAndRulers)
     send(QEvent::MouseMove, at({200, 300}), Qt::NoButton, {}, Qt::NoModifier);
     ASSERT_GE(pointer.count(), 1);
     EXPECT_NEAR(canvas()->pointerPagePoint()->x(), 200, 2);
+}
+
+TEST_F(DesignerPrecisionTest, TheBlueFrameIsOnlyEverOnASelectedWidget)
+{
+    openExisting(pageWith({box("a", 40, 40), box("b", 200, 40), box("c", 40, 400)}));
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+    } moves[] = {
+        {"rubber band around another",
+         [&] {
+             drag(at({20, 380}), at({180, 500}));
+         }},
+        {"duplicate", [&] { key(Qt::Key_D, Qt::ControlModifier); }},
+        {"copy and paste",
+         [&] {
+             key(Qt::Key_C, Qt::ControlModifier);
+             key(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Ctrl+click another, then Ctrl+click b away",
+         [&] {
+             click(at({100, 440}), Qt::ControlModifier);
+             click(at({260, 80}), Qt::ControlModifier);
+         }},
+        {"Delete", [&] { key(Qt::Key_Delete); }},
+    };
+    for (const auto &move : moves) {
+        SCOPED_TRACE(move.name);
+        click(at({10, 1000}));
+        click(at({205, 80})); // b's left edge: the blue frame
+        ASSERT_TRUE(ResizeModeMarker::instance().holds("b"));
+        move.act();
+        const std::optional<QString> framed = ResizeModeMarker::instance().widgetId();
+        EXPECT_TRUE(!framed || selection().contains(*framed))
+            << framed.value_or("").toStdString() << " framed, not selected";
+        while (undo().canUndo())
+            undo().undo();
+    }
+}
+
+TEST_F(DesignerPrecisionTest, RulerNumbersFitInEveryScript)
+{
+    const QString locales[] = {QStringLiteral("اردو (پاکستان)"), QStringLiteral("日本語 (日本)"),
+                               QStringLiteral("English (United States)")};
+    for (const QString &locale : locales) {
+        SCOPED_TRACE(locale.toStdString());
+        chooseLocale(locale);
+        if (designer() == nullptr)
+            openExisting(pageWith({box("a", 100, 40)}));
+        QApplication::processEvents();
+        auto *ruler = designer()->findChild<DesignerRuler *>("horizontalRuler");
+        ASSERT_NE(ruler, nullptr);
+        const QRectF digits =
+            QFontMetricsF(ruler->labelFont()).tightBoundingRect(QStringLiteral("0123456789"));
+        EXPECT_GE(ruler->height(), int(digits.height()) + 8) << "room for the digits and ticks";
+        // No digit's ink reaches the ruler's outer edge, where it would be cut off.
+        const QImage image = ruler->grab().toImage();
+        const QRgb background = image.pixel(image.width() - 1, 0);
+        int inkOnEdge = 0;
+        int ink = 0;
+        for (int y = 0; y < image.height() - 9; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) + 40 < qGray(background)) {
+                    ++ink;
+                    inkOnEdge += y == 0;
+                }
+            }
+        }
+        EXPECT_GT(ink, 0) << "numbers are drawn";
+        EXPECT_EQ(inkOnEdge, 0);
+        saveScreenshot(ruler, QStringLiteral("designer_ruler_") + locale.left(2));
+    }
 }
 
 // Pictures for people to look at (only with QUILLBOX_SCREENSHOT_DIR): guides during a drag and

@@ -22,6 +22,8 @@
     X(backgroundColour, "backgroundColour")                                                        \
     X(borderColour, "borderColour")                                                                \
     X(borderWidth, "borderWidth")                                                                  \
+    X(bringForward, "bringForward")                                                                \
+    X(bringToFront, "bringToFront")                                                                \
     X(cancel, "cancel")                                                                            \
     X(cannotOverwritePrecedentTitle, "cannotOverwritePrecedentTitle")                              \
     X(changeImage, "changeImage")                                                                  \
@@ -245,6 +247,7 @@
     X(priorityLabel, "priorityLabel")                                                              \
     X(recover, "recover")                                                                          \
     X(recoverDocketTitle, "recoverDocketTitle")                                                    \
+    X(recoverTemplateTitle, "recoverTemplateTitle")                                                \
     X(refresh, "refresh")                                                                          \
     X(rename, "rename")                                                                            \
     X(redo, "redo")                                                                                \
@@ -263,7 +266,9 @@
     X(selectAll, "selectAll")                                                                      \
     X(selectFormSize, "selectFormSize")                                                            \
     X(selectWidgetAction, "selectWidgetAction")                                                    \
+    X(sendBackward, "sendBackward")                                                                \
     X(sendByEmail, "sendByEmail")                                                                  \
+    X(sendToBack, "sendToBack")                                                                    \
     X(share, "share")                                                                              \
     X(showInFolder, "showInFolder")                                                                \
     X(showPdfInFolder, "showPdfInFolder")                                                          \
@@ -281,6 +286,7 @@
     X(sortZToA, "sortZToA")                                                                        \
     X(squareLarge, "squareLarge")                                                                  \
     X(squareSmall, "squareSmall")                                                                  \
+    X(stackingOrderMenu, "stackingOrderMenu")                                                      \
     X(submit, "submit")                                                                            \
     X(templateEditorControlsBody, "templateEditorControlsBody")                                    \
     X(templateEditorControlsTitle, "templateEditorControlsTitle")                                  \
@@ -315,6 +321,7 @@
     M(printFailed, "printFailed")                                                                  \
     M(recoverDocketMessage, "recoverDocketMessage")                                                \
     M(recoveryDiscardedOverLimits, "recoveryDiscardedOverLimits")                                  \
+    M(recoverTemplateMessage, "recoverTemplateMessage")                                            \
     M(savedOn, "savedOn")                                                                          \
     M(selectedWidgetsCount, "selectedWidgetsCount")                                                \
     M(zoomPercent, "zoomPercent")

@@ -2,8 +2,8 @@
 
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
-#include "core/storage/picture_claims.h"
 #include "core/storage/pasted_images.h"
+#include "core/storage/picture_claims.h"
 #include "core/storage/template_listing.h"
 
 #include <QDir>

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalBlocker>
 
 namespace quillbox {
 
@@ -32,6 +33,9 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
 
     DesignerSelection &selection = canvas.selection();
     const auto ctrlAlt = [](int key) { return QKeySequence(Qt::CTRL | Qt::ALT | key); };
+    // Desktops take Ctrl+Alt+arrows for themselves (workspaces, screen rotation); Alt+Shift
+    // with an arrow or a letter reaches the program on Windows, GNOME and KDE alike.
+    const auto altShift = [](int key) { return QKeySequence(Qt::ALT | Qt::SHIFT | key); };
     const auto ctrlAltShift = [](int key) {
         return QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | key);
     };
@@ -59,16 +63,16 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
         Alignment alignment;
         QString (AppLocalizations::*label)() const;
     } alignments[] = {
-        {"alignLeftAction", ctrlAlt(Qt::Key_Left), Alignment::left,
+        {"alignLeftAction", altShift(Qt::Key_Left), Alignment::left,
          &AppLocalizations::alignLeftEdges},
-        {"alignHorizontalCentreAction", ctrlAlt(Qt::Key_H), Alignment::horizontalCentre,
+        {"alignHorizontalCentreAction", altShift(Qt::Key_H), Alignment::horizontalCentre,
          &AppLocalizations::alignHorizontalCentres},
-        {"alignRightAction", ctrlAlt(Qt::Key_Right), Alignment::right,
+        {"alignRightAction", altShift(Qt::Key_Right), Alignment::right,
          &AppLocalizations::alignRightEdges},
-        {"alignTopAction", ctrlAlt(Qt::Key_Up), Alignment::top, &AppLocalizations::alignTopEdges},
-        {"alignVerticalCentreAction", ctrlAlt(Qt::Key_V), Alignment::verticalCentre,
+        {"alignTopAction", altShift(Qt::Key_Up), Alignment::top, &AppLocalizations::alignTopEdges},
+        {"alignVerticalCentreAction", altShift(Qt::Key_V), Alignment::verticalCentre,
          &AppLocalizations::alignVerticalCentres},
-        {"alignBottomAction", ctrlAlt(Qt::Key_Down), Alignment::bottom,
+        {"alignBottomAction", altShift(Qt::Key_Down), Alignment::bottom,
          &AppLocalizations::alignBottomEdges},
     };
     for (const auto &entry : alignments) {
@@ -97,6 +101,36 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
         [this, &selection] { sameSizeAsPrimary(m_env, selection, Qt::Vertical); },
         [](const AppLocalizations &t) { return t.sameHeight(); });
     m_menu->addSeparator();
+    const struct
+    {
+        const char *name;
+        QKeySequence keys;
+        layout::StackMove move;
+        QString (AppLocalizations::*label)() const;
+    } stacking[] = {
+        {"bringToFrontAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight),
+         layout::StackMove::bringToFront, &AppLocalizations::bringToFront},
+        {"bringForwardAction", QKeySequence(Qt::CTRL | Qt::Key_BracketRight),
+         layout::StackMove::bringForward, &AppLocalizations::bringForward},
+        {"sendBackwardAction", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft),
+         layout::StackMove::sendBackward, &AppLocalizations::sendBackward},
+        {"sendToBackAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft),
+         layout::StackMove::sendToBack, &AppLocalizations::sendToBack},
+    };
+    // A submenu of their own keeps the menu within a laptop's screen.
+    m_stackingMenu = m_menu->addMenu(QString());
+    m_stackingMenu->setObjectName(QStringLiteral("stackingOrderMenu"));
+    for (const auto &entry : stacking) {
+        const layout::StackMove move = entry.move;
+        const auto label = entry.label;
+        QAction *action = add(
+            entry.name, {entry.keys},
+            [this, &selection, move] { restackSelection(m_env, selection, move); },
+            [label](const AppLocalizations &t) { return (t.*label)(); }, false);
+        m_stackingMenu->addAction(action);
+        m_stacking.append(action);
+    }
+    m_menu->addSeparator();
 
     QAction *snap = add("snapToGuidesAction", {QKeySequence(Qt::CTRL | Qt::Key_Semicolon)}, {},
                         [](const AppLocalizations &t) { return t.snapToGuides(); });
@@ -112,9 +146,19 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
     panel->setCheckable(true);
     panel->setChecked(preference(panelPreferenceKey));
     workspace.setPanelWanted(panel->isChecked());
+    {
+        const QSignalBlocker blocker(panel);
+        panel->setChecked(workspace.panelShown());
+    }
     connect(panel, &QAction::toggled, this, [this](bool on) {
         m_workspace.setPanelWanted(on);
         setPreference(panelPreferenceKey, on);
+    });
+    // The tick says whether the panel is there: a narrow window hides it without unticking
+    // the user's choice in the preferences.
+    connect(&workspace, &DesignerWorkspace::panelShownChanged, panel, [panel](bool shown) {
+        const QSignalBlocker blocker(panel);
+        panel->setChecked(shown);
     });
 
     // The zoom button's menu shows these keys; 100 % and fit have theirs on the page already.
@@ -169,6 +213,7 @@ void ArrangeActions::retranslate()
 {
     const AppLocalizations texts = m_env.texts();
     m_menuAction->setToolTip(texts.arrangeMenu());
+    m_stackingMenu->setTitle(texts.stackingOrderMenu());
     for (const auto &[action, label] : m_labels)
         action->setText(label(texts));
 }

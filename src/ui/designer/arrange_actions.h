@@ -2,6 +2,7 @@
 
 #include "ui/designer/designer_env.h"
 
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -16,10 +17,9 @@ class DesignerCanvas;
 class DesignerWorkspace;
 
 // The designer's "Arrange" menu and its keys: select all, copy, cut, paste, align, distribute,
-// same size, the snapping and geometry-panel toggles (remembered in the preferences) and the
-// zoom levels without a key of their own yet. Every action lives on the page, so its key
-// works wherever the focus is on the page, and the same action sits in the menu with its key
-// shown.
+// same size, stacking, the snapping and geometry-panel toggles (remembered in the preferences) and
+// the zoom levels without a key of their own yet. Every action lives on the page, so its key works
+// wherever the focus is on the page, and the same action sits in the menu with its key shown.
 class ArrangeActions : public QObject
 {
     Q_OBJECT
@@ -34,6 +34,8 @@ public:
     // The app bar's button that opens the menu.
     QAction *menuAction() const { return m_menuAction; }
     QAction *action(const QString &objectName) const;
+    // Bring to Front, Bring Forward, Send Backward, Send to Back (for the context menu too).
+    const QList<QAction *> &stackingActions() const { return m_stacking; }
     void retranslate();
 
 private:
@@ -47,7 +49,9 @@ private:
     DesignerCanvas &m_canvas;
     DesignerWorkspace &m_workspace;
     QMenu *m_menu;
+    QMenu *m_stackingMenu = nullptr;
     QAction *m_menuAction;
+    QList<QAction *> m_stacking;
     std::vector<std::pair<QAction *, std::function<QString(const AppLocalizations &)>>> m_labels;
 };
 

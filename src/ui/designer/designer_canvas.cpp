@@ -160,7 +160,7 @@ DesignerCanvas::~DesignerCanvas()
 void DesignerCanvas::rebuild()
 {
     for (PlacedWidgetItem *item : std::as_const(m_items))
-        delete item;
+        dropItem(item);
     m_items.clear();
     RenderOptions options;
     options.look = PageLook::Designer;
@@ -178,6 +178,14 @@ void DesignerCanvas::addItem(const QString &widgetId)
     if (m_items.contains(widgetId))
         return;
     m_items.insert(widgetId, new PlacedWidgetItem(*this, widgetId, m_page));
+}
+
+void DesignerCanvas::dropItem(PlacedWidgetItem *item)
+{
+    // A widget removed during its own drag (undo, Delete) takes the drag's guides with it.
+    if (item && item->inGesture())
+        m_guides->clear();
+    delete item;
 }
 
 void DesignerCanvas::restack()
@@ -200,7 +208,7 @@ void DesignerCanvas::onDocumentChanged(DocumentChange change, const QString &wid
         break;
     case DocumentChange::widgetRemoved:
         m_selection->remove(widgetId);
-        delete m_items.take(widgetId);
+        dropItem(m_items.take(widgetId));
         restack();
         break;
     case DocumentChange::widgetGeometry:

@@ -7,6 +7,7 @@
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_commands.h"
 #include "ui/designer/designer_prompts.h"
+#include "ui/designer/designer_recovery.h"
 #include "ui/designer/designer_selection.h"
 #include "ui/designer/designer_workspace.h"
 #include "ui/designer/order_inputs_page.h"
@@ -77,8 +78,14 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     };
     connect(m_canvas, &DesignerCanvas::widgetMenuRequested, this,
             [this](const QString &widgetId, QPoint globalPos, bool asContextMenu) {
-                showWidgetMenu(this, m_env, widgetId,
-                               asContextMenu ? std::optional<QPoint>(globalPos) : std::nullopt);
+                if (!asContextMenu) {
+                    showWidgetMenu(this, m_env, widgetId);
+                    return;
+                }
+                // The stacking entries act on the selection: the widget clicked is in it.
+                if (!m_canvas->selection().contains(widgetId))
+                    m_canvas->selection().select(widgetId);
+                showWidgetMenu(this, m_env, widgetId, globalPos, m_arrange->stackingActions());
             });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -175,6 +182,7 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] { emit chromeChanged(); });
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this] { emit chromeChanged(); });
     m_arrange = new ArrangeActions(this, m_env, *m_canvas, *m_workspace);
+    m_recovery = keepTemplateRecovery(this);
 
     retranslate();
     AppAnalytics::templateEditorOpened(m_editingExisting);
@@ -192,6 +200,8 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
                 // Preset sizes are always accepted.
                 (void)m_document.setPageSize(size.width(), size.height());
             }
+            // The size of a new template is where its editing starts, nothing to recover.
+            m_recovery->saved();
         }
         runOpeningPrompts();
     });
@@ -490,6 +500,7 @@ void DesignerPage::save()
     // From here on the page edits exactly what a later opening reads.
     m_document.reset(saved->model);
     m_undoStack.setClean();
+    m_recovery->saved();
     AppAnalytics::templateEditorOpened(m_editingExisting);
     SnackBar::show(this, texts.formSavedMessage());
 }
@@ -536,7 +547,49 @@ bool DesignerPage::canLeave()
             return false;
     }
     cleanupUnsavedImages();
+    m_recovery->saved(); // left on purpose: nothing to recover
     return true;
+}
+
+bool DesignerPage::canClose()
+{
+    if (!hasUnsavedChanges()) {
+        m_recovery->saved();
+        return true;
+    }
+    switch (askSaveBeforeClosing(this, texts())) {
+    case CloseAnswer::save:
+        save();
+        return !hasUnsavedChanges();
+    case CloseAnswer::discard:
+        cleanupUnsavedImages();
+        m_recovery->saved();
+        return true;
+    case CloseAnswer::cancel:
+        break;
+    }
+    return false;
+}
+
+TemplateRecoveryCopy DesignerPage::recoveryCopy() const
+{
+    return {m_templateName, m_document.model()};
+}
+
+bool DesignerPage::restoreRecoveryCopy()
+{
+    // The loose pictures of a template never saved belonged to the session that ended: this
+    // page claims them now, so no clean-up takes them while it edits.
+    if (!m_document.model().name) {
+        for (const FormWidgetModel &widget : m_document.model().widgets) {
+            if (widget.image && isPlainFileName(widget.image->assetPath))
+                (void)m_claim.hold(context().storage.formTemplatesDir, widget.image->assetPath);
+        }
+    }
+    m_undoStack.resetClean();
+    emit chromeChanged();
+    const Result<void> written = m_recovery->writeNow(true);
+    return written.ok();
 }
 
 void DesignerPage::rememberImages(const QString &widgetId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/template_document.h"
+#include "core/model/template_recovery.h"
 #include "core/storage/picture_claims.h"
 #include "ui/designer/designer_env.h"
 #include "ui/shell/page.h"
@@ -16,6 +17,7 @@ class QPushButton;
 namespace quillbox {
 
 class ArrangeActions;
+class RecoveryKeeper;
 class DesignerCanvas;
 class DesignerWorkspace;
 class TipOverlay;
@@ -43,6 +45,7 @@ public:
     QList<AppTopMenuItem> leadingMenuItems() const override;
     QList<QAction *> appBarActions() const override;
     bool canLeave() override;
+    bool canClose() override;
     bool closeOverlay() override;
     void retranslate() override;
 
@@ -67,6 +70,13 @@ public:
     void deleteSelected();
     void duplicateSelected();
     void nudgeSelected(double dx, double dy);
+
+    // The page's state for its recovery copy.
+    TemplateRecoveryCopy recoveryCopy() const;
+    // The page was opened from a recovery copy: its changes count as unsaved and it keeps a copy
+    // of its own at once; false when that copy could not be written.
+    bool restoreRecoveryCopy();
+    RecoveryKeeper *recovery() const { return m_recovery; }
 
 signals:
     // The prompts that follow the first frame are done (tests wait for it).
@@ -101,6 +111,7 @@ private:
     DesignerCanvas *m_canvas;
     DesignerWorkspace *m_workspace = nullptr;
     ArrangeActions *m_arrange = nullptr;
+    RecoveryKeeper *m_recovery = nullptr;
     QPushButton *m_addButton;
     TipOverlay *m_overlay = nullptr;
     QAction *m_previewAction;

@@ -3,6 +3,8 @@
 #include "ui/designer/designer_canvas.h"
 #include "ui/shell/palette.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
@@ -16,6 +18,8 @@ constexpr int minorTicks = 5;
 constexpr int majorTickLength = 8;
 constexpr int minorTickLength = 4;
 constexpr int labelInset = 2;
+// Between the numbers and the ruler's outer edge.
+constexpr int labelPadding = 1;
 constexpr qreal labelPointSize = 7;
 
 } // namespace
@@ -29,10 +33,7 @@ DesignerRuler::DesignerRuler(DesignerCanvas &canvas, Qt::Orientation orientation
                                                 : QStringLiteral("verticalRuler"));
     // Numbers of a drawing: never mirrored.
     setLayoutDirection(Qt::LeftToRight);
-    if (orientation == Qt::Horizontal)
-        setFixedHeight(thickness);
-    else
-        setFixedWidth(thickness);
+    updateThickness();
     connect(&canvas, &DesignerCanvas::viewChanged, this, qOverload<>(&QWidget::update));
     connect(&canvas, &DesignerCanvas::pointerMoved, this, [this](std::optional<QPointF> point) {
         m_pointer = point;
@@ -42,7 +43,34 @@ DesignerRuler::DesignerRuler(DesignerCanvas &canvas, Qt::Orientation orientation
 
 QSize DesignerRuler::sizeHint() const
 {
-    return {thickness, thickness};
+    return {m_thickness, m_thickness};
+}
+
+void DesignerRuler::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateThickness();
+}
+
+void DesignerRuler::updateThickness()
+{
+    m_labelFont = font();
+    m_labelFont.setPointSizeF(labelPointSize);
+    // The digits' own extent, not the line height: a script's tall line would waste room, and
+    // a fixed size cuts the tops off where the font's digits stand tall.
+    const QRectF digits =
+        QFontMetricsF(m_labelFont).tightBoundingRect(QStringLiteral("-0123456789"));
+    m_digitsAscent = -digits.top();
+    const int thickness = int(std::ceil(digits.height())) + 2 * labelPadding + majorTickLength;
+    if (thickness == m_thickness)
+        return;
+    m_thickness = thickness;
+    if (m_orientation == Qt::Horizontal)
+        setFixedHeight(thickness);
+    else
+        setFixedWidth(thickness);
+    emit thicknessChanged();
 }
 
 double DesignerRuler::majorStep(double zoom)
@@ -79,9 +107,10 @@ void DesignerRuler::paintEvent(QPaintEvent *)
 
     const double step = majorStep(zoom);
     const double minor = step / minorTicks;
-    QFont font = painter.font();
-    font.setPointSizeF(labelPointSize);
-    painter.setFont(font);
+    const int thickness = m_thickness;
+    painter.setFont(m_labelFont);
+    const double baseline = labelPadding + m_digitsAscent;
+    const QFontMetricsF metrics(m_labelFont);
     painter.setPen(palette::rulerInk);
     for (double unit = std::floor(from / minor) * minor; unit <= to; unit += minor) {
         const double pixel = toPixel(unit);
@@ -97,16 +126,13 @@ void DesignerRuler::paintEvent(QPaintEvent *)
             continue;
         const QString label = QString::number(std::lround(unit));
         if (across) {
-            painter.drawText(
-                QRectF(pixel + labelInset, 0, fewestPixelsPerNumber, thickness - majorTickLength),
-                Qt::AlignLeft | Qt::AlignBottom | Qt::TextForceLeftToRight, label);
+            painter.drawText(QPointF(pixel + labelInset, baseline), label);
         } else {
+            // Read upward, ending just below the tick; the tops of the digits face outward.
             painter.save();
-            painter.translate(thickness - majorTickLength, pixel + labelInset);
+            painter.translate(baseline, pixel + labelInset);
             painter.rotate(-90);
-            painter.drawText(
-                QRectF(-fewestPixelsPerNumber, -thickness, fewestPixelsPerNumber, thickness),
-                Qt::AlignRight | Qt::AlignBottom | Qt::TextForceLeftToRight, label);
+            painter.drawText(QPointF(-metrics.horizontalAdvance(label), 0), label);
             painter.restore();
         }
     }

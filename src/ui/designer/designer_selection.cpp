@@ -44,6 +44,12 @@ void DesignerSelection::replace(QStringList ids, std::optional<QString> primary)
 {
     ids.removeDuplicates();
     m_primary = primary;
+    // The blue frame is on a selected widget or on none.
+    const std::optional<QString> &resizing = ResizeModeMarker::instance().widgetId();
+    if (resizing && !ids.contains(*resizing)) {
+        Batch batch(*this);
+        ResizeModeMarker::instance().clear();
+    }
     if (ids == m_ids)
         return;
     const QStringList previous = std::exchange(m_ids, std::move(ids));

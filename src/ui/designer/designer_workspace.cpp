@@ -37,9 +37,8 @@ DesignerWorkspace::DesignerWorkspace(DesignerEnv &env, DesignerCanvas *canvas, Q
     auto *grid = new QGridLayout(m_drawing);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    auto *corner = new QWidget(m_drawing);
-    corner->setFixedSize(DesignerRuler::thickness, DesignerRuler::thickness);
-    grid->addWidget(corner, 0, 0);
+    // The corner takes the rulers' thickness from the grid.
+    grid->addWidget(new QWidget(m_drawing), 0, 0);
     grid->addWidget(m_top, 0, 1);
     grid->addWidget(m_left, 1, 0);
     canvas->setParent(m_drawing);
@@ -58,6 +57,8 @@ DesignerWorkspace::DesignerWorkspace(DesignerEnv &env, DesignerCanvas *canvas, Q
     m_zoomButton->setMenu(m_zoomMenu);
     m_zoomMenu->setObjectName(QStringLiteral("zoomMenu"));
     connect(canvas, &DesignerCanvas::zoomChanged, this, &DesignerWorkspace::showZoom);
+    for (DesignerRuler *ruler : {m_top, m_left})
+        connect(ruler, &DesignerRuler::thicknessChanged, this, &DesignerWorkspace::placeZoomButton);
     retranslate();
 }
 
@@ -105,25 +106,34 @@ void DesignerWorkspace::showZoom(double zoom)
 void DesignerWorkspace::placeZoomButton()
 {
     m_zoomButton->adjustSize();
-    m_zoomButton->move(DesignerRuler::thickness + zoomButtonMargin,
-                       DesignerRuler::thickness + zoomButtonMargin);
+    m_zoomButton->move(m_left->thickness() + zoomButtonMargin,
+                       m_top->thickness() + zoomButtonMargin);
     m_zoomButton->raise();
 }
 
 void DesignerWorkspace::setPanelWanted(bool wanted)
 {
     m_panelWanted = wanted;
+    m_panelForced = wanted && isVisible() && width() < narrowWidth;
     updatePanel();
 }
 
 void DesignerWorkspace::updatePanel()
 {
-    m_panel->setVisible(m_panelWanted && width() >= narrowWidth);
+    const bool shown = m_panelWanted && (m_panelForced || width() >= narrowWidth);
+    m_panel->setVisible(shown);
+    if (shown != m_panelShown) {
+        m_panelShown = shown;
+        emit panelShownChanged(shown);
+    }
 }
 
 void DesignerWorkspace::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // Once wide enough, a later narrowing hides the panel again.
+    if (width() >= narrowWidth)
+        m_panelForced = false;
     updatePanel();
     placeZoomButton();
 }

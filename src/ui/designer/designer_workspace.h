@@ -15,7 +15,7 @@ class GeometryPanel;
 
 // What sits around the designer's canvas: thin rulers along its top and left, the zoom
 // button (shows the zoom; fit, 50 %, 100 %, 200 %) over its top-left corner, and the geometry
-// panel beside it. A narrow window hides the panel whatever the user chose.
+// panel beside it. A narrow window hides the panel, unless it is asked for while narrow.
 class DesignerWorkspace : public QWidget
 {
     Q_OBJECT
@@ -29,8 +29,14 @@ public:
     GeometryPanel *panel() const { return m_panel; }
     QToolButton *zoomButton() const { return m_zoomButton; }
     bool panelWanted() const { return m_panelWanted; }
+    bool panelShown() const { return m_panelShown; }
+    // Wanted while the window is narrow, it shows all the same.
     void setPanelWanted(bool wanted);
     void retranslate();
+
+signals:
+    // The panel came or went, by the user's choice or the window's width.
+    void panelShownChanged(bool shown);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -49,6 +55,9 @@ private:
     QToolButton *m_zoomButton;
     QMenu *m_zoomMenu;
     bool m_panelWanted = true;
+    // Asked for while the window was narrow.
+    bool m_panelForced = false;
+    bool m_panelShown = false;
 };
 
 } // namespace quillbox

@@ -36,6 +36,8 @@ QDoubleSpinBox *numberField(QWidget *parent, const char *objectName)
     field->setDecimals(decimals);
     // Enter applies; every keystroke would be a step of its own.
     field->setKeyboardTracking(false);
+    // The lowest value stands for "nothing selected" and shows as an empty field.
+    field->setSpecialValueText(QStringLiteral(" "));
     field->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return field;
 }
@@ -109,21 +111,26 @@ void GeometryPanel::refresh()
                          : texts.geometryPanel());
     const std::pair<QDoubleSpinBox *, double> values[] = {
         {m_x, box.left()}, {m_y, box.top()}, {m_width, box.width()}, {m_height, box.height()}};
+    // With nothing selected the fields stay as they look when something is: empty and
+    // read-only, yet they take the focus and the keys typed into them (which then never reach
+    // the canvas as shortcuts).
     for (const auto &[field, value] : values) {
         const QSignalBlocker blocker(field);
-        field->setEnabled(any);
-        field->setValue(any ? value : 0);
+        field->setReadOnly(!any);
+        field->setValue(any ? value : field->minimum());
     }
     // Several widgets move together; their sizes are not typed as one.
-    m_width->setEnabled(any && m_selection.size() == 1);
-    m_height->setEnabled(any && m_selection.size() == 1);
+    m_width->setEnabled(!any || m_selection.size() == 1);
+    m_height->setEnabled(!any || m_selection.size() == 1);
 
     const std::optional<QString> primary = m_selection.primary();
     const FormWidgetModel *widget = primary ? m_env.document->widget(*primary) : nullptr;
     const QSignalBlocker blocker(m_priority);
-    m_priority->setEnabled(widget != nullptr);
+    m_priority->setReadOnly(widget == nullptr);
+    m_priority->setMinimum(widget ? int(lowestPriority) : int(lowestPriority) - 1);
+    m_priority->setSpecialValueText(widget ? QString() : QStringLiteral(" "));
     m_priority->setValue(widget ? int(std::clamp(widget->priority, lowestPriority, highestPriority))
-                                : 0);
+                                : m_priority->minimum());
 }
 
 void GeometryPanel::applyBox()
@@ -150,6 +157,8 @@ void GeometryPanel::applyBox()
 void GeometryPanel::applyPriority()
 {
     const std::int64_t priority = m_priority->value();
+    if (priority < lowestPriority)
+        return;
     std::vector<FormWidgetModel> changed;
     for (const QString &id : m_selection.ids()) {
         const FormWidgetModel *widget = m_env.document->widget(id);

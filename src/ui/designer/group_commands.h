@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/layout/stacking.h"
 #include "core/model/template_document.h"
 
 #include <QPointer>
@@ -44,6 +45,22 @@ private:
     QPointer<TemplateDocument> m_document;
     std::vector<Entry> m_entries;
     int m_gesture;
+};
+
+// Restacks widgets as one undo step by giving them new priorities.
+class PriorityCommand : public QUndoCommand
+{
+public:
+    PriorityCommand(TemplateDocument *document, const std::vector<layout::PriorityChange> &changes,
+                    const QString &text);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    QPointer<TemplateDocument> m_document;
+    std::vector<layout::PriorityChange> m_before;
+    std::vector<layout::PriorityChange> m_after;
 };
 
 // Pushes the changes that differ from the document as one step; false when nothing changes.

@@ -163,6 +163,23 @@ void sameSizeAsPrimary(DesignerEnv &env, const DesignerSelection &selection,
                QString());
 }
 
+void restackSelection(DesignerEnv &env, const DesignerSelection &selection, layout::StackMove move)
+{
+    const QStringList ids = present(env, selection);
+    if (ids.isEmpty())
+        return;
+    const std::vector<layout::PriorityChange> changes = layout::restackPriorities(
+        env.document->model(), QSet<QString>(ids.begin(), ids.end()), move);
+    if (changes.empty())
+        return;
+    const AppLocalizations texts = env.texts();
+    const QString label = move == layout::StackMove::bringToFront   ? texts.bringToFront()
+                          : move == layout::StackMove::bringForward ? texts.bringForward()
+                          : move == layout::StackMove::sendBackward ? texts.sendBackward()
+                                                                    : texts.sendToBack();
+    env.undoStack->push(new PriorityCommand(env.document, changes, label));
+}
+
 QRectF selectionBox(const DesignerEnv &env, const DesignerSelection &selection)
 {
     const QStringList ids = present(env, selection);

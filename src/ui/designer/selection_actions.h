@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/layout/layout_geometry.h"
+#include "core/layout/stacking.h"
 #include "ui/designer/designer_env.h"
 
 #include <QRectF>
@@ -26,6 +27,8 @@ void distributeSelection(DesignerEnv &env, const DesignerSelection &selection,
 // Width (Horizontal) or height (Vertical) of the primary item for every selected widget.
 void sameSizeAsPrimary(DesignerEnv &env, const DesignerSelection &selection,
                        Qt::Orientation orientation);
+// Bring to Front, Bring Forward, Send Backward, Send to Back: new priorities in one step.
+void restackSelection(DesignerEnv &env, const DesignerSelection &selection, layout::StackMove move);
 
 // The box the geometry panel shows: the primary item's, or the selection's bounds for several.
 QRectF selectionBox(const DesignerEnv &env, const DesignerSelection &selection);

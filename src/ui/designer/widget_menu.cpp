@@ -47,13 +47,18 @@ QList<MenuEntry> menuEntries(const AppLocalizations &texts)
 }
 
 std::optional<WidgetMenuChoice> askInContextMenu(QWidget *parent, const AppLocalizations &texts,
-                                                 QPoint at)
+                                                 QPoint at, const QList<QAction *> &extra)
 {
     QMenu menu(parent);
     menu.setObjectName(QStringLiteral("widgetContextMenu"));
     std::optional<WidgetMenuChoice> chosen;
     for (const MenuEntry &entry : menuEntries(texts)) {
         const bool destructive = entry.choice == WidgetMenuChoice::deleteWidget;
+        if (destructive && !extra.isEmpty()) {
+            // The page's own actions run themselves, with their keys shown.
+            menu.addSeparator();
+            menu.addActions(extra);
+        }
         if (destructive)
             menu.addSeparator();
         QAction *action = menu.addAction(
@@ -132,11 +137,11 @@ std::optional<WidgetMenuChoice> askInDialog(QWidget *parent, const AppLocalizati
 } // namespace
 
 void showWidgetMenu(QWidget *parent, DesignerEnv &env, const QString &widgetId,
-                    std::optional<QPoint> at)
+                    std::optional<QPoint> at, const QList<QAction *> &extra)
 {
     const AppLocalizations texts = env.texts();
     const std::optional<WidgetMenuChoice> choice =
-        at ? askInContextMenu(parent, texts, *at) : askInDialog(parent, texts);
+        at ? askInContextMenu(parent, texts, *at, extra) : askInDialog(parent, texts);
     if (!choice || !env.pageShown() || !env.document || !env.document->widget(widgetId))
         return;
     switch (*choice) {

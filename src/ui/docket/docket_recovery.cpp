@@ -53,22 +53,24 @@ private:
     DocketRecovery *m_recovery;
 };
 
-enum class RecoveryAnswer { recover, discard, later };
+} // namespace
 
-RecoveryAnswer askRecover(QWidget *parent, const AppLocalizations &texts, const QString &docketName)
+RecoveryAnswer askRecoverQuestion(QWidget *parent, const AppLocalizations &texts,
+                                  const QString &titleText, const QString &messageText,
+                                  const QString &dialogName)
 {
     QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("recoverDocketDialog"));
-    dialog.setWindowTitle(texts.recoverDocketTitle());
+    dialog.setObjectName(dialogName);
+    dialog.setWindowTitle(titleText);
     dialog.setMinimumWidth(metrics::dialogMinWidth);
-    auto *title = new QLabel(texts.recoverDocketTitle(), &dialog);
+    auto *title = new QLabel(titleText, &dialog);
     title->setObjectName(QStringLiteral("questionTitle"));
     title->setWordWrap(true);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * metrics::dialogTitleScale);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    auto *message = new QLabel(texts.recoverDocketMessage(docketName), &dialog);
+    auto *message = new QLabel(messageText, &dialog);
     message->setObjectName(QStringLiteral("questionMessage"));
     message->setWordWrap(true);
     message->setTextFormat(Qt::PlainText);
@@ -95,8 +97,6 @@ RecoveryAnswer askRecover(QWidget *parent, const AppLocalizations &texts, const 
         return RecoveryAnswer::recover;
     return discarded ? RecoveryAnswer::discard : RecoveryAnswer::later;
 }
-
-} // namespace
 
 QString docketRecoveryFolder(const AppContext &context)
 {
@@ -125,7 +125,11 @@ void offerDocketRecovery(AppContext &context, QWidget *parent)
                                    discarded.join(QStringLiteral(", "))));
     }
     for (const PendingDocketRecovery &pending : offered) {
-        const RecoveryAnswer answer = askRecover(parent, context.texts(), pending.copy.displayName);
+        const AppLocalizations texts = context.texts();
+        const RecoveryAnswer answer =
+            askRecoverQuestion(parent, texts, texts.recoverDocketTitle(),
+                               texts.recoverDocketMessage(pending.copy.displayName),
+                               QStringLiteral("recoverDocketDialog"));
         if (!guard || answer == RecoveryAnswer::later)
             return;
         if (answer == RecoveryAnswer::recover) {

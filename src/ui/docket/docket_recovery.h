@@ -6,6 +6,8 @@ class QWidget;
 
 namespace quillbox {
 
+class AppLocalizations;
+
 struct AppContext;
 class FillDocketPage;
 
@@ -17,6 +19,14 @@ QString docketRecoveryFolder(const AppContext &context);
 // program quits without asking (the window closed with the page open) and goes when the page is
 // left on purpose or submitted.
 DocketRecovery *keepDocketRecovery(FillDocketPage *page, DocketRecovery::Snapshot snapshot);
+
+enum class RecoveryAnswer { recover, discard, later };
+
+// The question at start about one copy left behind: "Recover" (the default), "Discard", or
+// closed without an answer (asked again at the next start).
+RecoveryAnswer askRecoverQuestion(QWidget *parent, const AppLocalizations &texts,
+                                  const QString &title, const QString &message,
+                                  const QString &dialogName);
 
 // At start: offers each docket left behind by a session that ended unexpectedly, newest first:
 // "Recover" opens it on a fill page, "Discard" deletes it, closing the question keeps it for the

@@ -43,6 +43,8 @@ public:
     virtual QList<QAction *> appBarActions() const { return {}; }
     // False keeps the page open (e.g. after a "discard changes?" question was declined).
     virtual bool canLeave() { return true; }
+    // Asked when the window is closed with the page open; false keeps the program running.
+    virtual bool canClose() { return true; }
     // Escape first closes what the page has open over itself (a drawer); true when it did,
     // otherwise Escape goes back.
     virtual bool closeOverlay() { return false; }

@@ -1,5 +1,6 @@
 #include "quillbox_app.h"
 
+#include "ui/designer/designer_recovery.h"
 #include "ui/docket/docket_recovery.h"
 #include "ui/help/help_page.h"
 #include "ui/shell/app_analytics.h"
@@ -8,6 +9,7 @@
 #include "ui/shell/page_stack.h"
 #include "ui/shell/startup_gate.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -68,7 +70,10 @@ QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
     connect(gate, &StartupGate::ready, this, [this, homePage] {
         m_pages->resetTo(homePage(m_context));
         // Once the home page is on screen, behind the question.
-        QTimer::singleShot(0, this, [this] { offerDocketRecovery(m_context, this); });
+        QTimer::singleShot(0, this, [this] {
+            offerDocketRecovery(m_context, this);
+            offerTemplateRecovery(m_context, this);
+        });
     });
     m_pages->resetTo(gate);
 }
@@ -143,6 +148,19 @@ void QuillboxApp::changeEvent(QEvent *event)
     if (event->type() == QEvent::LayoutDirectionChange && m_mirroredBack)
         m_mirroredBack->setEnabled(layoutDirection() == Qt::RightToLeft);
     QWidget::changeEvent(event);
+}
+
+void QuillboxApp::closeEvent(QCloseEvent *event)
+{
+    // Each open page may hold work: the topmost asks first, and one refusal keeps the window.
+    const QList<Page *> pages = m_pages->pages();
+    for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
+        if (!(*page)->canClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(event);
 }
 
 void QuillboxApp::mousePressEvent(QMouseEvent *event)
