@@ -22,6 +22,7 @@
     X(backgroundColour, "backgroundColour")                                                        \
     X(borderColour, "borderColour")                                                                \
     X(borderWidth, "borderWidth")                                                                  \
+    X(calculated, "calculated")                                                                    \
     X(cancel, "cancel")                                                                            \
     X(cannotOverwritePrecedentTitle, "cannotOverwritePrecedentTitle")                              \
     X(changeImage, "changeImage")                                                                  \
@@ -92,6 +93,14 @@
     X(formPreview, "formPreview")                                                                  \
     X(formSavedMessage, "formSavedMessage")                                                        \
     X(formTemplatesTitle, "formTemplatesTitle")                                                    \
+    X(formula, "formula")                                                                          \
+    X(formulaDivisionByZero, "formulaDivisionByZero")                                              \
+    X(formulaEmpty, "formulaEmpty")                                                                \
+    X(formulaIsValid, "formulaIsValid")                                                            \
+    X(formulaNumberTooLarge, "formulaNumberTooLarge")                                              \
+    X(formulaRoundDigits, "formulaRoundDigits")                                                    \
+    X(formulaTooComplex, "formulaTooComplex")                                                      \
+    X(formulaUsesItself, "formulaUsesItself")                                                      \
     X(general, "general")                                                                          \
     X(geometryPanel, "geometryPanel")                                                              \
     X(gotIt, "gotIt")                                                                              \
@@ -185,6 +194,7 @@
     X(inputTextColour, "inputTextColour")                                                          \
     X(inputTextStyle, "inputTextStyle")                                                            \
     X(inputWidgetType, "inputWidgetType")                                                          \
+    X(insertInputName, "insertInputName")                                                          \
     X(keepDocketPdf, "keepDocketPdf")                                                              \
     X(keyboard, "keyboard")                                                                        \
     X(label, "label")                                                                              \
@@ -223,6 +233,8 @@
     X(noTemplatesAvailable, "noTemplatesAvailable")                                                \
     X(noTemplatesToExport, "noTemplatesToExport")                                                  \
     X(noTemplatesYet, "noTemplatesYet")                                                            \
+    X(numbering, "numbering")                                                                      \
+    X(numberingPattern, "numberingPattern")                                                        \
     X(numeric, "numeric")                                                                          \
     X(ok, "ok")                                                                                    \
     X(opacity, "opacity")                                                                          \
@@ -248,6 +260,7 @@
     X(refresh, "refresh")                                                                          \
     X(rename, "rename")                                                                            \
     X(redo, "redo")                                                                                \
+    X(required, "required")                                                                        \
     X(resizeWidget, "resizeWidget")                                                                \
     X(sameHeight, "sameHeight")                                                                    \
     X(sameWidth, "sameWidth")                                                                      \
@@ -307,12 +320,21 @@
     M(deleteDraftDocketMessage, "deleteDraftDocketMessage")                                        \
     M(deleteTemplateMessage, "deleteTemplateMessage")                                              \
     M(draftFolderIsLinkMessage, "draftFolderIsLinkMessage")                                        \
+    M(formulaAmbiguousInput, "formulaAmbiguousInput")                                              \
+    M(formulaCannotBeRead, "formulaCannotBeRead")                                                  \
+    M(formulaErrorsBeforeSubmit, "formulaErrorsBeforeSubmit")                                      \
+    M(formulaInputHasNoValue, "formulaInputHasNoValue")                                            \
+    M(formulaInputNotANumber, "formulaInputNotANumber")                                            \
+    M(formulaUnknownFunction, "formulaUnknownFunction")                                            \
+    M(formulaUnknownInput, "formulaUnknownInput")                                                  \
+    M(formulaWrongArgumentCount, "formulaWrongArgumentCount")                                      \
     M(imagesNotDrawableMessage, "imagesNotDrawableMessage")                                        \
     M(localeCurrencyOption, "localeCurrencyOption")                                                \
     M(nameReservedByWindows, "nameReservedByWindows")                                              \
     M(previewTitle, "previewTitle")                                                                \
     M(printFailed, "printFailed")                                                                  \
     M(recoverDocketMessage, "recoverDocketMessage")                                                \
+    M(requiredInputsEmpty, "requiredInputsEmpty")                                                  \
     M(savedOn, "savedOn")                                                                          \
     M(selectedWidgetsCount, "selectedWidgetsCount")                                                \
     M(zoomPercent, "zoomPercent")

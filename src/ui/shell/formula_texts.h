@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/formula/formula_error.h"
+#include "core/l10n/app_localizations.h"
+
+#include <QString>
+
+namespace quillbox {
+
+// Why a formula has no value, in the interface language; names the input at fault where
+// the reason is another input.
+QString formulaErrorText(const FormulaError &error, const AppLocalizations &texts);
+
+} // namespace quillbox
