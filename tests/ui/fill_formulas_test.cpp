@@ -9,6 +9,7 @@
 #include "ui/docket/input_editors.h"
 
 #include <QLabel>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ const QString amount2Id = QStringLiteral("w_1718841674773385");
 const QString subtotalId = QStringLiteral("w_1718841686952192");
 const QString notesId = QStringLiteral("w_1718841686451824");
 
-void setInput(FormModel2 &model, const QString &id, const std::function<void(FormInputProps &)> &set)
+void setInput(FormModel2 &model, const QString &id,
+              const std::function<void(FormInputProps &)> &set)
 {
     FormWidgetModel *widget = model.findWidget(id);
     ASSERT_TRUE(widget && widget->input);
@@ -37,9 +39,12 @@ void setInput(FormModel2 &model, const QString &id, const std::function<void(For
 // Two line amounts and their subtotal, whatever the built-in holds.
 void useLineFormulas(FormModel2 &model)
 {
-    setInput(model, amount1Id, [](auto &input) { input.formula = "item_1_quantity * item_1_unit_price"; });
-    setInput(model, amount2Id, [](auto &input) { input.formula = "item_2_quantity * item_2_unit_price"; });
-    setInput(model, subtotalId, [](auto &input) { input.formula = "sum(item_1_amount, item_2_amount)"; });
+    setInput(model, amount1Id,
+             [](auto &input) { input.formula = "item_1_quantity * item_1_unit_price"; });
+    setInput(model, amount2Id,
+             [](auto &input) { input.formula = "item_2_quantity * item_2_unit_price"; });
+    setInput(model, subtotalId,
+             [](auto &input) { input.formula = "sum(item_1_amount, item_2_amount)"; });
 }
 
 class FillFormulasTest : public AppTest
@@ -49,8 +54,8 @@ protected:
     {
         FormModel2 model = readNamedFolderModel(storage.formTemplatesDir, "zInvoice").value();
         change(model);
-        auto *fill = new FillDocketPage(app->context(), FillDocketMode::newFromTemplate,
-                                        "zInvoice", model, std::nullopt);
+        auto *fill = new FillDocketPage(app->context(), FillDocketMode::newFromTemplate, "zInvoice",
+                                        model, std::nullopt);
         app->pages()->push(fill);
         QTest::qWait(1);
         return fill;
@@ -103,6 +108,9 @@ TEST_F(FillFormulasTest, ResultsFollowTypingInTheLocaleFormatAndReachThePage)
     EXPECT_EQ(label(amount2Id, "calculatedValue")->text(), "€1.015,00");
     EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "€1.074,97");
 
+    current()->findChild<QScrollArea *>("fillScroll")->ensureWidgetVisible(card(amount2Id));
+    saveScreenshot(app.get(), "fill_calculated_de");
+
     // What the preview, the PNG and the PDF draw.
     AppLocale locale{"de", "", "DE"};
     EXPECT_EQ(shownInputValue(*fill()->model().findWidget(subtotalId), locale), "€1.074,97");
@@ -130,6 +138,8 @@ TEST_F(FillFormulasTest, AnInputAtFaultIsNamedAndSubmitRefuses)
     // The typed input at fault is named down the chain.
     EXPECT_EQ(error->text(), "⚠ “Notes” is not a number.");
     EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "");
+    current()->findChild<QScrollArea *>("fillScroll")->ensureWidgetVisible(card(subtotalId));
+    saveScreenshot(app.get(), "fill_formula_error");
 
     bool asked = false;
     whenDialogShows([&](QDialog *dialog) {

@@ -273,7 +273,8 @@ void FillDocketPage::updateCalculatedCards()
             }
         }
         showCalculatedResult(editors, shownInputValue(*widget, locale),
-                             error ? formulaErrorText(*error, texts) : QString());
+                             error ? formulaErrorText(*error, texts, widget->input->formula)
+                                   : QString());
     }
 }
 

@@ -85,13 +85,14 @@ QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &inpu
         editors.calculated->setAccessibleName(label + QStringLiteral(", ") + texts.calculated());
         editors.calculated->setStyleSheet(
             QStringLiteral("QLabel { border: 1px solid %1; border-radius: %2px; "
-                           "padding: 2px 4px; background: %3; color: %4; }")
+                           "padding: 2px 8px; background: %3; color: %4; }")
                 .arg(palette::css(palette::cardBorder))
                 .arg(metrics::fieldRadius)
                 .arg(palette::css(palette::disabledField),
                      palette::css(QColor::fromRgba(input.inputTextStyle.color))));
-        editors.calculated->setMinimumHeight(editors.calculated->fontMetrics().height() +
-                                             metrics::spacing);
+        // As tall as a one-line text field beside it.
+        editors.calculated->setMinimumHeight(editors.calculated->fontMetrics().lineSpacing() +
+                                             2 * metrics::spacingMedium + 2);
         layout->addWidget(editors.calculated);
         auto *note = new QLabel(texts.calculated() + QStringLiteral(" = ") + input.formula);
         note->setObjectName(QStringLiteral("calculatedNote"));

@@ -1,10 +1,9 @@
 #include "formula_texts.h"
 
-#include <algorithm>
-
 namespace quillbox {
 
-QString formulaErrorText(const FormulaError &error, const AppLocalizations &texts)
+QString formulaErrorText(const FormulaError &error, const AppLocalizations &texts,
+                         const QString &formula)
 {
     switch (error.code) {
     case FormulaErrorCode::empty:
@@ -23,7 +22,9 @@ QString formulaErrorText(const FormulaError &error, const AppLocalizations &text
     case FormulaErrorCode::unclosedBracket:
     case FormulaErrorCode::emptyName:
     case FormulaErrorCode::comparisonOutsideIf:
-        return texts.formulaCannotBeRead(QString::number(std::max(error.position, 0) + 1));
+        // Counted from 1; an error without a place is where the formula ends too soon.
+        return texts.formulaCannotBeRead(
+            QString::number((error.position >= 0 ? error.position : formula.size()) + 1));
     case FormulaErrorCode::numberTooLarge:
     case FormulaErrorCode::tooManyDecimals:
     case FormulaErrorCode::overflow:
