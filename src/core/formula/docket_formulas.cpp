@@ -22,8 +22,7 @@ DocketFormulas::DocketFormulas(const FormModel2 &model)
     : m_sheet(model)
 {
     m_any = std::any_of(model.widgets.begin(), model.widgets.end(), [](const auto &widget) {
-        return widget.type == FormWidgetType::input && widget.input &&
-               widget.input->isCalculated();
+        return widget.type == FormWidgetType::input && widget.input && widget.input->isCalculated();
     });
 }
 

@@ -36,8 +36,7 @@ public:
 
     // Takes the new value of one typed input and writes the results that changed into
     // `model`. Returns the ids of those calculated inputs.
-    std::vector<QString> typed(FormModel2 &model, const QString &widgetId,
-                               const AppLocale &locale);
+    std::vector<QString> typed(FormModel2 &model, const QString &widgetId, const AppLocale &locale);
     // Reads every typed value again and writes every result: after a change of many values
     // at once (clearing, undo, a draft) or of the locale.
     void refresh(FormModel2 &model, const AppLocale &locale);
