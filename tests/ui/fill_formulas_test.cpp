@@ -121,6 +121,40 @@ TEST_F(FillFormulasTest, ResultsFollowTypingInTheLocaleFormatAndReachThePage)
     EXPECT_EQ(value(amount1Id), "0,00");
 }
 
+TEST_F(FillFormulasTest, TheBuiltInInvoiceAddsUpThreeLinesWithTaxInGerman)
+{
+    ASSERT_TRUE(settings->setLocale({"de", "", "DE"}).ok());
+    openInvoice([](FormModel2 &) {});
+    const auto idOf = [this](const QString &name) {
+        for (const FormWidgetModel &widget : fill()->model().widgets) {
+            if (widget.input && widget.input->inputName == name)
+                return widget.id;
+        }
+        ADD_FAILURE() << name.toStdString();
+        return QString();
+    };
+    const struct
+    {
+        const char *name;
+        const char *text;
+    } typing[] = {{"item_1_quantity", "3"},   {"item_1_unit_price", "19,99"},
+                  {"item_2_quantity", "10"},  {"item_2_unit_price", "0.1"},
+                  {"item_3_quantity", "1,5"}, {"item_3_unit_price", "45"},
+                  {"tax_rate", "19"}};
+    for (const auto &entry : typing)
+        type(idOf(entry.name), entry.text);
+    const auto shown = [&](const char *name) {
+        return label(idOf(name), "calculatedValue")->text().toStdString();
+    };
+    EXPECT_EQ(shown("item_1_amount"), "€59,97");
+    EXPECT_EQ(shown("item_3_amount"), "€67,50");
+    EXPECT_EQ(shown("subtotal"), "€128,47");
+    EXPECT_EQ(shown("tax"), "€24,41");
+    EXPECT_EQ(shown("total"), "€152,88");
+    current()->findChild<QScrollArea *>("fillScroll")->ensureWidgetVisible(card(idOf("total")));
+    saveScreenshot(app.get(), "fill_invoice_totals_de");
+}
+
 TEST_F(FillFormulasTest, AnInputAtFaultIsNamedAndSubmitRefuses)
 {
     openInvoice([](FormModel2 &model) {
@@ -148,7 +182,9 @@ TEST_F(FillFormulasTest, AnInputAtFaultIsNamedAndSubmitRefuses)
     });
     click(current(), "saveFormButton");
     EXPECT_FALSE(asked) << "no name is asked for a docket that cannot be submitted";
-    EXPECT_EQ(snack(), "Correct the calculated inputs before submitting: Amount 2, Subtotal");
+    EXPECT_EQ(
+        snack(),
+        "Correct the calculated inputs before submitting: Amount 2, Subtotal, Tax, Total Due");
     cancelDialogAnswers();
 
     field(notesId)->clear();
