@@ -10,9 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quillbox {
