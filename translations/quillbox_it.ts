@@ -538,6 +538,116 @@
         <extracomment>Snack bar after Clear Form emptied the inputs and signatures; shown with Undo.</extracomment>
         <translation>Modulo cancellato.</translation>
     </message>
+    <message id="calculated">
+        <source>Calculated</source>
+        <extracomment>Mark on the card of a calculated input on the fill page, and the input editor's switch that makes an input calculated.</extracomment>
+        <translation>Calcolato</translation>
+    </message>
+    <message id="formula">
+        <source>Formula</source>
+        <extracomment>Label of the formula field in the input editor.</extracomment>
+        <translation>Formula</translation>
+    </message>
+    <message id="insertInputName">
+        <source>Insert input</source>
+        <extracomment>Menu button next to the formula field that inserts the name of one of the template's inputs.</extracomment>
+        <translation>Inserisci campo</translation>
+    </message>
+    <message id="formulaIsValid">
+        <source>The formula is valid.</source>
+        <extracomment>Live check under the formula field when the formula can be used.</extracomment>
+        <translation>La formula è valida.</translation>
+    </message>
+    <message id="numbering">
+        <source>Numbering</source>
+        <extracomment>Section of the input editor for an input that numbers dockets.</extracomment>
+        <translation>Numerazione</translation>
+    </message>
+    <message id="numberingPattern">
+        <source>Pattern, such as INV-{0000}</source>
+        <extracomment>Placeholder of the numbering pattern field; the braces hold the docket number, padded to as many digits as zeros.</extracomment>
+        <translation>Schema, ad esempio INV-{0000}</translation>
+    </message>
+    <message id="required">
+        <source>Required</source>
+        <extracomment>Check box in the input editor, and the tooltip of the mark on a required input's card.</extracomment>
+        <translation>Obbligatorio</translation>
+    </message>
+    <message id="formulaEmpty">
+        <source>The formula is empty.</source>
+        <extracomment>Reason a formula cannot be used.</extracomment>
+        <translation>La formula è vuota.</translation>
+    </message>
+    <message id="formulaTooComplex">
+        <source>The formula is too long or nested too deeply.</source>
+        <extracomment>Reason a formula cannot be used.</extracomment>
+        <translation>La formula è troppo lunga o troppo annidata.</translation>
+    </message>
+    <message id="formulaNumberTooLarge">
+        <source>A number is too large or has too many decimals.</source>
+        <extracomment>Reason a formula cannot be used or has no result.</extracomment>
+        <translation>Un numero è troppo grande o ha troppi decimali.</translation>
+    </message>
+    <message id="formulaUsesItself">
+        <source>The formula uses its own result.</source>
+        <extracomment>Reason a formula cannot be used: it refers to its own input, directly or through other calculated inputs.</extracomment>
+        <translation>La formula usa il proprio risultato.</translation>
+    </message>
+    <message id="formulaDivisionByZero">
+        <source>Division by zero.</source>
+        <extracomment>Reason a calculated input has no result.</extracomment>
+        <translation>Divisione per zero.</translation>
+    </message>
+    <message id="formulaRoundDigits">
+        <source>round() needs a whole number of digits.</source>
+        <extracomment>Reason a calculated input has no result: the second value of round() is not a whole number in range.</extracomment>
+        <translation>round() richiede un numero intero di cifre.</translation>
+    </message>
+    <message id="formulaCannotBeRead">
+        <source>The formula cannot be read at character %1.</source>
+        <extracomment>Reason a formula cannot be used; %1 is the position of the character at fault, counted from 1.</extracomment>
+        <translation>La formula non è leggibile al carattere %1.</translation>
+    </message>
+    <message id="formulaUnknownFunction">
+        <source>Unknown function “%1”.</source>
+        <extracomment>Reason a formula cannot be used; %1 is the function name as written.</extracomment>
+        <translation>Funzione sconosciuta «%1».</translation>
+    </message>
+    <message id="formulaWrongArgumentCount">
+        <source>“%1” has the wrong number of values.</source>
+        <extracomment>Reason a formula cannot be used; %1 is a function name.</extracomment>
+        <translation>«%1» ha un numero errato di valori.</translation>
+    </message>
+    <message id="formulaUnknownInput">
+        <source>No input is named “%1”.</source>
+        <extracomment>Reason a formula cannot be used; %1 is the input name the formula uses.</extracomment>
+        <translation>Nessun campo si chiama «%1».</translation>
+    </message>
+    <message id="formulaAmbiguousInput">
+        <source>More than one input is named “%1”.</source>
+        <extracomment>Reason a formula cannot be used; %1 is an input name several inputs share.</extracomment>
+        <translation>Più campi si chiamano «%1».</translation>
+    </message>
+    <message id="formulaInputNotANumber">
+        <source>“%1” is not a number.</source>
+        <extracomment>Why a calculated input has no result; %1 names the input whose value is not a number.</extracomment>
+        <translation>«%1» non è un numero.</translation>
+    </message>
+    <message id="formulaInputHasNoValue">
+        <source>“%1” has no value.</source>
+        <extracomment>Why a calculated input has no result; %1 names the calculated input it uses, which has none.</extracomment>
+        <translation>«%1» non ha alcun valore.</translation>
+    </message>
+    <message id="formulaErrorsBeforeSubmit">
+        <source>Correct the calculated inputs before submitting: %1</source>
+        <extracomment>Message when Submit is refused because calculated inputs have no result; %1 lists their labels.</extracomment>
+        <translation>Correggi i campi calcolati prima di inviare: %1</translation>
+    </message>
+    <message id="requiredInputsEmpty">
+        <source>Fill in the required inputs before submitting: %1</source>
+        <extracomment>Message when Submit is refused because required inputs are empty; %1 lists their labels.</extracomment>
+        <translation>Compila i campi obbligatori prima di inviare: %1</translation>
+    </message>
     <message id="formPreview">
         <source>Form Preview</source>
         <extracomment>Title of the template preview page.</extracomment>

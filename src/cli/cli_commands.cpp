@@ -92,13 +92,16 @@ std::span<const CliCommand> cliCommands()
          .maxPositional = 1,
          .run = runCurrency},
         {.name = "render",
-         .synopsis = "FILE --out OUT.png|OUT.pdf [--documents DIR] [--draft NAME] "
-                     "[--locale LOCALE] [--scale S] [--signature WIDGET_ID=PNG]...",
+         .synopsis =
+             "FILE --out OUT.png|OUT.pdf [--documents DIR] [--draft NAME] "
+             "[--locale LOCALE] [--scale S] [--signature WIDGET_ID=PNG]... [--value NAME=TEXT]...",
          .summary = "Render a docket (template or draft JSON) to PNG as the submission stores "
                     "it, or to a vector PDF when OUT ends in .pdf; images come from the draft "
                     "folder NAME, then the template's folder under DIR; S (PNG only) defaults "
-                    "to 2.",
-         .valueOptions = {"--out", "--documents", "--draft", "--locale", "--scale", "--signature"},
+                    "to 2. --value sets the input named NAME before the calculated inputs are "
+                    "computed.",
+         .valueOptions = {"--out", "--documents", "--draft", "--locale", "--scale", "--signature",
+                          "--value"},
          .requiredOptions = {"--out"},
          .minPositional = 1,
          .maxPositional = 1,

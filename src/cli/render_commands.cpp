@@ -2,6 +2,7 @@
 
 #include "cli/cli_io.h"
 #include "core/docket/signature_limits.h"
+#include "core/formula/docket_formulas.h"
 #include "core/locale/app_locale.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/storage_layout.h"
@@ -83,6 +84,34 @@ AppLocale localeOption(const CliArgs &args)
     return parseLocaleName(args.option("--locale", QStringLiteral("en_US")));
 }
 
+// Sets the typed inputs named by --value NAME=TEXT. A calculated input is never typed, and a
+// name that is no input's, or several inputs', would set nothing or a guess.
+Result<void> applyValueOptions(const CliArgs &args, FormModel2 &model)
+{
+    for (const QString &entry : args.options.value(QStringLiteral("--value"))) {
+        const qsizetype equals = entry.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            return fail(QStringLiteral("--value needs NAME=TEXT, not ") + entry);
+        const QString name = entry.left(equals);
+        FormInputProps *target = nullptr;
+        for (FormWidgetModel &widget : model.widgets) {
+            if (widget.type != FormWidgetType::input || !widget.input ||
+                widget.input->inputName != name)
+                continue;
+            if (target)
+                return fail(QStringLiteral("more than one input is named ") + name);
+            target = &*widget.input;
+        }
+        if (!target)
+            return fail(QStringLiteral("no input is named ") + name);
+        if (target->isCalculated())
+            return fail(
+                QStringLiteral("input %1 is calculated: its value cannot be set").arg(name));
+        target->editableValue = entry.mid(equals + 1);
+    }
+    return {};
+}
+
 int writePage(const PageRenderer &renderer, qreal scale, const QString &title, const CliArgs &args)
 {
     // A page that silently lacks a picture is not a success.
@@ -113,6 +142,17 @@ int runRender(const CliArgs &args)
     Result<FormModel2> model = readModel(args.positional.value(0));
     if (!model)
         return reportError(model.error());
+    if (const Result<void> values = applyValueOptions(args, *model); !values)
+        return usageError(values.error());
+    const AppLocale locale = localeOption(args);
+    // A calculated input without a value would print as empty: not a success.
+    if (const std::vector<FormulaOutcome> failed = applyFormulas(*model, locale); !failed.empty()) {
+        QStringList reasons;
+        for (const FormulaOutcome &outcome : failed)
+            reasons.append(
+                FormulaIssue{outcome.widgetId, outcome.inputName, *outcome.value.error}.message());
+        return reportError(reasons.join(QStringLiteral("; ")));
+    }
 
     SignaturePngs signatures;
     for (const QString &entry : args.options.value(QStringLiteral("--signature"))) {
@@ -136,7 +176,7 @@ int runRender(const CliArgs &args)
     if (args.has(QStringLiteral("--draft")))
         draftName = args.option("--draft");
     RenderOptions options;
-    options.locale = localeOption(args);
+    options.locale = locale;
     options.draftName = draftName;
     options.signatures = decodeSignatures(signatures, *model);
     const PageRenderer renderer(layoutOption(args), *model, std::move(options));

@@ -236,3 +236,93 @@ TEST(RenderCliImportTest, ATemplateImportedUnderAnotherNameKeepsItsPictures)
 }
 
 } // namespace
+
+namespace {
+
+// A page of three inputs: quantity, price and their product, each named as given.
+FormModel2 productPage(const QString &totalFormula, const QString &totalValue = {})
+{
+    FormModel2 model = page(300, 60);
+    const struct
+    {
+        const char *name;
+        double x;
+    } names[] = {{"qty", 0}, {"price", 100}, {"total", 200}};
+    for (const auto &entry : names) {
+        FormWidgetModel input = widget(FormWidgetType::input, QRectF(entry.x, 0, 100, 60), white);
+        input.input->inputName = QString::fromLatin1(entry.name);
+        input.input->keyboard = InputKeyboardType::number;
+        model.widgets.push_back(input);
+    }
+    model.widgets[2].input->formula = totalFormula;
+    model.widgets[2].input->editableValue = totalValue;
+    return model;
+}
+
+} // namespace
+
+TEST(RenderCliValuesTest, ValuesAreSetByNameBeforeTheFormulasAreComputed)
+{
+    TempDir dir;
+    const QString calculated = dir.write(QStringLiteral("calculated.json"),
+                                         productPage("qty * price").toJsonString().toUtf8());
+    // The same page with the product typed as German shows it: what the formula must give.
+    FormModel2 typed = productPage({}, QStringLiteral("59,97"));
+    typed.widgets[0].input->editableValue = QStringLiteral("3");
+    typed.widgets[1].input->editableValue = QStringLiteral("19,99");
+    const QString expected = dir.write(QStringLiteral("typed.json"), typed.toJsonString().toUtf8());
+    const auto render = [&](const QString &file, const QStringList &extra) {
+        const QString out = dir.filePath(QStringLiteral("out.png"));
+        QFile::remove(out);
+        const CliRun run = runCli(QStringList{QStringLiteral("render"), file, "--out", out,
+                                              "--locale", "de_DE", "--scale", "1"} +
+                                  extra);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return QImage(out).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage computed = render(calculated, {"--value", "qty=3", "--value=price=19,99"});
+    EXPECT_FALSE(computed.isNull());
+    EXPECT_EQ(computed, render(expected, {}));
+    EXPECT_NE(computed, render(calculated, {})) << "without values the product is 0,00";
+}
+
+TEST(RenderCliValuesTest, UnknownOrCalculatedNamesAndFormulaErrorsAreRefused)
+{
+    TempDir dir;
+    const QString file =
+        dir.write(QStringLiteral("F.json"), productPage("qty * price").toJsonString().toUtf8());
+    const QString broken =
+        dir.write(QStringLiteral("B.json"), productPage("qty * nothing").toJsonString().toUtf8());
+    const QString out = dir.filePath(QStringLiteral("out.png"));
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        int exitCode;
+        const char *error;
+    } cases[] = {
+        {"unknown name", {file, "--value", "nope=1"}, 2, "error: no input is named nope\n"},
+        {"calculated",
+         {file, "--value", "total=1"},
+         2,
+         "error: input total is calculated: its value cannot be set\n"},
+        {"no equals sign",
+         {file, "--value", "qty"},
+         2,
+         "error: --value needs NAME=TEXT, not qty\n"},
+        {"not a number",
+         {file, "--value", "qty=3\n4"},
+         1,
+         "error: total: input \"qty\" is not a number\n"},
+        {"unknown input in a formula",
+         {broken},
+         1,
+         "error: total: unknown input \"nothing\" at character 7\n"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = runCli(QStringList{"render"} + c.arguments + QStringList{"--out", out});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+        EXPECT_EQ(run.err.toStdString(), c.error) << c.name;
+        EXPECT_FALSE(QFile::exists(out)) << c.name;
+    }
+}

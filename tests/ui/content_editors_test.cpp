@@ -12,8 +12,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
 #include <QUndoStack>
@@ -537,3 +540,112 @@ TEST_F(ContentEditorsTest, Screenshots)
     }
     ASSERT_TRUE(settings->setLocale({"en", "", "US"}).ok());
 }
+
+namespace {
+
+class FormulaEditorTest : public ContentEditorsTest
+{
+protected:
+    // The template of ContentEditorsTest with a second input whose name needs brackets.
+    void useTwoInputs()
+    {
+        useTemplate();
+        FormModel2 model = document->model();
+        FormWidgetModel price = model.widgets[2];
+        price.id = "price";
+        price.input->inputName = "Unit Price";
+        price.input->label = "Unit Price";
+        price.input->order = 2;
+        model.widgets.push_back(price);
+        document = std::make_unique<TemplateDocument>(model);
+        env.document = document.get();
+    }
+
+    static void typeFormula(QDialog *dialog, const QString &text)
+    {
+        auto *field = child<QLineEdit>(dialog, "formulaField");
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+};
+
+TEST_F(FormulaEditorTest, TheLiveCheckSaysWhyAndSaveWaitsForAUsableFormula)
+{
+    useTwoInputs();
+    const struct
+    {
+        const char *formula;
+        const char *check;
+    } cases[] = {
+        {"[Unit Price] * 2 +", "⚠ The formula cannot be read at character 19."},
+        {"quantity * 2", "⚠ No input is named “quantity”."},
+        {"total + 1", "⚠ The formula uses its own result."},
+        {"sum(1, 2", "⚠ The formula cannot be read at character 9."},
+        {"round(1, 2, 3)", "⚠ “round” has the wrong number of values."},
+        {"", "⚠ The formula is empty."},
+    };
+    const int steps = stack.count();
+    edit(
+        "input",
+        [&](QDialog *dialog) {
+            auto *section = child<QWidget>(dialog, "formulaSection");
+            auto *save = child<QPushButton>(dialog, "saveButton");
+            EXPECT_FALSE(child<QLineEdit>(section, "formulaField")->isVisibleTo(dialog));
+            clickIn(dialog, "calculatedCheck");
+            for (const auto &c : cases) {
+                typeFormula(dialog, QString::fromUtf8(c.formula));
+                EXPECT_EQ(child<QLabel>(dialog, "formulaCheck")->text().toStdString(), c.check)
+                    << c.formula;
+                EXPECT_FALSE(save->isEnabled()) << c.formula;
+            }
+            typeFormula(dialog, "[Unit Price] * 2 +");
+            QTest::qWait(1);
+            saveScreenshot(dialog, "input_editor_formula_error");
+            QTest::keyClick(dialog, Qt::Key_Return, Qt::ControlModifier);
+            EXPECT_TRUE(dialog->isVisible()) << "Ctrl+Enter does not save a broken formula";
+        },
+        "cancelButton");
+    EXPECT_EQ(stack.count(), steps);
+    EXPECT_EQ(widget("input").input->formula, "");
+}
+
+TEST_F(FormulaEditorTest, CalculatedNumberingAndRequiredAreSavedAsOneUndoStep)
+{
+    useTwoInputs();
+    const int steps = stack.count();
+    edit("input", [](QDialog *dialog) {
+        clickIn(dialog, "calculatedCheck");
+        auto *menu = child<QMenu>(dialog, "insertInputMenu");
+        QStringList names;
+        for (QAction *action : menu->actions())
+            names.append(action->text());
+        EXPECT_EQ(names, QStringList{"[Unit Price]"}) << "the other inputs, not this one";
+        menu->actions().value(0)->trigger();
+        QTest::keyClicks(child<QLineEdit>(dialog, "formulaField"), " * 2");
+        EXPECT_EQ(child<QLabel>(dialog, "formulaCheck")->text(), "✓ The formula is valid.");
+        EXPECT_TRUE(child<QPushButton>(dialog, "saveButton")->isEnabled());
+        QTest::keyClicks(child<QLineEdit>(dialog, "numberingField"), "INV-{0000}");
+        clickIn(dialog, "requiredCheck");
+    });
+    EXPECT_EQ(stack.count(), steps + 1);
+    EXPECT_EQ(widget("input").input->formula, "[Unit Price] * 2");
+    EXPECT_EQ(widget("input").input->numbering, "INV-{0000}");
+    EXPECT_TRUE(widget("input").input->required);
+
+    stack.undo();
+    EXPECT_EQ(widget("input").input->formula, "");
+    EXPECT_FALSE(widget("input").input->required);
+    stack.redo();
+
+    // Unticking "Calculated" makes the input typed again, whatever the field holds.
+    edit("input", [](QDialog *dialog) {
+        EXPECT_EQ(child<QLineEdit>(dialog, "formulaField")->text(), "[Unit Price] * 2");
+        clickIn(dialog, "calculatedCheck");
+        clickIn(dialog, "requiredCheck");
+    });
+    EXPECT_EQ(widget("input").input->formula, "");
+    EXPECT_FALSE(widget("input").input->required);
+    EXPECT_EQ(widget("input").input->numbering, "INV-{0000}");
+}
+
+} // namespace

@@ -40,6 +40,7 @@ const QString receiptNumberId = QStringLiteral("w_1718841782597664");
 const QString dateId = QStringLiteral("w_1718841783049596");
 const QString timeId = QStringLiteral("w_1718841783509447");
 const QString paidById = QStringLiteral("w_1718841783977217");
+const QString receivedFromId = QStringLiteral("w_1718841784452906");
 const QString quantityId = QStringLiteral("w_1718841788543502");
 const QString signatureId = QStringLiteral("w_1718841796271664");
 
@@ -104,6 +105,7 @@ TEST_F(DocketTest, FillSignAndSubmitStoresTheExactImageAndReturnsHome)
 
     QTest::keyClicks(field(receiptNumberId), "R-0042");
     EXPECT_EQ(value(receiptNumberId), "R-0042");
+    QTest::keyClicks(field(receivedFromId), "Jane Doe"); // required
 
     // Submitting before Save/Lock is refused (the template has its own Save Signature).
     click(fill, "saveFormButton");

@@ -45,6 +45,11 @@ protected:
                              const std::function<void(FormModel2 &)> &change = {})
     {
         FormModel2 model = readNamedFolderModel(storage.formTemplatesDir, templateName).value();
+        // Submit waits for the required inputs; these tests are about what comes after.
+        for (FormWidgetModel &widget : model.widgets) {
+            if (widget.input && widget.input->required)
+                widget.input->editableValue = QStringLiteral("Acme");
+        }
         if (change)
             change(model);
         auto *fill = new FillDocketPage(app->context(), FillDocketMode::newFromTemplate,

@@ -2,6 +2,7 @@
 // share window says what it could not do.
 
 #include "core/docket/docket_model.h"
+#include "core/formula/docket_formulas.h"
 #include "core/locale/app_locale.h"
 #include "render/page_capture.h"
 #include "render/page_renderer.h"
@@ -133,10 +134,14 @@ TEST_F(LanguagesTest, ADocketRendersTheSameBytesInEveryInterfaceLanguage)
     const QDateTime now(QDate(2026, 3, 14), QTime(9, 26));
     FormModel2 docket = createDraftFromTemplate(templateModel, now);
     for (FormWidgetModel &widget : docket.widgets) {
-        if (widget.input && widget.input->editableValue.isEmpty())
-            widget.input->editableValue = widget.input->label + " 12.50";
+        if (widget.input && widget.input->editableValue.isEmpty() && !widget.input->isCalculated())
+            widget.input->editableValue = widget.input->keyboard == InputKeyboardType::number
+                                              ? QStringLiteral("12.50")
+                                              : widget.input->label + " 12.50";
     }
     const AppLocale pageLocale{"en", "", "US"};
+    // As the fill page holds it: the calculated inputs show their results.
+    ASSERT_TRUE(applyFormulas(docket, pageLocale).empty());
 
     TempDir out;
     const QString file = out.write("docket.json", docket.toJsonString().toUtf8());

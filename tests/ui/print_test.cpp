@@ -131,7 +131,9 @@ TEST_F(PrintTest, SubmittingKeepsAPdfOnlyWhenTheSettingIsOn)
     const QStringList entries = menuEntries();
     EXPECT_EQ(entries.indexOf(keepText), entries.indexOf(languageText) + 1);
 
-    submitAs(startDocket("zInvoice"), "Off");
+    FillDocketPage *first = startDocket("zInvoice");
+    typeInto(first, "Customer Name", "Acme"); // required
+    submitAs(first, "Off");
     ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
     EXPECT_TRUE(QFileInfo::exists(completed("Off.png")));
     EXPECT_FALSE(QFileInfo::exists(completed("pdf/Off.pdf")));
@@ -144,6 +146,7 @@ TEST_F(PrintTest, SubmittingKeepsAPdfOnlyWhenTheSettingIsOn)
     saveScreenshot(topMenu(), "top_menu");
 
     FillDocketPage *fill = startDocket("zInvoice");
+    typeInto(fill, "Customer Name", "Acme");
     typeInto(fill, "Invoice No.", "INV-0077");
     submitAs(fill, "On");
     ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
@@ -177,6 +180,7 @@ TEST_F(PrintTest, SubmittingKeepsAPdfOnlyWhenTheSettingIsOn)
     ASSERT_TRUE(QFile::copy(printed.filePath("old.pdf"), pdf));
     const QDateTime pngTime = QFileInfo(completed("On.png")).lastModified();
     fill = startDocket("zInvoice");
+    typeInto(fill, "Customer Name", "Acme");
     submitAs(fill, "On", {true, false});
     EXPECT_EQ(page<FillDocketPage>(), fill) << "the refused submission stays on the page";
     QFile kept(pdf);

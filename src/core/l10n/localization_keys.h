@@ -24,6 +24,7 @@
     X(borderWidth, "borderWidth")                                                                  \
     X(bringForward, "bringForward")                                                                \
     X(bringToFront, "bringToFront")                                                                \
+    X(calculated, "calculated")                                                                    \
     X(cancel, "cancel")                                                                            \
     X(cannotOverwritePrecedentTitle, "cannotOverwritePrecedentTitle")                              \
     X(changeImage, "changeImage")                                                                  \
@@ -94,6 +95,14 @@
     X(formPreview, "formPreview")                                                                  \
     X(formSavedMessage, "formSavedMessage")                                                        \
     X(formTemplatesTitle, "formTemplatesTitle")                                                    \
+    X(formula, "formula")                                                                          \
+    X(formulaDivisionByZero, "formulaDivisionByZero")                                              \
+    X(formulaEmpty, "formulaEmpty")                                                                \
+    X(formulaIsValid, "formulaIsValid")                                                            \
+    X(formulaNumberTooLarge, "formulaNumberTooLarge")                                              \
+    X(formulaRoundDigits, "formulaRoundDigits")                                                    \
+    X(formulaTooComplex, "formulaTooComplex")                                                      \
+    X(formulaUsesItself, "formulaUsesItself")                                                      \
     X(general, "general")                                                                          \
     X(geometryPanel, "geometryPanel")                                                              \
     X(gotIt, "gotIt")                                                                              \
@@ -187,6 +196,7 @@
     X(inputTextColour, "inputTextColour")                                                          \
     X(inputTextStyle, "inputTextStyle")                                                            \
     X(inputWidgetType, "inputWidgetType")                                                          \
+    X(insertInputName, "insertInputName")                                                          \
     X(keepDocketPdf, "keepDocketPdf")                                                              \
     X(keyboard, "keyboard")                                                                        \
     X(label, "label")                                                                              \
@@ -225,6 +235,8 @@
     X(noTemplatesAvailable, "noTemplatesAvailable")                                                \
     X(noTemplatesToExport, "noTemplatesToExport")                                                  \
     X(noTemplatesYet, "noTemplatesYet")                                                            \
+    X(numbering, "numbering")                                                                      \
+    X(numberingPattern, "numberingPattern")                                                        \
     X(numeric, "numeric")                                                                          \
     X(ok, "ok")                                                                                    \
     X(opacity, "opacity")                                                                          \
@@ -251,6 +263,7 @@
     X(refresh, "refresh")                                                                          \
     X(rename, "rename")                                                                            \
     X(redo, "redo")                                                                                \
+    X(required, "required")                                                                        \
     X(resizeWidget, "resizeWidget")                                                                \
     X(sameHeight, "sameHeight")                                                                    \
     X(sameWidth, "sameWidth")                                                                      \
@@ -314,6 +327,14 @@
     M(deleteTemplateMessage, "deleteTemplateMessage")                                              \
     M(draftFolderIsLinkMessage, "draftFolderIsLinkMessage")                                        \
     M(diskFull, "diskFull")                                                                        \
+    M(formulaAmbiguousInput, "formulaAmbiguousInput")                                              \
+    M(formulaCannotBeRead, "formulaCannotBeRead")                                                  \
+    M(formulaErrorsBeforeSubmit, "formulaErrorsBeforeSubmit")                                      \
+    M(formulaInputHasNoValue, "formulaInputHasNoValue")                                            \
+    M(formulaInputNotANumber, "formulaInputNotANumber")                                            \
+    M(formulaUnknownFunction, "formulaUnknownFunction")                                            \
+    M(formulaUnknownInput, "formulaUnknownInput")                                                  \
+    M(formulaWrongArgumentCount, "formulaWrongArgumentCount")                                      \
     M(imagesNotDrawableMessage, "imagesNotDrawableMessage")                                        \
     M(localeCurrencyOption, "localeCurrencyOption")                                                \
     M(nameReservedByWindows, "nameReservedByWindows")                                              \
@@ -322,6 +343,7 @@
     M(recoverDocketMessage, "recoverDocketMessage")                                                \
     M(recoveryDiscardedOverLimits, "recoveryDiscardedOverLimits")                                  \
     M(recoverTemplateMessage, "recoverTemplateMessage")                                            \
+    M(requiredInputsEmpty, "requiredInputsEmpty")                                                  \
     M(savedOn, "savedOn")                                                                          \
     M(selectedWidgetsCount, "selectedWidgetsCount")                                                \
     M(zoomPercent, "zoomPercent")

@@ -20,8 +20,9 @@ void showTextWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widg
 // "Edit Image Widget": the image (picked through the platform's file dialog and copied into
 // the template's asset folder) and its opacity.
 void showImageWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId);
-// "Edit Input Widget": the caption and its style, keyboard, default value, currency and the
-// style of the typed value.
+// "Edit Input Widget": the caption and its style, keyboard, default value, currency, the
+// formula of a calculated input (Save waits for one that can be used), the numbering
+// pattern, whether it is required, and the style of the typed value.
 void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId);
 // "Edit Signature Widget": the caption and the pen colour.
 void showSignatureWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId);

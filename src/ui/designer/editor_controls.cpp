@@ -307,7 +307,8 @@ ContentEditorDialog::ContentEditorDialog(QWidget *parent, const QString &objectN
 
     const DialogButtons buttons = makeDialogButtons(this, texts.cancel(), texts.save(), "primary",
                                                     QStringLiteral("saveButton"));
-    connect(buttons.confirm, &QPushButton::clicked, this, &QDialog::accept);
+    m_save = buttons.confirm;
+    connect(buttons.confirm, &QPushButton::clicked, this, &ContentEditorDialog::accept);
     outer->addLayout(buttons.row);
 
     auto *save = new QShortcut(this);
@@ -315,8 +316,20 @@ ContentEditorDialog::ContentEditorDialog(QWidget *parent, const QString &objectN
     save->setKeys(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     save->setContext(Qt::WindowShortcut);
-    connect(save, &QShortcut::activated, this, &QDialog::accept);
-    connect(save, &QShortcut::activatedAmbiguously, this, &QDialog::accept);
+    connect(save, &QShortcut::activated, this, &ContentEditorDialog::accept);
+    connect(save, &QShortcut::activatedAmbiguously, this, &ContentEditorDialog::accept);
+}
+
+void ContentEditorDialog::setSaveAllowed(bool allowed)
+{
+    m_saveAllowed = allowed;
+    m_save->setEnabled(allowed);
+}
+
+void ContentEditorDialog::accept()
+{
+    if (m_saveAllowed)
+        QDialog::accept();
 }
 
 void ContentEditorDialog::add(QWidget *widget, Qt::Alignment alignment)

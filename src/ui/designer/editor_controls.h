@@ -9,6 +9,7 @@
 #include <vector>
 
 class QComboBox;
+class QPushButton;
 class QLabel;
 class QScrollArea;
 class QSlider;
@@ -126,10 +127,15 @@ public:
     void add(QWidget *widget, Qt::Alignment alignment = {});
     // Sizes the dialog to its content, within the window.
     void fitToContent();
+    // While false, Save (its button and Ctrl+Enter) does nothing: an editor shows why.
+    void setSaveAllowed(bool allowed);
+    void accept() override;
 
 private:
     QVBoxLayout *m_column;
     QScrollArea *m_scroll;
+    QPushButton *m_save = nullptr;
+    bool m_saveAllowed = true;
 };
 
 } // namespace quillbox

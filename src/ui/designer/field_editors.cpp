@@ -4,10 +4,12 @@
 #include "ui/designer/content_command.h"
 #include "ui/designer/content_editors.h"
 #include "ui/designer/editor_controls.h"
+#include "ui/designer/formula_field.h"
 #include "ui/shell/app_context.h"
 #include "ui/shell/palette.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -220,6 +222,19 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     });
     showMode();
 
+    auto *formula = new FormulaField(env.document->model(), widgetId, texts);
+    dialog.add(formula);
+    dialog.setSaveAllowed(formula->usable());
+    QObject::connect(formula, &FormulaField::usableChanged, &dialog,
+                     [&dialog](bool usable) { dialog.setSaveAllowed(usable); });
+    QLineEdit *numberingField = lineField(input.numbering, "numberingField");
+    numberingField->setPlaceholderText(texts.numberingPattern());
+    dialog.add(labelled(texts.numbering(), numberingField));
+    auto *required = new QCheckBox(texts.required());
+    required->setObjectName(QStringLiteral("requiredCheck"));
+    required->setChecked(input.required);
+    dialog.add(required, Qt::AlignLeading);
+
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
@@ -257,6 +272,9 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
         currency.clear();
     editedInput.currencyMode = currency.mode();
     editedInput.currencyCode = currency.code();
+    editedInput.formula = formula->formula();
+    editedInput.numbering = numberingField->text().trimmed();
+    editedInput.required = required->isChecked();
     FormTextProps &valueText = editedInput.inputTextStyle;
     valueText.align = valueAlign->value();
     valueText.bold = valueStyle->bold();

@@ -14,6 +14,7 @@
 #include "ui/shell/app_analytics.h"
 #include "ui/shell/background_work.h"
 #include "ui/shell/dialogs.h"
+#include "ui/shell/formula_texts.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/palette.h"
 #include "ui/shell/platform_services.h"
@@ -52,6 +53,7 @@ FillDocketPage::FillDocketPage(AppContext &context, FillDocketMode mode, QString
     , m_displayName(std::move(displayName))
     , m_model(std::move(model))
     , m_draftName(std::move(draftName))
+    , m_formulas(m_model)
     , m_scroll(new QScrollArea(this))
     , m_previewAction(new QAction(this))
     , m_saveAction(new QAction(this))
@@ -131,6 +133,8 @@ void FillDocketPage::buildCards()
     m_inputEditors.clear();
     m_lockedLabels.clear();
     applyEmptyInputDefaults();
+    // The locale may have changed: every result is written again in its number format.
+    m_formulas.refresh(m_model, context().settings->locale());
     const AppLocalizations texts = this->texts();
 
     auto *content = new QWidget;
@@ -176,6 +180,7 @@ void FillDocketPage::buildCards()
                                 if (!target)
                                     return;
                                 target->editableValue = value;
+                                m_formulas.typed(m_model, id, context().settings->locale());
                                 // Typing is shown by the field itself; a picked value is shown by
                                 // the cards.
                                 const bool typed = target->defaultMode != DefaultTextMode::date &&
@@ -206,6 +211,7 @@ void FillDocketPage::buildCards()
     centringLayout->setContentsMargins(0, 0, 0, 0);
     content->setMaximumWidth(metrics::contentMaxWidth);
     centringLayout->addWidget(content);
+    updateCalculatedCards();
     updateFitWarnings();
     delete m_scroll->takeWidget();
     m_scroll->setWidget(centring);
@@ -226,6 +232,7 @@ void FillDocketPage::changed(bool updateCards)
 {
     if (updateCards) {
         applyEmptyInputDefaults();
+        m_formulas.refresh(m_model, context().settings->locale());
         const FormInputProps fallback;
         for (const InputCardEditors &editors : m_inputEditors) {
             const FormInputProps *input = inputOf(editors.widgetId);
@@ -236,8 +243,39 @@ void FillDocketPage::changed(bool updateCards)
                 locked->setVisible(m_inputsLocked);
         }
     }
+    updateCalculatedCards();
     updateFitWarnings();
     emit modelChanged();
+}
+
+void FillDocketPage::updateCalculatedCards()
+{
+    if (!m_formulas.any())
+        return;
+    const AppLocale locale = context().settings->locale();
+    const AppLocalizations texts = this->texts();
+    for (const InputCardEditors &editors : m_inputEditors) {
+        if (!editors.calculated)
+            continue;
+        const FormWidgetModel *widget = m_model.findWidget(editors.widgetId);
+        const FormulaValue *value = m_formulas.sheet().value(editors.widgetId);
+        if (!widget || !value)
+            continue;
+        std::optional<FormulaError> error = value->error;
+        // The card names the input at fault as its own card does.
+        if (error && (error->code == FormulaErrorCode::notANumber ||
+                      error->code == FormulaErrorCode::dependsOnError)) {
+            for (const FormWidgetModel &other : m_model.widgets) {
+                if (other.input && other.input->inputName == error->name) {
+                    error->name = inputCardLabel(*other.input, texts);
+                    break;
+                }
+            }
+        }
+        showCalculatedResult(editors, shownInputValue(*widget, locale),
+                             error ? formulaErrorText(*error, texts, widget->input->formula)
+                                   : QString());
+    }
 }
 
 void FillDocketPage::updateFitWarnings()
@@ -489,7 +527,7 @@ void FillDocketPage::saveDraft()
 void FillDocketPage::submit()
 {
     // Submit again while a submission renders or writes: the first one goes on.
-    if (m_submission)
+    if (m_submission || !readyToSubmit())
         return;
     QPointer<FillDocketPage> guard(this);
     const AppLocalizations texts = this->texts();
@@ -542,6 +580,45 @@ void FillDocketPage::submit()
         this, QString(),
         [submission = m_submission](const WorkProgress &progress) { submission->render(progress); },
         [this, name] { submitRendered(name); });
+}
+
+bool FillDocketPage::readyToSubmit()
+{
+    const AppLocalizations texts = this->texts();
+    QStringList failed;
+    QStringList empty;
+    std::optional<QString> first;
+    for (const InputCardEditors &editors : m_inputEditors) {
+        const FormInputProps *input = inputOf(editors.widgetId);
+        if (!input)
+            continue;
+        const FormulaValue *value = m_formulas.sheet().value(editors.widgetId);
+        if (input->isCalculated() && value && !value->ok())
+            failed.append(inputCardLabel(*input, texts));
+        else if (input->required && input->editableValue.trimmed().isEmpty())
+            empty.append(inputCardLabel(*input, texts));
+        else
+            continue;
+        if (!first)
+            first = editors.widgetId;
+    }
+    if (!first)
+        return true;
+    const QString separator = QStringLiteral(", ");
+    SnackBar::show(this, !failed.isEmpty() ? texts.formulaErrorsBeforeSubmit(failed.join(separator))
+                                           : texts.requiredInputsEmpty(empty.join(separator)));
+    for (const InputCardEditors &editors : m_inputEditors) {
+        if (editors.widgetId != *first)
+            continue;
+        QWidget *field = editors.text     ? static_cast<QWidget *>(editors.text)
+                         : editors.picker ? static_cast<QWidget *>(editors.picker)
+                                          : editors.calculated;
+        if (field) {
+            m_scroll->ensureWidgetVisible(field);
+            field->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    return false;
 }
 
 void FillDocketPage::submissionStopped()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/docket/docket_model.h"
+#include "core/formula/docket_formulas.h"
 #include "render/page_renderer.h"
 #include "render/signature_export.h"
 #include "ui/docket/fill_page_cards.h"
@@ -76,6 +77,11 @@ private:
     void changed(bool updateCards = true);
     // Warns on each card whose value would be cut on the page.
     void updateFitWarnings();
+    // Shows each calculated input's result, or why it has none, on its card.
+    void updateCalculatedCards();
+    // Refuses Submit, saying why, while a calculated input has no result or a required input
+    // is empty; the first such card is scrolled to and focused.
+    bool readyToSubmit();
     void addActionButtons(QVBoxLayout *layout);
     QString labelForButton(FormButtonType type) const;
     FormInputProps *inputOf(const QString &widgetId);
@@ -109,6 +115,7 @@ private:
     std::map<QString, QPointer<SignaturePad>> m_pads;
     std::vector<QString> m_padOrder;
     std::vector<InputCardEditors> m_inputEditors;
+    DocketFormulas m_formulas;
     std::vector<QPointer<QLabel>> m_lockedLabels;
     SignaturePngs m_signaturePngs;
     bool m_inputsLocked = false;

@@ -48,19 +48,68 @@ QLabel *makeFitWarning(const AppLocalizations &texts)
 
 } // namespace
 
+QString inputCardLabel(const FormInputProps &input, const AppLocalizations &texts)
+{
+    return !input.label.isEmpty()       ? input.label
+           : !input.inputName.isEmpty() ? input.inputName
+                                        : texts.inputWidgetType();
+}
+
 QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &input,
                        const AppLocalizations &texts, bool locked, InputCardActions actions,
                        InputCardEditors &editors)
 {
-    editors = {widget.id, nullptr, nullptr, nullptr, nullptr};
+    editors = InputCardEditors{};
+    editors.widgetId = widget.id;
     QFrame *card = makeCard(QStringLiteral("inputCard_") + widget.id);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(metrics::cardMargins);
     layout->setSpacing(metrics::spacing);
-    const QString label = !input.label.isEmpty()       ? input.label
-                          : !input.inputName.isEmpty() ? input.inputName
-                                                       : texts.inputWidgetType();
-    layout->addWidget(makeFieldLabel(label));
+    const QString label = inputCardLabel(input, texts);
+    editors.label = makeFieldLabel(input.required ? label + QStringLiteral(" *") : label);
+    if (input.required) {
+        editors.label->setToolTip(texts.required());
+        editors.label->setAccessibleName(label + QStringLiteral(", ") + texts.required());
+    }
+    layout->addWidget(editors.label);
+
+    if (input.isCalculated()) {
+        editors.calculated = new QLabel(input.editableValue);
+        editors.calculated->setObjectName(QStringLiteral("calculatedValue"));
+        editors.calculated->setFont(valueFont(input.inputTextStyle, editors.calculated->font()));
+        editors.calculated->setAlignment(valueAlignment(input.inputTextStyle.align) |
+                                         Qt::AlignVCenter);
+        editors.calculated->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                    Qt::TextSelectableByKeyboard);
+        editors.calculated->setToolTip(texts.calculated() + QStringLiteral(": ") + input.formula);
+        editors.calculated->setAccessibleName(label + QStringLiteral(", ") + texts.calculated());
+        editors.calculated->setStyleSheet(
+            QStringLiteral("QLabel { border: 1px solid %1; border-radius: %2px; "
+                           "padding: 2px 8px; background: %3; color: %4; }")
+                .arg(palette::css(palette::cardBorder))
+                .arg(metrics::fieldRadius)
+                .arg(palette::css(palette::disabledField),
+                     palette::css(QColor::fromRgba(input.inputTextStyle.color))));
+        // As tall as a one-line text field beside it.
+        editors.calculated->setMinimumHeight(editors.calculated->fontMetrics().lineSpacing() +
+                                             2 * metrics::spacingMedium + 2);
+        layout->addWidget(editors.calculated);
+        auto *note = new QLabel(texts.calculated() + QStringLiteral(" = ") + input.formula);
+        note->setObjectName(QStringLiteral("calculatedNote"));
+        note->setWordWrap(true);
+        QFont font = note->font();
+        font.setPixelSize(metrics::smallFontPx);
+        note->setFont(font);
+        note->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::secondaryText)));
+        layout->addWidget(note);
+        editors.formulaError = makeNote(QString(), QStringLiteral("formulaError"));
+        editors.formulaError->setStyleSheet(
+            QStringLiteral("color: %1;").arg(palette::css(palette::errorText)));
+        layout->addWidget(editors.formulaError);
+        editors.fitWarning = makeFitWarning(texts);
+        layout->addWidget(editors.fitWarning);
+        return card;
+    }
 
     if (input.defaultMode == DefaultTextMode::date || input.defaultMode == DefaultTextMode::time) {
         const auto kind = input.defaultMode == DefaultTextMode::date ? PickerField::Kind::date
@@ -120,6 +169,17 @@ void updateInputCard(const InputCardEditors &editors, const FormInputProps &inpu
     }
     if (editors.newLine)
         editors.newLine->setEnabled(!locked);
+}
+
+void showCalculatedResult(const InputCardEditors &editors, const QString &shown,
+                          const QString &error)
+{
+    if (editors.calculated && editors.calculated->text() != shown)
+        editors.calculated->setText(shown);
+    if (editors.formulaError) {
+        editors.formulaError->setText(QStringLiteral("⚠ ") + error);
+        editors.formulaError->setVisible(!error.isEmpty());
+    }
 }
 
 void showInputFits(const InputCardEditors &editors, bool fits)

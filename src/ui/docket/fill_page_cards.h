@@ -27,7 +27,13 @@ struct InputCardEditors
     QToolButton *newLine = nullptr; // number inputs
     QLabel *fitWarning = nullptr;   // shown while the value would be cut on the page
     QLabel *numberHint = nullptr;   // number inputs: shown after typing dropped a character
+    QLabel *label = nullptr;        // the field label, with the required mark
+    QLabel *calculated = nullptr;   // calculated inputs: the result, read-only
+    QLabel *formulaError = nullptr; // calculated inputs: why there is no result
 };
+
+// The name of an input on its card and in messages: its label, else its name.
+QString inputCardLabel(const FormInputProps &input, const AppLocalizations &texts);
 
 struct InputCardActions
 {
@@ -35,14 +41,20 @@ struct InputCardActions
     std::function<void()> newLinePressed;
 };
 
-// The card of one input: its label, then a text field or a date/time field, and for number
-// inputs the new-line button. `editors` receives the parts the page updates later.
+// The card of one input: its label (marked when required), then a text field or a date/time
+// field, and for number inputs the new-line button; a calculated input shows its result
+// read-only instead. `editors` receives the parts the page updates later.
 QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &input,
                        const AppLocalizations &texts, bool locked, InputCardActions actions,
                        InputCardEditors &editors);
 
 // Shows `input`'s value and the lock state in a card built by buildInputCard.
 void updateInputCard(const InputCardEditors &editors, const FormInputProps &input, bool locked);
+
+// Shows a calculated input's result as the page shows it (with its currency), or why it has
+// none; `error` empty for none.
+void showCalculatedResult(const InputCardEditors &editors, const QString &shown,
+                          const QString &error);
 
 // Shows or hides the card's warning that its value will not fit its box on the page.
 void showInputFits(const InputCardEditors &editors, bool fits);

@@ -1,0 +1,231 @@
+// Calculated and required inputs on the fill page: results follow typing in the locale's
+// number format and reach the rendered page; an input at fault is named on the card and in
+// the refusal of Submit, which focuses the first card to mend.
+
+#include "core/docket/docket_model.h"
+#include "render/page_renderer.h"
+#include "support/app_test.h"
+#include "ui/docket/fill_docket_page.h"
+#include "ui/docket/input_editors.h"
+
+#include <QLabel>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+using namespace quillbox;
+
+namespace {
+
+// zInvoice's inputs by name.
+const QString customerId = QStringLiteral("w_1718841664230684");
+const QString quantity1Id = QStringLiteral("w_1718841670556634");
+const QString price1Id = QStringLiteral("w_1718841671135270");
+const QString amount1Id = QStringLiteral("w_1718841671721825");
+const QString quantity2Id = QStringLiteral("w_1718841673529004");
+const QString price2Id = QStringLiteral("w_1718841674147235");
+const QString amount2Id = QStringLiteral("w_1718841674773385");
+const QString subtotalId = QStringLiteral("w_1718841686952192");
+const QString notesId = QStringLiteral("w_1718841686451824");
+
+void setInput(FormModel2 &model, const QString &id,
+              const std::function<void(FormInputProps &)> &set)
+{
+    FormWidgetModel *widget = model.findWidget(id);
+    ASSERT_TRUE(widget && widget->input);
+    set(*widget->input);
+}
+
+// Two line amounts and their subtotal, whatever the built-in holds.
+void useLineFormulas(FormModel2 &model)
+{
+    setInput(model, amount1Id,
+             [](auto &input) { input.formula = "item_1_quantity * item_1_unit_price"; });
+    setInput(model, amount2Id,
+             [](auto &input) { input.formula = "item_2_quantity * item_2_unit_price"; });
+    setInput(model, subtotalId,
+             [](auto &input) { input.formula = "sum(item_1_amount, item_2_amount)"; });
+}
+
+class FillFormulasTest : public AppTest
+{
+protected:
+    FillDocketPage *openInvoice(const std::function<void(FormModel2 &)> &change)
+    {
+        FormModel2 model = readNamedFolderModel(storage.formTemplatesDir, "zInvoice").value();
+        change(model);
+        auto *fill = new FillDocketPage(app->context(), FillDocketMode::newFromTemplate, "zInvoice",
+                                        model, std::nullopt);
+        app->pages()->push(fill);
+        QTest::qWait(1);
+        return fill;
+    }
+
+    FillDocketPage *fill() const { return page<FillDocketPage>(); }
+    QWidget *card(const QString &id) const
+    {
+        return current()->findChild<QWidget *>("inputCard_" + id);
+    }
+    InputTextField *field(const QString &id) const
+    {
+        return card(id) ? card(id)->findChild<InputTextField *>() : nullptr;
+    }
+    QLabel *label(const QString &id, const char *name) const
+    {
+        return card(id) ? card(id)->findChild<QLabel *>(name) : nullptr;
+    }
+    void type(const QString &id, const QString &text)
+    {
+        InputTextField *target = field(id);
+        ASSERT_NE(target, nullptr) << id.toStdString();
+        target->setFocus();
+        QTest::keyClicks(target, text);
+    }
+    QString value(const QString &id) const
+    {
+        return fill()->model().findWidget(id)->input->editableValue;
+    }
+};
+
+TEST_F(FillFormulasTest, ResultsFollowTypingInTheLocaleFormatAndReachThePage)
+{
+    ASSERT_TRUE(settings->setLocale({"de", "", "DE"}).ok());
+    openInvoice(useLineFormulas);
+    // A calculated card has no field to type in; it shows its result read-only.
+    EXPECT_EQ(field(amount1Id), nullptr);
+    ASSERT_NE(label(amount1Id, "calculatedValue"), nullptr);
+    EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "€0,00");
+
+    type(quantity1Id, "3");
+    type(price1Id, "19,99");
+    EXPECT_EQ(label(amount1Id, "calculatedValue")->text(), "€59,97");
+    EXPECT_EQ(value(amount1Id), "59,97");
+    type(quantity2Id, "1000");
+    type(price2Id, "0.1");
+    EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "€159,97");
+    field(price2Id)->clear();
+    type(price2Id, "1.015");
+    EXPECT_EQ(label(amount2Id, "calculatedValue")->text(), "€1.015,00");
+    EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "€1.074,97");
+
+    current()->findChild<QScrollArea *>("fillScroll")->ensureWidgetVisible(card(amount2Id));
+    saveScreenshot(app.get(), "fill_calculated_de");
+
+    // What the preview, the PNG and the PDF draw.
+    AppLocale locale{"de", "", "DE"};
+    EXPECT_EQ(shownInputValue(*fill()->model().findWidget(subtotalId), locale), "€1.074,97");
+
+    // Clearing the docket computes again from the emptied inputs.
+    click(current(), "clearFormButton");
+    EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "€0,00");
+    EXPECT_EQ(value(amount1Id), "0,00");
+}
+
+TEST_F(FillFormulasTest, TheBuiltInInvoiceAddsUpThreeLinesWithTaxInGerman)
+{
+    ASSERT_TRUE(settings->setLocale({"de", "", "DE"}).ok());
+    openInvoice([](FormModel2 &) {});
+    const auto idOf = [this](const QString &name) {
+        for (const FormWidgetModel &widget : fill()->model().widgets) {
+            if (widget.input && widget.input->inputName == name)
+                return widget.id;
+        }
+        ADD_FAILURE() << name.toStdString();
+        return QString();
+    };
+    const struct
+    {
+        const char *name;
+        const char *text;
+    } typing[] = {{"item_1_quantity", "3"},   {"item_1_unit_price", "19,99"},
+                  {"item_2_quantity", "10"},  {"item_2_unit_price", "0.1"},
+                  {"item_3_quantity", "1,5"}, {"item_3_unit_price", "45"},
+                  {"tax_rate", "19"}};
+    for (const auto &entry : typing)
+        type(idOf(entry.name), entry.text);
+    const auto shown = [&](const char *name) {
+        return label(idOf(name), "calculatedValue")->text().toStdString();
+    };
+    EXPECT_EQ(shown("item_1_amount"), "€59,97");
+    EXPECT_EQ(shown("item_3_amount"), "€67,50");
+    EXPECT_EQ(shown("subtotal"), "€128,47");
+    EXPECT_EQ(shown("tax"), "€24,41");
+    EXPECT_EQ(shown("total"), "€152,88");
+    current()->findChild<QScrollArea *>("fillScroll")->ensureWidgetVisible(card(idOf("total")));
+    saveScreenshot(app.get(), "fill_invoice_totals_de");
+}
+
+TEST_F(FillFormulasTest, AnInputAtFaultIsNamedAndSubmitRefuses)
+{
+    openInvoice([](FormModel2 &model) {
+        useLineFormulas(model);
+        // A text input in a sum: the result waits for a number.
+        setInput(model, amount2Id, [](auto &input) { input.formula = "item_2_quantity * notes"; });
+    });
+    QLabel *error = label(subtotalId, "formulaError");
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->isHidden());
+
+    type(notesId, "soon");
+    EXPECT_FALSE(label(amount2Id, "formulaError")->isHidden());
+    EXPECT_EQ(label(amount2Id, "formulaError")->text(), "⚠ “Notes” is not a number.");
+    // The typed input at fault is named down the chain.
+    EXPECT_EQ(error->text(), "⚠ “Notes” is not a number.");
+    EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "");
+    current()->findChild<QScrollArea *>("fillScroll")->ensureWidgetVisible(card(subtotalId));
+    saveScreenshot(app.get(), "fill_formula_error");
+
+    bool asked = false;
+    whenDialogShows([&](QDialog *dialog) {
+        asked = true;
+        dialog->reject();
+    });
+    click(current(), "saveFormButton");
+    EXPECT_FALSE(asked) << "no name is asked for a docket that cannot be submitted";
+    EXPECT_EQ(
+        snack(),
+        "Correct the calculated inputs before submitting: Amount 2, Subtotal, Tax, Total Due");
+    cancelDialogAnswers();
+
+    field(notesId)->clear();
+    EXPECT_TRUE(error->isHidden());
+    EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "$0.00");
+}
+
+TEST_F(FillFormulasTest, AnEmptyRequiredInputIsMarkedListedAndFocused)
+{
+    openInvoice([](FormModel2 &model) {
+        setInput(model, customerId, [](auto &input) { input.required = true; });
+        setInput(model, notesId, [](auto &input) { input.required = true; });
+    });
+    QLabel *mark = card(customerId)->findChild<QLabel *>("fieldLabel");
+    EXPECT_EQ(mark->text(), "Customer Name *");
+    EXPECT_EQ(mark->toolTip(), "Required");
+    EXPECT_EQ(mark->accessibleName(), "Customer Name, Required");
+    EXPECT_EQ(card(quantity1Id)->findChild<QLabel *>("fieldLabel")->text(), "Qty 1");
+
+    app->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+    type(notesId, "   ");
+    bool asked = false;
+    whenDialogShows([&](QDialog *dialog) {
+        asked = true;
+        dialog->reject();
+    });
+    click(current(), "saveFormButton");
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(snack(), "Fill in the required inputs before submitting: Customer Name, Notes");
+    EXPECT_EQ(QApplication::focusWidget(), field(customerId));
+    cancelDialogAnswers();
+
+    type(customerId, "Acme");
+    type(notesId, "x");
+    whenDialogShows([&](QDialog *dialog) {
+        asked = true;
+        dialog->reject();
+    });
+    click(current(), "saveFormButton");
+    EXPECT_TRUE(asked) << "with every required input filled, Submit asks for the name";
+}
+
+} // namespace
