@@ -13,7 +13,7 @@ using namespace quillbox;
 
 namespace {
 
-struct Spec
+struct InputRow
 {
     const char *name;
     const char *text;
@@ -28,17 +28,17 @@ QString idOf(const QString &name)
     return QStringLiteral("w_") + name;
 }
 
-FormModel2 templateOf(std::initializer_list<Spec> specs)
+FormModel2 templateOf(std::initializer_list<InputRow> rows)
 {
     FormModel2 model;
-    for (const Spec &spec : specs) {
+    for (const InputRow &row : rows) {
         FormWidgetModel widget;
-        widget.id = idOf(QString::fromUtf8(spec.name));
+        widget.id = idOf(QString::fromUtf8(row.name));
         widget.type = FormWidgetType::input;
         widget.input = FormInputProps{};
-        widget.input->inputName = QString::fromUtf8(spec.name);
-        (spec.calculated ? widget.input->formula : widget.input->editableValue) =
-            QString::fromUtf8(spec.text);
+        widget.input->inputName = QString::fromUtf8(row.name);
+        (row.calculated ? widget.input->formula : widget.input->editableValue) =
+            QString::fromUtf8(row.text);
         model.widgets.push_back(widget);
     }
     return model;

@@ -4,6 +4,7 @@
 #include "core/format/json_text.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
+#include "core/storage/recovery_keeper.h"
 
 #include <QDebug>
 #include <QDir>
@@ -324,7 +325,7 @@ std::vector<PendingDocketRecovery> pendingDocketRecoveries(const QString &folder
 
 void discardDocketRecovery(const QString &filePath)
 {
-    QFile::remove(filePath);
+    discardRecoveryFile(filePath);
 }
 
 } // namespace quillbox

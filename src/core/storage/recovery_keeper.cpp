@@ -143,4 +143,9 @@ std::vector<PendingRecoveryFile> pendingRecoveryFiles(const QString &folder, con
     return pending;
 }
 
+void discardRecoveryFile(const QString &filePath)
+{
+    QFile::remove(filePath);
+}
+
 } // namespace quillbox

@@ -71,5 +71,7 @@ struct PendingRecoveryFile
 // unfinished temporary file) of ended sessions.
 std::vector<PendingRecoveryFile> pendingRecoveryFiles(const QString &folder, const QString &prefix,
                                                       qint64 maxBytes);
+// Removes a pending copy the user recovered, declined, or that could not be read.
+void discardRecoveryFile(const QString &filePath);
 
 } // namespace quillbox

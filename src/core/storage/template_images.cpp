@@ -7,6 +7,7 @@
 #include "core/storage/template_listing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace quillbox {
@@ -43,6 +44,25 @@ std::optional<QString> copyImageForDuplicate(const QString &assetFolder, const Q
     if (!copyFileAtomically(source, target))
         return std::nullopt;
     return targetName;
+}
+
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QLatin1Char(':')) && !name.contains(QChar(0));
+}
+
+void removeUnsavedTemplateImages(const QString &templatesDir, const QStringList &names)
+{
+    const QDir folder(templatesDir);
+    for (const QString &name : names) {
+        if (!isPlainFileName(name))
+            continue;
+        const QString path = folder.filePath(name);
+        if (QFileInfo(path).isFile())
+            QFile::remove(path);
+    }
 }
 
 } // namespace quillbox

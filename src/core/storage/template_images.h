@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -20,5 +21,14 @@ QString duplicateImageFileName(const QString &fileName, std::int64_t nowMs);
 // records the copy's name before it appears.
 std::optional<QString> copyImageForDuplicate(const QString &assetFolder, const QString &assetPath,
                                              std::int64_t nowMs, PictureClaim *claim = nullptr);
+
+// An asset path that names one file directly inside its folder; anything else is never deleted
+// by a clean-up.
+bool isPlainFileName(const QString &name);
+
+// Removes the loose pictures a designer picked for a template it never saved: each of `names`
+// that is a plain file name and a regular file directly in `templatesDir`. Best effort: what
+// cannot be removed stays.
+void removeUnsavedTemplateImages(const QString &templatesDir, const QStringList &names);
 
 } // namespace quillbox

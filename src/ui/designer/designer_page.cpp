@@ -1,6 +1,7 @@
 #include "designer_page.h"
 
 #include "core/storage/storage_layout.h"
+#include "core/storage/template_images.h"
 #include "core/storage/template_save.h"
 #include "ui/designer/arrange_actions.h"
 #include "ui/designer/content_editors.h"
@@ -38,21 +39,11 @@
 #include <algorithm>
 
 namespace quillbox {
-
 namespace {
 
 constexpr int floatingMargin = metrics::floatingButtonMargin;
 constexpr double nudgeStep = 1;
 constexpr double largeNudgeStep = 10;
-
-// An asset path that names one file directly inside its folder; anything else is never
-// deleted by the clean-up.
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QLatin1Char(':')) && !name.contains(QChar(0));
-}
 
 } // namespace
 
@@ -602,16 +593,8 @@ void DesignerPage::rememberImages(const QString &widgetId)
 void DesignerPage::cleanupUnsavedImages()
 {
     // Only a template never saved keeps its images loose in the templates folder.
-    if (m_document.model().name)
-        return;
-    const QDir folder(context().storage.formTemplatesDir);
-    for (const QString &name : std::as_const(m_seenImages)) {
-        if (!isPlainFileName(name))
-            continue;
-        const QString path = folder.filePath(name);
-        if (QFileInfo(path).isFile())
-            QFile::remove(path); // best effort: the page closes all the same
-    }
+    if (!m_document.model().name)
+        removeUnsavedTemplateImages(context().storage.formTemplatesDir, m_seenImages.values());
 }
 
 } // namespace quillbox

@@ -42,7 +42,7 @@ void offerTemplateRecovery(AppContext &context, QWidget *parent)
         const Result<TemplateRecoveryCopy> copy = decodeTemplateRecoveryCopy(pending.bytes);
         if (!copy) {
             qDebug().noquote() << "Removing recovery copy" << pending.filePath << copy.error();
-            QFile::remove(pending.filePath);
+            discardRecoveryFile(pending.filePath);
             continue;
         }
         const AppLocalizations texts = context.texts();
@@ -58,10 +58,10 @@ void offerTemplateRecovery(AppContext &context, QWidget *parent)
             context.pages->push(page);
             // The old copy goes only once the page has written its own.
             if (page->restoreRecoveryCopy())
-                QFile::remove(pending.filePath);
+                discardRecoveryFile(pending.filePath);
             return;
         }
-        QFile::remove(pending.filePath);
+        discardRecoveryFile(pending.filePath);
     }
 }
 
