@@ -69,20 +69,6 @@ CloseAnswer askSaveBeforeClosing(QWidget *parent, const AppLocalizations &texts)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("closeDesignerDialog"));
-    dialog.setWindowTitle(texts.discardChangesTitle());
-    dialog.setMinimumWidth(metrics::dialogMinWidth);
-    auto *title = new QLabel(texts.discardChangesTitle(), &dialog);
-    title->setObjectName(QStringLiteral("questionTitle"));
-    title->setWordWrap(true);
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * metrics::dialogTitleScale);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    auto *message = new QLabel(texts.discardTemplateChangesMessage(), &dialog);
-    message->setObjectName(QStringLiteral("questionMessage"));
-    message->setWordWrap(true);
-    message->setTextFormat(Qt::PlainText);
-
     // Save is the default: Enter must never throw work away.
     const DialogButtons buttons = makeDialogButtons(&dialog, texts.cancel(), texts.save(),
                                                     "primary", QStringLiteral("saveButton"));
@@ -100,13 +86,8 @@ CloseAnswer askSaveBeforeClosing(QWidget *parent, const AppLocalizations &texts)
         answer = CloseAnswer::save;
         dialog.accept();
     });
-
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(metrics::dialogMargins);
-    layout->setSpacing(metrics::spacingSection);
-    layout->addWidget(title);
-    layout->addWidget(message);
-    layout->addLayout(buttons.row);
+    layOutQuestion(&dialog, texts.discardChangesTitle(), texts.discardTemplateChangesMessage(),
+                   buttons.row);
     dialog.exec();
     return answer;
 }

@@ -61,20 +61,6 @@ RecoveryAnswer askRecoverQuestion(QWidget *parent, const AppLocalizations &texts
 {
     QDialog dialog(parent);
     dialog.setObjectName(dialogName);
-    dialog.setWindowTitle(titleText);
-    dialog.setMinimumWidth(metrics::dialogMinWidth);
-    auto *title = new QLabel(titleText, &dialog);
-    title->setObjectName(QStringLiteral("questionTitle"));
-    title->setWordWrap(true);
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * metrics::dialogTitleScale);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    auto *message = new QLabel(messageText, &dialog);
-    message->setObjectName(QStringLiteral("questionMessage"));
-    message->setWordWrap(true);
-    message->setTextFormat(Qt::PlainText);
-
     // Recover is the default: Enter must never throw work away.
     const DialogButtons buttons = makeDialogButtons(&dialog, texts.discard(), texts.recover(),
                                                     "primary", QStringLiteral("recoverButton"));
@@ -86,13 +72,7 @@ RecoveryAnswer askRecoverQuestion(QWidget *parent, const AppLocalizations &texts
         dialog.reject();
     });
     QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
-
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(metrics::dialogMargins);
-    layout->setSpacing(metrics::spacingSection);
-    layout->addWidget(title);
-    layout->addWidget(message);
-    layout->addLayout(buttons.row);
+    layOutQuestion(&dialog, titleText, messageText, buttons.row);
     if (dialog.exec() == QDialog::Accepted)
         return RecoveryAnswer::recover;
     return discarded ? RecoveryAnswer::discard : RecoveryAnswer::later;

@@ -71,13 +71,13 @@ void FillDocketPage::submit()
         return;
     }
 
-    const std::optional<QString> typed =
-        askText(this, {texts.nameThisDocket(),
-                       texts.docketName(),
-                       timestampedName(QStringLiteral("docket_"), QDateTime::currentMSecsSinceEpoch()),
-                       texts.cancel(),
-                       texts.ok(),
-                       {}});
+    const std::optional<QString> typed = askText(
+        this, {texts.nameThisDocket(),
+               texts.docketName(),
+               timestampedName(QStringLiteral("docket_"), QDateTime::currentMSecsSinceEpoch()),
+               texts.cancel(),
+               texts.ok(),
+               {}});
     if (!guard)
         return;
     if (!typed || typed->isEmpty()) {

@@ -4,7 +4,9 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace quillbox {
 
@@ -36,6 +38,32 @@ DialogButtons makeDialogButtons(QDialog *dialog, const QString &cancelLabel,
     row->addWidget(cancel);
     row->addWidget(confirm);
     return {row, cancel, confirm};
+}
+
+void layOutQuestion(QDialog *dialog, const QString &title, const QString &message,
+                    QHBoxLayout *answers, bool plainMessage)
+{
+    dialog->setWindowTitle(title);
+    dialog->setMinimumWidth(metrics::dialogMinWidth);
+    auto *heading = new QLabel(title, dialog);
+    heading->setObjectName(QStringLiteral("questionTitle"));
+    heading->setWordWrap(true);
+    QFont headingFont = heading->font();
+    headingFont.setPointSizeF(headingFont.pointSizeF() * metrics::dialogTitleScale);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    auto *text = new QLabel(message, dialog);
+    text->setObjectName(QStringLiteral("questionMessage"));
+    text->setWordWrap(true);
+    if (plainMessage)
+        text->setTextFormat(Qt::PlainText);
+
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(metrics::dialogMargins);
+    layout->setSpacing(metrics::spacingSection);
+    layout->addWidget(heading);
+    layout->addWidget(text);
+    layout->addLayout(answers);
 }
 
 } // namespace quillbox

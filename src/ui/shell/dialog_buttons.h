@@ -23,4 +23,10 @@ DialogButtons makeDialogButtons(QDialog *dialog, const QString &cancelLabel,
                                 const QString &confirmLabel, const char *role = "primary",
                                 const QString &confirmObjectName = QStringLiteral("confirmButton"));
 
+// Lays a question out the same way everywhere: the window title, a large bold title
+// ("questionTitle"), the wrapped message ("questionMessage", as plain text when asked) and the
+// answer row below them.
+void layOutQuestion(QDialog *dialog, const QString &title, const QString &message,
+                    QHBoxLayout *answers, bool plainMessage = true);
+
 } // namespace quillbox

@@ -17,21 +17,6 @@ bool askQuestion(QWidget *parent, const Question &question)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("questionDialog"));
-    dialog.setWindowTitle(question.title);
-    dialog.setMinimumWidth(metrics::dialogMinWidth);
-
-    auto *title = new QLabel(question.title, &dialog);
-    title->setObjectName(QStringLiteral("questionTitle"));
-    title->setWordWrap(true);
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * metrics::dialogTitleScale);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-
-    auto *message = new QLabel(question.message, &dialog);
-    message->setObjectName(QStringLiteral("questionMessage"));
-    message->setWordWrap(true);
-
     const DialogButtons buttons =
         makeDialogButtons(&dialog, question.cancelLabel, question.confirmLabel,
                           question.destructive ? "destructive" : "primary");
@@ -42,13 +27,7 @@ bool askQuestion(QWidget *parent, const Question &question)
         buttons.cancel->setDefault(true);
         buttons.cancel->setFocus();
     }
-
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(metrics::dialogMargins);
-    layout->setSpacing(metrics::spacingSection);
-    layout->addWidget(title);
-    layout->addWidget(message);
-    layout->addLayout(buttons.row);
+    layOutQuestion(&dialog, question.title, question.message, buttons.row, false);
     return dialog.exec() == QDialog::Accepted;
 }
 
