@@ -1,6 +1,5 @@
 #include "docket_preview_page.h"
 
-#include "core/storage/atomic_file.h"
 #include "render/input_values.h"
 #include "render/page_pdf.h"
 #include "render/print_page.h"
@@ -92,12 +91,7 @@ void DocketPreviewPage::saveAsPdf()
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     const PageRenderer renderer(context().storage, m_model, renderOptions());
-    const Result<QByteArray> pdf = renderPagePdf(renderer, m_displayName);
-    if (!pdf) {
-        SnackBar::show(this, pdf.error());
-        return;
-    }
-    const Result<void> written = writeFileAtomically(path, *pdf);
+    const Result<void> written = writePagePdf(renderer, m_displayName, path);
     SnackBar::show(this, written ? texts().pdfSavedMessage() : written.error());
 }
 
