@@ -648,6 +648,11 @@
         <extracomment>Message when Submit is refused because required inputs are empty; %1 lists their labels.</extracomment>
         <translation>Punan ang mga kailangang input bago isumite: %1</translation>
     </message>
+    <message id="nextNumber">
+        <source>%1 (next)</source>
+        <extracomment>Shown on a numbered input's card while filling a docket; %1 is the number the docket will get when submitted.</extracomment>
+        <translation>%1 (susunod)</translation>
+    </message>
     <message id="formPreview">
         <source>Form Preview</source>
         <extracomment>Title of the template preview page.</extracomment>

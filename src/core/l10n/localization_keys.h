@@ -344,6 +344,7 @@
     M(recoveryDiscardedOverLimits, "recoveryDiscardedOverLimits")                                  \
     M(recoverTemplateMessage, "recoverTemplateMessage")                                            \
     M(requiredInputsEmpty, "requiredInputsEmpty")                                                  \
+    M(nextNumber, "nextNumber")                                                                    \
     M(savedOn, "savedOn")                                                                          \
     M(selectedWidgetsCount, "selectedWidgetsCount")                                                \
     M(zoomPercent, "zoomPercent")

@@ -1,54 +1,38 @@
 #include "docket_submission.h"
 
-#include "core/storage/atomic_file.h"
-#include "render/page_capture.h"
-#include "render/page_pdf.h"
-#include "render/png_encoder.h"
-
-#include <QDebug>
+#include "render/docket_files.h"
 
 namespace quillbox {
 
 DocketSubmission::DocketSubmission(const StorageLayout &layout, FormModel2 model,
                                    RenderOptions options)
-    : m_model(std::move(model))
+    : m_layout(layout)
+    , m_model(std::move(model))
+    , m_options(options)
     , m_renderer(layout, m_model, std::move(options))
 {}
 
-void DocketSubmission::render(const WorkProgress &progress)
+void DocketSubmission::checkPictures(const WorkProgress &progress)
 {
-    constexpr qint64 steps = 3;
-    progress(0, steps);
+    progress(0, 1);
     m_problems = m_renderer.problems();
-    progress(1, steps);
-    const Result<QImage> image = paintPageImage(m_renderer, 2);
-    progress(2, steps);
-    if (image)
-        m_png = encodePng(*image);
+    progress(1, 1);
+}
+
+Result<StoredDocket> DocketSubmission::store(const QString &name, ExistingDocket existing,
+                                             bool withPdf, const WorkProgress &progress) const
+{
+    constexpr qint64 steps = 2;
+    progress(0, steps);
+    const auto paint = [&](const FormModel2 &docket) {
+        Result<CompletedDocketFiles> files = paintCompletedDocket(
+            m_layout, docket, m_options, m_renderer.imageCache(), withPdf, name);
+        progress(1, steps);
+        return files;
+    };
+    Result<StoredDocket> stored = storeCompletedDocket(m_layout, m_model, name, existing, paint);
     progress(steps, steps);
-    if (m_png.isEmpty()) {
-        qDebug().noquote() << "Docket screenshot capture failed:"
-                           << (image ? QStringLiteral("PNG encoding failed") : image.error());
-        // A page too large to draw says so; anything else is the capture's own message.
-        m_error = image ? captureFailedMessage : image.error();
-    }
-}
-
-Result<QByteArray> DocketSubmission::png() const
-{
-    if (m_png.isEmpty())
-        return fail(m_error.isEmpty() ? captureFailedMessage : m_error);
-    return m_png;
-}
-
-Result<void> DocketSubmission::write(const QString &pngTarget,
-                                     const std::optional<QString> &pdfTarget,
-                                     const QString &title) const
-{
-    QB_TRY(writeFileAtomically(pngTarget, m_png));
-    if (pdfTarget)
-        QB_TRY(writePagePdf(m_renderer, title, *pdfTarget));
-    return {};
+    return stored;
 }
 
 } // namespace quillbox

@@ -1,23 +1,21 @@
 #pragma once
 
+#include "core/docket/docket_store.h"
 #include "core/model/form_model.h"
 #include "core/result.h"
 #include "core/storage/storage_layout.h"
 #include "render/page_renderer.h"
 #include "ui/shell/background_work.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 namespace quillbox {
 
-// A submitted docket on its way to the completed dockets. Rendering and writing take seconds on
-// a large page, so they run on a worker thread (one step at a time, never two at once), while
-// the questions in between are asked on the interface thread. It holds its own copy of the
-// docket, which the renderer reads.
+// A submitted docket on its way to the completed dockets. Checking its pictures and then
+// numbering, drawing and storing it take seconds on a large page, so they run on a worker
+// thread (one step at a time, never two at once), while the questions in between are asked on
+// the interface thread. It holds its own copy of the docket.
 class DocketSubmission
 {
 public:
@@ -25,23 +23,21 @@ public:
     DocketSubmission(const DocketSubmission &) = delete;
     DocketSubmission &operator=(const DocketSubmission &) = delete;
 
-    // Worker thread: loads the pictures, paints the page at twice its size and encodes it.
-    void render(const WorkProgress &progress);
-    // The pictures that exist but cannot be drawn, once rendered.
+    // Worker thread: loads the pictures and notes those that exist but cannot be drawn.
+    void checkPictures(const WorkProgress &progress);
     const QStringList &problems() const { return m_problems; }
-    // The PNG, or why it could not be made, once rendered.
-    Result<QByteArray> png() const;
 
-    // Worker thread: writes the PNG to `pngTarget` and, when given, the PDF to `pdfTarget`.
-    Result<void> write(const QString &pngTarget, const std::optional<QString> &pdfTarget,
-                       const QString &title) const;
+    // Worker thread: stores the docket as a whole (see storeCompletedDocket), its PDF too when
+    // asked.
+    Result<StoredDocket> store(const QString &name, ExistingDocket existing, bool withPdf,
+                               const WorkProgress &progress) const;
 
 private:
+    StorageLayout m_layout;
     FormModel2 m_model;
+    RenderOptions m_options;
     PageRenderer m_renderer;
     QStringList m_problems;
-    QByteArray m_png;
-    QString m_error;
 };
 
 } // namespace quillbox

@@ -2,6 +2,8 @@
 
 #include "core/docket/completed_dockets.h"
 #include "core/docket/docket_names.h"
+#include "core/docket/docket_numbers.h"
+#include "core/docket/docket_store.h"
 #include "core/docket/drafts.h"
 #include "core/storage/atomic_file.h"
 #include "render/page_capture.h"
@@ -38,6 +40,24 @@
 
 namespace quillbox {
 namespace {
+
+// What each numbered input will show once submitted, by widget id; a counter that cannot be
+// read shows why.
+QHash<QString, QString> nextNumbers(const FormModel2 &model, const StorageLayout &storage)
+{
+    QHash<QString, QString> numbers;
+    if (!hasNumberedInputs(model))
+        return numbers;
+    FormModel2 numbered = model;
+    const Result<void> previewed =
+        previewDocketNumbers(numbered, DocketCounters(storage.quillboxDir));
+    for (const FormWidgetModel &widget : numbered.widgets) {
+        if (widget.input && !widget.input->numbering.isEmpty())
+            numbers.insert(widget.id, previewed ? widget.input->editableValue
+                                                : QStringLiteral("⚠ ") + previewed.error());
+    }
+    return numbers;
+}
 
 qint64 nowMs()
 {
@@ -151,6 +171,7 @@ void FillDocketPage::buildCards()
     heading->setFont(headingFont);
     column->addWidget(heading);
 
+    const QHash<QString, QString> numbers = nextNumbers(m_model, context().storage);
     const std::vector<FormWidgetModel> fields = m_model.orderedInputAndSignatureWidgets();
     if (fields.empty()) {
         auto *none = new QLabel(texts.noInputsOrSignaturesTemplate());
@@ -173,28 +194,28 @@ void FillDocketPage::buildCards()
         const FormInputProps fallback;
         const FormInputProps *input = inputOf(id);
         InputCardEditors editors;
-        column->addWidget(
-            buildInputCard(widget, input ? *input : fallback, texts, m_inputsLocked,
-                           {[this, id](const QString &value) {
-                                FormInputProps *target = inputOf(id);
-                                if (!target)
-                                    return;
-                                target->editableValue = value;
-                                m_formulas.typed(m_model, id, context().settings->locale());
-                                // Typing is shown by the field itself; a picked value is shown by
-                                // the cards.
-                                const bool typed = target->defaultMode != DefaultTextMode::date &&
-                                                   target->defaultMode != DefaultTextMode::time;
-                                changed(!typed);
-                            },
-                            [this, id] {
-                                FormInputProps *target = inputOf(id);
-                                if (!target || target->editableValue.count(QLatin1Char('\n')) >= 9)
-                                    return;
-                                target->editableValue += QLatin1Char('\n');
-                                changed();
-                            }},
-                           editors));
+        column->addWidget(buildInputCard(
+            widget, input ? *input : fallback, numbers.value(id), texts, m_inputsLocked,
+            {[this, id](const QString &value) {
+                 FormInputProps *target = inputOf(id);
+                 if (!target)
+                     return;
+                 target->editableValue = value;
+                 m_formulas.typed(m_model, id, context().settings->locale());
+                 // Typing is shown by the field itself; a picked value is shown by
+                 // the cards.
+                 const bool typed = target->defaultMode != DefaultTextMode::date &&
+                                    target->defaultMode != DefaultTextMode::time;
+                 changed(!typed);
+             },
+             [this, id] {
+                 FormInputProps *target = inputOf(id);
+                 if (!target || target->editableValue.count(QLatin1Char('\n')) >= 9)
+                     return;
+                 target->editableValue += QLatin1Char('\n');
+                 changed();
+             }},
+            editors));
         m_inputEditors.push_back(editors);
     }
 

@@ -94,7 +94,7 @@ private:
     void saveDraft();
     void submit();
     // Submit's steps after each piece of work on the worker thread.
-    void submitRendered(const QString &name);
+    void submitChecked(const QString &name);
     void submitWritten(const QString &name, const QString &target,
                        const std::optional<QString> &pdfTarget);
     void submissionStopped();

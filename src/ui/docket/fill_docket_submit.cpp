@@ -5,10 +5,8 @@
 
 #include "core/docket/completed_dockets.h"
 #include "core/docket/docket_names.h"
+#include "core/docket/docket_store.h"
 #include "core/docket/drafts.h"
-#include "core/storage/atomic_file.h"
-#include "render/page_capture.h"
-#include "render/page_pdf.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/docket/docket_recovery.h"
 #include "ui/docket/docket_submission.h"
@@ -95,8 +93,10 @@ void FillDocketPage::submit()
         std::make_shared<DocketSubmission>(context().storage, m_model, std::move(options));
     runInBackground(
         this, QString(),
-        [submission = m_submission](const WorkProgress &progress) { submission->render(progress); },
-        [this, name] { submitRendered(name); });
+        [submission = m_submission](const WorkProgress &progress) {
+            submission->checkPictures(progress);
+        },
+        [this, name] { submitChecked(name); });
 }
 
 bool FillDocketPage::readyToSubmit()
@@ -112,7 +112,8 @@ bool FillDocketPage::readyToSubmit()
         const FormulaValue *value = m_formulas.sheet().value(editors.widgetId);
         if (input->isCalculated() && value && !value->ok())
             failed.append(inputCardLabel(*input, texts));
-        else if (input->required && input->editableValue.trimmed().isEmpty())
+        else if (input->required && input->numbering.isEmpty() &&
+                 input->editableValue.trimmed().isEmpty())
             empty.append(inputCardLabel(*input, texts));
         else
             continue;
@@ -154,7 +155,7 @@ void FillDocketPage::submissionFailed(const QString &error)
     SnackBar::show(this, QStringLiteral("Submit failed: ") + error);
 }
 
-void FillDocketPage::submitRendered(const QString &name)
+void FillDocketPage::submitChecked(const QString &name)
 {
     QPointer<FillDocketPage> guard(this);
     const AppLocalizations texts = this->texts();
@@ -172,41 +173,30 @@ void FillDocketPage::submitRendered(const QString &name)
             return;
         }
     }
-    if (const Result<QByteArray> png = m_submission->png(); !png) {
-        submissionFailed(png.error());
-        return;
-    }
-    const QString folder = context().storage.completeFormsDir;
-    if (!QDir().mkpath(folder)) {
-        submissionFailed(QStringLiteral("Cannot create folder ") + folder);
-        return;
-    }
-    const QString target = QDir(folder).filePath(name + QStringLiteral(".png"));
+    const QString target = completedDocketPath(context().storage, name);
     // Both questions come before anything is written: a refusal leaves both files as they were.
     const bool keepPdf = context().settings->keepDocketPdf();
-    const QString pdfTarget = completedPdfPath(target);
     const auto confirmed = [&] {
         if (!guard || !confirmOverwriteFileIfExists(this, target) || !guard)
             return false;
-        return !keepPdf || (confirmOverwriteFileIfExists(this, pdfTarget) && guard);
+        return !keepPdf || (confirmOverwriteFileIfExists(this, completedPdfPath(target)) && guard);
     };
     if (!confirmed()) {
         if (guard)
             submissionStopped();
         return;
     }
-    const std::optional<QString> pdf = keepPdf ? std::optional<QString>(pdfTarget) : std::nullopt;
     runInBackground(
         this, QString(),
-        [submission = m_submission, target, pdf, name](const WorkProgress &) {
-            return submission->write(target, pdf, name);
+        [submission = m_submission, name, keepPdf](const WorkProgress &progress) {
+            return submission->store(name, ExistingDocket::replace, keepPdf, progress);
         },
-        [this, target, pdf, name](const Result<void> &written) {
-            if (!written) {
-                submissionFailed(written.error());
+        [this, name](const Result<StoredDocket> &stored) {
+            if (!stored) {
+                submissionFailed(stored.error());
                 return;
             }
-            submitWritten(name, target, pdf);
+            submitWritten(name, stored->pngPath, stored->pdfPath);
         });
 }
 

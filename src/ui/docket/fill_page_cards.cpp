@@ -46,6 +46,36 @@ QLabel *makeFitWarning(const AppLocalizations &texts)
                     QStringLiteral("fitWarning"));
 }
 
+QLabel *makeSmallNote(const QString &text, const QString &objectName)
+{
+    auto *note = new QLabel(text);
+    note->setObjectName(objectName);
+    note->setWordWrap(true);
+    QFont font = note->font();
+    font.setPixelSize(metrics::smallFontPx);
+    note->setFont(font);
+    note->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::secondaryText)));
+    return note;
+}
+
+// A value the user does not type (a result, a number), in the input's own font and colour on a
+// field that looks read-only, as tall as a one-line text field beside it.
+QLabel *makeReadOnlyValue(const FormInputProps &input, const QString &text)
+{
+    auto *value = new QLabel(text);
+    value->setFont(valueFont(input.inputTextStyle, value->font()));
+    value->setAlignment(valueAlignment(input.inputTextStyle.align) | Qt::AlignVCenter);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    value->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; border-radius: %2px; "
+                                        "padding: 2px 8px; background: %3; color: %4; }")
+                             .arg(palette::css(palette::cardBorder))
+                             .arg(metrics::fieldRadius)
+                             .arg(palette::css(palette::disabledField),
+                                  palette::css(QColor::fromRgba(input.inputTextStyle.color))));
+    value->setMinimumHeight(value->fontMetrics().lineSpacing() + 2 * metrics::spacingMedium + 2);
+    return value;
+}
+
 } // namespace
 
 QString inputCardLabel(const FormInputProps &input, const AppLocalizations &texts)
@@ -56,8 +86,8 @@ QString inputCardLabel(const FormInputProps &input, const AppLocalizations &text
 }
 
 QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &input,
-                       const AppLocalizations &texts, bool locked, InputCardActions actions,
-                       InputCardEditors &editors)
+                       const QString &numberPreview, const AppLocalizations &texts, bool locked,
+                       InputCardActions actions, InputCardEditors &editors)
 {
     editors = InputCardEditors{};
     editors.widgetId = widget.id;
@@ -74,40 +104,30 @@ QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &inpu
     layout->addWidget(editors.label);
 
     if (input.isCalculated()) {
-        editors.calculated = new QLabel(input.editableValue);
+        editors.calculated = makeReadOnlyValue(input, input.editableValue);
         editors.calculated->setObjectName(QStringLiteral("calculatedValue"));
-        editors.calculated->setFont(valueFont(input.inputTextStyle, editors.calculated->font()));
-        editors.calculated->setAlignment(valueAlignment(input.inputTextStyle.align) |
-                                         Qt::AlignVCenter);
-        editors.calculated->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                                    Qt::TextSelectableByKeyboard);
         editors.calculated->setToolTip(texts.calculated() + QStringLiteral(": ") + input.formula);
         editors.calculated->setAccessibleName(label + QStringLiteral(", ") + texts.calculated());
-        editors.calculated->setStyleSheet(
-            QStringLiteral("QLabel { border: 1px solid %1; border-radius: %2px; "
-                           "padding: 2px 8px; background: %3; color: %4; }")
-                .arg(palette::css(palette::cardBorder))
-                .arg(metrics::fieldRadius)
-                .arg(palette::css(palette::disabledField),
-                     palette::css(QColor::fromRgba(input.inputTextStyle.color))));
-        // As tall as a one-line text field beside it.
-        editors.calculated->setMinimumHeight(editors.calculated->fontMetrics().lineSpacing() +
-                                             2 * metrics::spacingMedium + 2);
         layout->addWidget(editors.calculated);
-        auto *note = new QLabel(texts.calculated() + QStringLiteral(" = ") + input.formula);
-        note->setObjectName(QStringLiteral("calculatedNote"));
-        note->setWordWrap(true);
-        QFont font = note->font();
-        font.setPixelSize(metrics::smallFontPx);
-        note->setFont(font);
-        note->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::secondaryText)));
-        layout->addWidget(note);
+        layout->addWidget(makeSmallNote(texts.calculated() + QStringLiteral(" = ") + input.formula,
+                                        QStringLiteral("calculatedNote")));
         editors.formulaError = makeNote(QString(), QStringLiteral("formulaError"));
         editors.formulaError->setStyleSheet(
             QStringLiteral("color: %1;").arg(palette::css(palette::errorText)));
         layout->addWidget(editors.formulaError);
         editors.fitWarning = makeFitWarning(texts);
         layout->addWidget(editors.fitWarning);
+        return card;
+    }
+
+    if (!input.numbering.isEmpty()) {
+        // The number is taken at Submit; until then the card shows the one it will be.
+        auto *value = makeReadOnlyValue(input, texts.nextNumber(numberPreview));
+        value->setObjectName(QStringLiteral("numberedValue"));
+        value->setAccessibleName(label + QStringLiteral(", ") + texts.numbering());
+        layout->addWidget(value);
+        layout->addWidget(makeSmallNote(texts.numbering() + QStringLiteral(": ") + input.numbering,
+                                        QStringLiteral("numberingNote")));
         return card;
     }
 

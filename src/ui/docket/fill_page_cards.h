@@ -43,10 +43,11 @@ struct InputCardActions
 
 // The card of one input: its label (marked when required), then a text field or a date/time
 // field, and for number inputs the new-line button; a calculated input shows its result
-// read-only instead. `editors` receives the parts the page updates later.
+// read-only instead, and a numbered input `numberPreview`, the number it will get. `editors`
+// receives the parts the page updates later.
 QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &input,
-                       const AppLocalizations &texts, bool locked, InputCardActions actions,
-                       InputCardEditors &editors);
+                       const QString &numberPreview, const AppLocalizations &texts, bool locked,
+                       InputCardActions actions, InputCardEditors &editors);
 
 // Shows `input`'s value and the lock state in a card built by buildInputCard.
 void updateInputCard(const InputCardEditors &editors, const FormInputProps &input, bool locked);

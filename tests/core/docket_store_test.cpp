@@ -1,0 +1,187 @@
+// Completed dockets stored as a whole, and docket numbers that are never handed out twice and
+// leave no gap.
+
+#include "core/docket/completed_dockets.h"
+#include "core/docket/docket_numbers.h"
+#include "core/docket/docket_store.h"
+#include "support/temp_dir.h"
+
+#include <QDirIterator>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace quillbox;
+
+namespace {
+
+FormModel2 numberedDocket(const QString &pattern = QStringLiteral("INV-{0000}"))
+{
+    FormModel2 docket;
+    docket.name = QStringLiteral("Invoice");
+    FormWidgetModel number = FormWidgetModel::textWidget(QStringLiteral("7"), 50, 50);
+    number.type = FormWidgetType::input;
+    number.text.reset();
+    number.input = FormInputProps{};
+    number.input->inputName = QStringLiteral("invoice_no");
+    number.input->numbering = pattern;
+    docket.widgets.push_back(number);
+    return docket;
+}
+
+// Stands in for the renderer: the "PNG" holds the number the docket got.
+CompletedDocketFiles filesOf(const FormModel2 &docket, bool withPdf)
+{
+    const QByteArray number = docket.widgets.front().input->editableValue.toUtf8();
+    return {"png " + number, withPdf ? std::optional<QByteArray>("pdf " + number) : std::nullopt};
+}
+
+Result<StoredDocket> store(const StorageLayout &layout, const QString &name,
+                           ExistingDocket existing = ExistingDocket::refuse, bool withPdf = false)
+{
+    return storeCompletedDocket(layout, numberedDocket(), name, existing,
+                                [&](const FormModel2 &docket) -> Result<CompletedDocketFiles> {
+                                    return filesOf(docket, withPdf);
+                                });
+}
+
+// Every file under the folder, relative to it; staging folders would show here.
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next().mid(folder.size() + 1));
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+TEST(DocketNumbersTest, PatternsPadTheCounterAndRefuseWhatIsNoPattern)
+{
+    const struct
+    {
+        const char *pattern;
+        qint64 counter;
+        const char *expected; // nullptr: refused
+    } cases[] = {
+        {"INV-{0000}", 43, "INV-0043"},
+        {"INV-{0000}", 12345, "INV-12345"},
+        {"{0}", 7, "7"},
+        {"Q{000}/2026", 5, "Q005/2026"},
+        {"INV-", 1, nullptr},
+        {"INV-{00}{00}", 1, nullptr},
+        {"INV-{0a0}", 1, nullptr},
+        {"INV-{}", 1, nullptr},
+        {"INV-}0{", 1, nullptr},
+        {"{0000000000000}", 1, nullptr},
+    };
+    for (const auto &c : cases) {
+        const Result<NumberingPattern> pattern = parseNumberingPattern(QString(c.pattern));
+        EXPECT_EQ(pattern.ok(), c.expected != nullptr) << c.pattern;
+        if (pattern && c.expected)
+            EXPECT_EQ(formatDocketNumber(*pattern, c.counter), QString(c.expected)) << c.pattern;
+    }
+}
+
+TEST(DocketStoreTest, StoresTheWholeDocketWithTheNextNumber)
+{
+    TempDir documents;
+    const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());
+    const DocketCounters counters(layout.quillboxDir);
+    const CounterKey key{QStringLiteral("Invoice"), QStringLiteral("invoice_no")};
+    ASSERT_TRUE(counters.setNext(key, 42).ok());
+
+    const Result<StoredDocket> first = store(layout, QStringLiteral("Job 1"),
+                                             ExistingDocket::refuse, true);
+    ASSERT_TRUE(first.ok()) << first.error().toStdString();
+    EXPECT_EQ(first->docket.widgets.front().input->editableValue, QStringLiteral("INV-0042"));
+    EXPECT_EQ(filesUnder(layout.completeFormsDir),
+              (QStringList{QStringLiteral("Job 1.png"), QStringLiteral("pdf/Job 1.pdf")}));
+    EXPECT_EQ(documents.read("quillbox/completeforms/Job 1.png"), QByteArray("png INV-0042"));
+    EXPECT_EQ(documents.read("quillbox/completeforms/pdf/Job 1.pdf"), QByteArray("pdf INV-0042"));
+    EXPECT_EQ(*counters.peekNext(key), 43);
+
+    // A name that is taken is refused unless replacing was asked for, and takes no number.
+    EXPECT_FALSE(store(layout, QStringLiteral("Job 1")).ok());
+    EXPECT_EQ(*counters.peekNext(key), 43);
+    // The replacing docket has no PDF: the old one belonged to the docket it replaced.
+    ASSERT_TRUE(store(layout, QStringLiteral("Job 1"), ExistingDocket::replace).ok());
+    EXPECT_EQ(filesUnder(layout.completeFormsDir), QStringList{QStringLiteral("Job 1.png")});
+    EXPECT_EQ(documents.read("quillbox/completeforms/Job 1.png"), QByteArray("png INV-0043"));
+    // Nothing but the docket and the counters is left in the documents tree.
+    EXPECT_EQ(filesUnder(layout.quillboxDir),
+              (QStringList{QStringLiteral("completeforms/Job 1.png"),
+                           QStringLiteral("numbers.json")}));
+}
+
+TEST(DocketStoreTest, AFailureLeavesNoFileAndTakesNoNumber)
+{
+    TempDir documents;
+    const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());
+    const DocketCounters counters(layout.quillboxDir);
+    const CounterKey key{QStringLiteral("Invoice"), QStringLiteral("invoice_no")};
+
+    const Result<StoredDocket> failed = storeCompletedDocket(
+        layout, numberedDocket(), QStringLiteral("Job"), ExistingDocket::refuse,
+        [](const FormModel2 &) -> Result<CompletedDocketFiles> { return fail("no paint"); });
+    EXPECT_FALSE(failed.ok());
+    EXPECT_EQ(*counters.peekNext(key), 1);
+
+    // The target folder cannot take the docket: the number is given back.
+    documents.write("quillbox/completeforms/Job.png/blocker", "a folder where the image goes");
+    EXPECT_FALSE(store(layout, QStringLiteral("Job"), ExistingDocket::replace).ok());
+    EXPECT_EQ(*counters.peekNext(key), 1);
+    EXPECT_EQ(filesUnder(layout.completeFormsDir), QStringList{QStringLiteral("Job.png/blocker")});
+
+    for (const char *name : {"../escape", "a/b", "", " "})
+        EXPECT_FALSE(store(layout, QString(name)).ok()) << name;
+    EXPECT_FALSE(documents.exists("quillbox/escape.png"));
+
+    // A bad pattern or a damaged counter file is an error, never a number made up.
+    EXPECT_FALSE(storeCompletedDocket(layout, numberedDocket(QStringLiteral("INV")),
+                                      QStringLiteral("Bad"), ExistingDocket::refuse,
+                                      [](const FormModel2 &d) -> Result<CompletedDocketFiles> {
+                                          return filesOf(d, false);
+                                      })
+                     .ok());
+    documents.write("quillbox/numbers.json", R"({"Invoice": {"invoice_no": "7"}})");
+    EXPECT_FALSE(store(layout, QStringLiteral("Job 2")).ok());
+    EXPECT_FALSE(counters.peekNext(key).ok());
+}
+
+TEST(DocketStoreTest, FourProcessesSubmittingAtOnceGetDistinctNumbersWithoutAGap)
+{
+    TempDir documents;
+    const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());
+    constexpr int processes = 4;
+    constexpr int each = 10;
+    std::vector<pid_t> children;
+    for (int p = 0; p < processes; ++p) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            bool ok = true;
+            for (int i = 0; i < each; ++i)
+                ok = store(layout, QStringLiteral("p%1-%2").arg(p).arg(i)).ok() && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::set<QByteArray> numbers;
+    for (const QString &file : filesUnder(layout.completeFormsDir))
+        numbers.insert(documents.read("quillbox/completeforms/" + file));
+    std::set<QByteArray> expected;
+    for (int n = 1; n <= processes * each; ++n)
+        expected.insert("png INV-" + QByteArray::number(n).rightJustified(4, '0'));
+    EXPECT_EQ(numbers, expected);
+}
