@@ -8,7 +8,8 @@ QString CliArgs::option(const QString &name, const QString &fallback) const
     return found == options.end() || found->isEmpty() ? fallback : found->last();
 }
 
-Result<CliArgs> parseCliArgs(const QStringList &arguments, const QSet<QString> &valueOptions)
+Result<CliArgs> parseCliArgs(const QStringList &arguments, const QSet<QString> &valueOptions,
+                             const QSet<QString> &flagOptions)
 {
     CliArgs parsed;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -23,6 +24,10 @@ Result<CliArgs> parseCliArgs(const QStringList &arguments, const QSet<QString> &
                 name = argument.left(equals);
                 value = argument.mid(equals + 1);
                 hasValue = true;
+            }
+            if (flagOptions.contains(name) && !hasValue) {
+                parsed.options[name].append(QString());
+                continue;
             }
             if (!valueOptions.contains(name))
                 return fail(QStringLiteral("unknown option ") + name);

@@ -21,8 +21,10 @@ struct CliArgs
     bool has(const QString &name) const { return options.contains(name); }
 };
 
-// Fails on an option that is not in `valueOptions` or lacks its value. A lone "-" is a
-// positional (standard input).
-Result<CliArgs> parseCliArgs(const QStringList &arguments, const QSet<QString> &valueOptions);
+// Fails on an option that is not in `valueOptions` or lacks its value, or is a flag given a
+// value. A flag is recorded with an empty value (see has()). A lone "-" is a positional
+// (standard input).
+Result<CliArgs> parseCliArgs(const QStringList &arguments, const QSet<QString> &valueOptions,
+                             const QSet<QString> &flagOptions = {});
 
 } // namespace quillbox::cli

@@ -3,6 +3,7 @@
 #include "cli/exchange_commands.h"
 #include "cli/locale_commands.h"
 #include "cli/render_commands.h"
+#include "cli/submit_command.h"
 #include "cli/template_commands.h"
 
 namespace quillbox::cli {
@@ -116,6 +117,22 @@ std::span<const CliCommand> cliCommands()
          .minPositional = 1,
          .maxPositional = 1,
          .run = runRenderTemplate},
+        {.name = "submit",
+         .synopsis = "TEMPLATE --documents DIR [--value NAME=TEXT]... "
+                     "[--signature WIDGET_ID=PNG]... [--name NAME] [--pdf] [--overwrite] "
+                     "[--locale LOCALE]",
+         .summary = "Submit a docket of the template TEMPLATE of DIR/quillbox (or of the template "
+                    "JSON file TEMPLATE) as the Submit button does: defaults, values, the "
+                    "required inputs' check, formulas and the next numbers, then the PNG in the "
+                    "completed dockets, with its PDF when --pdf is given or the application "
+                    "keeps PDFs. Prints the docket's name. An existing docket is replaced only "
+                    "with --overwrite.",
+         .valueOptions = {"--documents", "--value", "--signature", "--name", "--locale"},
+         .requiredOptions = {"--documents"},
+         .minPositional = 1,
+         .maxPositional = 1,
+         .run = runSubmit,
+         .flagOptions = {"--pdf", "--overwrite"}},
     };
     return commands;
 }

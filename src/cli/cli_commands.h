@@ -20,6 +20,7 @@ struct CliCommand
     int minPositional;
     int maxPositional;
     int (*run)(const CliArgs &args);
+    QSet<QString> flagOptions = {}; // options without a value
 };
 
 std::span<const CliCommand> cliCommands();

@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
         return usageExitCode;
     }
 
-    const auto parsed = parseCliArgs(arguments.mid(1), command->valueOptions);
+    const auto parsed = parseCliArgs(arguments.mid(1), command->valueOptions, command->flagOptions);
     if (!parsed)
         return usageError(*command, parsed.error());
     if (parsed->help) {

@@ -1,32 +1,9 @@
 // Runs the real quillbox-cli binary, as scripts and outside checks do.
 
+#include "support/cli_run.h"
 #include "support/temp_dir.h"
 
-#include <QProcess>
-
 #include <gtest/gtest.h>
-
-namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun runCli(const QStringList &arguments, const QByteArray &input = {})
-{
-    QProcess process;
-    process.start(QStringLiteral(QUILLBOX_CLI_PATH), arguments);
-    EXPECT_TRUE(process.waitForStarted());
-    process.write(input);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-} // namespace
 
 TEST(CliTest, FormatPrintsTheCanonicalTextFromFileOrStandardInput)
 {

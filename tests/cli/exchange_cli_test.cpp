@@ -1,26 +1,15 @@
 // The exchange commands of the real quillbox-cli binary: messages, streams and exit codes.
 
+#include "support/cli_run.h"
 #include "support/temp_dir.h"
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliOutcome
+CliRun cli(const QStringList &arguments)
 {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliOutcome cli(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(QUILLBOX_CLI_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return runCli(arguments);
 }
 
 class ExchangeCliTest : public testing::Test
@@ -48,13 +37,13 @@ protected:
 TEST_F(ExchangeCliTest, TemplateTravelsThroughExportAndImport)
 {
     const QString out = from.filePath("Invoice");
-    const CliOutcome exported =
+    const CliRun exported =
         cli({"export-template", "Invoice", "--documents", from.path(), "--out", "  " + out + " "});
     EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
     EXPECT_EQ(exported.out, "Exported: " + out.toUtf8() + ".zip\n");
     EXPECT_TRUE(exported.err.isEmpty());
 
-    const CliOutcome imported = cli({"import-template", out + ".zip", "--documents", to.path()});
+    const CliRun imported = cli({"import-template", out + ".zip", "--documents", to.path()});
     EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
     EXPECT_EQ(imported.out, "Imported template into \"Invoice\".\n");
     EXPECT_EQ(to.read("quillbox/templates/Invoice/logo.png"), "logo");
@@ -63,12 +52,11 @@ TEST_F(ExchangeCliTest, TemplateTravelsThroughExportAndImport)
 TEST_F(ExchangeCliTest, DraftTravelsThroughExportAndImport)
 {
     const QString out = from.filePath("Renamed.ZIP");
-    const CliOutcome exported =
-        cli({"export-draft", "D", "--documents", from.path(), "--out", out});
+    const CliRun exported = cli({"export-draft", "D", "--documents", from.path(), "--out", out});
     EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
     EXPECT_EQ(exported.out, "Exported: " + out.toUtf8() + "\n");
 
-    const CliOutcome imported = cli({"import-draft", out, "--documents", to.path()});
+    const CliRun imported = cli({"import-draft", out, "--documents", to.path()});
     EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
     EXPECT_EQ(imported.out, "Imported draft docket into \"D\".\n");
     EXPECT_EQ(to.read("quillbox/inuseforms/D/logo.png"), "logo");
@@ -95,7 +83,7 @@ TEST_F(ExchangeCliTest, FailuresPrintTheMessageOnStandardErrorAndExitWithOne)
          "Export failed."},
     };
     for (const auto &[arguments, message] : cases) {
-        const CliOutcome run = cli(arguments);
+        const CliRun run = cli(arguments);
         EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
         EXPECT_EQ(run.err, message + '\n');
         EXPECT_TRUE(run.out.isEmpty());
@@ -117,13 +105,13 @@ TEST_F(ExchangeCliTest, ImportMergesIntoOrdinaryFoldersButNeverIntoABuiltInTempl
     to.write("quillbox/templates/Invoice/Invoice.json", "older");
     to.write("quillbox/templates/Invoice/notes.txt", "stays");
 
-    const CliOutcome merged =
+    const CliRun merged =
         cli({"import-template", from.filePath("invoice.zip"), "--documents", to.path()});
     EXPECT_EQ(merged.out, "Imported template into \"Invoice\".\n");
     EXPECT_EQ(to.read("quillbox/templates/Invoice/notes.txt"), "stays");
     EXPECT_EQ(to.read("quillbox/templates/Invoice/logo.png"), "logo");
 
-    const CliOutcome builtIn =
+    const CliRun builtIn =
         cli({"import-template", from.filePath("builtin.zip"), "--documents", to.path()});
     EXPECT_EQ(builtIn.exitCode, 0) << builtIn.err.toStdString();
     EXPECT_EQ(builtIn.out, "Imported template into \"zInvoice 2\".\n");
@@ -134,8 +122,8 @@ TEST_F(ExchangeCliTest, ImportMergesIntoOrdinaryFoldersButNeverIntoABuiltInTempl
 TEST_F(ExchangeCliTest, ExportNamesTheFilesItLeavesOut)
 {
     from.write("quillbox/templates/Invoice/shot 10:30.png", "refused by import");
-    const CliOutcome exported = cli({"export-template", "Invoice", "--documents", from.path(),
-                                     "--out", from.filePath("i.zip")});
+    const CliRun exported = cli({"export-template", "Invoice", "--documents", from.path(), "--out",
+                                 from.filePath("i.zip")});
     EXPECT_EQ(exported.exitCode, 0);
     EXPECT_EQ(exported.out, "Exported: " + from.filePath("i.zip").toUtf8() +
                                 "\nLeft out (names that cannot be imported): shot 10:30.png\n");

@@ -97,8 +97,8 @@ TEST(DocketStoreTest, StoresTheWholeDocketWithTheNextNumber)
     const CounterKey key{QStringLiteral("Invoice"), QStringLiteral("invoice_no")};
     ASSERT_TRUE(counters.setNext(key, 42).ok());
 
-    const Result<StoredDocket> first = store(layout, QStringLiteral("Job 1"),
-                                             ExistingDocket::refuse, true);
+    const Result<StoredDocket> first =
+        store(layout, QStringLiteral("Job 1"), ExistingDocket::refuse, true);
     ASSERT_TRUE(first.ok()) << first.error().toStdString();
     EXPECT_EQ(first->docket.widgets.front().input->editableValue, QStringLiteral("INV-0042"));
     EXPECT_EQ(filesUnder(layout.completeFormsDir),
@@ -115,9 +115,9 @@ TEST(DocketStoreTest, StoresTheWholeDocketWithTheNextNumber)
     EXPECT_EQ(filesUnder(layout.completeFormsDir), QStringList{QStringLiteral("Job 1.png")});
     EXPECT_EQ(documents.read("quillbox/completeforms/Job 1.png"), QByteArray("png INV-0043"));
     // Nothing but the docket and the counters is left in the documents tree.
-    EXPECT_EQ(filesUnder(layout.quillboxDir),
-              (QStringList{QStringLiteral("completeforms/Job 1.png"),
-                           QStringLiteral("numbers.json")}));
+    EXPECT_EQ(
+        filesUnder(layout.quillboxDir),
+        (QStringList{QStringLiteral("completeforms/Job 1.png"), QStringLiteral("numbers.json")}));
 }
 
 TEST(DocketStoreTest, AFailureLeavesNoFileAndTakesNoNumber)

@@ -3,6 +3,7 @@
 
 #include "core/docket/recovery.h"
 #include "support/app_test.h"
+#include "support/builtin_ids.h"
 #include "ui/docket/docket_list_pages.h"
 #include "ui/docket/fill_docket_page.h"
 #include "ui/docket/input_editors.h"
@@ -17,9 +18,6 @@
 using namespace quillbox;
 
 namespace {
-
-const QString receiptNumberId = QStringLiteral("w_1718841782597664");
-const QString signatureId = QStringLiteral("w_1718841796271664");
 
 class DocketRecoveryPageTest : public AppTest
 {
@@ -41,7 +39,7 @@ protected:
     {
         QTest::qWait(1);
         auto *field = current()
-                          ->findChild<QWidget *>("inputCard_" + receiptNumberId)
+                          ->findChild<QWidget *>("inputCard_" + receiptIds::phone)
                           ->findChild<InputTextField *>();
         QTest::keyClicks(field, text);
         ASSERT_TRUE(
@@ -60,7 +58,8 @@ protected:
         for (int x = 25; x <= 200; x += 5)
             send(QEvent::MouseMove, {double(x), 70 + x / 10.0}, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, {200, 80}, Qt::NoButton);
-        click(current()->findChild<QWidget *>("signatureCard_" + signatureId), "saveLockButton");
+        click(current()->findChild<QWidget *>("signatureCard_" + receiptIds::signature),
+              "saveLockButton");
     }
 
     // What a crash leaves: the copy without a running owner. The page is closed the way a
@@ -106,9 +105,9 @@ TEST_F(DocketRecoveryPageTest, ADocketLeftByACrashIsOfferedAndComesBackAsItWas)
                        "Recover it as you left it, or discard it?");
 
     auto *fill = page<FillDocketPage>();
-    EXPECT_EQ(fill->model().findWidget(receiptNumberId)->input->editableValue, "R-0042");
+    EXPECT_EQ(fill->model().findWidget(receiptIds::phone)->input->editableValue, "R-0042");
     EXPECT_TRUE(fill->inputsLocked());
-    EXPECT_TRUE(fill->signaturePngs().contains(signatureId));
+    EXPECT_TRUE(fill->signaturePngs().contains(receiptIds::signature));
     EXPECT_FALSE(fill->findChild<SignaturePad *>()->isEmpty()) << "so Submit finds it signed";
     // The page keeps its own copy now; the old one is gone.
     EXPECT_EQ(copies().size(), 1);

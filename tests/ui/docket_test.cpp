@@ -3,6 +3,7 @@
 
 #include "core/docket/docket_model.h"
 #include "support/app_test.h"
+#include "support/builtin_ids.h"
 #include "ui/completed/completed_dockets_page.h"
 #include "ui/completed/completed_list_view.h"
 #include "ui/completed/image_viewer.h"
@@ -36,13 +37,6 @@ using namespace quillbox;
 namespace {
 
 const QString receipt = QStringLiteral("zReceipt");
-const QString receiptNumberId = QStringLiteral("w_1718841782597664");
-const QString dateId = QStringLiteral("w_1718841783049596");
-const QString timeId = QStringLiteral("w_1718841783509447");
-const QString paidById = QStringLiteral("w_1718841783977217");
-const QString receivedFromId = QStringLiteral("w_1718841784452906");
-const QString quantityId = QStringLiteral("w_1718841788543502");
-const QString signatureId = QStringLiteral("w_1718841796271664");
 
 class DocketTest : public AppTest
 {
@@ -99,30 +93,32 @@ TEST_F(DocketTest, FillSignAndSubmitStoresTheExactImageAndReturnsHome)
 {
     FillDocketPage *fill = startReceipt();
     ASSERT_NE(fill, nullptr);
-    EXPECT_EQ(value(dateId), QDate::currentDate().toString("yyyy-MM-dd"));
-    EXPECT_EQ(value(paidById), "Cash") << "custom default filled in";
+    EXPECT_EQ(value(receiptIds::date), QDate::currentDate().toString("yyyy-MM-dd"));
+    EXPECT_EQ(value(receiptIds::paidBy), "Cash") << "custom default filled in";
     saveScreenshot(app.get(), "fill_page_receipt");
 
-    QTest::keyClicks(field(receiptNumberId), "R-0042");
-    EXPECT_EQ(value(receiptNumberId), "R-0042");
-    QTest::keyClicks(field(receivedFromId), "Jane Doe"); // required
+    QTest::keyClicks(field(receiptIds::phone), "R-0042");
+    EXPECT_EQ(value(receiptIds::phone), "R-0042");
+    QTest::keyClicks(field(receiptIds::receivedFrom), "Jane Doe"); // required
 
     // Submitting before Save/Lock is refused (the template has its own Save Signature).
     click(fill, "saveFormButton");
     EXPECT_EQ(snack(), "Please Save/Lock the signature(s) before submitting.");
 
-    click(current()->findChild<QWidget *>("signatureCard_" + signatureId), "saveLockButton");
+    click(current()->findChild<QWidget *>("signatureCard_" + receiptIds::signature),
+          "saveLockButton");
     EXPECT_EQ(snack(), "No signature detected.");
     sign(pad());
-    click(current()->findChild<QWidget *>("signatureCard_" + signatureId), "saveLockButton");
+    click(current()->findChild<QWidget *>("signatureCard_" + receiptIds::signature),
+          "saveLockButton");
     EXPECT_EQ(snack(), "Signature saved/locked.");
     EXPECT_TRUE(fill->inputsLocked());
-    EXPECT_FALSE(field(receiptNumberId)->isEnabled()) << "signed dockets cannot change";
+    EXPECT_FALSE(field(receiptIds::phone)->isEnabled()) << "signed dockets cannot change";
     EXPECT_NE(current()->findChild<QLabel *>("lockedLabel"), nullptr);
     current()
         ->findChild<QScrollArea *>("fillScroll")
-        ->ensureWidgetVisible(current()->findChild<QWidget *>("signatureCard_" + signatureId), 0,
-                              200);
+        ->ensureWidgetVisible(
+            current()->findChild<QWidget *>("signatureCard_" + receiptIds::signature), 0, 200);
     saveScreenshot(app.get(), "fill_page_signed");
 
     whenDialogShows([](QDialog *dialog) {
@@ -152,7 +148,7 @@ TEST_F(DocketTest, NumberInputsKeepDigitsPointsAndLineBreaks)
         const char *value;
     };
     const Edit edits[] = {{"12a.5", "12.5"}, {".", "12.5"}, {"\n3.", "12.5\n3."}};
-    InputTextField *quantity = field(quantityId);
+    InputTextField *quantity = field(receiptIds::quantity);
     for (const Edit &edit : edits) {
         for (const QChar c : QString::fromUtf8(edit.typed)) {
             if (c == '\n')
@@ -160,14 +156,14 @@ TEST_F(DocketTest, NumberInputsKeepDigitsPointsAndLineBreaks)
             else
                 QTest::keyClicks(quantity, QString(c));
         }
-        EXPECT_EQ(value(quantityId).toStdString(), edit.value) << edit.typed;
+        EXPECT_EQ(value(receiptIds::quantity).toStdString(), edit.value) << edit.typed;
     }
     // The new-line button adds lines up to ten.
     for (int press = 0; press < 12; ++press) {
-        click(card(quantityId), "insertNewLineButton");
+        click(card(receiptIds::quantity), "insertNewLineButton");
         QTest::qWait(1);
     }
-    EXPECT_EQ(value(quantityId).count('\n'), 9);
+    EXPECT_EQ(value(receiptIds::quantity).count('\n'), 9);
 }
 
 TEST_F(DocketTest, DateAndTimePickersWriteTheirFormats)
@@ -178,14 +174,14 @@ TEST_F(DocketTest, DateAndTimePickersWriteTheirFormats)
         pressButton(dialog, "okButton");
     });
     current()->findChild<PickerField *>("dateField")->openPicker();
-    EXPECT_EQ(value(dateId), "2031-03-09");
+    EXPECT_EQ(value(receiptIds::date), "2031-03-09");
     QTest::qWait(1);
     whenDialogShows([](QDialog *dialog) {
         dialog->findChild<QTimeEdit *>("timePicker")->setTime(QTime(7, 5));
         pressButton(dialog, "okButton");
     });
     current()->findChild<PickerField *>("timeField")->openPicker();
-    EXPECT_EQ(value(timeId), "07:05");
+    EXPECT_EQ(value(receiptIds::time), "07:05");
     EXPECT_EQ(parseTimeValue("24:00", QTime(1, 2)), QTime(1, 2));
     EXPECT_EQ(parseTimeValue("7:5", QTime(1, 2)), QTime(7, 5));
 }
@@ -193,7 +189,7 @@ TEST_F(DocketTest, DateAndTimePickersWriteTheirFormats)
 TEST_F(DocketTest, DraftsRefuseUnsafeNamesAndReopenWithoutSignatures)
 {
     FillDocketPage *fill = startReceipt();
-    QTest::keyClicks(field(receiptNumberId), "R-7");
+    QTest::keyClicks(field(receiptIds::phone), "R-7");
     sign(pad());
 
     QStringList refusals;
@@ -245,7 +241,7 @@ TEST_F(DocketTest, DraftsRefuseUnsafeNamesAndReopenWithoutSignatures)
     fill = page<FillDocketPage>();
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->title(), "Job 7");
-    EXPECT_EQ(value(receiptNumberId), "R-7");
+    EXPECT_EQ(value(receiptIds::phone), "R-7");
     EXPECT_TRUE(pad()->isEmpty()) << "signatures are never kept in drafts";
     EXPECT_FALSE(fill->inputsLocked());
 }
@@ -310,7 +306,7 @@ TEST_F(DocketTest, CompletedDocketsAreListedRenamedAndDeleted)
 TEST_F(DocketTest, PreviewsShowThePageCentredAndScrollable)
 {
     startReceipt();
-    QTest::keyClicks(field(receiptNumberId), "R-0042");
+    QTest::keyClicks(field(receiptIds::phone), "R-0042");
     QTest::mouseClick(app->appBar()->findChild<QToolButton *>("previewActionButton"),
                       Qt::LeftButton);
     auto *preview = page<DocketPreviewPage>();

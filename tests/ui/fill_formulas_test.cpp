@@ -5,6 +5,7 @@
 #include "core/docket/docket_model.h"
 #include "render/page_renderer.h"
 #include "support/app_test.h"
+#include "support/builtin_ids.h"
 #include "ui/docket/fill_docket_page.h"
 #include "ui/docket/input_editors.h"
 
@@ -17,17 +18,6 @@ using namespace quillbox;
 
 namespace {
 
-// zInvoice's inputs by name.
-const QString customerId = QStringLiteral("w_1718841664230684");
-const QString quantity1Id = QStringLiteral("w_1718841670556634");
-const QString price1Id = QStringLiteral("w_1718841671135270");
-const QString amount1Id = QStringLiteral("w_1718841671721825");
-const QString quantity2Id = QStringLiteral("w_1718841673529004");
-const QString price2Id = QStringLiteral("w_1718841674147235");
-const QString amount2Id = QStringLiteral("w_1718841674773385");
-const QString subtotalId = QStringLiteral("w_1718841686952192");
-const QString notesId = QStringLiteral("w_1718841686451824");
-
 void setInput(FormModel2 &model, const QString &id,
               const std::function<void(FormInputProps &)> &set)
 {
@@ -39,11 +29,11 @@ void setInput(FormModel2 &model, const QString &id,
 // Two line amounts and their subtotal, whatever the built-in holds.
 void useLineFormulas(FormModel2 &model)
 {
-    setInput(model, amount1Id,
+    setInput(model, invoiceIds::amount1,
              [](auto &input) { input.formula = "item_1_quantity * item_1_unit_price"; });
-    setInput(model, amount2Id,
+    setInput(model, invoiceIds::amount2,
              [](auto &input) { input.formula = "item_2_quantity * item_2_unit_price"; });
-    setInput(model, subtotalId,
+    setInput(model, invoiceIds::subtotal,
              [](auto &input) { input.formula = "sum(item_1_amount, item_2_amount)"; });
 }
 
@@ -92,33 +82,36 @@ TEST_F(FillFormulasTest, ResultsFollowTypingInTheLocaleFormatAndReachThePage)
     ASSERT_TRUE(settings->setLocale({"de", "", "DE"}).ok());
     openInvoice(useLineFormulas);
     // A calculated card has no field to type in; it shows its result read-only.
-    EXPECT_EQ(field(amount1Id), nullptr);
-    ASSERT_NE(label(amount1Id, "calculatedValue"), nullptr);
-    EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "€0,00");
+    EXPECT_EQ(field(invoiceIds::amount1), nullptr);
+    ASSERT_NE(label(invoiceIds::amount1, "calculatedValue"), nullptr);
+    EXPECT_EQ(label(invoiceIds::subtotal, "calculatedValue")->text(), "€0,00");
 
-    type(quantity1Id, "3");
-    type(price1Id, "19,99");
-    EXPECT_EQ(label(amount1Id, "calculatedValue")->text(), "€59,97");
-    EXPECT_EQ(value(amount1Id), "59,97");
-    type(quantity2Id, "1000");
-    type(price2Id, "0.1");
-    EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "€159,97");
-    field(price2Id)->clear();
-    type(price2Id, "1.015");
-    EXPECT_EQ(label(amount2Id, "calculatedValue")->text(), "€1.015,00");
-    EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "€1.074,97");
+    type(invoiceIds::quantity1, "3");
+    type(invoiceIds::price1, "19,99");
+    EXPECT_EQ(label(invoiceIds::amount1, "calculatedValue")->text(), "€59,97");
+    EXPECT_EQ(value(invoiceIds::amount1), "59,97");
+    type(invoiceIds::quantity2, "1000");
+    type(invoiceIds::price2, "0.1");
+    EXPECT_EQ(label(invoiceIds::subtotal, "calculatedValue")->text(), "€159,97");
+    field(invoiceIds::price2)->clear();
+    type(invoiceIds::price2, "1.015");
+    EXPECT_EQ(label(invoiceIds::amount2, "calculatedValue")->text(), "€1.015,00");
+    EXPECT_EQ(label(invoiceIds::subtotal, "calculatedValue")->text(), "€1.074,97");
 
-    current()->findChild<QScrollArea *>("fillScroll")->ensureWidgetVisible(card(amount2Id));
+    current()
+        ->findChild<QScrollArea *>("fillScroll")
+        ->ensureWidgetVisible(card(invoiceIds::amount2));
     saveScreenshot(app.get(), "fill_calculated_de");
 
     // What the preview, the PNG and the PDF draw.
     AppLocale locale{"de", "", "DE"};
-    EXPECT_EQ(shownInputValue(*fill()->model().findWidget(subtotalId), locale), "€1.074,97");
+    EXPECT_EQ(shownInputValue(*fill()->model().findWidget(invoiceIds::subtotal), locale),
+              "€1.074,97");
 
     // Clearing the docket computes again from the emptied inputs.
     click(current(), "clearFormButton");
-    EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "€0,00");
-    EXPECT_EQ(value(amount1Id), "0,00");
+    EXPECT_EQ(label(invoiceIds::subtotal, "calculatedValue")->text(), "€0,00");
+    EXPECT_EQ(value(invoiceIds::amount1), "0,00");
 }
 
 TEST_F(FillFormulasTest, TheBuiltInInvoiceAddsUpThreeLinesWithTaxInGerman)
@@ -160,19 +153,22 @@ TEST_F(FillFormulasTest, AnInputAtFaultIsNamedAndSubmitRefuses)
     openInvoice([](FormModel2 &model) {
         useLineFormulas(model);
         // A text input in a sum: the result waits for a number.
-        setInput(model, amount2Id, [](auto &input) { input.formula = "item_2_quantity * notes"; });
+        setInput(model, invoiceIds::amount2,
+                 [](auto &input) { input.formula = "item_2_quantity * notes"; });
     });
-    QLabel *error = label(subtotalId, "formulaError");
+    QLabel *error = label(invoiceIds::subtotal, "formulaError");
     ASSERT_NE(error, nullptr);
     EXPECT_TRUE(error->isHidden());
 
-    type(notesId, "soon");
-    EXPECT_FALSE(label(amount2Id, "formulaError")->isHidden());
-    EXPECT_EQ(label(amount2Id, "formulaError")->text(), "⚠ “Notes” is not a number.");
+    type(invoiceIds::notes, "soon");
+    EXPECT_FALSE(label(invoiceIds::amount2, "formulaError")->isHidden());
+    EXPECT_EQ(label(invoiceIds::amount2, "formulaError")->text(), "⚠ “Notes” is not a number.");
     // The typed input at fault is named down the chain.
     EXPECT_EQ(error->text(), "⚠ “Notes” is not a number.");
-    EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "");
-    current()->findChild<QScrollArea *>("fillScroll")->ensureWidgetVisible(card(subtotalId));
+    EXPECT_EQ(label(invoiceIds::subtotal, "calculatedValue")->text(), "");
+    current()
+        ->findChild<QScrollArea *>("fillScroll")
+        ->ensureWidgetVisible(card(invoiceIds::subtotal));
     saveScreenshot(app.get(), "fill_formula_error");
 
     bool asked = false;
@@ -187,26 +183,26 @@ TEST_F(FillFormulasTest, AnInputAtFaultIsNamedAndSubmitRefuses)
         "Correct the calculated inputs before submitting: Amount 2, Subtotal, Tax, Total Due");
     cancelDialogAnswers();
 
-    field(notesId)->clear();
+    field(invoiceIds::notes)->clear();
     EXPECT_TRUE(error->isHidden());
-    EXPECT_EQ(label(subtotalId, "calculatedValue")->text(), "$0.00");
+    EXPECT_EQ(label(invoiceIds::subtotal, "calculatedValue")->text(), "$0.00");
 }
 
 TEST_F(FillFormulasTest, AnEmptyRequiredInputIsMarkedListedAndFocused)
 {
     openInvoice([](FormModel2 &model) {
-        setInput(model, customerId, [](auto &input) { input.required = true; });
-        setInput(model, notesId, [](auto &input) { input.required = true; });
+        setInput(model, invoiceIds::customer, [](auto &input) { input.required = true; });
+        setInput(model, invoiceIds::notes, [](auto &input) { input.required = true; });
     });
-    QLabel *mark = card(customerId)->findChild<QLabel *>("fieldLabel");
+    QLabel *mark = card(invoiceIds::customer)->findChild<QLabel *>("fieldLabel");
     EXPECT_EQ(mark->text(), "Customer Name *");
     EXPECT_EQ(mark->toolTip(), "Required");
     EXPECT_EQ(mark->accessibleName(), "Customer Name, Required");
-    EXPECT_EQ(card(quantity1Id)->findChild<QLabel *>("fieldLabel")->text(), "Qty 1");
+    EXPECT_EQ(card(invoiceIds::quantity1)->findChild<QLabel *>("fieldLabel")->text(), "Qty 1");
 
     app->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
-    type(notesId, "   ");
+    type(invoiceIds::notes, "   ");
     bool asked = false;
     whenDialogShows([&](QDialog *dialog) {
         asked = true;
@@ -215,11 +211,11 @@ TEST_F(FillFormulasTest, AnEmptyRequiredInputIsMarkedListedAndFocused)
     click(current(), "saveFormButton");
     EXPECT_FALSE(asked);
     EXPECT_EQ(snack(), "Fill in the required inputs before submitting: Customer Name, Notes");
-    EXPECT_EQ(QApplication::focusWidget(), field(customerId));
+    EXPECT_EQ(QApplication::focusWidget(), field(invoiceIds::customer));
     cancelDialogAnswers();
 
-    type(customerId, "Acme");
-    type(notesId, "x");
+    type(invoiceIds::customer, "Acme");
+    type(invoiceIds::notes, "x");
     whenDialogShows([&](QDialog *dialog) {
         asked = true;
         dialog->reject();

@@ -5,6 +5,7 @@
 #include "render/page_capture.h"
 #include "render/page_renderer.h"
 #include "support/app_test.h"
+#include "support/builtin_ids.h"
 #include "ui/docket/fill_docket_page.h"
 #include "ui/docket/input_editors.h"
 #include "ui/docket/signature_pad.h"
@@ -28,14 +29,6 @@
 using namespace quillbox;
 
 namespace {
-
-const QString receiptNumberId = QStringLiteral("w_1718841782597664");
-const QString paidById = QStringLiteral("w_1718841783977217");
-const QString quantityId = QStringLiteral("w_1718841788543502");
-const QString notesId = QStringLiteral("w_1718841795629676");
-const QString signatureId = QStringLiteral("w_1718841796271664");
-const QString invoiceNumberId = QStringLiteral("w_1718841661931429");
-const QString billingAddressId = QStringLiteral("w_1718841665205819");
 
 class FillPageTest : public AppTest
 {
@@ -96,7 +89,8 @@ protected:
 
     void saveLock()
     {
-        click(current()->findChild<QWidget *>("signatureCard_" + signatureId), "saveLockButton");
+        click(current()->findChild<QWidget *>("signatureCard_" + receiptIds::signature),
+              "saveLockButton");
     }
 
     // Presses Submit; the name dialog gets `name`, or is cancelled when it is empty.
@@ -160,16 +154,17 @@ QRect storedBox(const FormModel2 &model, const QString &widgetId)
 TEST_F(FillPageTest, ATemplateWithoutSignaturesSubmitsWithoutLockingAnything)
 {
     openFill("zInvoice");
-    QTest::keyClicks(field(invoiceNumberId), "INV-9");
-    field(billingAddressId)->setPlainText("12 Dock Road\nHarbour Side\nPortsmouth PO1 3AX");
+    QTest::keyClicks(field(invoiceIds::poNumber), "PO-9");
+    field(invoiceIds::billingAddress)
+        ->setPlainText("12 Dock Road\nHarbour Side\nPortsmouth PO1 3AX");
     current()
         ->findChild<QScrollArea *>("fillScroll")
-        ->ensureWidgetVisible(field(billingAddressId), 0, 120);
+        ->ensureWidgetVisible(field(invoiceIds::billingAddress), 0, 120);
     saveScreenshot(app.get(), "fill_page_invoice_address");
     submitAs({});
     EXPECT_EQ(snack(), QString()) << "no signature message for a template without signatures";
     EXPECT_FALSE(fill()->inputsLocked());
-    EXPECT_TRUE(field(invoiceNumberId)->isEnabled());
+    EXPECT_TRUE(field(invoiceIds::poNumber)->isEnabled());
 
     submitAs("Invoice 9");
     ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
@@ -190,7 +185,7 @@ TEST_F(FillPageTest, AStoppedSubmissionLeavesThePageAsItWas)
     submitAs({});
     EXPECT_FALSE(fill()->inputsLocked()) << "cancelled name dialog";
     EXPECT_TRUE(fill()->signaturePngs().isEmpty());
-    EXPECT_TRUE(field(receiptNumberId)->isEnabled());
+    EXPECT_TRUE(field(receiptIds::phone)->isEnabled());
 
     // Overwrite refused, with Enter: the safe answer is the default.
     ASSERT_TRUE(QDir().mkpath(storage.completeFormsDir));
@@ -258,13 +253,13 @@ TEST_F(FillPageTest, SubmitRendersOffTheInterfaceThreadAndNamesAPageTooLargeToSt
 TEST_F(FillPageTest, ACardWarnsWhileItsValueWillNotFitThePage)
 {
     openFill("zInvoice");
-    QWidget *card = current()->findChild<QWidget *>("inputCard_" + billingAddressId);
+    QWidget *card = current()->findChild<QWidget *>("inputCard_" + invoiceIds::billingAddress);
     ASSERT_NE(card, nullptr);
     auto *warning = card->findChild<QLabel *>("fitWarning");
     ASSERT_NE(warning, nullptr);
     EXPECT_FALSE(warning->isVisibleTo(card));
 
-    InputTextField *address = field(billingAddressId);
+    InputTextField *address = field(invoiceIds::billingAddress);
     address->setFocus();
     QTest::keyClicks(address, "12 Dock Road");
     EXPECT_FALSE(warning->isVisibleTo(card)) << "one line fits";
@@ -272,18 +267,18 @@ TEST_F(FillPageTest, ACardWarnsWhileItsValueWillNotFitThePage)
     QTest::keyClicks(address, "Harbour Side");
     QTest::keyClick(address, Qt::Key_Return);
     QTest::keyClicks(address, "Portsmouth PO1 3AX");
-    ASSERT_EQ(value(billingAddressId), "12 Dock Road\nHarbour Side\nPortsmouth PO1 3AX");
+    ASSERT_EQ(value(invoiceIds::billingAddress), "12 Dock Road\nHarbour Side\nPortsmouth PO1 3AX");
     EXPECT_TRUE(warning->isVisibleTo(card)) << "three lines do not fit";
-    EXPECT_EQ(current()->findChild<QWidget *>("inputCard_" + billingAddressId), card)
+    EXPECT_EQ(current()->findChild<QWidget *>("inputCard_" + invoiceIds::billingAddress), card)
         << "the card is updated in place";
-    EXPECT_EQ(field(billingAddressId), address);
+    EXPECT_EQ(field(invoiceIds::billingAddress), address);
     current()->findChild<QScrollArea *>("fillScroll")->ensureWidgetVisible(address, 0, 160);
     saveScreenshot(app.get(), "fill_page_address_warning");
 
     // Shortened by typing: the warning goes as the text does.
     for (int i = 0; i < int(QStringLiteral("\nPortsmouth PO1 3AX").size()); ++i)
         QTest::keyClick(address, Qt::Key_Backspace);
-    EXPECT_EQ(value(billingAddressId), "12 Dock Road\nHarbour Side");
+    EXPECT_EQ(value(invoiceIds::billingAddress), "12 Dock Road\nHarbour Side");
     EXPECT_FALSE(warning->isVisibleTo(card));
     EXPECT_EQ(QApplication::focusWidget(), address) << "typing kept the focus";
 
@@ -333,7 +328,7 @@ TEST_F(FillPageTest, AnImageThatCannotBeDrawnIsAskedAboutBeforeSubmitting)
     EXPECT_TRUE(message.contains("broken.png")) << message.toStdString();
     ASSERT_NE(fill(), nullptr) << "Cancel stays on the page";
     EXPECT_FALSE(fill()->inputsLocked());
-    EXPECT_TRUE(field(invoiceNumberId)->isEnabled());
+    EXPECT_TRUE(field(invoiceIds::poNumber)->isEnabled());
     EXPECT_FALSE(QFileInfo::exists(storage.completeFormsDir + "/pictured.png"));
     EXPECT_TRUE(QDir(storage.completeFormsDir).entryList(QDir::Files).isEmpty());
 
@@ -362,10 +357,13 @@ TEST_F(FillPageTest, AnImageThatCannotBeDrawnIsAskedAboutBeforeSubmitting)
 TEST_F(FillPageTest, TheStoredImageShowsTypedValuesAndSavedSignatures)
 {
     openFill("zReceipt");
-    QTest::keyClicks(field(receiptNumberId), "R-0042");
+    QTest::keyClicks(field(receiptIds::phone), "R-0042");
     sign();
     saveLock();
-    const FormModel2 model = fill()->model();
+    // The number is shown before Submit and taken by it.
+    EXPECT_EQ(current()->findChild<QLabel *>("numberedValue")->text(), "R-0001 (next)");
+    FormModel2 model = fill()->model();
+    model.findWidget(receiptIds::receiptNumber)->input->editableValue = "R-0001";
     const SignaturePngs signatures = fill()->signaturePngs();
     ASSERT_EQ(signatures.size(), 1);
     submitAs("probe");
@@ -383,24 +381,24 @@ TEST_F(FillPageTest, TheStoredImageShowsTypedValuesAndSavedSignatures)
         << "the stored image is the docket's own render";
 
     FormModel2 untyped = model;
-    untyped.findWidget(receiptNumberId)->input->editableValue.clear();
+    untyped.findWidget(receiptIds::phone)->input->editableValue.clear();
     const QRect typed = differingRect(stored, render(untyped, signatures));
     EXPECT_FALSE(typed.isEmpty()) << "the typed value reaches the pixels";
-    EXPECT_TRUE(storedBox(model, receiptNumberId).contains(typed));
+    EXPECT_TRUE(storedBox(model, receiptIds::phone).contains(typed));
 
     const QRect signature = differingRect(stored, render(model, {}));
     EXPECT_FALSE(signature.isEmpty()) << "the saved signature reaches the pixels";
-    EXPECT_TRUE(storedBox(model, signatureId).contains(signature))
+    EXPECT_TRUE(storedBox(model, receiptIds::signature).contains(signature))
         << qPrintable(QDebug::toString(signature)) << " "
-        << qPrintable(QDebug::toString(storedBox(model, signatureId)));
+        << qPrintable(QDebug::toString(storedBox(model, receiptIds::signature)));
 }
 
 TEST_F(FillPageTest, ClearingUnlocksRestoresDefaultsAndCanBeUndone)
 {
     openFill("zReceipt");
-    QTest::keyClicks(field(receiptNumberId), "R-1");
-    field(paidById)->selectAll();
-    QTest::keyClicks(field(paidById), "Card");
+    QTest::keyClicks(field(receiptIds::phone), "R-1");
+    field(receiptIds::paidBy)->selectAll();
+    QTest::keyClicks(field(receiptIds::paidBy), "Card");
     sign();
     saveLock();
     ASSERT_TRUE(fill()->inputsLocked());
@@ -418,25 +416,25 @@ TEST_F(FillPageTest, ClearingUnlocksRestoresDefaultsAndCanBeUndone)
         SCOPED_TRACE(clearing.button);
         click(current(), clearing.button);
         EXPECT_EQ(snack(), clearing.message);
-        EXPECT_EQ(value(receiptNumberId), clearing.receiptAfter);
-        EXPECT_EQ(value(paidById), clearing.paidByAfter) << "a custom default comes back";
-        EXPECT_EQ(field(paidById)->toPlainText(), clearing.paidByAfter);
+        EXPECT_EQ(value(receiptIds::phone), clearing.receiptAfter);
+        EXPECT_EQ(value(receiptIds::paidBy), clearing.paidByAfter) << "a custom default comes back";
+        EXPECT_EQ(field(receiptIds::paidBy)->toPlainText(), clearing.paidByAfter);
         EXPECT_FALSE(fill()->inputsLocked());
         EXPECT_TRUE(pad()->isEmpty());
-        EXPECT_TRUE(field(receiptNumberId)->isEnabled());
+        EXPECT_TRUE(field(receiptIds::phone)->isEnabled());
         EXPECT_FALSE(current()->findChild<QLabel *>("lockedLabel")->isVisible());
 
         QPushButton *undo = SnackBar::of(app.get())->actionButton();
         ASSERT_NE(undo, nullptr);
         EXPECT_EQ(undo->text(), "Undo");
         QTest::mouseClick(undo, Qt::LeftButton);
-        EXPECT_EQ(value(receiptNumberId), "R-1");
-        EXPECT_EQ(value(paidById), "Card");
-        EXPECT_EQ(field(receiptNumberId)->toPlainText(), "R-1");
+        EXPECT_EQ(value(receiptIds::phone), "R-1");
+        EXPECT_EQ(value(receiptIds::paidBy), "Card");
+        EXPECT_EQ(field(receiptIds::phone)->toPlainText(), "R-1");
         EXPECT_TRUE(fill()->inputsLocked());
-        EXPECT_TRUE(fill()->signaturePngs().contains(signatureId));
+        EXPECT_TRUE(fill()->signaturePngs().contains(receiptIds::signature));
         EXPECT_FALSE(pad()->isEmpty());
-        EXPECT_FALSE(field(receiptNumberId)->isEnabled());
+        EXPECT_FALSE(field(receiptIds::phone)->isEnabled());
         EXPECT_TRUE(current()->findChild<QLabel *>("lockedLabel")->isVisible());
         EXPECT_EQ(snack(), QString());
     }
@@ -457,12 +455,12 @@ TEST_F(FillPageTest, TheLockCoversDateTimeAndNewLine)
         states << (current()->findChild<PickerField *>("dateField")->isEnabled() ? "date" : "-")
                << (current()->findChild<PickerField *>("timeField")->isEnabled() ? "time" : "-")
                << (current()
-                           ->findChild<QWidget *>("inputCard_" + quantityId)
+                           ->findChild<QWidget *>("inputCard_" + receiptIds::quantity)
                            ->findChild<QToolButton *>("insertNewLineButton")
                            ->isEnabled()
                        ? "newLine"
                        : "-")
-               << (field(quantityId)->isEnabled() ? "text" : "-");
+               << (field(receiptIds::quantity)->isEnabled() ? "text" : "-");
         return states.join(' ');
     };
     EXPECT_EQ(editable(), "date time newLine text");
@@ -473,7 +471,8 @@ TEST_F(FillPageTest, TheLockCoversDateTimeAndNewLine)
     current()->findChild<PickerField *>("dateField")->openPicker();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a locked date opens no picker";
     EXPECT_EQ(current()->findChild<PickerField *>("dateField")->value(), date);
-    click(current()->findChild<QWidget *>("signatureCard_" + signatureId), "clearPadButton");
+    click(current()->findChild<QWidget *>("signatureCard_" + receiptIds::signature),
+          "clearPadButton");
     EXPECT_EQ(editable(), "date time newLine text");
 }
 
@@ -481,39 +480,40 @@ TEST_F(FillPageTest, NumberInputsKeepTypingAfterANewLineAndSayWhatTheyDrop)
 {
     openFill("zReceipt");
     EXPECT_EQ(app->windowTitle(), "zReceipt[*] \u2014 Quillbox") << "the title names the docket";
-    InputTextField *quantity = field(quantityId);
-    QWidget *card = current()->findChild<QWidget *>("inputCard_" + quantityId);
+    InputTextField *quantity = field(receiptIds::quantity);
+    QWidget *card = current()->findChild<QWidget *>("inputCard_" + receiptIds::quantity);
     auto *hint = card->findChild<QLabel *>("numberInputHint");
     ASSERT_NE(hint, nullptr);
-    const QString before = value(quantityId);
+    const QString before = value(receiptIds::quantity);
     quantity->setFocus();
     quantity->moveCursor(QTextCursor::End);
     QTest::keyClicks(QApplication::focusWidget(), "5");
     click(card, "insertNewLineButton");
     // Typed where the keyboard is, as a user's next key would be.
     QTest::keyClicks(QApplication::focusWidget(), "6");
-    EXPECT_EQ(value(quantityId), before + "5\n6");
+    EXPECT_EQ(value(receiptIds::quantity), before + "5\n6");
     // The same from the keyboard: the button pressed with Space hands the focus back.
     auto *newLine = card->findChild<QToolButton *>("insertNewLineButton");
     newLine->setFocus(Qt::TabFocusReason);
     QTest::keyClick(newLine, Qt::Key_Space);
     QTest::keyClicks(QApplication::focusWidget(), "7");
-    EXPECT_EQ(value(quantityId), before + "5\n6\n7");
-    quantity = field(quantityId);
+    EXPECT_EQ(value(receiptIds::quantity), before + "5\n6\n7");
+    quantity = field(receiptIds::quantity);
 
     // A decimal comma is kept as typed; a character that cannot be kept is said, not dropped
     // silently, and the hint goes at the next clean edit.
     QTest::keyClicks(quantity, ",50");
-    EXPECT_EQ(value(quantityId), before + "5\n6\n7,50");
+    EXPECT_EQ(value(receiptIds::quantity), before + "5\n6\n7,50");
     EXPECT_FALSE(hint->isVisibleTo(card));
     QTest::keyClicks(quantity, "x");
     EXPECT_TRUE(hint->isVisibleTo(card));
     QTest::keyClicks(quantity, ".");
-    EXPECT_EQ(value(quantityId), before + "5\n6\n7,50") << "a second decimal mark on a line";
+    EXPECT_EQ(value(receiptIds::quantity), before + "5\n6\n7,50")
+        << "a second decimal mark on a line";
     EXPECT_TRUE(hint->isVisibleTo(card));
     QTest::keyClicks(quantity, "1");
     EXPECT_FALSE(hint->isVisibleTo(card));
-    EXPECT_EQ(value(quantityId), before + "5\n6\n7,501");
+    EXPECT_EQ(value(receiptIds::quantity), before + "5\n6\n7,501");
 }
 
 TEST_F(FillPageTest, SnackBarsLeaveTheActionButtonsFree)
@@ -544,7 +544,7 @@ TEST_F(FillPageTest, ChangesKeepFocusCaretAndScrollPosition)
 {
     app->resize(900, 500);
     openFill("zReceipt");
-    QPointer<InputTextField> notes = field(notesId);
+    QPointer<InputTextField> notes = field(receiptIds::notes);
     current()->findChild<QScrollArea *>("fillScroll")->ensureWidgetVisible(notes, 0, 0);
     notes->setFocus();
     QTest::keyClicks(notes, "abc");
@@ -558,7 +558,8 @@ TEST_F(FillPageTest, ChangesKeepFocusCaretAndScrollPosition)
     });
     current()->findChild<PickerField *>("dateField")->openPicker();
     notes->setFocus(); // the closed picker hands the focus back to what opened it
-    click(current()->findChild<QWidget *>("inputCard_" + quantityId), "insertNewLineButton");
+    click(current()->findChild<QWidget *>("inputCard_" + receiptIds::quantity),
+          "insertNewLineButton");
     notes->setFocus();
     EXPECT_EQ(current()->findChild<PickerField *>("dateField")->value(), "2031-03-09");
     ASSERT_FALSE(notes.isNull()) << "cards are updated, not rebuilt";
@@ -575,7 +576,7 @@ TEST_F(FillPageTest, ChangesKeepFocusCaretAndScrollPosition)
     ASSERT_FALSE(notes.isNull());
     EXPECT_EQ(app->focusWidget(), notes.data()) << "the window's focus stayed on the field";
     QTest::keyClicks(notes, "d");
-    EXPECT_EQ(value(notesId), "abcd");
+    EXPECT_EQ(value(receiptIds::notes), "abcd");
     EXPECT_EQ(scrollBar()->value(), scrolled);
 
     sign();

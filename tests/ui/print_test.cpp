@@ -147,7 +147,6 @@ TEST_F(PrintTest, SubmittingKeepsAPdfOnlyWhenTheSettingIsOn)
 
     FillDocketPage *fill = startDocket("zInvoice");
     typeInto(fill, "Customer Name", "Acme");
-    typeInto(fill, "Invoice No.", "INV-0077");
     submitAs(fill, "On");
     ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
     EXPECT_TRUE(QFileInfo::exists(completed("On.png")));
@@ -155,7 +154,8 @@ TEST_F(PrintTest, SubmittingKeepsAPdfOnlyWhenTheSettingIsOn)
     const QString info = popplerOutput("pdfinfo", {pdf});
     EXPECT_EQ(infoField(info, "Pages"), "1");
     EXPECT_EQ(infoField(info, "Title"), "On");
-    EXPECT_TRUE(popplerOutput("pdftotext", {pdf, "-"}).contains("INV-0077"));
+    // The second invoice has the second number, in the PDF as text.
+    EXPECT_TRUE(popplerOutput("pdftotext", {pdf, "-"}).contains("INV-0002"));
     ASSERT_EQ(platform.shared.size(), 2);
     ASSERT_EQ(platform.shared[1].first.size(), 2);
     EXPECT_EQ(platform.shared[1].first[1].mimeType, "application/pdf");
@@ -197,7 +197,7 @@ TEST_F(PrintTest, PrintingFitsOneSheetToThePaperCentred)
 {
     // A landscape docket from its preview, and a stored image from the completed viewer.
     FillDocketPage *fill = startDocket("zOrder");
-    typeInto(fill, "Order No.", "PO-31");
+    typeInto(fill, "Supplier Name", "PO-31");
     clickBarButton("previewActionButton");
     ASSERT_NE(page<DocketPreviewPage>(), nullptr);
     saveScreenshot(app.get(), "docket_preview_print");

@@ -37,7 +37,9 @@ Result<nlohmann::json> readCounters(const QString &path)
         return fail(path + QStringLiteral(" is too large to be the docket numbers"));
     const QByteArray bytes = file.read(maxCounterFileBytes + 1);
     const nlohmann::json table = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    const auto broken = [&] { return fail(path + QStringLiteral(" is damaged: docket numbers cannot be read")); };
+    const auto broken = [&] {
+        return fail(path + QStringLiteral(" is damaged: docket numbers cannot be read"));
+    };
     if (!table.is_object())
         return broken();
     for (const auto &[templateName, inputs] : table.items()) {
@@ -99,8 +101,7 @@ Result<NumberingPattern> parseNumberingPattern(const QString &pattern)
 QString formatDocketNumber(const NumberingPattern &pattern, qint64 counter)
 {
     return pattern.prefix +
-           QStringLiteral("%1").arg(counter, pattern.digits, 10, QLatin1Char('0')) +
-           pattern.suffix;
+           QStringLiteral("%1").arg(counter, pattern.digits, 10, QLatin1Char('0')) + pattern.suffix;
 }
 
 CounterKey counterKeyOf(const FormModel2 &model, const FormWidgetModel &widget)

@@ -432,7 +432,11 @@ std::optional<QString> FillDocketPage::draftNameForImages() const
 
 void FillDocketPage::openPreview()
 {
-    context().pages->push(new DocketPreviewPage(context(), m_displayName, m_model, m_signaturePngs,
+    // The preview shows the docket as it would be submitted now: with its next numbers.
+    FormModel2 shown = m_model;
+    if (hasNumberedInputs(shown))
+        (void)previewDocketNumbers(shown, DocketCounters(context().storage.quillboxDir));
+    context().pages->push(new DocketPreviewPage(context(), m_displayName, shown, m_signaturePngs,
                                                 draftNameForImages()));
 }
 
