@@ -568,6 +568,16 @@
         <extracomment>Placeholder of the numbering pattern field; the braces hold the docket number, padded to as many digits as zeros.</extracomment>
         <translation>รูปแบบ เช่น INV-{0000}</translation>
     </message>
+    <message id="nextNumberField">
+        <source>Next number</source>
+        <extracomment>Label of the field in the input editor that sets the number the next submitted docket gets.</extracomment>
+        <translation>หมายเลขถัดไป</translation>
+    </message>
+    <message id="numberingPatternInvalid">
+        <source>Put the number in braces as zeros, one to twelve of them: INV-{0000}.</source>
+        <extracomment>Shown under the numbering pattern in the input editor when the pattern has no group of zeros in braces.</extracomment>
+        <translation>ใส่หมายเลขเป็นเลขศูนย์ในวงเล็บปีกกา หนึ่งถึงสิบสองตัว: INV-{0000}</translation>
+    </message>
     <message id="required">
         <source>Required</source>
         <extracomment>Check box in the input editor, and the tooltip of the mark on a required input's card.</extracomment>

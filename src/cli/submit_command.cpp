@@ -50,8 +50,8 @@ QStringList missingParts(const FormModel2 &docket, const SignatureFiles &signatu
             widget.input->numbering.isEmpty() && widget.input->editableValue.trimmed().isEmpty())
             missing.append(QStringLiteral("required input %1 is empty").arg(inputTitle(widget)));
         if (widget.type == FormWidgetType::signature && !signatures.contains(widget.id))
-            missing.append(QStringLiteral("signature %1 is empty: give --signature %1=PNG")
-                               .arg(widget.id));
+            missing.append(
+                QStringLiteral("signature %1 is empty: give --signature %1=PNG").arg(widget.id));
     }
     return missing;
 }
@@ -91,10 +91,9 @@ int runSubmit(const CliArgs &args)
         return reportError(computed.error());
 
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const QString name =
-        args.has(QStringLiteral("--name"))
-            ? sanitizeDocketName(args.option("--name"), now)
-            : timestampedName(QStringLiteral("docket_"), now);
+    const QString name = args.has(QStringLiteral("--name"))
+                             ? sanitizeDocketName(args.option("--name"), now)
+                             : timestampedName(QStringLiteral("docket_"), now);
     RenderOptions options;
     options.locale = locale;
     options.signatures = decodeSignatures(*signatures, docket);
@@ -104,12 +103,10 @@ int runSubmit(const CliArgs &args)
         // A page that silently lacks a picture is not a success.
         if (const QStringList problems = checker.problems(); !problems.isEmpty())
             return Result<CompletedDocketFiles>(fail(problems.join(QStringLiteral("; "))));
-        return paintCompletedDocket(layout, numbered, options, checker.imageCache(), withPdf,
-                                    name);
+        return paintCompletedDocket(layout, numbered, options, checker.imageCache(), withPdf, name);
     };
-    const ExistingDocket existing = args.has(QStringLiteral("--overwrite"))
-                                        ? ExistingDocket::replace
-                                        : ExistingDocket::refuse;
+    const ExistingDocket existing =
+        args.has(QStringLiteral("--overwrite")) ? ExistingDocket::replace : ExistingDocket::refuse;
     const Result<StoredDocket> stored =
         storeCompletedDocket(layout, std::move(docket), name, existing, paint);
     if (!stored)

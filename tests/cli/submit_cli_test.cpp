@@ -29,8 +29,7 @@ protected:
 
     CliRun submit(const QStringList &more) const
     {
-        return submitRun(QStringList{"submit", "zInvoice", "--documents", documents.path()} +
-                         more);
+        return submitRun(QStringList{"submit", "zInvoice", "--documents", documents.path()} + more);
     }
 
     QStringList completed() const
@@ -64,9 +63,8 @@ TEST_F(SubmitCliTest, StoresTheDocketAsRenderDrawsItWithTheNextNumber)
 
     // The stored page is the one render draws with the number the docket got.
     const QString invoice = documents.filePath("quillbox/templates/zInvoice/zInvoice.json");
-    const CliRun rendered = runCli(QStringList{"render", invoice, "--documents",
-                                               documents.path(), "--out", "-", "--value",
-                                               "invoice_number=INV-0002"} +
+    const CliRun rendered = runCli(QStringList{"render", invoice, "--documents", documents.path(),
+                                               "--out", "-", "--value", "invoice_number=INV-0002"} +
                                    values);
     ASSERT_EQ(rendered.exitCode, 0) << rendered.err.toStdString();
     EXPECT_TRUE(rendered.out == documents.read("quillbox/completeforms/Job_2.png"));
@@ -98,8 +96,8 @@ TEST_F(SubmitCliTest, RefusesWithoutWritingOrTakingANumber)
 
 TEST_F(SubmitCliTest, ATemplateWithSignaturesNeedsThemAll)
 {
-    const CliRun unsigned_ = submitRun({"submit", "zReceipt", "--documents", documents.path(),
-                                        "--value", "received_from=ACME"});
+    const CliRun unsigned_ = submitRun(
+        {"submit", "zReceipt", "--documents", documents.path(), "--value", "received_from=ACME"});
     EXPECT_EQ(unsigned_.exitCode, 1);
     EXPECT_TRUE(unsigned_.err.contains("error: signature ")) << unsigned_.err.toStdString();
     EXPECT_TRUE(completed().isEmpty());

@@ -15,9 +15,9 @@ struct CliRun
     QByteArray err;
 };
 
-inline CliRun runCli(const QStringList &arguments, const QByteArray &input = {},
-                     const QProcessEnvironment &environment =
-                         QProcessEnvironment::systemEnvironment())
+inline CliRun
+runCli(const QStringList &arguments, const QByteArray &input = {},
+       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);

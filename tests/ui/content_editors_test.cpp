@@ -1,6 +1,7 @@
 // The four content editors driven like a user drives them: typing, clicking swatches and
 // toggles, choosing in drop-downs, picking a file through the platform's dialog.
 
+#include "core/docket/docket_numbers.h"
 #include "core/locale/app_locale.h"
 #include "support/app_test.h"
 #include "ui/designer/content_editors.h"
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSlider>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -646,6 +648,31 @@ TEST_F(FormulaEditorTest, CalculatedNumberingAndRequiredAreSavedAsOneUndoStep)
     EXPECT_EQ(widget("input").input->formula, "");
     EXPECT_FALSE(widget("input").input->required);
     EXPECT_EQ(widget("input").input->numbering, "INV-{0000}");
+}
+
+TEST_F(FormulaEditorTest, NumberingChecksItsPatternAndSetsTheNextNumber)
+{
+    useTwoInputs();
+    const CounterKey key{"Invoice A", widget("input").input->inputName};
+    edit("input", [](QDialog *dialog) {
+        auto *pattern = child<QLineEdit>(dialog, "numberingField");
+        auto *check = child<QLabel>(dialog, "numberingCheck");
+        auto *save = child<QPushButton>(dialog, "saveButton");
+        EXPECT_FALSE(child<QSpinBox>(dialog, "nextNumberField")->isVisibleTo(dialog));
+        QTest::keyClicks(pattern, "INV-{0a}");
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_TRUE(check->text().contains("INV-{0000}")) << check->text().toStdString();
+        pattern->clear();
+        QTest::keyClicks(pattern, "INV-{0000}");
+        EXPECT_TRUE(save->isEnabled());
+        EXPECT_EQ(check->text(), "INV-0001 (next)");
+        auto *next = child<QSpinBox>(dialog, "nextNumberField");
+        next->selectAll();
+        QTest::keyClicks(next, "42");
+        EXPECT_EQ(check->text(), "INV-0042 (next)");
+    });
+    EXPECT_EQ(widget("input").input->numbering, "INV-{0000}");
+    EXPECT_EQ(*DocketCounters(storage.quillboxDir).peekNext(key), 42);
 }
 
 } // namespace

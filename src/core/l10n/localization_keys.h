@@ -237,6 +237,8 @@
     X(noTemplatesYet, "noTemplatesYet")                                                            \
     X(numbering, "numbering")                                                                      \
     X(numberingPattern, "numberingPattern")                                                        \
+    X(nextNumberField, "nextNumberField")                                                          \
+    X(numberingPatternInvalid, "numberingPatternInvalid")                                          \
     X(numeric, "numeric")                                                                          \
     X(ok, "ok")                                                                                    \
     X(opacity, "opacity")                                                                          \

@@ -5,6 +5,7 @@
 #include "ui/designer/content_editors.h"
 #include "ui/designer/editor_controls.h"
 #include "ui/designer/formula_field.h"
+#include "ui/designer/numbering_field.h"
 #include "ui/shell/app_context.h"
 #include "ui/shell/palette.h"
 
@@ -224,12 +225,13 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
 
     auto *formula = new FormulaField(env.document->model(), widgetId, texts);
     dialog.add(formula);
-    dialog.setSaveAllowed(formula->usable());
-    QObject::connect(formula, &FormulaField::usableChanged, &dialog,
-                     [&dialog](bool usable) { dialog.setSaveAllowed(usable); });
-    QLineEdit *numberingField = lineField(input.numbering, "numberingField");
-    numberingField->setPlaceholderText(texts.numberingPattern());
-    dialog.add(labelled(texts.numbering(), numberingField));
+    auto *numbering = new NumberingField(env.document->model(), widgetId, env.storage(), texts);
+    dialog.add(numbering);
+    // Save waits for a formula and a numbering pattern that can be used.
+    const auto allowSave = [&] { dialog.setSaveAllowed(formula->usable() && numbering->usable()); };
+    allowSave();
+    QObject::connect(formula, &FormulaField::usableChanged, &dialog, allowSave);
+    QObject::connect(numbering, &NumberingField::usableChanged, &dialog, allowSave);
     auto *required = new QCheckBox(texts.required());
     required->setObjectName(QStringLiteral("requiredCheck"));
     required->setChecked(input.required);
@@ -273,7 +275,7 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     editedInput.currencyMode = currency.mode();
     editedInput.currencyCode = currency.code();
     editedInput.formula = formula->formula();
-    editedInput.numbering = numberingField->text().trimmed();
+    editedInput.numbering = numbering->pattern();
     editedInput.required = required->isChecked();
     FormTextProps &valueText = editedInput.inputTextStyle;
     valueText.align = valueAlign->value();
@@ -292,6 +294,8 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     editedCaption.fontSize = captionSize->value();
     editedCaption.color = captionColour->value();
     saveContent(env, widgetId, {editedCaption, {}, editedInput, {}}, *session);
+    if (const Result<void> next = numbering->saveNextNumber(); !next)
+        env.showSnack(next.error());
 }
 
 void showSignatureWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId)
