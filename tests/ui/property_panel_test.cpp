@@ -171,8 +171,8 @@ TEST_F(PropertyPanelTest, TypedTextIsLiveAndOneUndoStep)
 
 TEST_F(PropertyPanelTest, SeveralWidgetsShareTheBoxAndSlidingIsOneStep)
 {
-    openExisting(pageWith({textBox("a", 100, 40, "A"), inputBox("i", 300, 40, "qty"),
-                           textBox("c", 100, 300, "C")}));
+    openExisting(pageWith(
+        {textBox("a", 100, 40, "A"), inputBox("i", 300, 40, "qty"), textBox("c", 100, 300, "C")}));
     selection().set({"a", "i"}, QStringLiteral("a"));
     EXPECT_FALSE(sectionShown("textProperties")) << "an input has no text section";
     EXPECT_FALSE(sectionShown("inputProperties"));
@@ -215,8 +215,9 @@ TEST_F(PropertyPanelTest, FollowsTheSelectionAndEditsEachKind)
     QImage photo(80, 40, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
     ASSERT_TRUE(photo.save(picture));
-    openExisting(pageWith({textBox("a", 100, 40, "A"), inputBox("i", 300, 40, "qty"),
-                           inputBox("p", 300, 200, "price"), imageBox("m", 100, 300, "photo.png")}));
+    openExisting(
+        pageWith({textBox("a", 100, 40, "A"), inputBox("i", 300, 40, "qty"),
+                  inputBox("p", 300, 200, "price"), imageBox("m", 100, 300, "photo.png")}));
     EXPECT_TRUE(field<QLabel>("propertyPanelHint")->isVisible()) << "nothing selected";
 
     selection().select("i");
@@ -251,8 +252,8 @@ TEST_F(PropertyPanelTest, FollowsTheSelectionAndEditsEachKind)
     platform.fileAnswers.enqueue(other);
     clickOn(field<QAbstractButton>("panelChooseImage"));
     EXPECT_NE(widget("m").image->assetPath, "photo.png");
-    EXPECT_TRUE(QFileInfo::exists(QDir(storage.formTemplatesDir)
-                                      .filePath("Shop/" + widget("m").image->assetPath)));
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(storage.formTemplatesDir).filePath("Shop/" + widget("m").image->assetPath)));
     EXPECT_FALSE(thumbnail->pixmap().isNull());
     EXPECT_EQ(undo().count(), 4);
 
@@ -282,4 +283,41 @@ TEST_F(PropertyPanelTest, HiddenStaysHiddenForTheNextDesignerAndNarrowWindowsHid
     EXPECT_EQ(platform.store.boolean(ArrangeActions::propertiesPreferenceKey), true);
     app->resize(1280, 720);
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel()->isVisible(); }));
+}
+
+// Pictures for people to look at (only with QUILLBOX_SCREENSHOT_DIR): the panel on a text, an
+// input and an image in three scripts, wide and at 800 pixels.
+TEST_F(PropertyPanelTest, Screenshots)
+{
+    if (qEnvironmentVariableIsEmpty("QUILLBOX_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "pictures only when asked for";
+    const QString picture = QDir(storage.formTemplatesDir).filePath("Shop/photo.png");
+    QDir().mkpath(QFileInfo(picture).path());
+    QImage photo(160, 90, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(picture));
+    const struct
+    {
+        QString locale;
+        const char *tag;
+    } locales[] = {{QStringLiteral("English (United States)"), "en"},
+                   {QStringLiteral("اردو (پاکستان)"), "ur"},
+                   {QStringLiteral("日本語 (日本)"), "ja"}};
+    for (const auto &locale : locales) {
+        chooseLocale(locale.locale);
+        if (designer() == nullptr)
+            openExisting(pageWith({textBox("a", 100, 40, "Invoice"), inputBox("i", 300, 40, "qty"),
+                                   imageBox("m", 100, 300, "photo.png")}));
+        for (const int width : {1280, 800}) {
+            app->resize(width, 720);
+            QApplication::processEvents();
+            for (const char *id : {"a", "i", "m"}) {
+                selection().select(QLatin1String(id));
+                saveScreenshot(app.get(), QStringLiteral("panel_%1_%2_%3")
+                                              .arg(QLatin1String(id), QLatin1String(locale.tag))
+                                              .arg(width));
+            }
+        }
+        app->resize(1280, 720);
+    }
 }

@@ -18,8 +18,7 @@ bool isDateOrTime(DefaultTextMode mode)
 }
 
 CurrencyChoice::CurrencyChoice(QComboBox *combo, const AppLocalizations &texts,
-                               const AppLocale &locale, InputCurrencyMode mode,
-                               const QString &code)
+                               const AppLocale &locale, InputCurrencyMode mode, const QString &code)
     : m_combo(combo)
     , m_mode(mode)
     , m_code(code)

@@ -6,6 +6,7 @@
 #include "ui/designer/property_panel.h"
 #include "ui/shell/palette.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -62,6 +63,7 @@ DesignerWorkspace::DesignerWorkspace(DesignerEnv &env, DesignerCanvas *canvas, Q
     row->addWidget(m_drawing, 1);
     row->addWidget(m_side);
 
+    m_drawing->installEventFilter(this);
     m_zoomButton->setObjectName(QStringLiteral("zoomButton"));
     m_zoomButton->setPopupMode(QToolButton::InstantPopup);
     m_zoomButton->setFocusPolicy(Qt::NoFocus);
@@ -155,6 +157,18 @@ void DesignerWorkspace::updatePanel()
         m_propertiesShown = properties;
         emit propertiesShownChanged(properties);
     }
+}
+
+QRect DesignerWorkspace::canvasArea() const
+{
+    return m_drawing->geometry();
+}
+
+bool DesignerWorkspace::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_drawing && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        emit canvasAreaChanged();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DesignerWorkspace::resizeEvent(QResizeEvent *event)

@@ -38,14 +38,19 @@ public:
     bool propertiesShown() const { return m_propertiesShown; }
     void setPropertiesWanted(bool wanted);
     void retranslate();
+    // Where the rulers and the canvas are, in the workspace: what the side panels leave.
+    QRect canvasArea() const;
 
 signals:
+    // The rulers and the canvas moved or changed size (the window, a panel shown or hidden).
+    void canvasAreaChanged();
     // The panel came or went, by the user's choice or the window's width.
     void panelShownChanged(bool shown);
     void propertiesShownChanged(bool shown);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updatePanel();

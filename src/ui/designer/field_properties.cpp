@@ -185,8 +185,8 @@ public:
     void showValues(const FormWidgetModel &widget) override
     {
         const FormInputProps input = widget.input.value_or(FormInputProps{});
-        const QString caption = input.label.isEmpty() && widget.text ? widget.text->content
-                                                                     : input.label;
+        const QString caption =
+            input.label.isEmpty() && widget.text ? widget.text->content : input.label;
         if (m_caption->text().trimmed() != caption.trimmed())
             showText(m_caption, caption);
         if (m_name->text().trimmed() != input.inputName)
@@ -217,7 +217,8 @@ private:
     // and after changes elsewhere, unless it is being typed into.
     void showFormula(const FormWidgetModel &widget)
     {
-        if (m_formula && m_formulaId == widget.id && m_formula->isAncestorOf(QApplication::focusWidget()))
+        if (m_formula && m_formulaId == widget.id &&
+            m_formula->isAncestorOf(QApplication::focusWidget()))
             return;
         if (m_formula && m_formulaId == widget.id && widget.input &&
             m_formula->formula() == widget.input->formula && m_formula->usable())
@@ -234,8 +235,7 @@ private:
             const QString formula = m_formula->formula();
             m_panel.change(
                 QStringLiteral("input.formula"),
-                [&formula](FormWidgetModel &widget) { inputOf(widget).formula = formula; },
-                true);
+                [&formula](FormWidgetModel &widget) { inputOf(widget).formula = formula; }, true);
         });
     }
 
@@ -277,10 +277,9 @@ public:
                                   QStringLiteral("panelPenColour"), nullptr, metrics::swatchSize);
         column->addWidget(m_pen);
         connect(m_pen, &ColourPalette::valueChanged, this, [this](std::uint32_t colour) {
-            m_panel.change(QStringLiteral("signature.penColor"),
-                           [colour](FormWidgetModel &widget) {
-                               signatureOf(widget).penColor = colour;
-                           });
+            m_panel.change(QStringLiteral("signature.penColor"), [colour](FormWidgetModel &widget) {
+                signatureOf(widget).penColor = colour;
+            });
         });
     }
 

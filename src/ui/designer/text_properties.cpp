@@ -127,9 +127,9 @@ public:
                            [align](FormWidgetModel &widget) { textOf(widget).align = align; });
         });
 
-        m_colour = new ColourPalette(texts.textColour(), textPaletteColours(), opaqueBlack,
-                                     QStringLiteral("panelTextColour"), nullptr,
-                                     metrics::swatchSize);
+        m_colour =
+            new ColourPalette(texts.textColour(), textPaletteColours(), opaqueBlack,
+                              QStringLiteral("panelTextColour"), nullptr, metrics::swatchSize);
         column->addWidget(m_colour);
         connect(m_colour, &ColourPalette::valueChanged, this, [this](std::uint32_t colour) {
             m_panel.change(QStringLiteral("text.color"),
@@ -192,8 +192,8 @@ public:
         connect(m_choose, &QPushButton::clicked, this, &ImageSection::choose);
 
         column->addWidget(editorSectionLabel(texts.opacity()));
-        m_opacity = sliderRow(column, QStringLiteral("panelOpacitySlider"), opacitySteps,
-                              m_percent);
+        m_opacity =
+            sliderRow(column, QStringLiteral("panelOpacitySlider"), opacitySteps, m_percent);
         m_percent->setObjectName(QStringLiteral("panelOpacityValue"));
         connect(m_opacity, &QSlider::valueChanged, this, [this](int value) {
             const double opacity = double(value) / opacitySteps;
@@ -231,15 +231,13 @@ private:
         QImage shown;
         if (!assetPath.isEmpty() && m_panel.images()) {
             // Through the designer's cache: decoded once, within its budget, like the canvas.
-            const QString path = resolveDocketImageFile(m_panel.env().storage(), assetPath,
-                                                        std::nullopt,
-                                                        m_panel.env().document->model());
+            const QString path = resolveDocketImageFile(
+                m_panel.env().storage(), assetPath, std::nullopt, m_panel.env().document->model());
             const ImageCache::Entry entry =
                 path.isEmpty() ? ImageCache::Entry{} : m_panel.images()->image(path);
             if (entry.status == ImageCache::Status::Loaded && !entry.image.isNull()) {
                 const qreal ratio = devicePixelRatioF();
-                const QSize room =
-                    QSize(PropertyPanel::panelWidth, thumbnailHeight) * ratio;
+                const QSize room = QSize(PropertyPanel::panelWidth, thumbnailHeight) * ratio;
                 const QSize size = entry.image.size().scaled(room, Qt::KeepAspectRatio);
                 shown = m_panel.images()->shrunk(path, entry.image, entry.image.rect(),
                                                  size.expandedTo(QSize(1, 1)));
