@@ -159,7 +159,11 @@ TEST_F(PropertyPanelTest, TypedTextIsLiveAndOneUndoStep)
     typeInto(content, "Bye");
     EXPECT_EQ(undo().count(), 3);
 
-    undo().undo();
+    // Ctrl+Z in the field is the page's undo: the typing goes as one step.
+    QTest::keyClick(content, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(undo().index(), 2);
+    EXPECT_EQ(widget("a").text->content, "Hello");
+    EXPECT_EQ(content->toPlainText(), "Hello");
     undo().undo();
     EXPECT_EQ(widget("a").text->content, "Hello");
     EXPECT_FALSE(widget("a").text->bold);

@@ -130,6 +130,10 @@ std::vector<const FormWidgetModel *> PropertyPanel::widgets() const
 
 void PropertyPanel::refresh()
 {
+    // A hidden panel catches up when it shows.
+    m_stale = !isVisible();
+    if (m_stale)
+        return;
     const std::vector<const FormWidgetModel *> selected = widgets();
     const AppLocalizations texts = m_env.texts();
     m_title->setText(selected.size() > 1
@@ -203,14 +207,25 @@ void PropertyPanel::endEdit()
     m_editIndex = -1;
 }
 
+void PropertyPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
+}
+
 bool PropertyPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         endEdit();
     } else if (event->type() == QEvent::ShortcutOverride) {
-        // Arrows, Delete, Enter and plain typing belong to the field, not to the page's
-        // shortcuts for the canvas; Ctrl with a key (undo, save) still reaches the page.
         auto *key = static_cast<QKeyEvent *>(event);
+        // Undo and redo are the page's, also in a text field: the typing is a step there.
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::Key_Y))
+            return true;
+        // Arrows, Delete, Enter and plain typing belong to the field, not to the page's
+        // shortcuts for the canvas; Ctrl with a key (save, zoom) still reaches the page.
         if (!(key->modifiers() & Qt::ControlModifier))
             event->accept();
     }

@@ -52,6 +52,7 @@ public:
     void watch(QWidget *root);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -68,6 +69,8 @@ private:
     std::vector<PropertySection *> m_sections;
     // Set while the panel pushes its own change: the fields already show it.
     bool m_applying = false;
+    // Changes came while the panel was hidden.
+    bool m_stale = true;
     // The edit that a continuing change merges into.
     int m_edit = 0;
     QString m_editProperty;
