@@ -59,6 +59,15 @@ FormWidgetModel imageBox(const QString &id, double left, double top, const QStri
     return widget;
 }
 
+FormWidgetModel signatureBox(const QString &id, double left, double top)
+{
+    FormWidgetModel widget = textBox(id, left, top, QString());
+    widget.type = FormWidgetType::signature;
+    widget.text.reset();
+    widget.signature = FormSignatureProps{};
+    return widget;
+}
+
 FormModel2 pageWith(std::vector<FormWidgetModel> widgets)
 {
     FormModel2 model = FormModel2::defaultForm(QStringLiteral("Shop"));
@@ -219,9 +228,9 @@ TEST_F(PropertyPanelTest, FollowsTheSelectionAndEditsEachKind)
     QImage photo(80, 40, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
     ASSERT_TRUE(photo.save(picture));
-    openExisting(
-        pageWith({textBox("a", 100, 40, "A"), inputBox("i", 300, 40, "qty"),
-                  inputBox("p", 300, 200, "price"), imageBox("m", 100, 300, "photo.png")}));
+    openExisting(pageWith({textBox("a", 100, 40, "A"), inputBox("i", 300, 40, "qty"),
+                           inputBox("p", 300, 200, "price"), imageBox("m", 100, 300, "photo.png"),
+                           signatureBox("s", 300, 400)}));
     EXPECT_TRUE(field<QLabel>("propertyPanelHint")->isVisible()) << "nothing selected";
 
     selection().select("i");
@@ -260,6 +269,16 @@ TEST_F(PropertyPanelTest, FollowsTheSelectionAndEditsEachKind)
         QDir(storage.formTemplatesDir).filePath("Shop/" + widget("m").image->assetPath)));
     EXPECT_FALSE(thumbnail->pixmap().isNull());
     EXPECT_EQ(undo().count(), 4);
+
+    selection().select("s");
+    ASSERT_TRUE(sectionShown("signatureProperties"));
+    EXPECT_FALSE(sectionShown("imageProperties"));
+    typeInto(field<QLineEdit>("panelSignatureLabelField"), "Customer");
+    EXPECT_EQ(widget("s").signature->label, "Customer");
+    clickOn(
+        field<QWidget>("panelPenColour")->findChild<QAbstractButton *>("panelPenColour_ff2196f3"));
+    EXPECT_EQ(widget("s").signature->penColor, 0xFF2196F3);
+    EXPECT_EQ(undo().count(), 6);
 
     selection().clear();
     EXPECT_TRUE(field<QLabel>("propertyPanelHint")->isVisible());

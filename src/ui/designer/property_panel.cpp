@@ -225,8 +225,9 @@ bool PropertyPanel::eventFilter(QObject *watched, QEvent *event)
             key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::Key_Y))
             return true;
         // Arrows, Delete, Enter and plain typing belong to the field, not to the page's
-        // shortcuts for the canvas; Ctrl with a key (save, zoom) still reaches the page.
-        if (!(key->modifiers() & Qt::ControlModifier))
+        // shortcuts for the canvas; Ctrl or Alt with a key (save, zoom, align) still reaches
+        // the page.
+        if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             event->accept();
     }
     return QWidget::eventFilter(watched, event);
