@@ -340,7 +340,11 @@ TEST_F(PropertyPanelTest, Screenshots)
                                               .arg(QLatin1String(id), QLatin1String(locale.tag))
                                               .arg(width));
             }
+            selection().clear();
+            saveScreenshot(
+                app.get(),
+                QStringLiteral("panel_none_%1_%2").arg(QLatin1String(locale.tag)).arg(width));
         }
-        app->resize(1280, 720);
     }
+    app->resize(1280, 720);
 }

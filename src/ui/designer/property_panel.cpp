@@ -68,7 +68,8 @@ PropertyPanel::PropertyPanel(DesignerEnv &env, DesignerSelection &selection, Ima
     outer->addWidget(m_title);
     m_hint->setObjectName(QStringLiteral("propertyPanelHint"));
     m_hint->setWordWrap(true);
-    outer->addWidget(m_hint);
+    // Alone below the title, the hint takes the room the sections would have.
+    outer->addWidget(m_hint, 1, Qt::AlignTop);
     m_scroll->setObjectName(QStringLiteral("propertyScroll"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
