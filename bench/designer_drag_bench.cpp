@@ -13,11 +13,16 @@
 #include "render/image_cache.h"
 #include "render/page_renderer.h"
 #include "ui/designer/designer_canvas.h"
+#include "ui/designer/designer_env.h"
+#include "ui/designer/designer_selection.h"
 #include "ui/designer/placed_widget_item.h"
+#include "ui/designer/property_panel.h"
+#include "ui/shell/app_context.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -125,30 +130,50 @@ int main(int argc, char **argv)
     TemplateDocument document(model);
     QUndoStack undo;
     clock.restart();
-    DesignerCanvas canvas(layout, document, undo);
-    canvas.setSnapEnabled(false);
-    canvas.resize(1280, 720);
+    AppContext context{layout};
+    DesignerEnv env{&document, &undo, &context, nullptr, {}, nullptr};
+    QWidget window;
+    env.page = &window;
+    auto *canvas = new DesignerCanvas(layout, document, undo);
+    DesignerCanvas &view = *canvas;
+    view.setSnapEnabled(false);
+    auto *panel = new PropertyPanel(env, view.selection(), view.imageCache());
+    panel->setFixedWidth(PropertyPanel::panelWidth);
+    auto *row = new QHBoxLayout(&window);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(canvas, 1);
+    row->addWidget(panel);
+    window.resize(1280 + PropertyPanel::panelWidth, 720);
     PaintCounter counter;
-    canvas.viewport()->installEventFilter(&counter);
-    canvas.show();
+    view.viewport()->installEventFilter(&counter);
+    PaintCounter panelPaints;
+    panel->installEventFilter(&panelPaints);
+    window.show();
     if (!waitForFirstPaint(counter, 30000)) {
         std::fprintf(stderr, "error: the designer never painted\n");
         return 1;
     }
     const double designerOpen = clock.nsecsElapsed() / 1e6;
-    QWidget *viewport = canvas.viewport();
-    const int decodesBefore = canvas.imageCache()->decodeCount();
+    QWidget *viewport = view.viewport();
+    const int decodesBefore = view.imageCache()->decodeCount();
 
     // Drag a photo in the middle of the page to the right and part of the way back, one pixel
     // per move.
-    PlacedWidgetItem *item = canvas.itemFor(sizes.dragged);
+    PlacedWidgetItem *item = view.itemFor(sizes.dragged);
     if (!item) {
         std::fprintf(stderr, "error: no widget %s on the canvas\n", qPrintable(sizes.dragged));
         return 1;
     }
-    QPoint at = canvas.viewportPoint(item->pos() + QPointF(60, 40)).toPoint();
+    QPoint at = view.viewportPoint(item->pos() + QPointF(60, 40)).toPoint();
     sendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
     QApplication::processEvents();
+    // The panel now shows the photo's properties, and follows it through the drag.
+    auto *imageSection = panel->findChild<QWidget *>(QStringLiteral("imageProperties"));
+    if (!imageSection || !imageSection->isVisible()) {
+        std::fprintf(stderr, "error: the property panel does not show the dragged photo\n");
+        return 1;
+    }
+    const int panelPaintsBefore = panelPaints.paints;
 
     std::vector<double> steps;
     steps.reserve(sizes.steps);
@@ -164,10 +189,12 @@ int main(int argc, char **argv)
     }
     sendMouse(viewport, QEvent::MouseButtonRelease, at, {});
 
-    const int decodesDuringDrag = canvas.imageCache()->decodeCount() - decodesBefore;
+    const int decodesDuringDrag = view.imageCache()->decodeCount() - decodesBefore;
     std::printf("widgets: %d, steps: %d (%d repainted nothing), images decoded during the drag: "
                 "%d, undo steps: %d\n",
                 sizes.widgets, sizes.steps, stepsWithoutPaint, decodesDuringDrag, undo.count());
+    std::printf("property panel shown, repainted %d times during the drag\n",
+                panelPaints.paints - panelPaintsBefore);
     std::printf("preview open: %.1f ms, designer open: %.1f ms (%.2fx)\n", previewOpen,
                 designerOpen, designerOpen / previewOpen);
     std::printf("drag step median: %.3f ms\n", median(steps));

@@ -138,6 +138,26 @@
         <extracomment>Arrange menu toggle: moving widgets snap to other widgets and the page.</extracomment>
         <translation>Привязка к направляющим</translation>
     </message>
+    <message id="propertyPanel">
+        <source>Properties</source>
+        <extracomment>Title of the designer's property panel beside the canvas and its toggle in the arrange menu.</extracomment>
+        <translation>Свойства</translation>
+    </message>
+    <message id="propertyPanelHint">
+        <source>Select a widget to edit its properties here.</source>
+        <extracomment>Shown in the property panel while no widget is selected.</extracomment>
+        <translation>Выберите элемент, чтобы изменить здесь его свойства.</translation>
+    </message>
+    <message id="chooseImage">
+        <source>Choose…</source>
+        <extracomment>Button in the property panel of an image widget: picks the picture it shows.</extracomment>
+        <translation>Выбрать…</translation>
+    </message>
+    <message id="inputName">
+        <source>Input name</source>
+        <extracomment>Field in the property panel of an input: the name formulas and exported data use for it.</extracomment>
+        <translation>Имя поля ввода</translation>
+    </message>
     <message id="geometryPanel">
         <source>Position and size</source>
         <extracomment>Title of the geometry panel and its toggle in the arrange menu.</extracomment>

@@ -138,6 +138,26 @@
         <extracomment>Arrange menu toggle: moving widgets snap to other widgets and the page.</extracomment>
         <translation>貼齊參考線</translation>
     </message>
+    <message id="propertyPanel">
+        <source>Properties</source>
+        <extracomment>Title of the designer's property panel beside the canvas and its toggle in the arrange menu.</extracomment>
+        <translation>屬性</translation>
+    </message>
+    <message id="propertyPanelHint">
+        <source>Select a widget to edit its properties here.</source>
+        <extracomment>Shown in the property panel while no widget is selected.</extracomment>
+        <translation>選取一個元件即可在此編輯其屬性。</translation>
+    </message>
+    <message id="chooseImage">
+        <source>Choose…</source>
+        <extracomment>Button in the property panel of an image widget: picks the picture it shows.</extracomment>
+        <translation>選擇…</translation>
+    </message>
+    <message id="inputName">
+        <source>Input name</source>
+        <extracomment>Field in the property panel of an input: the name formulas and exported data use for it.</extracomment>
+        <translation>輸入欄位名稱</translation>
+    </message>
     <message id="geometryPanel">
         <source>Position and size</source>
         <extracomment>Title of the geometry panel and its toggle in the arrange menu.</extracomment>

@@ -28,6 +28,7 @@
     X(cancel, "cancel")                                                                            \
     X(cannotOverwritePrecedentTitle, "cannotOverwritePrecedentTitle")                              \
     X(changeImage, "changeImage")                                                                  \
+    X(chooseImage, "chooseImage")                                                                  \
     X(chooseTemplate, "chooseTemplate")                                                            \
     X(clear, "clear")                                                                              \
     X(clearForm, "clearForm")                                                                      \
@@ -190,6 +191,7 @@
     X(importTemplate, "importTemplate")                                                            \
     X(inputFontSize, "inputFontSize")                                                              \
     X(inputInsertNewLine, "inputInsertNewLine")                                                    \
+    X(inputName, "inputName")                                                                      \
     X(inputNumberCharactersOnly, "inputNumberCharactersOnly")                                      \
     X(inputsAndSignatures, "inputsAndSignatures")                                                  \
     X(inputTextAlignment, "inputTextAlignment")                                                    \
@@ -259,6 +261,8 @@
     X(printBlankForm, "printBlankForm")                                                            \
     X(printSentMessage, "printSentMessage")                                                        \
     X(priorityLabel, "priorityLabel")                                                              \
+    X(propertyPanel, "propertyPanel")                                                              \
+    X(propertyPanelHint, "propertyPanelHint")                                                      \
     X(recover, "recover")                                                                          \
     X(recoverDocketTitle, "recoverDocketTitle")                                                    \
     X(recoverTemplateTitle, "recoverTemplateTitle")                                                \

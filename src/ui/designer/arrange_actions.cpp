@@ -141,25 +141,16 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
         m_canvas.setSnapEnabled(on);
         setPreference(snapPreferenceKey, on);
     });
-    QAction *panel = add("geometryPanelAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
-                         {}, [](const AppLocalizations &t) { return t.geometryPanel(); });
-    panel->setCheckable(true);
-    panel->setChecked(preference(panelPreferenceKey));
-    workspace.setPanelWanted(panel->isChecked());
-    {
-        const QSignalBlocker blocker(panel);
-        panel->setChecked(workspace.panelShown());
-    }
-    connect(panel, &QAction::toggled, this, [this](bool on) {
-        m_workspace.setPanelWanted(on);
-        setPreference(panelPreferenceKey, on);
-    });
-    // The tick says whether the panel is there: a narrow window hides it without unticking
-    // the user's choice in the preferences.
-    connect(&workspace, &DesignerWorkspace::panelShownChanged, panel, [panel](bool shown) {
-        const QSignalBlocker blocker(panel);
-        panel->setChecked(shown);
-    });
+    addPanelToggle(
+        "geometryPanelAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), panelPreferenceKey,
+        [](const AppLocalizations &t) { return t.geometryPanel(); },
+        &DesignerWorkspace::setPanelWanted, &DesignerWorkspace::panelShown,
+        &DesignerWorkspace::panelShownChanged);
+    addPanelToggle(
+        "propertyPanelAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+        propertiesPreferenceKey, [](const AppLocalizations &t) { return t.propertyPanel(); },
+        &DesignerWorkspace::setPropertiesWanted, &DesignerWorkspace::propertiesShown,
+        &DesignerWorkspace::propertiesShownChanged);
 
     // The zoom button's menu shows these keys; 100 % and fit have theirs on the page already.
     add(
@@ -187,6 +178,33 @@ QAction *ArrangeActions::add(const char *objectName, QList<QKeySequence> keys,
     if (label)
         m_labels.emplace_back(action, std::move(label));
     return action;
+}
+
+void ArrangeActions::addPanelToggle(const char *objectName, QKeySequence keys,
+                                    const char *preferenceKey,
+                                    std::function<QString(const AppLocalizations &)> label,
+                                    void (DesignerWorkspace::*setWanted)(bool),
+                                    bool (DesignerWorkspace::*shown)() const,
+                                    void (DesignerWorkspace::*shownChanged)(bool))
+{
+    QAction *toggle = add(objectName, {keys}, {}, std::move(label));
+    toggle->setCheckable(true);
+    toggle->setChecked(preference(preferenceKey));
+    (m_workspace.*setWanted)(toggle->isChecked());
+    {
+        const QSignalBlocker blocker(toggle);
+        toggle->setChecked((m_workspace.*shown)());
+    }
+    connect(toggle, &QAction::toggled, this, [this, preferenceKey, setWanted](bool on) {
+        (m_workspace.*setWanted)(on);
+        setPreference(preferenceKey, on);
+    });
+    // The tick says whether the panel is there: a narrow window hides it without unticking
+    // the user's choice in the preferences.
+    connect(&m_workspace, shownChanged, toggle, [toggle](bool on) {
+        const QSignalBlocker blocker(toggle);
+        toggle->setChecked(on);
+    });
 }
 
 QAction *ArrangeActions::action(const QString &objectName) const

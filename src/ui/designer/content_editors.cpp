@@ -28,13 +28,6 @@ constexpr int opacitySteps = 100;
 constexpr int currentImageMinimumWidth = 120;
 constexpr int currentImagePreferredWidth = 240;
 
-const QStringList &imageFilters()
-{
-    static const QStringList filters = {
-        QStringLiteral("Images (*.bmp *.gif *.jpeg *.jpg *.png *.webp)")};
-    return filters;
-}
-
 QIcon photoIcon()
 {
     QPixmap pixmap(48, 48);
@@ -85,6 +78,13 @@ private:
 };
 
 } // namespace
+
+const QStringList &imageFileFilters()
+{
+    static const QStringList filters = {
+        QStringLiteral("Images (*.bmp *.gif *.jpeg *.jpg *.png *.webp)")};
+    return filters;
+}
 
 void showContentEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId)
 {
@@ -218,7 +218,7 @@ void showImageWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     QObject::connect(pick, &QPushButton::clicked, &dialog, [&] {
         // Files arrive only through the platform's dialog; the copy is the core's work.
         const std::optional<QString> chosen =
-            env.context->platform->openFile(&dialog, pick->text(), imageFilters(), QString());
+            env.context->platform->openFile(&dialog, pick->text(), imageFileFilters(), QString());
         if (!chosen || chosen->isEmpty() || !shown)
             return;
         const Result<QString> copied =

@@ -3,6 +3,7 @@
 #include "ui/designer/designer_env.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -11,6 +12,9 @@ namespace quillbox {
 // The content editors of the four widget types. Each puts default properties into a widget
 // that lacks them at once, edits a working copy in a modal dialog and writes it on Save as one
 // undo step; Cancel drops the copy. Nothing happens when the widget is gone.
+
+// The file dialog's filter for pictures.
+const QStringList &imageFileFilters();
 
 // Opens the editor of the widget's type: the widget menu's "Edit Content", and Enter on the canvas.
 void showContentEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId);

@@ -173,6 +173,8 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] { emit chromeChanged(); });
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this] { emit chromeChanged(); });
     m_arrange = new ArrangeActions(this, m_env, *m_canvas, *m_workspace);
+    connect(m_workspace, &DesignerWorkspace::canvasAreaChanged, this,
+            &DesignerPage::placeFloatingControls);
     m_recovery = keepTemplateRecovery(this);
 
     retranslate();
@@ -330,9 +332,12 @@ void DesignerPage::resizeEvent(QResizeEvent *event)
 void DesignerPage::placeFloatingControls()
 {
     const QSize size = m_addButton->sizeHint();
-    // At the trailing corner: bottom right, bottom left in right-to-left languages.
-    const int x = layoutDirection() == Qt::RightToLeft ? floatingMargin
-                                                       : width() - floatingMargin - size.width();
+    // At the canvas's trailing corner, clear of the side panels: bottom right, bottom left in
+    // right-to-left languages.
+    const QRect area = m_workspace->canvasArea().translated(m_workspace->pos());
+    const int x = layoutDirection() == Qt::RightToLeft
+                      ? area.left() + floatingMargin
+                      : area.left() + area.width() - floatingMargin - size.width();
     m_addButton->setGeometry(x, height() - floatingMargin - size.height(), size.width(),
                              size.height());
     m_addButton->raise();
@@ -422,11 +427,6 @@ void DesignerPage::openPreview()
 {
     if (context().pages)
         context().pages->push(new FormPreviewPage(context(), m_document.model()));
-}
-
-std::optional<QString> DesignerPage::selectedWidgetId() const
-{
-    return m_canvas->selection().primary();
 }
 
 void DesignerPage::deleteSelected()

@@ -95,7 +95,6 @@ private:
     void rememberImages(const QString &widgetId);
     void cleanupUnsavedImages();
     void applyFieldOrder(const std::vector<QString> &ids);
-    std::optional<QString> selectedWidgetId() const;
     QAction *addShortcut(const QString &objectName, const QList<QKeySequence> &keys,
                          std::function<void()> run);
 

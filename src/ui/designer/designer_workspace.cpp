@@ -3,12 +3,15 @@
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_rulers.h"
 #include "ui/designer/geometry_panel.h"
+#include "ui/designer/property_panel.h"
 #include "ui/shell/palette.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -27,7 +30,9 @@ DesignerWorkspace::DesignerWorkspace(DesignerEnv &env, DesignerCanvas *canvas, Q
     , m_drawing(new QWidget(this))
     , m_top(new DesignerRuler(*canvas, Qt::Horizontal, m_drawing))
     , m_left(new DesignerRuler(*canvas, Qt::Vertical, m_drawing))
+    , m_side(new QWidget(this))
     , m_panel(nullptr)
+    , m_properties(nullptr)
     , m_zoomButton(new QToolButton(m_drawing))
     , m_zoomMenu(new QMenu(m_zoomButton))
 {
@@ -44,13 +49,21 @@ DesignerWorkspace::DesignerWorkspace(DesignerEnv &env, DesignerCanvas *canvas, Q
     canvas->setParent(m_drawing);
     grid->addWidget(canvas, 1, 1);
 
-    m_panel = new GeometryPanel(env, canvas->selection(), this);
+    m_side->setObjectName(QStringLiteral("designerSidePanels"));
+    m_panel = new GeometryPanel(env, canvas->selection(), m_side);
+    m_properties = new PropertyPanel(env, canvas->selection(), canvas->imageCache(), m_side);
+    auto *side = new QVBoxLayout(m_side);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->setSpacing(0);
+    side->addWidget(m_panel);
+    side->addWidget(m_properties, 1);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(m_drawing, 1);
-    row->addWidget(m_panel);
+    row->addWidget(m_side);
 
+    m_drawing->installEventFilter(this);
     m_zoomButton->setObjectName(QStringLiteral("zoomButton"));
     m_zoomButton->setPopupMode(QToolButton::InstantPopup);
     m_zoomButton->setFocusPolicy(Qt::NoFocus);
@@ -94,6 +107,7 @@ void DesignerWorkspace::retranslate()
         });
     }
     m_panel->retranslate();
+    m_properties->retranslate();
     showZoom(m_canvas->zoom());
 }
 
@@ -118,14 +132,43 @@ void DesignerWorkspace::setPanelWanted(bool wanted)
     updatePanel();
 }
 
+void DesignerWorkspace::setPropertiesWanted(bool wanted)
+{
+    m_propertiesWanted = wanted;
+    m_panelForced = wanted && isVisible() && width() < narrowWidth;
+    updatePanel();
+}
+
 void DesignerWorkspace::updatePanel()
 {
-    const bool shown = m_panelWanted && (m_panelForced || width() >= narrowWidth);
+    const bool room = m_panelForced || width() >= narrowWidth;
+    const bool shown = m_panelWanted && room;
+    const bool properties = m_propertiesWanted && room;
     m_panel->setVisible(shown);
+    m_properties->setVisible(properties);
+    // The geometry alone keeps its narrow column; the properties need a wider one.
+    m_side->setFixedWidth(properties ? PropertyPanel::panelWidth : GeometryPanel::panelWidth);
+    m_side->setVisible(shown || properties);
     if (shown != m_panelShown) {
         m_panelShown = shown;
         emit panelShownChanged(shown);
     }
+    if (properties != m_propertiesShown) {
+        m_propertiesShown = properties;
+        emit propertiesShownChanged(properties);
+    }
+}
+
+QRect DesignerWorkspace::canvasArea() const
+{
+    return m_drawing->geometry();
+}
+
+bool DesignerWorkspace::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_drawing && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        emit canvasAreaChanged();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DesignerWorkspace::resizeEvent(QResizeEvent *event)

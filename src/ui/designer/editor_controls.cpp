@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,8 +29,6 @@ namespace {
 // The on and off colours of the bold, italic and underline icons.
 constexpr QRgb styleOnColour = 0xFF2196F3;
 constexpr QRgb styleOffColour = 0xFF000000;
-// The editors' swatches are larger than the style editor's: they are the main control here.
-constexpr int swatchSize = 28;
 constexpr int styleButtonSize = 36;
 constexpr int chipRadius = 14;
 constexpr int scrollBarGap = metrics::spacingLarge;
@@ -76,7 +75,7 @@ QIcon styleGlyph(int which, QColor colour)
     return QIcon(pixmap);
 }
 
-QString swatchStyle(std::uint32_t colour, bool selected)
+QString swatchStyle(std::uint32_t colour, bool selected, int swatchSize)
 {
     const int border = selected ? metrics::swatchChosenBorderWidth : metrics::swatchBorderWidth;
     return QStringLiteral("QToolButton { background: %1; border: %2px solid %3; "
@@ -146,6 +145,12 @@ AlignmentDropdown::AlignmentDropdown(const AppLocalizations &texts, const QStrin
     });
 }
 
+void AlignmentDropdown::setValue(TextAlignment value)
+{
+    m_value = value;
+    m_combo->setCurrentIndex(m_combo->findData(int(value)));
+}
+
 TextStyleButtons::TextStyleButtons(bool bold, bool italic, bool underline, const QString &name,
                                    QWidget *parent)
     : QWidget(parent)
@@ -166,6 +171,7 @@ TextStyleButtons::TextStyleButtons(bool bold, bool italic, bool underline, const
         button->setIconSize(QSize(24, 24));
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QToolButton::toggled, this, &TextStyleButtons::refresh);
+        connect(button, &QToolButton::clicked, this, [this, i](bool on) { emit toggled(i, on); });
         row->addWidget(button);
         m_buttons.push_back(button);
     }
@@ -186,6 +192,13 @@ bool TextStyleButtons::italic() const
 bool TextStyleButtons::underline() const
 {
     return m_buttons[2]->isChecked();
+}
+
+void TextStyleButtons::setValues(bool bold, bool italic, bool underline)
+{
+    const bool values[] = {bold, italic, underline};
+    for (int i = 0; i < 3; ++i)
+        m_buttons[std::size_t(i)]->setChecked(values[i]);
 }
 
 void TextStyleButtons::refresh()
@@ -225,17 +238,29 @@ FontSizeControl::FontSizeControl(const QString &label, double value, const QStri
     connect(m_slider, &QSlider::valueChanged, this, [this](int size) {
         m_value = size;
         m_shown->setText(QString::number(size));
+        emit valueChanged(m_value);
     });
     row->addWidget(m_slider, 1);
     row->addWidget(m_shown);
     column->addLayout(row);
 }
 
+void FontSizeControl::setValue(double value)
+{
+    m_value = value;
+    const QSignalBlocker blocker(m_slider);
+    m_slider->setValue(
+        int(std::lround(std::clamp(value, double(minimumSize), double(maximumSize)))));
+    m_shown->setText(QString::number(std::lround(value)));
+}
+
 ColourPalette::ColourPalette(const QString &label, const std::vector<std::uint32_t> &colours,
-                             std::uint32_t value, const QString &name, QWidget *parent)
+                             std::uint32_t value, const QString &name, QWidget *parent,
+                             int swatchSize)
     : QWidget(parent)
     , m_colours(colours)
     , m_value(value)
+    , m_swatchSize(swatchSize)
 {
     setObjectName(name);
     auto *column = new QVBoxLayout(this);
@@ -262,11 +287,19 @@ ColourPalette::ColourPalette(const QString &label, const std::vector<std::uint32
     refresh();
 }
 
+void ColourPalette::setValue(std::uint32_t value)
+{
+    if (value == m_value)
+        return;
+    m_value = value;
+    refresh();
+}
+
 void ColourPalette::refresh()
 {
     for (std::size_t i = 0; i < m_swatches.size(); ++i) {
         const bool selected = m_colours[i] == m_value;
-        m_swatches[i]->setStyleSheet(swatchStyle(m_colours[i], selected));
+        m_swatches[i]->setStyleSheet(swatchStyle(m_colours[i], selected, m_swatchSize));
         m_swatches[i]->setProperty("selected", selected);
     }
 }

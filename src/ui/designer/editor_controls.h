@@ -38,6 +38,8 @@ public:
     AlignmentDropdown(const AppLocalizations &texts, const QString &label, TextAlignment value,
                       const QString &name, QWidget *parent = nullptr);
     TextAlignment value() const { return m_value; }
+    // Shows `value` without announcing it.
+    void setValue(TextAlignment value);
     QComboBox *combo() const { return m_combo; }
 
 signals:
@@ -60,7 +62,13 @@ public:
     bool bold() const;
     bool italic() const;
     bool underline() const;
+    // Shows the three values without announcing them.
+    void setValues(bool bold, bool italic, bool underline);
     QToolButton *button(int index) const { return m_buttons[std::size_t(index)]; }
+
+signals:
+    // A button was switched by the user (0 bold, 1 italic, 2 underline).
+    void toggled(int index, bool on);
 
 private:
     void refresh();
@@ -82,7 +90,13 @@ public:
     FontSizeControl(const QString &label, double value, const QString &name,
                     QWidget *parent = nullptr);
     double value() const { return m_value; }
+    // Shows `value` without announcing it.
+    void setValue(double value);
     QSlider *slider() const { return m_slider; }
+
+signals:
+    // The slider was moved (by the user: setValue does not announce).
+    void valueChanged(double value);
 
 private:
     double m_value;
@@ -90,17 +104,23 @@ private:
     QLabel *m_shown;
 };
 
-// A label, then the palette as 28 by 28 swatches; the swatch of the current colour has a
-// 2-unit black frame. A colour outside the palette is kept until a swatch is clicked. The
+// A label, then the palette as 28 by 28 swatches (or smaller); the swatch of the current colour has
+// a 2-unit black frame. A colour outside the palette is kept until a swatch is clicked. The
 // swatches are named `name` + "_" + the colour as eight hex digits.
 class ColourPalette : public QWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr int largeSwatch = 28;
+
+    // `swatchSize`: smaller in the narrow property panel.
     ColourPalette(const QString &label, const std::vector<std::uint32_t> &colours,
-                  std::uint32_t value, const QString &name, QWidget *parent = nullptr);
+                  std::uint32_t value, const QString &name, QWidget *parent = nullptr,
+                  int swatchSize = largeSwatch);
     std::uint32_t value() const { return m_value; }
+    // Frames the swatch of `value` without announcing it.
+    void setValue(std::uint32_t value);
 
 signals:
     void valueChanged(std::uint32_t value);
@@ -110,6 +130,7 @@ private:
 
     std::vector<std::uint32_t> m_colours;
     std::uint32_t m_value;
+    int m_swatchSize;
     std::vector<QToolButton *> m_swatches;
 };
 

@@ -3,6 +3,7 @@
 #include "core/locale/app_locale.h"
 #include "ui/designer/content_command.h"
 #include "ui/designer/content_editors.h"
+#include "ui/designer/currency_choice.h"
 #include "ui/designer/editor_controls.h"
 #include "ui/designer/formula_field.h"
 #include "ui/designer/numbering_field.h"
@@ -25,14 +26,6 @@
 namespace quillbox {
 namespace {
 
-// Data of the currency item that shows a stored value none of the offered items stands for.
-const QString storedCurrencyItem = QStringLiteral("__stored__");
-
-bool isDateOrTime(DefaultTextMode mode)
-{
-    return mode == DefaultTextMode::date || mode == DefaultTextMode::time;
-}
-
 QLineEdit *lineField(const QString &text, const char *name)
 {
     auto *field = new QLineEdit(text);
@@ -51,80 +44,6 @@ QWidget *labelled(const QString &label, QWidget *control)
     column->addWidget(control);
     return box;
 }
-
-// The working currency of the input editor and its drop-down. The stored mode and code stay
-// as they are until the user chooses an item, so opening and saving changes nothing.
-class CurrencyChoice
-{
-public:
-    CurrencyChoice(QComboBox *combo, const AppLocalizations &texts, const AppLocale &locale,
-                   InputCurrencyMode mode, const QString &code)
-        : m_combo(combo)
-        , m_mode(mode)
-        , m_code(code)
-        , m_storedCode(code)
-    {
-        combo->addItem(texts.none(), QString());
-        combo->addItem(texts.localeCurrencyOption(currencySymbolForLocale(locale)),
-                       localeCurrencyChoice);
-        for (const AppCurrencyOption &option : appCurrencyOptions())
-            combo->addItem(option.symbol, option.symbol);
-        if (mode == InputCurrencyMode::specific) {
-            const QString shown = currencySelectionMenuValue(code, locale);
-            const bool offered =
-                !shown.isEmpty() && shown != localeCurrencyChoice && combo->findData(shown) >= 0;
-            m_specificItem = offered ? shown : storedCurrencyItem;
-            if (!offered && !shown.isEmpty())
-                combo->addItem(shown, storedCurrencyItem);
-        }
-    }
-
-    InputCurrencyMode mode() const { return m_mode; }
-    const QString &code() const { return m_code; }
-
-    // The item the user chose.
-    void choose(int index)
-    {
-        const QString value = m_combo->itemData(index).toString();
-        if (value.isEmpty()) {
-            m_mode = InputCurrencyMode::none;
-            m_code.clear();
-        } else if (value == localeCurrencyChoice) {
-            m_mode = InputCurrencyMode::locale;
-            m_code.clear();
-        } else {
-            m_mode = InputCurrencyMode::specific;
-            m_code = value == storedCurrencyItem ? m_storedCode : value;
-            m_specificItem = value;
-        }
-    }
-
-    void clear()
-    {
-        m_mode = InputCurrencyMode::none;
-        m_code.clear();
-    }
-
-    // Shows the working value; disabled (and showing None) for a date or time default.
-    void show(DefaultTextMode defaultMode)
-    {
-        int index = 0;
-        if (!isDateOrTime(defaultMode) && m_mode == InputCurrencyMode::locale)
-            index = m_combo->findData(localeCurrencyChoice);
-        else if (!isDateOrTime(defaultMode) && m_mode == InputCurrencyMode::specific)
-            index = std::max(0, m_combo->findData(m_specificItem));
-        m_combo->setCurrentIndex(index);
-        m_combo->setEnabled(!isDateOrTime(defaultMode));
-    }
-
-private:
-    QComboBox *m_combo;
-    InputCurrencyMode m_mode;
-    QString m_code;
-    QString m_storedCode;
-    // The data of the item that shows the specific currency.
-    QString m_specificItem;
-};
 
 } // namespace
 

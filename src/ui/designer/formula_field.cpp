@@ -97,6 +97,7 @@ FormulaField::FormulaField(const FormModel2 &model, const QString &widgetId,
 
     connect(m_calculated, &QCheckBox::toggled, this, [this](bool on) {
         check();
+        emit formulaChanged();
         if (!on)
             return;
         m_field->setFocus();
@@ -111,7 +112,10 @@ FormulaField::FormulaField(const FormModel2 &model, const QString &widgetId,
             }
         });
     });
-    connect(m_field, &QLineEdit::textChanged, this, &FormulaField::check);
+    connect(m_field, &QLineEdit::textChanged, this, [this] {
+        check();
+        emit formulaChanged();
+    });
     check();
 }
 

@@ -29,6 +29,8 @@ public:
 
 signals:
     void usableChanged(bool usable);
+    // The switch or the typed formula changed (by the user).
+    void formulaChanged();
 
 private:
     void check();

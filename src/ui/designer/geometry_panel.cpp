@@ -19,7 +19,6 @@ namespace quillbox {
 
 namespace {
 
-constexpr int panelWidth = 180;
 constexpr int panelMargin = metrics::spacingLarge;
 constexpr int rowSpacing = metrics::spacingSmall;
 // Typed values may go far past the page: they are kept on it when applied.
@@ -56,7 +55,8 @@ GeometryPanel::GeometryPanel(DesignerEnv &env, DesignerSelection &selection, QWi
     , m_priority(new QSpinBox(this))
 {
     setObjectName(QStringLiteral("geometryPanel"));
-    setFixedWidth(panelWidth);
+    // As wide as the column it stands in (wider above the property panel).
+    setMinimumWidth(panelWidth);
     setAutoFillBackground(true);
     m_title->setObjectName(QStringLiteral("geometryPanelTitle"));
     m_title->setWordWrap(true);

@@ -21,6 +21,8 @@ class GeometryPanel : public QWidget
     Q_OBJECT
 
 public:
+    static constexpr int panelWidth = 180;
+
     GeometryPanel(DesignerEnv &env, DesignerSelection &selection, QWidget *parent = nullptr);
 
     void retranslate();
