@@ -1,6 +1,7 @@
 // The property panel's sections for the two kinds of field a docket fills in: inputs and
 // signatures.
 
+#include "core/docket/docket_numbers.h"
 #include "ui/designer/currency_choice.h"
 #include "ui/designer/editor_controls.h"
 #include "ui/designer/formula_field.h"
@@ -163,6 +164,14 @@ public:
         m_numbering->setPlaceholderText(m_texts.numberingPattern());
         connect(m_numbering, &QLineEdit::textEdited, this, [this](const QString &typed) {
             const QString numbering = typed.trimmed();
+            // A pattern is written once it can number dockets; until then it says why not.
+            const bool usable = numbering.isEmpty() || parseNumberingPattern(numbering).ok();
+            m_numbering->setToolTip(usable ? QString() : m_texts.numberingPatternInvalid());
+            m_numbering->setStyleSheet(
+                usable ? QString()
+                       : QStringLiteral("color: %1;").arg(palette::css(palette::errorText)));
+            if (!usable)
+                return;
             m_panel.change(
                 QStringLiteral("input.numbering"),
                 [&numbering](FormWidgetModel &widget) { inputOf(widget).numbering = numbering; },

@@ -72,13 +72,14 @@ void NumberingField::check()
     const QString typed = pattern();
     const bool usable = typed.isEmpty() || parseNumberingPattern(typed).ok();
     m_next->setVisible(!typed.isEmpty());
-    m_check->setText(usable ? (typed.isEmpty()
-                                   ? QString()
-                                   : m_texts.nextNumber(formatDocketNumber(
-                                         *parseNumberingPattern(typed), m_next->value())))
-                            : m_texts.numberingPatternInvalid());
-    m_check->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(
-        usable ? palette::secondaryText : palette::errorText)));
+    m_check->setText(usable
+                         ? (typed.isEmpty() ? QString()
+                                            : m_texts.nextNumber(formatDocketNumber(
+                                                  *parseNumberingPattern(typed), m_next->value())))
+                         : m_texts.numberingPatternInvalid());
+    m_check->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg(palette::css(usable ? palette::secondaryText : palette::errorText)));
     m_check->setVisible(!typed.isEmpty());
     if (usable != m_usable) {
         m_usable = usable;
