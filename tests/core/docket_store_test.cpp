@@ -2,6 +2,7 @@
 // leave no gap.
 
 #include "core/docket/completed_dockets.h"
+#include "core/docket/completed_record.h"
 #include "core/docket/docket_numbers.h"
 #include "core/docket/docket_store.h"
 #include "support/temp_dir.h"
@@ -102,7 +103,13 @@ TEST(DocketStoreTest, StoresTheWholeDocketWithTheNextNumber)
     ASSERT_TRUE(first.ok()) << first.error().toStdString();
     EXPECT_EQ(first->docket.widgets.front().input->editableValue, QStringLiteral("INV-0042"));
     EXPECT_EQ(filesUnder(layout.completeFormsDir),
-              (QStringList{QStringLiteral("Job 1.png"), QStringLiteral("pdf/Job 1.pdf")}));
+              (QStringList{QStringLiteral("Job 1.png"), QStringLiteral("pdf/Job 1.pdf"),
+                           QStringLiteral("records/Job 1.json")}));
+    const Result<CompletedRecord> record = readCompletedRecord(first->pngPath);
+    ASSERT_TRUE(record.ok()) << record.error().toStdString();
+    EXPECT_EQ(record->templateName, QStringLiteral("Invoice"));
+    EXPECT_EQ(record->number, QStringLiteral("INV-0042"));
+    EXPECT_LE(record->submitted.secsTo(QDateTime::currentDateTimeUtc()), 60);
     EXPECT_EQ(documents.read("quillbox/completeforms/Job 1.png"), QByteArray("png INV-0042"));
     EXPECT_EQ(documents.read("quillbox/completeforms/pdf/Job 1.pdf"), QByteArray("pdf INV-0042"));
     EXPECT_EQ(*counters.peekNext(key), 43);
@@ -112,12 +119,27 @@ TEST(DocketStoreTest, StoresTheWholeDocketWithTheNextNumber)
     EXPECT_EQ(*counters.peekNext(key), 43);
     // The replacing docket has no PDF: the old one belonged to the docket it replaced.
     ASSERT_TRUE(store(layout, QStringLiteral("Job 1"), ExistingDocket::replace).ok());
-    EXPECT_EQ(filesUnder(layout.completeFormsDir), QStringList{QStringLiteral("Job 1.png")});
+    EXPECT_EQ(filesUnder(layout.completeFormsDir),
+              (QStringList{QStringLiteral("Job 1.png"), QStringLiteral("records/Job 1.json")}));
     EXPECT_EQ(documents.read("quillbox/completeforms/Job 1.png"), QByteArray("png INV-0043"));
+    EXPECT_EQ(readCompletedRecord(first->pngPath)->number, QStringLiteral("INV-0043"));
     // Nothing but the docket and the counters is left in the documents tree.
-    EXPECT_EQ(
-        filesUnder(layout.quillboxDir),
-        (QStringList{QStringLiteral("completeforms/Job 1.png"), QStringLiteral("numbers.json")}));
+    EXPECT_EQ(filesUnder(layout.quillboxDir),
+              (QStringList{QStringLiteral("completeforms/Job 1.png"),
+                           QStringLiteral("completeforms/records/Job 1.json"),
+                           QStringLiteral("numbers.json")}));
+
+    // Renaming and deleting carry the record and the PDF.
+    ASSERT_TRUE(store(layout, QStringLiteral("Job 2"), ExistingDocket::refuse, true).ok());
+    const QString job2 = completedDocketPath(layout, QStringLiteral("Job 2"));
+    const QString job3 = completedDocketPath(layout, QStringLiteral("Job 3"));
+    ASSERT_TRUE(renameCompletedDocket(job2, job3).ok());
+    EXPECT_EQ(readCompletedRecord(job3)->number, QStringLiteral("INV-0044"));
+    ASSERT_TRUE(renameCompletedDocket(job3, first->pngPath).ok());
+    EXPECT_EQ(readCompletedRecord(first->pngPath)->number, QStringLiteral("INV-0044"));
+    EXPECT_TRUE(QFileInfo::exists(completedPdfPath(first->pngPath)));
+    ASSERT_TRUE(deleteCompletedDocket(first->pngPath).ok());
+    EXPECT_EQ(filesUnder(layout.completeFormsDir), QStringList());
 }
 
 TEST(DocketStoreTest, AFailureLeavesNoFileAndTakesNoNumber)
@@ -178,10 +200,45 @@ TEST(DocketStoreTest, FourProcessesSubmittingAtOnceGetDistinctNumbersWithoutAGap
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     std::set<QByteArray> numbers;
-    for (const QString &file : filesUnder(layout.completeFormsDir))
+    for (const QString &file : QDir(layout.completeFormsDir).entryList(QDir::Files))
         numbers.insert(documents.read("quillbox/completeforms/" + file));
     std::set<QByteArray> expected;
     for (int n = 1; n <= processes * each; ++n)
         expected.insert("png INV-" + QByteArray::number(n).rightJustified(4, '0'));
     EXPECT_EQ(numbers, expected);
+}
+
+TEST(CompletedRecordTest, RoundTripsAndRefusesWhatIsBroken)
+{
+    FormModel2 docket = numberedDocket();
+    docket.widgets.front().input->editableValue = QStringLiteral("INV-0007");
+    FormWidgetModel customer = docket.widgets.front();
+    customer.id = QStringLiteral("8");
+    customer.input->numbering.clear();
+    customer.input->inputName = QStringLiteral("customer");
+    customer.input->label = QStringLiteral("Customer");
+    customer.input->editableValue = QStringLiteral("Zoë \"山田\"\n2nd line");
+    customer.input->order = 1;
+    docket.widgets.push_back(customer);
+    const CompletedRecord record =
+        recordOfDocket(docket, QDateTime(QDate(2026, 12, 16), QTime(9, 30), Qt::UTC));
+    ASSERT_EQ(record.values.size(), 2u);
+    EXPECT_EQ(record.number, QStringLiteral("INV-0007"));
+    const Result<CompletedRecord> back = parseCompletedRecord(completedRecordJson(record));
+    ASSERT_TRUE(back.ok()) << back.error().toStdString();
+    EXPECT_EQ(*back, record);
+
+    const char *broken[] = {
+        "",
+        "[]",
+        R"({"submitted": "2026-12-16T09:30:00Z", "values": []})",
+        R"({"template": 5, "submitted": "2026-12-16T09:30:00Z", "values": []})",
+        R"({"template": "T", "submitted": "yesterday", "values": []})",
+        R"({"template": "T", "submitted": "2026-12-16T09:30:00Z", "values": {}})",
+        R"({"template": "T", "submitted": "2026-12-16T09:30:00Z", "values": [{"name": "a"}]})",
+        R"({"template": "T", "submitted": "2026-12-16T09:30:00Z", "number": 7, "values": []})",
+    };
+    for (const char *json : broken)
+        EXPECT_FALSE(parseCompletedRecord(QByteArray(json)).ok()) << json;
+    EXPECT_FALSE(parseCompletedRecord(QByteArray(maxCompletedRecordBytes + 1, ' ')).ok());
 }

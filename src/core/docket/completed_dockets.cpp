@@ -1,5 +1,6 @@
 #include "completed_dockets.h"
 
+#include "core/docket/completed_record.h"
 #include "core/docket/docket_model.h"
 #include "core/storage/template_listing.h"
 
@@ -96,16 +97,21 @@ Result<void> renameCompletedDocket(const QString &from, const QString &to)
     if (error)
         return fail(QStringLiteral("Cannot rename %1 to %2: %3")
                         .arg(from, to, QString::fromLocal8Bit(error.message())));
-    const QString fromPdf = completedPdfPath(from);
-    const QString toPdf = completedPdfPath(to);
-    if (QFileInfo(fromPdf).isFile()) {
-        std::filesystem::rename(std::filesystem::path(fromPdf.toStdU16String()),
-                                std::filesystem::path(toPdf.toStdU16String()), error);
-        if (error)
-            return fail(QStringLiteral("Renamed %1, but not its PDF: %2")
-                            .arg(from, QString::fromLocal8Bit(error.message())));
-    } else if (QFileInfo(toPdf).isFile() && !QFile::remove(toPdf)) {
-        return fail(QStringLiteral("Renamed %1, but could not remove the old %2").arg(from, toPdf));
+    // The docket's PDF and record follow it; those left at the target belonged to the docket
+    // it replaced.
+    for (const auto companion : {completedPdfPath, completedRecordPath}) {
+        const QString fromFile = companion(from);
+        const QString toFile = companion(to);
+        if (QFileInfo(fromFile).isFile()) {
+            std::filesystem::rename(std::filesystem::path(fromFile.toStdU16String()),
+                                    std::filesystem::path(toFile.toStdU16String()), error);
+            if (error)
+                return fail(QStringLiteral("Renamed %1, but not %2: %3")
+                                .arg(from, fromFile, QString::fromLocal8Bit(error.message())));
+        } else if (QFileInfo(toFile).isFile() && !QFile::remove(toFile)) {
+            return fail(
+                QStringLiteral("Renamed %1, but could not remove the old %2").arg(from, toFile));
+        }
     }
     return {};
 }
@@ -115,9 +121,11 @@ Result<void> deleteCompletedDocket(const QString &path)
     QFile image(path);
     if (!image.remove())
         return fail(image.errorString());
-    QFile pdf(completedPdfPath(path));
-    if (pdf.exists() && !pdf.remove())
-        return fail(QStringLiteral("%1: %2").arg(pdf.fileName(), pdf.errorString()));
+    for (const auto companion : {completedPdfPath, completedRecordPath}) {
+        QFile file(companion(path));
+        if (file.exists() && !file.remove())
+            return fail(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
+    }
     return {};
 }
 

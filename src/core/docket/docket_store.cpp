@@ -1,11 +1,13 @@
 #include "docket_store.h"
 
 #include "core/docket/completed_dockets.h"
+#include "core/docket/completed_record.h"
 #include "core/docket/docket_numbers.h"
 #include "core/exchange/import_staging.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/template_images.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,18 +17,21 @@
 namespace quillbox {
 namespace {
 
+Result<void> writeInNewFolder(const QString &path, const QByteArray &bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return fail(QStringLiteral("Cannot create folder ") + QFileInfo(path).path());
+    return writeFileAtomically(path, bytes);
+}
+
 Result<void> stage(const ImportStaging &staging, const QString &name,
-                   const CompletedDocketFiles &files)
+                   const CompletedDocketFiles &files, const CompletedRecord &record)
 {
     const QString png = staging.unpackedRoot() + QLatin1Char('/') + name + QStringLiteral(".png");
     QB_TRY(writeFileAtomically(png, files.png));
-    if (files.pdf) {
-        const QString pdf = completedPdfPath(png);
-        if (!QDir().mkpath(QFileInfo(pdf).path()))
-            return fail(QStringLiteral("Cannot create folder ") + QFileInfo(pdf).path());
-        QB_TRY(writeFileAtomically(pdf, *files.pdf));
-    }
-    return {};
+    if (files.pdf)
+        QB_TRY(writeInNewFolder(completedPdfPath(png), *files.pdf));
+    return writeInNewFolder(completedRecordPath(png), completedRecordJson(record));
 }
 
 } // namespace
@@ -79,7 +84,7 @@ Result<StoredDocket> storeCompletedDocket(const StorageLayout &layout, FormModel
         ImportStaging::create(QFileInfo(layout.completeFormsDir).path());
     if (!staging)
         return fail(staging.error());
-    QB_TRY(stage(*staging, name, *files));
+    QB_TRY(stage(*staging, name, *files, recordOfDocket(docket, QDateTime::currentDateTimeUtc())));
     // Numbers are written before the docket moves in and put back when it cannot: a number
     // handed out twice would be worse than one skipped after a failed write-back.
     if (numbers)

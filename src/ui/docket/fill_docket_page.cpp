@@ -525,11 +525,6 @@ void FillDocketPage::saveDraft()
     if (!guard || !name || name->isEmpty())
         return;
     const StorageLayout &storage = context().storage;
-    if (!QDir().mkpath(storage.usedFormsDir)) {
-        SnackBar::show(this, QStringLiteral("Error saving draft: Cannot create folder ") +
-                                 storage.usedFormsDir);
-        return;
-    }
     if (draftPathHasLink(storage, *name)) {
         SnackBar::show(this, texts.draftFolderIsLinkMessage(*name));
         return;
