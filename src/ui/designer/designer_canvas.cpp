@@ -232,10 +232,25 @@ void DesignerCanvas::onDocumentChanged(DocumentChange change, const QString &wid
         break;
     case DocumentChange::reset:
     default:
-        m_selection->set({});
+        keepExistingSelection();
         rebuild();
         break;
     }
+}
+
+void DesignerCanvas::keepExistingSelection()
+{
+    // A reset (the template read back after a save) keeps the widgets that are still there
+    // selected, the primary one too.
+    QStringList kept;
+    for (const QString &id : m_selection->ids()) {
+        if (m_document.widget(id))
+            kept.append(id);
+    }
+    std::optional<QString> primary = m_selection->primary();
+    if (primary && !kept.contains(*primary))
+        primary.reset();
+    m_selection->set(kept, primary);
 }
 
 void DesignerCanvas::onResizeModeChanged(const std::optional<QString> &previous,

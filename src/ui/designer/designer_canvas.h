@@ -99,6 +99,7 @@ private:
     void finishRubberBand(QPoint at, Qt::KeyboardModifiers modifiers);
     void setPointer(std::optional<QPointF> pagePoint);
     void onDocumentChanged(DocumentChange change, const QString &widgetId);
+    void keepExistingSelection();
     void dropItem(PlacedWidgetItem *item);
     void onResizeModeChanged(const std::optional<QString> &previous,
                              const std::optional<QString> &current);

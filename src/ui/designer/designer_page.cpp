@@ -14,6 +14,7 @@
 #include "ui/designer/order_inputs_page.h"
 #include "ui/designer/resize_mode.h"
 #include "ui/designer/selection_actions.h"
+#include "ui/designer/session_pictures.h"
 #include "ui/designer/widget_menu.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/shell/app_analytics.h"
@@ -105,18 +106,7 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     m_saveAction->setText(QStringLiteral("💾"));
     connect(m_saveAction, &QAction::triggered, this, &DesignerPage::save);
 
-    connect(&m_document, &TemplateDocument::changed, this,
-            [this](DocumentChange change, const QString &widgetId) {
-                if (change == DocumentChange::reset) {
-                    for (const FormWidgetModel &widget : m_document.model().widgets)
-                        rememberImages(widget.id);
-                } else if (change == DocumentChange::widgetAdded ||
-                           change == DocumentChange::widgetContent) {
-                    rememberImages(widgetId);
-                }
-            });
-    for (const FormWidgetModel &widget : m_document.model().widgets)
-        rememberImages(widget.id);
+    m_pictures = new SessionPictures(context.storage, m_document, m_undoStack, this);
 
     addShortcut(QStringLiteral("undoShortcut"), {QKeySequence::Undo},
                 [this] { m_undoStack.undo(); });
@@ -480,8 +470,9 @@ void DesignerPage::save()
                                            QStringLiteral("template")) ||
         !guard)
         return;
-    const Result<SavedTemplate> saved =
-        quillbox::saveTemplate(layout, m_document.model(), *typed, true, m_claim.id());
+    const std::optional<QString> previousName = m_document.model().name;
+    const Result<SavedTemplate> saved = quillbox::saveTemplate(
+        layout, m_document.model(), *typed, true, m_claim.id(), m_pictures->keptBySave());
     if (!saved) {
         SnackBar::show(this, errorPrefix + saved.error());
         return;
@@ -490,6 +481,7 @@ void DesignerPage::save()
     m_claim.releaseAll();
     // From here on the page edits exactly what a later opening reads.
     m_document.reset(saved->model);
+    m_pictures->saved(previousName);
     m_undoStack.setClean();
     m_recovery->saved();
     AppAnalytics::templateEditorOpened(m_editingExisting);
@@ -537,7 +529,7 @@ bool DesignerPage::canLeave()
         if (!askQuestion(this, question))
             return false;
     }
-    cleanupUnsavedImages();
+    m_pictures->closing();
     m_recovery->saved(); // left on purpose: nothing to recover
     return true;
 }
@@ -545,15 +537,19 @@ bool DesignerPage::canLeave()
 bool DesignerPage::canClose()
 {
     if (!hasUnsavedChanges()) {
+        m_pictures->closing();
         m_recovery->saved();
         return true;
     }
     switch (askSaveBeforeClosing(this, texts())) {
     case CloseAnswer::save:
         save();
-        return !hasUnsavedChanges();
+        if (hasUnsavedChanges())
+            return false;
+        m_pictures->closing();
+        return true;
     case CloseAnswer::discard:
-        cleanupUnsavedImages();
+        m_pictures->closing();
         m_recovery->saved();
         return true;
     case CloseAnswer::cancel:
@@ -581,20 +577,6 @@ bool DesignerPage::restoreRecoveryCopy()
     emit chromeChanged();
     const Result<void> written = m_recovery->writeNow(true);
     return written.ok();
-}
-
-void DesignerPage::rememberImages(const QString &widgetId)
-{
-    const FormWidgetModel *widget = m_document.widget(widgetId);
-    if (widget && widget->image && !widget->image->assetPath.isEmpty())
-        m_seenImages.insert(widget->image->assetPath);
-}
-
-void DesignerPage::cleanupUnsavedImages()
-{
-    // Only a template never saved keeps its images loose in the templates folder.
-    if (!m_document.model().name)
-        removeUnsavedTemplateImages(context().storage.formTemplatesDir, m_seenImages.values());
 }
 
 } // namespace quillbox
