@@ -98,8 +98,8 @@ TEST_F(DesignerPicturesTest, UndoAfterASaveBringsThePictureBackDrawn)
             pictureName = QStringLiteral("img_1.png");
             writePicture(pictureName);
             open(std::nullopt);
-            undo().push(new AddWidgetCommand(&designer()->document(),
-                                             picture("logo", pictureName, 300)));
+            undo().push(
+                new AddWidgetCommand(&designer()->document(), picture("logo", pictureName, 300)));
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return drawsPicture("logo"); }));
         select({"logo"});
@@ -155,8 +155,7 @@ TEST_F(DesignerPicturesTest, CopiesNeverSavedGoWhenTheDesignerIsLeft)
     // A built-in template keeps no stray, left or saved under a name of its own; the
     // clipboard still holds the Shop's logo.
     const QStringList builtIn = filesOf("zInvoice");
-    const FormModel2 invoice =
-        readFormModelFile(templateFile("zInvoice/zInvoice.json")).value();
+    const FormModel2 invoice = readFormModelFile(templateFile("zInvoice/zInvoice.json")).value();
     for (bool saveFirst : {false, true}) {
         SCOPED_TRACE(saveFirst ? "saved as My Invoice" : "left");
         open(invoice);

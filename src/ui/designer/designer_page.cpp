@@ -181,6 +181,7 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
                 // Preset sizes are always accepted.
                 (void)m_document.setPageSize(size.width(), size.height());
             }
+            m_canvas->fitPage();
             // The size of a new template is where its editing starts, nothing to recover.
             m_recovery->saved();
         }
@@ -336,8 +337,10 @@ FormWidgetModel DesignerPage::newWidget(FormWidgetType type) const
     FormModel2 scratch = m_document.model();
     const double width = double(scratch.formWidth);
     const double height = double(scratch.formHeight);
-    const double centerX = std::clamp(width / 2, 60.0, std::max(60.0, width - 60));
-    const double centerY = std::clamp(height / 2, 40.0, std::max(40.0, height - 40));
+    // In the middle of what the view shows of the page.
+    const QPointF shown = m_canvas->visiblePageCentre();
+    const double centerX = std::clamp(shown.x(), 60.0, std::max(60.0, width - 60));
+    const double centerY = std::clamp(shown.y(), 40.0, std::max(40.0, height - 40));
     FormWidgetModel widget = scratch.addWidget(type, centerX, centerY);
     FormWidgetStyle style = widget.style.value_or(FormWidgetStyle{});
     style.width = 120;
@@ -354,7 +357,10 @@ FormWidgetModel DesignerPage::newWidget(FormWidgetType type) const
 
 void DesignerPage::addWidget(FormWidgetType type)
 {
-    m_undoStack.push(new AddWidgetCommand(&m_document, newWidget(type)));
+    const FormWidgetModel widget = newWidget(type);
+    m_undoStack.push(new AddWidgetCommand(&m_document, widget));
+    if (m_document.widget(widget.id))
+        m_canvas->selection().select(widget.id);
 }
 
 void DesignerPage::showAddWidgetPicker()

@@ -1,5 +1,6 @@
 #include "designer_workspace.h"
 
+#include "ui/designer/canvas_scroll_bars.h"
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_rulers.h"
 #include "ui/designer/geometry_panel.h"
@@ -8,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <cmath>
@@ -43,6 +45,9 @@ DesignerWorkspace::DesignerWorkspace(DesignerEnv &env, DesignerCanvas *canvas, Q
     grid->addWidget(m_left, 1, 0);
     canvas->setParent(m_drawing);
     grid->addWidget(canvas, 1, 1);
+    auto *scrollBars = new CanvasScrollBars(*canvas, m_drawing);
+    grid->addWidget(scrollBars->vertical(), 1, 2);
+    grid->addWidget(scrollBars->horizontal(), 2, 1);
 
     m_panel = new GeometryPanel(env, canvas->selection(), this);
     auto *row = new QHBoxLayout(this);

@@ -13,7 +13,8 @@ class DesignerCanvas;
 class DesignerRuler;
 class GeometryPanel;
 
-// What sits around the designer's canvas: thin rulers along its top and left, the zoom
+// What sits around the designer's canvas: thin rulers along its top and left, scroll bars
+// along its bottom and right, the zoom
 // button (shows the zoom; fit, 50 %, 100 %, 200 %) over its top-left corner, and the geometry
 // panel beside it. A narrow window hides the panel, unless it is asked for while narrow.
 class DesignerWorkspace : public QWidget
