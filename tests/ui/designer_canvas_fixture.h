@@ -47,7 +47,7 @@ namespace designer_canvas {
 using namespace quillbox;
 
 inline FormWidgetModel box(const QString &id, double left, double top, double width = 120,
-                    double height = 80)
+                           double height = 80)
 {
     FormWidgetModel widget = FormWidgetModel::textWidget(id, left + width / 2, top + height / 2);
     widget.style = FormWidgetStyle{};

@@ -126,8 +126,8 @@ TEST_F(DesignerNavigationTest, NewAndResizedPagesArePlacedWholeInView)
     ASSERT_TRUE(done.count() > 0 || done.wait(5000));
     EXPECT_EQ(model().formWidth, 1180);
     EXPECT_TRUE(view().contains(pageInView()))
-        << "fitted, not under the panel: " << pageInView().left() << ".."
-        << pageInView().right() << " in " << view().width();
+        << "fitted, not under the panel: " << pageInView().left() << ".." << pageInView().right()
+        << " in " << view().width();
     saveScreenshot(app.get(), "landscape_new");
     app->pages()->pop();
 
