@@ -4,6 +4,8 @@
 
 #include "designer_canvas_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -152,6 +154,14 @@ TEST_F(DesignerNavigationTest, AnAddedWidgetLandsInViewAndIsSelected)
     const FormWidgetModel &added = model().widgets.back();
     EXPECT_EQ(selected(), QStringList{added.id});
     EXPECT_TRUE(view().contains(at({added.centerX, added.centerY})));
+
+    // Text pasted from elsewhere makes a new widget as well.
+    QGuiApplication::clipboard()->setText("Total due");
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(model().widgets.size(), 3u);
+    const FormWidgetModel &pasted = model().widgets.back();
+    EXPECT_EQ(selected(), QStringList{pasted.id});
+    EXPECT_TRUE(view().contains(at({pasted.centerX, pasted.centerY})));
 }
 
 TEST_F(DesignerNavigationTest, AGestureChangesOnlyWhatItMovesAndLandsOnWholeUnits)

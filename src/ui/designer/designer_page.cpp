@@ -68,6 +68,7 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     m_env.editContent = [this](QWidget *parent, const QString &widgetId) {
         showContentEditor(parent, m_env, widgetId);
     };
+    m_env.visibleCentre = [this] { return m_canvas->visiblePageCentre(); };
     connect(m_canvas, &DesignerCanvas::widgetMenuRequested, this,
             [this](const QString &widgetId, QPoint globalPos, bool asContextMenu) {
                 if (!asContextMenu) {
