@@ -1050,10 +1050,10 @@ Auf dem fertigen Beleg erscheinen die Zeilen so, wie Sie sie eingegeben haben; z
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Move around: hold Space and drag, drag anywhere with the middle mouse button, or use the scroll bars
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
 - The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
-- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- Dragging on an empty part of the page, or on the grey area around it, draws a selection frame (see Selecting widgets); dragging a widget moves the widget, and holding it at the edge of the view scrolls the view
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
 ## Grid
@@ -1069,10 +1069,10 @@ Auf dem fertigen Beleg erscheinen die Zeilen so, wie Sie sie eingegeben haben; z
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Auf der Arbeitsfläche der Vorlage navigieren
-- Bewegen: Ziehen Sie die Fläche um die Seite oder ziehen Sie an beliebiger Stelle mit der mittleren Maustaste
+- Bewegen: Leertaste halten und ziehen, an beliebiger Stelle mit der mittleren Maustaste ziehen oder die Bildlaufleisten verwenden
 - Vergrößern / Verkleinern: Drehen Sie das Mausrad über der Arbeitsfläche oder drücken Sie Strg++ / Strg+-
 - Die Zoom-Schaltfläche, wo sich die Lineale treffen, zeigt den Zoom und bietet Seite einpassen, 50 %, 100 % und 200 %; Strg+0 passt die Seite ein, Strg+1 zeigt die Originalgröße
-- Ziehen auf einem leeren Bereich der Seite zieht stattdessen einen Auswahlrahmen auf (siehe Widgets auswählen); Ziehen an einem Widget verschiebt das Widget
+- Ziehen auf einem leeren Bereich der Seite oder auf der grauen Fläche daneben zieht einen Auswahlrahmen auf (siehe Widgets auswählen); Ziehen an einem Widget verschiebt das Widget, und am Rand der Ansicht gehalten verschiebt es die Ansicht
 - Die Lineale oben und an der Seite zeigen Seitenpixel und markieren die Position des Mauszeigers
 ---
 ## Raster
@@ -2355,8 +2355,8 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
     </message>
     <message id="templateEditorControlsBody">
         <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
-• Drag the area around the page, or drag with the middle mouse button, to move around
-• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Hold Space and drag, drag with the middle mouse button, or use the scroll bars to move around; dragging a widget to the edge of the view scrolls it
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page or the grey area around it to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
 • Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
@@ -2367,8 +2367,8 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Mausrad (Windows) oder Zusammenziehen/Spreizen (Smartphone) zum Vergrößern/Verkleinern; die Zoom-Schaltfläche, wo sich die Lineale treffen, bietet Seite einpassen, 50 %, 100 % und 200 %
-• Ziehen Sie die Fläche um die Seite oder ziehen Sie mit der mittleren Maustaste, um sich zu bewegen
-• Klicken Sie auf ein Widget, um es auszuwählen; Umschalt+Klick oder Strg+Klick fügt eines hinzu oder nimmt es heraus; Ziehen auf einem leeren Bereich der Seite zieht einen Rahmen auf, der jedes berührte Widget auswählt; ein Klick auf einen leeren Bereich der Seite hebt die Auswahl auf
+• Leertaste halten und ziehen, mit der mittleren Maustaste ziehen oder die Bildlaufleisten verwenden, um sich zu bewegen; ein an den Rand der Ansicht gezogenes Widget verschiebt die Ansicht
+• Klicken Sie auf ein Widget, um es auszuwählen; Umschalt+Klick oder Strg+Klick fügt eines hinzu oder nimmt es heraus; Ziehen auf einem leeren Bereich der Seite oder der grauen Fläche daneben zieht einen Rahmen auf, der jedes berührte Widget auswählt; ein Klick auf einen leeren Bereich der Seite hebt die Auswahl auf
 • Ziehen Sie ein Widget an seinem Inneren, um es zu verschieben (eine Auswahl bewegt sich gemeinsam); es rastet an der Seite und an anderen Widgets ein, mit Alt platzieren Sie es frei
 • Drücken Sie nahe einem Rand oder einer Ecke eines Widgets und ziehen Sie, um seine Größe zu ändern (durchgezogener blauer Rahmen)
 • Doppelklicken Sie auf ein Widget, um das Widget-Menü zu öffnen: Widget bearbeiten, Inhalt bearbeiten, Widget duplizieren und Widget löschen

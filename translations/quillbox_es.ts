@@ -1050,10 +1050,10 @@ En el documento terminado, las líneas aparecen tal como las escribió; cuando e
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Move around: hold Space and drag, drag anywhere with the middle mouse button, or use the scroll bars
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
 - The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
-- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- Dragging on an empty part of the page, or on the grey area around it, draws a selection frame (see Selecting widgets); dragging a widget moves the widget, and holding it at the edge of the view scrolls the view
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
 ## Grid
@@ -1069,10 +1069,10 @@ En el documento terminado, las líneas aparecen tal como las escribió; cuando e
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Desplazarse por el lienzo de la plantilla
-- Desplazarse: arrastre la zona que rodea la página, o arrastre en cualquier lugar con el botón central del ratón
+- Desplazarse: mantenga pulsada la barra espaciadora y arrastre, arrastre en cualquier lugar con el botón central del ratón o use las barras de desplazamiento
 - Acercar / alejar: gire la rueda del ratón sobre el lienzo, o pulse Ctrl++ / Ctrl+-
 - El botón de zoom, donde se juntan las reglas, muestra el zoom y ofrece Ajustar página, 50 %, 100 % y 200 %; Ctrl+0 ajusta la página, Ctrl+1 la muestra a tamaño real
-- Arrastrar sobre una parte vacía de la página traza en cambio un marco de selección (vea Seleccionar elementos); arrastrar un elemento lo mueve
+- Arrastrar sobre una parte vacía de la página, o sobre la zona gris que la rodea, traza un marco de selección (vea Seleccionar elementos); arrastrar un elemento lo mueve, y mantenerlo en el borde de la vista la desplaza
 - Las reglas de arriba y del lateral muestran píxeles de la página y marcan dónde está el puntero
 ---
 ## Cuadrícula
@@ -2355,8 +2355,8 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
     </message>
     <message id="templateEditorControlsBody">
         <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
-• Drag the area around the page, or drag with the middle mouse button, to move around
-• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Hold Space and drag, drag with the middle mouse button, or use the scroll bars to move around; dragging a widget to the edge of the view scrolls it
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page or the grey area around it to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
 • Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
@@ -2367,8 +2367,8 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Rueda del ratón (Windows) o pellizcar/separar los dedos (teléfono) para acercar o alejar; el botón de zoom, donde se juntan las reglas, ofrece Ajustar página, 50 %, 100 % y 200 %
-• Arrastre la zona que rodea la página, o arrastre con el botón central del ratón, para desplazarse
-• Haga clic en un elemento para seleccionarlo; Mayús+clic o Ctrl+clic añade o quita uno; arrastre sobre una parte vacía de la página para trazar un marco que selecciona todos los elementos que toca; haga clic en una parte vacía de la página para quitar la selección
+• Mantenga pulsada la barra espaciadora y arrastre, arrastre con el botón central del ratón o use las barras de desplazamiento para desplazarse; al arrastrar un elemento hasta el borde de la vista, esta se desplaza
+• Haga clic en un elemento para seleccionarlo; Mayús+clic o Ctrl+clic añade o quita uno; arrastre sobre una parte vacía de la página o la zona gris que la rodea para trazar un marco que selecciona todos los elementos que toca; haga clic en una parte vacía de la página para quitar la selección
 • Arrastre el interior de un elemento para moverlo (una selección se mueve junta); se ajusta a la página y a otros elementos, mantenga pulsada Alt para colocarlo libremente
 • Pulse cerca de un borde o una esquina de un elemento y arrastre para cambiar su tamaño (marco azul continuo)
 • Haga doble clic en un elemento para abrir el Menú del elemento: Editar elemento, Editar contenido, Duplicar elemento y Eliminar elemento

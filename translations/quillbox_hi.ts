@@ -1050,10 +1050,10 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Move around: hold Space and drag, drag anywhere with the middle mouse button, or use the scroll bars
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
 - The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
-- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- Dragging on an empty part of the page, or on the grey area around it, draws a selection frame (see Selecting widgets); dragging a widget moves the widget, and holding it at the edge of the view scrolls the view
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
 ## Grid
@@ -1069,10 +1069,10 @@ On the finished docket the lines appear as you typed them; when the input shows 
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## टेम्पलेट कैनवास पर नेविगेट करना
-- इधर-उधर जाना: पेज के आसपास के क्षेत्र को ड्रैग करें, या माउस के बीच वाले बटन से कहीं भी ड्रैग करें
+- इधर-उधर जाना: Space दबाए रखकर ड्रैग करें, माउस के बीच वाले बटन से कहीं भी ड्रैग करें, या स्क्रॉल बार का उपयोग करें
 - ज़ूम इन / आउट: कैनवास पर माउस व्हील घुमाएँ, या Ctrl++ / Ctrl+- दबाएँ
 - जहाँ रूलर मिलते हैं वहाँ का ज़ूम बटन ज़ूम दिखाता है और पेज फ़िट करें, 50 %, 100 % और 200 % देता है; Ctrl+0 पेज फ़िट करता है, Ctrl+1 असली आकार दिखाता है
-- पेज के किसी खाली हिस्से पर ड्रैग करने से इसके बजाय चयन फ़्रेम बनता है (विजेट चुनना देखें); किसी विजेट को ड्रैग करने पर वह विजेट खिसकता है
+- पेज के किसी खाली हिस्से पर, या उसके आसपास के धूसर क्षेत्र पर, ड्रैग करने से चयन फ़्रेम बनता है (विजेट चुनना देखें); किसी विजेट को ड्रैग करने पर वह विजेट खिसकता है, और उसे व्यू के किनारे पर रोके रखने से व्यू स्क्रॉल होता है
 - ऊपर और किनारे के रूलर पेज पिक्सेल दिखाते हैं और पॉइंटर की जगह पर निशान लगाते हैं
 ---
 ## ग्रिड
@@ -2355,8 +2355,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
     </message>
     <message id="templateEditorControlsBody">
         <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
-• Drag the area around the page, or drag with the middle mouse button, to move around
-• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Hold Space and drag, drag with the middle mouse button, or use the scroll bars to move around; dragging a widget to the edge of the view scrolls it
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page or the grey area around it to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
 • Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
@@ -2367,8 +2367,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• ज़ूम इन/आउट के लिए माउस व्हील (Windows) या पिंच/फैलाएँ (फ़ोन); जहाँ रूलर मिलते हैं वहाँ का ज़ूम बटन पेज फ़िट करें, 50 %, 100 % और 200 % देता है
-• इधर-उधर जाने के लिए पेज के आसपास के क्षेत्र को ड्रैग करें, या माउस के बीच वाले बटन से ड्रैग करें
-• विजेट चुनने के लिए उस पर क्लिक करें; Shift+क्लिक या Ctrl+क्लिक किसी को जोड़ता या निकालता है; पेज के खाली हिस्से पर ड्रैग करके फ़्रेम बनाएँ, जो छुए गए हर विजेट को चुनता है; चयन हटाने के लिए पेज के खाली हिस्से पर क्लिक करें
+• इधर-उधर जाने के लिए Space दबाए रखकर ड्रैग करें, माउस के बीच वाले बटन से ड्रैग करें, या स्क्रॉल बार का उपयोग करें; किसी विजेट को व्यू के किनारे तक ड्रैग करने पर व्यू स्क्रॉल होता है
+• विजेट चुनने के लिए उस पर क्लिक करें; Shift+क्लिक या Ctrl+क्लिक किसी को जोड़ता या निकालता है; पेज के खाली हिस्से या उसके आसपास के धूसर क्षेत्र पर ड्रैग करके फ़्रेम बनाएँ, जो छुए गए हर विजेट को चुनता है; चयन हटाने के लिए पेज के खाली हिस्से पर क्लिक करें
 • विजेट को खिसकाने के लिए उसे अंदर से ड्रैग करें (चयन एक साथ खिसकता है); वह पेज और दूसरे विजेट से चिपकता है, स्वतंत्र रूप से रखने के लिए Alt दबाए रखें
 • आकार बदलने के लिए विजेट के किसी किनारे या कोने के पास दबाएँ और ड्रैग करें (पूरी रेखा वाला नीला फ़्रेम)
 • विजेट मेनू खोलने के लिए विजेट पर डबल क्लिक करें: विजेट संपादित करें, सामग्री संपादित करें, विजेट डुप्लिकेट करें और विजेट हटाएँ

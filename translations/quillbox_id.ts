@@ -1050,10 +1050,10 @@ Pada dokumen yang sudah jadi, baris-baris ditampilkan persis seperti yang Anda k
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Move around: hold Space and drag, drag anywhere with the middle mouse button, or use the scroll bars
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
 - The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
-- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- Dragging on an empty part of the page, or on the grey area around it, draws a selection frame (see Selecting widgets); dragging a widget moves the widget, and holding it at the edge of the view scrolls the view
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
 ## Grid
@@ -1069,10 +1069,10 @@ Pada dokumen yang sudah jadi, baris-baris ditampilkan persis seperti yang Anda k
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Menjelajahi Kanvas Templat
-- Bergerak: seret area di sekitar halaman, atau seret di mana saja dengan tombol tengah mouse
+- Bergerak: tahan Spasi lalu seret, seret di mana saja dengan tombol tengah mouse, atau gunakan bilah gulir
 - Perbesar / perkecil: putar roda mouse di atas kanvas, atau tekan Ctrl++ / Ctrl+-
 - Tombol zoom di tempat penggaris bertemu menampilkan zoom dan menawarkan Muat halaman, 50 %, 100 %, dan 200 %; Ctrl+0 memuat halaman, Ctrl+1 menampilkan ukuran asli
-- Menyeret di bagian kosong halaman justru menggambar bingkai pilihan (lihat Memilih widget); menyeret widget memindahkan widget itu
+- Menyeret di bagian kosong halaman, atau di area abu-abu di sekitarnya, menggambar bingkai pilihan (lihat Memilih widget); menyeret widget memindahkan widget itu, dan menahannya di tepi tampilan akan menggulir tampilan
 - Penggaris di atas dan di samping menampilkan piksel halaman dan menandai posisi penunjuk
 ---
 ## Kisi
@@ -2355,8 +2355,8 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
     </message>
     <message id="templateEditorControlsBody">
         <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
-• Drag the area around the page, or drag with the middle mouse button, to move around
-• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Hold Space and drag, drag with the middle mouse button, or use the scroll bars to move around; dragging a widget to the edge of the view scrolls it
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page or the grey area around it to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
 • Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
@@ -2367,8 +2367,8 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Roda mouse (Windows) atau Cubit/Rentangkan (ponsel) untuk memperbesar/memperkecil; tombol zoom di tempat penggaris bertemu menawarkan Muat halaman, 50 %, 100 %, dan 200 %
-• Seret area di sekitar halaman, atau seret dengan tombol tengah mouse, untuk bergerak
-• Klik widget untuk memilihnya; Shift+klik atau Ctrl+klik menambah atau mengeluarkan satu widget; seret di bagian kosong halaman untuk menggambar bingkai yang memilih setiap widget yang disentuhnya; klik bagian kosong halaman untuk membatalkan pilihan
+• Tahan Spasi lalu seret, seret dengan tombol tengah mouse, atau gunakan bilah gulir untuk bergerak; menyeret widget ke tepi tampilan akan menggulir tampilan
+• Klik widget untuk memilihnya; Shift+klik atau Ctrl+klik menambah atau mengeluarkan satu widget; seret di bagian kosong halaman atau area abu-abu di sekitarnya untuk menggambar bingkai yang memilih setiap widget yang disentuhnya; klik bagian kosong halaman untuk membatalkan pilihan
 • Seret bagian dalam widget untuk memindahkannya (pilihan bergerak bersama); widget menempel ke halaman dan ke widget lain, tahan Alt untuk menempatkannya dengan bebas
 • Tekan di dekat tepi atau sudut widget lalu seret untuk mengubah ukurannya (bingkai biru utuh)
 • Klik dua kali widget untuk membuka Menu Widget: Edit Widget, Edit Konten, Duplikat Widget, dan Hapus Widget

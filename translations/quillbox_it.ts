@@ -1050,10 +1050,10 @@ Sul documento finale le righe compaiono come le hai digitate; se il campo mostra
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Move around: hold Space and drag, drag anywhere with the middle mouse button, or use the scroll bars
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
 - The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
-- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- Dragging on an empty part of the page, or on the grey area around it, draws a selection frame (see Selecting widgets); dragging a widget moves the widget, and holding it at the edge of the view scrolls the view
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
 ## Grid
@@ -1069,10 +1069,10 @@ Sul documento finale le righe compaiono come le hai digitate; se il campo mostra
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Spostarsi nell'area di lavoro del modello
-- Spostarsi: trascina l'area intorno alla pagina, o trascina in un punto qualsiasi con il tasto centrale del mouse
+- Spostarsi: tieni premuta la barra spaziatrice e trascina, trascina in un punto qualsiasi con il tasto centrale del mouse o usa le barre di scorrimento
 - Ingrandire / ridurre: gira la rotellina del mouse sull'area di lavoro, o premi Ctrl++ / Ctrl+-
 - Il pulsante dello zoom, dove si incontrano i righelli, mostra lo zoom e offre Adatta pagina, 50 %, 100 % e 200 %; Ctrl+0 adatta la pagina, Ctrl+1 mostra le dimensioni reali
-- Trascinare su una parte vuota della pagina traccia invece un riquadro di selezione (vedi Selezionare i widget); trascinare un widget sposta il widget
+- Trascinare su una parte vuota della pagina, o sull'area grigia intorno, traccia un riquadro di selezione (vedi Selezionare i widget); trascinare un widget sposta il widget, e tenerlo sul bordo della vista fa scorrere la vista
 - I righelli in alto e di lato mostrano i pixel della pagina e segnano la posizione del puntatore
 ---
 ## Griglia
@@ -2355,8 +2355,8 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
     </message>
     <message id="templateEditorControlsBody">
         <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
-• Drag the area around the page, or drag with the middle mouse button, to move around
-• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Hold Space and drag, drag with the middle mouse button, or use the scroll bars to move around; dragging a widget to the edge of the view scrolls it
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page or the grey area around it to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
 • Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
@@ -2367,8 +2367,8 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Rotellina del mouse (Windows) o avvicina/allontana le dita (telefono) per ingrandire/ridurre; il pulsante dello zoom, dove si incontrano i righelli, offre Adatta pagina, 50 %, 100 % e 200 %
-• Trascina l'area intorno alla pagina, o trascina con il tasto centrale del mouse, per spostarti
-• Fai clic su un widget per selezionarlo; Maiusc+clic o Ctrl+clic ne aggiunge o ne toglie uno; trascina su una parte vuota della pagina per tracciare un riquadro che seleziona ogni widget toccato; fai clic su una parte vuota della pagina per annullare la selezione
+• Tieni premuta la barra spaziatrice e trascina, trascina con il tasto centrale del mouse o usa le barre di scorrimento per spostarti; trascinando un widget fino al bordo della vista, la vista scorre
+• Fai clic su un widget per selezionarlo; Maiusc+clic o Ctrl+clic ne aggiunge o ne toglie uno; trascina su una parte vuota della pagina o sull'area grigia intorno per tracciare un riquadro che seleziona ogni widget toccato; fai clic su una parte vuota della pagina per annullare la selezione
 • Trascina l'interno di un widget per spostarlo (una selezione si sposta insieme); si aggancia alla pagina e agli altri widget, tieni premuto Alt per posizionarlo liberamente
 • Premi vicino a un bordo o a un angolo di un widget e trascina per ridimensionarlo (riquadro blu continuo)
 • Fai doppio clic su un widget per aprire il Menu widget: Modifica widget, Modifica contenuto, Duplica widget ed Elimina widget

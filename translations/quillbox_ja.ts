@@ -1050,10 +1050,10 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Move around: hold Space and drag, drag anywhere with the middle mouse button, or use the scroll bars
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
 - The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
-- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- Dragging on an empty part of the page, or on the grey area around it, draws a selection frame (see Selecting widgets); dragging a widget moves the widget, and holding it at the edge of the view scrolls the view
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
 ## Grid
@@ -1069,10 +1069,10 @@ On the finished docket the lines appear as you typed them; when the input shows 
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## テンプレートキャンバスの操作
-- 移動：ページの周囲の領域をドラッグするか、マウスの中ボタンでどこでもドラッグします
+- 移動：Space キーを押しながらドラッグするか、マウスの中ボタンでどこでもドラッグするか、スクロールバーを使います
 - 拡大 / 縮小：キャンバス上でマウスホイールを回すか、Ctrl++ / Ctrl+- を押します
 - 定規が交わる位置のズームボタンには倍率が表示され、「ページに合わせる」、50 %、100 %、200 % を選べます。Ctrl+0 でページに合わせ、Ctrl+1 で実寸表示します
-- ページの何もない部分をドラッグすると、代わりに選択枠が描かれます（「ウィジェットの選択」を参照）。ウィジェットをドラッグすると、ウィジェットが移動します
+- ページの何もない部分または周囲の灰色の領域をドラッグすると、選択枠が描かれます（「ウィジェットの選択」を参照）。ウィジェットをドラッグするとウィジェットが移動し、表示の端で止めると表示がスクロールします
 - 上と横の定規はページのピクセルを示し、ポインターの位置に印を付けます
 ---
 ## グリッド
@@ -2355,8 +2355,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
     </message>
     <message id="templateEditorControlsBody">
         <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
-• Drag the area around the page, or drag with the middle mouse button, to move around
-• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Hold Space and drag, drag with the middle mouse button, or use the scroll bars to move around; dragging a widget to the edge of the view scrolls it
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page or the grey area around it to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
 • Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
@@ -2367,8 +2367,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• マウスホイール（Windows）またはピンチイン / ピンチアウト（スマートフォン）：拡大 / 縮小。定規が交わる位置のズームボタンで「ページに合わせる」、50 %、100 %、200 % を選択
-• ページの周囲の領域をドラッグ、またはマウスの中ボタンでドラッグ：ページ内を移動
-• ウィジェットをクリック：選択。Shift+クリックまたは Ctrl+クリックで追加 / 解除。ページの何もない部分をドラッグすると枠が描かれ、触れたウィジェットをすべて選択。ページの何もない部分をクリックすると選択を解除
+• Space キーを押しながらドラッグ、マウスの中ボタンでドラッグ、またはスクロールバー：移動。ウィジェットを表示の端までドラッグすると表示がスクロール
+• ウィジェットをクリック：選択。Shift+クリックまたは Ctrl+クリックで追加 / 解除。ページの何もない部分または周囲の灰色の領域をドラッグすると枠が描かれ、触れたウィジェットをすべて選択。ページの何もない部分をクリックすると選択を解除
 • ウィジェットの内側をドラッグ：移動（選択したものは一緒に移動）。ページやほかのウィジェットに吸着し、Alt を押しながらで自由に配置
 • ウィジェットの端または角の近くを押してドラッグ：サイズを変更（青い実線の枠）
 • ウィジェットをダブルクリック：「ウィジェットメニュー」を表示（ウィジェットを編集、内容を編集、ウィジェットを複製、ウィジェットを削除）

@@ -1050,10 +1050,10 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Move around: hold Space and drag, drag anywhere with the middle mouse button, or use the scroll bars
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
 - The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
-- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- Dragging on an empty part of the page, or on the grey area around it, draws a selection frame (see Selecting widgets); dragging a widget moves the widget, and holding it at the edge of the view scrolls the view
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
 ## Grid
@@ -1069,10 +1069,10 @@ On the finished docket the lines appear as you typed them; when the input shows 
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 템플릿 캔버스 탐색
-- 이동: 페이지 주변 영역을 드래그하거나, 마우스 가운데 버튼으로 아무 곳이나 드래그합니다
+- 이동: Space 키를 누른 채 드래그하거나, 마우스 가운데 버튼으로 아무 곳이나 드래그하거나, 스크롤 막대를 사용합니다
 - 확대 / 축소: 캔버스 위에서 마우스 휠을 돌리거나 Ctrl++ / Ctrl+-를 누릅니다
 - 눈금자가 만나는 곳의 확대/축소 버튼은 배율을 보여 주고 페이지 맞춤, 50 %, 100 %, 200 %를 제공합니다. Ctrl+0은 페이지에 맞추고 Ctrl+1은 실제 크기로 보여 줍니다
-- 페이지의 빈 부분을 드래그하면 대신 선택 테두리가 그려집니다(위젯 선택 참고). 위젯을 드래그하면 위젯이 이동합니다
+- 페이지의 빈 부분이나 주변의 회색 영역을 드래그하면 선택 테두리가 그려집니다(위젯 선택 참고). 위젯을 드래그하면 위젯이 이동하고, 보기의 가장자리에 두면 보기가 스크롤됩니다
 - 위쪽과 옆쪽의 눈금자는 페이지 픽셀을 보여 주고 포인터 위치를 표시합니다
 ---
 ## 격자
@@ -2355,8 +2355,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
     </message>
     <message id="templateEditorControlsBody">
         <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
-• Drag the area around the page, or drag with the middle mouse button, to move around
-• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Hold Space and drag, drag with the middle mouse button, or use the scroll bars to move around; dragging a widget to the edge of the view scrolls it
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page or the grey area around it to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
 • Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
@@ -2367,8 +2367,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• 마우스 휠(Windows) 또는 핀치/스프레드(휴대폰)로 확대/축소. 눈금자가 만나는 곳의 확대/축소 버튼에서 페이지 맞춤, 50 %, 100 %, 200 % 선택
-• 페이지 주변 영역을 드래그하거나 마우스 가운데 버튼으로 드래그하여 이동
-• 위젯을 클릭하여 선택. Shift+클릭 또는 Ctrl+클릭으로 추가하거나 빼기. 페이지의 빈 부분을 드래그하면 테두리가 그려지고 닿은 위젯이 모두 선택됨. 페이지의 빈 부분을 클릭하면 선택 해제
+• Space 키를 누른 채 드래그하거나, 마우스 가운데 버튼으로 드래그하거나, 스크롤 막대를 사용하여 이동. 위젯을 보기의 가장자리로 드래그하면 보기가 스크롤됨
+• 위젯을 클릭하여 선택. Shift+클릭 또는 Ctrl+클릭으로 추가하거나 빼기. 페이지의 빈 부분이나 주변의 회색 영역을 드래그하면 테두리가 그려지고 닿은 위젯이 모두 선택됨. 페이지의 빈 부분을 클릭하면 선택 해제
 • 위젯 안쪽을 드래그하여 이동(선택한 위젯은 함께 이동). 페이지와 다른 위젯에 달라붙으며, Alt를 누르고 있으면 자유롭게 배치
 • 위젯의 가장자리나 모서리 근처를 누른 채 드래그하여 크기 조정(파란 실선 테두리)
 • 위젯을 더블 클릭하여 위젯 메뉴 열기: 위젯 편집, 내용 편집, 위젯 복제, 위젯 삭제

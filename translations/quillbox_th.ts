@@ -1050,10 +1050,10 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Move around: hold Space and drag, drag anywhere with the middle mouse button, or use the scroll bars
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
 - The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
-- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- Dragging on an empty part of the page, or on the grey area around it, draws a selection frame (see Selecting widgets); dragging a widget moves the widget, and holding it at the edge of the view scrolls the view
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
 ## Grid
@@ -1069,10 +1069,10 @@ On the finished docket the lines appear as you typed them; when the input shows 
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การเลื่อนดูแคนวาสของเทมเพลต
-- เลื่อนไปรอบๆ: ลากพื้นที่รอบหน้า หรือลากที่ใดก็ได้ด้วยปุ่มกลางของเมาส์
+- เลื่อนไปรอบๆ: กด Space ค้างไว้แล้วลาก ลากที่ใดก็ได้ด้วยปุ่มกลางของเมาส์ หรือใช้แถบเลื่อน
 - ซูมเข้า / ออก: หมุนล้อเมาส์บนแคนวาส หรือกด Ctrl++ / Ctrl+-
 - ปุ่มซูมตรงที่ไม้บรรทัดมาบรรจบกันแสดงระดับซูม และมี พอดีหน้า, 50 %, 100 % และ 200 % ให้เลือก Ctrl+0 ปรับให้พอดีหน้า Ctrl+1 แสดงขนาดจริง
-- การลากบนส่วนว่างของหน้าจะวาดกรอบเลือกแทน (ดู การเลือกวิดเจ็ต) การลากวิดเจ็ตจะย้ายวิดเจ็ต
+- การลากบนส่วนว่างของหน้า หรือบนพื้นที่สีเทารอบหน้า จะวาดกรอบเลือก (ดู การเลือกวิดเจ็ต) การลากวิดเจ็ตจะย้ายวิดเจ็ต และการค้างไว้ที่ขอบของมุมมองจะเลื่อนมุมมอง
 - ไม้บรรทัดด้านบนและด้านข้างแสดงพิกเซลของหน้า และทำเครื่องหมายตำแหน่งของตัวชี้
 ---
 ## เส้นตาราง
@@ -2355,8 +2355,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
     </message>
     <message id="templateEditorControlsBody">
         <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
-• Drag the area around the page, or drag with the middle mouse button, to move around
-• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Hold Space and drag, drag with the middle mouse button, or use the scroll bars to move around; dragging a widget to the edge of the view scrolls it
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page or the grey area around it to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
 • Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
@@ -2367,8 +2367,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• หมุนล้อเมาส์ (Windows) หรือหุบนิ้ว/ถ่างนิ้ว (โทรศัพท์) เพื่อซูมเข้า/ออก ปุ่มซูมตรงที่ไม้บรรทัดมาบรรจบกันมี พอดีหน้า, 50 %, 100 % และ 200 %
-• ลากพื้นที่รอบหน้า หรือลากด้วยปุ่มกลางของเมาส์ เพื่อเลื่อนไปรอบๆ
-• คลิกวิดเจ็ตเพื่อเลือก Shift+คลิก หรือ Ctrl+คลิก เพิ่มหรือนำออกทีละตัว ลากบนส่วนว่างของหน้าเพื่อวาดกรอบที่เลือกวิดเจ็ตทุกตัวที่แตะ คลิกส่วนว่างของหน้าเพื่อยกเลิกการเลือก
+• กด Space ค้างไว้แล้วลาก ลากด้วยปุ่มกลางของเมาส์ หรือใช้แถบเลื่อน เพื่อเลื่อนไปรอบๆ การลากวิดเจ็ตไปที่ขอบของมุมมองจะเลื่อนมุมมอง
+• คลิกวิดเจ็ตเพื่อเลือก Shift+คลิก หรือ Ctrl+คลิก เพิ่มหรือนำออกทีละตัว ลากบนส่วนว่างของหน้าหรือพื้นที่สีเทารอบหน้าเพื่อวาดกรอบที่เลือกวิดเจ็ตทุกตัวที่แตะ คลิกส่วนว่างของหน้าเพื่อยกเลิกการเลือก
 • ลากภายในวิดเจ็ตเพื่อย้าย (สิ่งที่เลือกจะย้ายไปด้วยกัน) วิดเจ็ตจะยึดกับหน้าและวิดเจ็ตอื่น กด Alt ค้างไว้เพื่อวางอย่างอิสระ
 • กดใกล้ขอบหรือมุมของวิดเจ็ตแล้วลากเพื่อปรับขนาด (กรอบเส้นทึบสีน้ำเงิน)
 • ดับเบิลคลิกวิดเจ็ตเพื่อเปิดเมนูวิดเจ็ต: แก้ไขวิดเจ็ต, แก้ไขเนื้อหา, ทำสำเนาวิดเจ็ต และ ลบวิดเจ็ต

@@ -1050,10 +1050,10 @@ Sa natapos na docket, lumalabas ang mga linya gaya ng pagkaka-type mo; kapag may
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Move around: hold Space and drag, drag anywhere with the middle mouse button, or use the scroll bars
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
 - The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
-- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- Dragging on an empty part of the page, or on the grey area around it, draws a selection frame (see Selecting widgets); dragging a widget moves the widget, and holding it at the edge of the view scrolls the view
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
 ## Grid
@@ -1069,10 +1069,10 @@ Sa natapos na docket, lumalabas ang mga linya gaya ng pagkaka-type mo; kapag may
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Pag-navigate sa Canvas ng Template
-- Paggalaw: i-drag ang lugar sa paligid ng page, o mag-drag kahit saan gamit ang gitnang button ng mouse
+- Paggalaw: pindutin nang matagal ang Space at mag-drag, mag-drag kahit saan gamit ang gitnang button ng mouse, o gamitin ang mga scroll bar
 - Zoom in / out: paikutin ang mouse wheel sa canvas, o pindutin ang Ctrl++ / Ctrl+-
 - Ipinapakita ng zoom button kung saan nagtatagpo ang mga ruler ang zoom at nag-aalok ng Ipagkasya ang pahina, 50 %, 100 % at 200 %; ipinagkakasya ng Ctrl+0 ang page, ipinapakita ng Ctrl+1 ang tunay na laki
-- Ang pag-drag sa bakanteng bahagi ng page ay gumuguhit naman ng selection frame (tingnan ang Pagpili ng mga widget); ang pag-drag sa widget ay naglilipat sa widget
+- Ang pag-drag sa bakanteng bahagi ng page, o sa abuhing lugar sa paligid nito, ay gumuguhit ng selection frame (tingnan ang Pagpili ng mga widget); ang pag-drag sa widget ay naglilipat sa widget, at kapag hinawakan ito sa gilid ng view, nag-i-scroll ang view
 - Ipinapakita ng mga ruler sa itaas at sa gilid ang mga pixel ng page at minamarkahan kung nasaan ang pointer
 ---
 ## Grid
@@ -2355,8 +2355,8 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
     </message>
     <message id="templateEditorControlsBody">
         <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
-• Drag the area around the page, or drag with the middle mouse button, to move around
-• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Hold Space and drag, drag with the middle mouse button, or use the scroll bars to move around; dragging a widget to the edge of the view scrolls it
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page or the grey area around it to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
 • Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
@@ -2367,8 +2367,8 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• Mouse wheel (Windows) o i-pinch/i-expand (phone) para mag-zoom in/out; nag-aalok ang zoom button kung saan nagtatagpo ang mga ruler ng Ipagkasya ang pahina, 50 %, 100 % at 200 %
-• I-drag ang lugar sa paligid ng page, o mag-drag gamit ang gitnang button ng mouse, para gumalaw
-• I-click ang widget para piliin ito; nagdaragdag o nag-aalis ng isa ang Shift+click o Ctrl+click; mag-drag sa bakanteng bahagi ng page para gumuhit ng frame na pumipili sa bawat widget na natatamaan; mag-click sa bakanteng bahagi ng page para alisin ang pagpili
+• Pindutin nang matagal ang Space at mag-drag, mag-drag gamit ang gitnang button ng mouse, o gamitin ang mga scroll bar para gumalaw; kapag dinrag ang widget sa gilid ng view, nag-i-scroll ito
+• I-click ang widget para piliin ito; nagdaragdag o nag-aalis ng isa ang Shift+click o Ctrl+click; mag-drag sa bakanteng bahagi ng page o sa abuhing lugar sa paligid nito para gumuhit ng frame na pumipili sa bawat widget na natatamaan; mag-click sa bakanteng bahagi ng page para alisin ang pagpili
 • I-drag ang loob ng widget para ilipat ito (sabay na gumagalaw ang pagpili); kumakapit ito sa page at sa ibang widget, pindutin nang matagal ang Alt para malaya itong ilagay
 • Pindutin malapit sa gilid o sulok ng widget at i-drag para i-resize ito (buong asul na frame)
 • I-double click ang widget para buksan ang Menu ng Widget: I-edit ang Widget, I-edit ang Nilalaman, I-duplicate ang Widget at I-delete ang Widget

@@ -1050,10 +1050,10 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Move around: hold Space and drag, drag anywhere with the middle mouse button, or use the scroll bars
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
 - The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
-- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- Dragging on an empty part of the page, or on the grey area around it, draws a selection frame (see Selecting widgets); dragging a widget moves the widget, and holding it at the edge of the view scrolls the view
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
 ## Grid
@@ -1069,10 +1069,10 @@ On the finished docket the lines appear as you typed them; when the input shows 
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ٹیمپلیٹ کینوس پر نیویگیشن
-- اِدھر اُدھر جانا: صفحے کے ارد گرد کے حصے کو گھسیٹیں، یا ماؤس کے درمیانی بٹن سے کہیں بھی گھسیٹیں
+- اِدھر اُدھر جانا: ⁦Space⁩ دبائے رکھ کر گھسیٹیں، ماؤس کے درمیانی بٹن سے کہیں بھی گھسیٹیں، یا اسکرول بار استعمال کریں
 - زوم اِن / آؤٹ: کینوس پر ماؤس وہیل گھمائیں، یا ⁦Ctrl++ / Ctrl+-⁩ دبائیں
 - جہاں رولر ملتے ہیں وہاں کا زوم بٹن زوم دکھاتا ہے اور صفحہ فٹ کریں، 50 %، 100 % اور 200 % پیش کرتا ہے؛ ⁦Ctrl+0⁩ صفحہ فٹ کرتی ہے، ⁦Ctrl+1⁩ اصل سائز دکھاتی ہے
-- صفحے کے کسی خالی حصے پر گھسیٹنے سے اس کے بجائے انتخاب کا فریم بنتا ہے (ویجٹ منتخب کرنا دیکھیں)؛ ویجٹ کو گھسیٹنے سے ویجٹ ہلتا ہے
+- صفحے کے کسی خالی حصے پر، یا اس کے ارد گرد کے سرمئی حصے پر، گھسیٹنے سے انتخاب کا فریم بنتا ہے (ویجٹ منتخب کرنا دیکھیں)؛ ویجٹ کو گھسیٹنے سے ویجٹ ہلتا ہے، اور اسے منظر کے کنارے پر روکے رکھنے سے منظر اسکرول ہوتا ہے
 - اوپر اور کنارے کے رولر صفحے کے پکسل دکھاتے ہیں اور پوائنٹر کی جگہ پر نشان لگاتے ہیں
 ---
 ## گرڈ
@@ -2355,8 +2355,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
     </message>
     <message id="templateEditorControlsBody">
         <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
-• Drag the area around the page, or drag with the middle mouse button, to move around
-• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Hold Space and drag, drag with the middle mouse button, or use the scroll bars to move around; dragging a widget to the edge of the view scrolls it
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page or the grey area around it to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
 • Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
@@ -2367,8 +2367,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• زوم اِن/آؤٹ کے لیے ماؤس وہیل (Windows) یا چٹکی/پھیلاؤ (فون)؛ جہاں رولر ملتے ہیں وہاں کا زوم بٹن صفحہ فٹ کریں، 50 %، 100 % اور 200 % پیش کرتا ہے
-• اِدھر اُدھر جانے کے لیے صفحے کے ارد گرد کے حصے کو گھسیٹیں، یا ماؤس کے درمیانی بٹن سے گھسیٹیں
-• ویجٹ منتخب کرنے کے لیے اس پر کلک کریں؛ ⁦Shift⁩+کلک یا ⁦Ctrl⁩+کلک کسی کو شامل کرتا یا نکالتا ہے؛ صفحے کے خالی حصے پر گھسیٹ کر فریم بنائیں جو چھوئے گئے ہر ویجٹ کو منتخب کرتا ہے؛ انتخاب ختم کرنے کے لیے صفحے کے خالی حصے پر کلک کریں
+• اِدھر اُدھر جانے کے لیے ⁦Space⁩ دبائے رکھ کر گھسیٹیں، ماؤس کے درمیانی بٹن سے گھسیٹیں، یا اسکرول بار استعمال کریں؛ کسی ویجٹ کو منظر کے کنارے تک گھسیٹنے سے منظر اسکرول ہوتا ہے
+• ویجٹ منتخب کرنے کے لیے اس پر کلک کریں؛ ⁦Shift⁩+کلک یا ⁦Ctrl⁩+کلک کسی کو شامل کرتا یا نکالتا ہے؛ صفحے کے خالی حصے یا اس کے ارد گرد کے سرمئی حصے پر گھسیٹ کر فریم بنائیں جو چھوئے گئے ہر ویجٹ کو منتخب کرتا ہے؛ انتخاب ختم کرنے کے لیے صفحے کے خالی حصے پر کلک کریں
 • ویجٹ کو ہلانے کے لیے اسے اندر سے گھسیٹیں (انتخاب ایک ساتھ ہلتا ہے)؛ یہ صفحے اور دوسرے ویجٹس سے جڑتا ہے، آزادانہ رکھنے کے لیے ⁦Alt⁩ دبائے رکھیں
 • سائز تبدیل کرنے کے لیے ویجٹ کے کسی کنارے یا کونے کے قریب دبائیں اور گھسیٹیں (ٹھوس نیلا فریم)
 • ویجٹ مینو کھولنے کے لیے ویجٹ پر ڈبل کلک کریں: ویجٹ میں ترمیم کریں، مواد میں ترمیم کریں، ویجٹ کی نقل بنائیں اور ویجٹ حذف کریں

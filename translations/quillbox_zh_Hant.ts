@@ -1050,10 +1050,10 @@ On the finished docket the lines appear as you typed them; when the input shows 
     </message>
     <message id="helpTopicNavigatingCanvasBody">
         <source>## Navigating the Template Canvas
-- Move around: drag the area around the page, or drag anywhere with the middle mouse button
+- Move around: hold Space and drag, drag anywhere with the middle mouse button, or use the scroll bars
 - Zoom in / out: roll the mouse wheel over the canvas, or press Ctrl++ / Ctrl+-
 - The zoom button where the rulers meet shows the zoom and offers Fit page, 50 %, 100 % and 200 %; Ctrl+0 fits the page, Ctrl+1 shows the actual size
-- Dragging on an empty part of the page draws a selection frame instead (see Selecting widgets); dragging a widget moves the widget
+- Dragging on an empty part of the page, or on the grey area around it, draws a selection frame (see Selecting widgets); dragging a widget moves the widget, and holding it at the edge of the view scrolls the view
 - The rulers along the top and the side show page pixels and mark where the pointer is
 ---
 ## Grid
@@ -1069,10 +1069,10 @@ On the finished docket the lines appear as you typed them; when the input shows 
 - Controls shows the list of designer controls again at any time</source>
         <extracomment>Help topic &quot;Navigating the canvas&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 瀏覽範本畫布
-- 移動：拖曳頁面周圍的區域，或用滑鼠中鍵在任何位置拖曳
+- 移動：按住空白鍵拖曳、用滑鼠中鍵在任何位置拖曳，或使用捲軸
 - 放大 / 縮小：在畫布上轉動滑鼠滾輪，或按 Ctrl++ / Ctrl+-
 - 尺規交會處的縮放按鈕會顯示縮放比例，並提供「符合頁面」、50 %、100 % 和 200 %；Ctrl+0 符合頁面，Ctrl+1 顯示實際大小
-- 在頁面空白處拖曳則會畫出選取外框（請參閱「選取元件」）；拖曳元件會移動該元件
+- 在頁面空白處或頁面周圍的灰色區域拖曳會畫出選取外框（請參閱「選取元件」）；拖曳元件會移動該元件，停在檢視邊緣時檢視會隨之捲動
 - 頂端和側邊的尺規以頁面像素為單位，並標出指標所在位置
 ---
 ## 格線
@@ -2355,8 +2355,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
     </message>
     <message id="templateEditorControlsBody">
         <source>• Mouse wheel (Windows) or Pinch/Expand (phone) to zoom in/out; the zoom button where the rulers meet offers Fit page, 50 %, 100 % and 200 %
-• Drag the area around the page, or drag with the middle mouse button, to move around
-• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
+• Hold Space and drag, drag with the middle mouse button, or use the scroll bars to move around; dragging a widget to the edge of the view scrolls it
+• Click a widget to select it; Shift+click or Ctrl+click adds or removes one; drag on an empty part of the page or the grey area around it to draw a frame that selects every widget it touches; click an empty part of the page to clear the selection
 • Drag the inside of a widget to move it (a selection moves together); it snaps to the page and to other widgets, hold Alt to place it freely
 • Press near an edge or a corner of a widget and drag to resize it (solid blue frame)
 • Double click a widget to open the Widget Menu: Edit Widget, Edit Content, Duplicate Widget and Delete Widget
@@ -2367,8 +2367,8 @@ The menu button (⋮) at the top right of every page lets you change the languag
 • Arrange (⊞): Alt+Shift+arrow keys align the selected widgets' edges, Alt+Shift+H / Alt+Shift+V their centres; Ctrl+Shift+] / Ctrl+Shift+[ bring to front / send to back, Ctrl+] / Ctrl+[ one step forward / backward</source>
         <extracomment>Body of the first-use tip in the template designer. Plain text (no markup); one control per line, each starting with '•'. Button names should match their own translations.</extracomment>
         <translation>• 轉動滑鼠滾輪（Windows）或雙指縮放（手機）可放大/縮小；尺規交會處的縮放按鈕提供「符合頁面」、50 %、100 % 和 200 %
-• 拖曳頁面周圍的區域，或用滑鼠中鍵拖曳，可四處移動
-• 按一下元件即可選取；Shift+按一下或 Ctrl+按一下可加入或移出一個元件；在頁面空白處拖曳可畫出外框，選取外框碰到的所有元件；在頁面空白處按一下可取消選取
+• 按住空白鍵拖曳、用滑鼠中鍵拖曳或使用捲軸，可四處移動；把元件拖到檢視邊緣時檢視會隨之捲動
+• 按一下元件即可選取；Shift+按一下或 Ctrl+按一下可加入或移出一個元件；在頁面空白處或頁面周圍的灰色區域拖曳可畫出外框，選取外框碰到的所有元件；在頁面空白處按一下可取消選取
 • 拖曳元件內部可移動它（選取的元件一起移動）；元件會貼齊頁面和其他元件，按住 Alt 可自由放置
 • 在元件的邊緣或角落附近按住並拖曳，即可調整其大小（藍色實線外框）
 • 在元件上按兩下可開啟元件選單：編輯元件、編輯內容、複製元件和刪除元件

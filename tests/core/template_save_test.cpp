@@ -1,5 +1,6 @@
 #include "core/format/definition_file.h"
 #include "core/storage/storage_layout.h"
+#include "core/storage/template_images.h"
 #include "core/storage/template_save.h"
 #include "support/temp_dir.h"
 
@@ -216,6 +217,62 @@ TEST_F(TemplateSaveTest, UnreferencedFilesAreRemovedAndSubfoldersKept)
     EXPECT_EQ(filesIn("T"), (QStringList{"T.json", "logo.png", "sub"}));
     EXPECT_TRUE(exists("T/sub/inner.png"));
     EXPECT_EQ(read("T/logo.png"), "logo");
+}
+
+TEST_F(TemplateSaveTest, PicturesAnUndoStepCanBringBackMoveAlongAndStay)
+{
+    // In its own folder and on a first save, where the picture comes from the loose ones.
+    write("T/T.json", "{}");
+    write("T/logo.png", "logo");
+    write("T/deleted.png", "undo brings it back");
+    write("T/stale.png");
+    ASSERT_TRUE(saveTemplate(layout, withImages(QStringLiteral("T"), {"logo.png"}), "T", true, {},
+                             {"deleted.png"})
+                    .ok());
+    EXPECT_EQ(filesIn("T"), (QStringList{"T.json", "deleted.png", "logo.png"}));
+
+    write("img_1.png", "undo brings it back");
+    write("img_2.png", "no step holds it");
+    ASSERT_TRUE(
+        saveTemplate(layout, withImages(std::nullopt, {}), "New", false, {}, {"img_1.png"}).ok());
+    EXPECT_EQ(read("New/img_1.png"), "undo brings it back");
+    EXPECT_FALSE(exists("img_2.png"));
+}
+
+TEST_F(TemplateSaveTest, ClosingRemovesOnlyWhatTheStoredTemplateDoesNotName)
+{
+    const QByteArray stored = withImages(QStringLiteral("T"), {"logo.png"}).toJsonString().toUtf8();
+    const struct
+    {
+        const char *label;
+        std::optional<QString> name;
+        QByteArray definition; // T/T.json; empty: none
+        QStringList remaining; // of T/logo.png, T/copy.png and the loose copy.png
+    } cases[] = {
+        {"named", QStringLiteral("T"), stored, {"T/logo.png", "copy.png"}},
+        {"unreadable definition",
+         QStringLiteral("T"),
+         "{not json",
+         {"T/logo.png", "T/copy.png", "copy.png"}},
+        {"never saved", std::nullopt, stored, {"T/logo.png", "T/copy.png"}},
+        {"a name that makes no folder",
+         QStringLiteral("../T"),
+         stored,
+         {"T/logo.png", "T/copy.png", "copy.png"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        write("T/T.json", c.definition);
+        for (const char *file : {"T/logo.png", "T/copy.png", "copy.png"})
+            write(file);
+        removeUnsavedImages(layout, c.name, {"logo.png", "copy.png", "../T/T.json", ""});
+        QStringList remaining;
+        for (const char *file : {"T/logo.png", "T/copy.png", "copy.png"})
+            if (exists(file))
+                remaining.append(file);
+        EXPECT_EQ(remaining, c.remaining);
+        EXPECT_TRUE(exists("T/T.json"));
+    }
 }
 
 TEST_F(TemplateSaveTest, HostileImageNamesNeverLeadOutsideTheTemplatesFolder)

@@ -53,6 +53,47 @@ bool isPlainFileName(const QString &name)
            !name.contains(QLatin1Char(':')) && !name.contains(QChar(0));
 }
 
+QString imageFileName(const FormWidgetModel &widget)
+{
+    if (!widget.image)
+        return {};
+    return baseNameOfPath(widget.image->assetPath.trimmed());
+}
+
+QSet<QString> imageFileNames(const std::vector<FormWidgetModel> &widgets)
+{
+    QSet<QString> names;
+    for (const FormWidgetModel &widget : widgets) {
+        if (const QString name = imageFileName(widget); !name.isEmpty())
+            names.insert(name);
+    }
+    return names;
+}
+
+void removeUnsavedImages(const StorageLayout &layout, const std::optional<QString> &templateName,
+                         const QStringList &candidates)
+{
+    FormModel2 named;
+    named.name = templateName;
+    const QString folder = templateAssetDirectory(layout.formTemplatesDir, named);
+    if (folder == layout.formTemplatesDir) {
+        // A name that makes no folder of its own leaves the loose pictures to the orphan
+        // clean-up: they may belong to whatever stored the name.
+        if (!templateName)
+            removeUnsavedTemplateImages(folder, candidates);
+        return;
+    }
+    const std::optional<QSet<QString>> stored = storedImageReferences(folder);
+    if (!stored)
+        return;
+    QStringList strays;
+    for (const QString &name : candidates) {
+        if (!stored->contains(name))
+            strays.append(name);
+    }
+    removeUnsavedTemplateImages(folder, strays);
+}
+
 void removeUnsavedTemplateImages(const QString &templatesDir, const QStringList &names)
 {
     const QDir folder(templatesDir);
@@ -60,7 +101,8 @@ void removeUnsavedTemplateImages(const QString &templatesDir, const QStringList 
         if (!isPlainFileName(name))
             continue;
         const QString path = folder.filePath(name);
-        if (QFileInfo(path).isFile())
+        // A link is left alone as well: the clean-up only ever removes the pictures it copied.
+        if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
             QFile::remove(path);
     }
 }

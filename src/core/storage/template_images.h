@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/model/form_model.h"
+#include "core/storage/storage_layout.h"
+
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +29,20 @@ std::optional<QString> copyImageForDuplicate(const QString &assetFolder, const Q
 // An asset path that names one file directly inside its folder; anything else is never deleted
 // by a clean-up.
 bool isPlainFileName(const QString &name);
+
+// The file name an image widget refers to (the last part of its asset path); empty for a
+// widget without a picture.
+QString imageFileName(const FormWidgetModel &widget);
+// The file names the image widgets of `widgets` refer to.
+QSet<QString> imageFileNames(const std::vector<FormWidgetModel> &widgets);
+
+// What a designer leaves behind when it is closed: each of `candidates` (the pictures its
+// edits referred to) that the template as stored under `templateName` does not refer to is
+// removed from that template's folder; for a template never saved (no name), every candidate
+// lying loose in the templates folder goes. Nothing is removed when the stored definition
+// cannot be read. Best effort.
+void removeUnsavedImages(const StorageLayout &layout, const std::optional<QString> &templateName,
+                         const QStringList &candidates);
 
 // Removes the loose pictures a designer picked for a template it never saved: each of `names`
 // that is a plain file name and a regular file directly in `templatesDir`. Best effort: what

@@ -43,28 +43,29 @@ QString firstJsonFile(const QString &folder)
     return {};
 }
 
-void collectImageRefsFromJsonFile(const QString &path, QSet<QString> &references)
+// False when the file could not be read as a definition at all.
+bool collectImageRefsFromJsonFile(const QString &path, QSet<QString> &references)
 {
     const Result<QByteArray> bytes = readDefinitionFile(path);
     if (!bytes)
-        return;
+        return false;
     const nlohmann::json document =
         nlohmann::json::parse(bytes->cbegin(), bytes->cend(), nullptr, /*allow_exceptions=*/false);
     if (!document.is_object())
-        return;
+        return false;
 
     if (const Result<FormModel2> model = FormModel2::fromJson(document); model.ok()) {
         for (const FormWidgetModel &widget : model->widgets) {
             if (widget.image && !widget.image->assetPath.isEmpty())
                 references.insert(baseNameOfPath(widget.image->assetPath));
         }
-        return;
+        return true;
     }
 
     // A definition the model rejects still protects the images its raw widgets name.
     const auto widgets = document.find("widgets");
     if (widgets == document.end() || !widgets->is_array())
-        return;
+        return true;
     for (const nlohmann::json &widget : *widgets) {
         if (!widget.is_object())
             continue;
@@ -79,6 +80,15 @@ void collectImageRefsFromJsonFile(const QString &path, QSet<QString> &references
         if (!trimmed.isEmpty())
             references.insert(baseNameOfPath(trimmed));
     }
+    return true;
+}
+
+// The template's own definition ("NAME/NAME.json"), else the first one in its folder.
+QString definitionOf(const QFileInfo &folder)
+{
+    const QString ownFile =
+        folder.filePath() + QLatin1Char('/') + folder.fileName() + QStringLiteral(".json");
+    return QFileInfo::exists(ownFile) ? ownFile : firstJsonFile(folder.filePath());
 }
 
 } // namespace
@@ -113,12 +123,8 @@ void cleanupTemplatesOrphans(const QString &formTemplatesDir)
     for (const QFileInfo &entry : entriesWithoutFollowingLinks(formTemplatesDir)) {
         if (!entry.isDir())
             continue;
-        const QString ownFile =
-            entry.filePath() + QLatin1Char('/') + entry.fileName() + QStringLiteral(".json");
-        const QString definition =
-            QFileInfo::exists(ownFile) ? ownFile : firstJsonFile(entry.filePath());
-        if (!definition.isEmpty())
-            collectImageRefsFromJsonFile(definition, references);
+        if (const QString definition = definitionOf(entry); !definition.isEmpty())
+            (void)collectImageRefsFromJsonFile(definition, references);
     }
 
     // Read after the references: a picture claimed meanwhile is then seen as claimed.
@@ -131,6 +137,20 @@ void cleanupTemplatesOrphans(const QString &formTemplatesDir)
             qDebug().noquote() << "cleanupTemplatesOrphans error: cannot delete"
                                << entry.filePath();
     }
+}
+
+std::optional<QSet<QString>> storedImageReferences(const QString &templateFolder)
+{
+    const QFileInfo folder(templateFolder);
+    if (!folder.isDir())
+        return QSet<QString>();
+    const QString definition = definitionOf(folder);
+    if (definition.isEmpty())
+        return QSet<QString>();
+    QSet<QString> references;
+    if (!collectImageRefsFromJsonFile(definition, references))
+        return std::nullopt;
+    return references;
 }
 
 Result<QStringList> listValidTemplateNames(const QString &formTemplatesDir)

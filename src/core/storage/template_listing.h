@@ -2,8 +2,11 @@
 
 #include "core/result.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace quillbox {
 
@@ -11,6 +14,11 @@ namespace quillbox {
 // file name and no running designer claims (see PictureClaim). Best effort: failures are
 // written to the debug log and never reported.
 void cleanupTemplatesOrphans(const QString &formTemplatesDir);
+
+// The image file names that the template stored in `templateFolder` refers to (none when the
+// folder or its definition is missing); nothing when its definition cannot be read, so that
+// a clean-up then keeps every file.
+std::optional<QSet<QString>> storedImageReferences(const QString &templateFolder);
 
 // Finishes the imports that a crash cut off (see finishInterruptedImports) and runs the orphan
 // cleanup, then returns the names of the folders that directly hold a

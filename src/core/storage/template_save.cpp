@@ -54,11 +54,12 @@ void removeFile(const QFileInfo &entry)
 }
 
 // Plain files of the template's folder that neither the definition nor an image widget names.
-void removeUnreferencedFiles(const TemplateSaveTarget &target, const QSet<QString> &references)
+void removeUnreferencedFiles(const TemplateSaveTarget &target, const QSet<QString> &references,
+                             const QSet<QString> &kept)
 {
     for (const QFileInfo &entry : entriesOf(target.folderPath)) {
         if (entry.isDir() || entry.fileName() == target.fileName ||
-            references.contains(entry.fileName()))
+            references.contains(entry.fileName()) || kept.contains(entry.fileName()))
             continue;
         removeFile(entry);
     }
@@ -68,44 +69,58 @@ void removeUnreferencedFiles(const TemplateSaveTarget &target, const QSet<QStrin
 // in the template's folder; those the template does not refer to are left over from editing.
 // Pictures that another designer (in this or another running copy) claims stay.
 void removeLooseImages(const QString &formTemplatesDir, const QSet<QString> &references,
-                       const QString &ownClaim)
+                       const QString &ownClaim, const QSet<QString> &kept)
 {
     if (!QFileInfo(formTemplatesDir).isDir())
         return;
     const QSet<QString> claimed = claimedPictures(formTemplatesDir, ownClaim);
     for (const QFileInfo &entry : entriesOf(formTemplatesDir)) {
         if (entry.isDir() || !isImageFileName(entry.fileName()) ||
-            references.contains(entry.fileName()) || claimed.contains(entry.fileName()))
+            references.contains(entry.fileName()) || claimed.contains(entry.fileName()) ||
+            kept.contains(entry.fileName()))
             continue;
         removeFile(entry);
     }
 }
 
+// Copies `fileName` from the old asset folder into the template's folder, unless it is not one
+// plain file name, is the definition's own name, is missing or a link (its target may be any
+// file of the user's), or is the same file already. False when it is not a name to refer to.
+Result<bool> copyImage(const QString &fileName, const QString &oldFolder,
+                       const TemplateSaveTarget &target)
+{
+    if (!validateFolderName(fileName).ok() ||
+        fileName.compare(target.fileName, Qt::CaseInsensitive) == 0)
+        return false;
+    const QString source = QDir(oldFolder).filePath(fileName);
+    const QString copy = QDir(target.folderPath).filePath(fileName);
+    const QFileInfo sourceInfo(source);
+    if (sourceInfo.isFile() && !isLinkOrJunction(sourceInfo) && !samePath(source, copy)) {
+        QB_TRY(refuseLink(copy));
+        QB_TRY(copyFileAtomically(source, copy));
+    }
+    return true;
+}
+
 // Copies the images from the old asset folder and makes every reference a bare file name.
+// The `kept` pictures (an undo step can bring them back) come along as well.
 Result<void> gatherImages(FormModel2 &model, const QString &oldFolder,
-                          const TemplateSaveTarget &target)
+                          const TemplateSaveTarget &target, const QSet<QString> &kept)
 {
     std::vector<FormWidgetModel> widgets = model.widgets;
     for (FormWidgetModel &widget : widgets) {
         if (!widget.image || widget.image->assetPath.isEmpty())
             continue;
         const QString fileName = baseNameOfPath(widget.image->assetPath);
-        // A name from a file that is not one plain file name never becomes a path; the
-        // definition's own name is never overwritten by an image.
-        if (!validateFolderName(fileName).ok() ||
-            fileName.compare(target.fileName, Qt::CaseInsensitive) == 0)
-            continue;
-        const QString source = QDir(oldFolder).filePath(fileName);
-        const QString copy = QDir(target.folderPath).filePath(fileName);
-        const QFileInfo sourceInfo(source);
-        // A picture that is a link is not copied: its target may be any file of the user's.
-        if (sourceInfo.isFile() && !isLinkOrJunction(sourceInfo) && !samePath(source, copy)) {
-            if (Result<void> link = refuseLink(copy); !link)
-                return link;
-            if (Result<void> copied = copyFileAtomically(source, copy); !copied)
-                return copied;
-        }
-        widget.image->assetPath = fileName;
+        Result<bool> copied = copyImage(fileName, oldFolder, target);
+        if (!copied)
+            return Error{copied.error()};
+        if (*copied)
+            widget.image->assetPath = fileName;
+    }
+    for (const QString &fileName : kept) {
+        if (Result<bool> copied = copyImage(fileName, oldFolder, target); !copied)
+            return Error{copied.error()};
     }
     model.widgets = std::move(widgets);
     return {};
@@ -176,7 +191,7 @@ bool templateExists(const TemplateSaveTarget &target)
 
 Result<SavedTemplate> saveTemplate(const StorageLayout &layout, const FormModel2 &model,
                                    const QString &typedName, bool overwriteConfirmed,
-                                   const QString &ownClaim)
+                                   const QString &ownClaim, const QSet<QString> &kept)
 {
     const TemplateNameCheck check = checkTemplateSaveName(layout, typedName);
     if (!check.target)
@@ -198,7 +213,7 @@ Result<SavedTemplate> saveTemplate(const StorageLayout &layout, const FormModel2
     if (!QDir().mkpath(target.folderPath) || !QFileInfo(target.folderPath).isDir())
         return fail(QStringLiteral("Cannot create %1").arg(target.folderPath));
     if (!samePath(oldFolder, target.folderPath)) {
-        if (Result<void> gathered = gatherImages(saved, oldFolder, target); !gathered)
+        if (Result<void> gathered = gatherImages(saved, oldFolder, target, kept); !gathered)
             return Error{gathered.error()};
     }
 
@@ -212,9 +227,9 @@ Result<SavedTemplate> saveTemplate(const StorageLayout &layout, const FormModel2
         return Error{readBack.error()};
 
     const QSet<QString> references = referencedFileNames(saved);
-    removeUnreferencedFiles(target, references);
+    removeUnreferencedFiles(target, references, kept);
     if (samePath(oldFolder, layout.formTemplatesDir))
-        removeLooseImages(layout.formTemplatesDir, references, ownClaim);
+        removeLooseImages(layout.formTemplatesDir, references, ownClaim, kept);
 
     return SavedTemplate{target.name, target.filePath, std::move(readBack).value()};
 }

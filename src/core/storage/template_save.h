@@ -4,6 +4,7 @@
 #include "core/result.h"
 #include "core/storage/storage_layout.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -57,10 +58,11 @@ struct SavedTemplate
 // template's folder, writes the definition last (atomically, so a failure leaves the previous
 // save readable), reads it back, then removes files the template no longer refers to (and,
 // after a first save, the loose images of the templates folder that no other designer claims:
-// `ownClaim` is the id of the saving designer's PictureClaim). An existing template is only
-// replaced when `overwriteConfirmed`.
+// `ownClaim` is the id of the saving designer's PictureClaim). The `kept` pictures are those an
+// undo step can still bring back: they move with the template and no save removes them. An
+// existing template is only replaced when `overwriteConfirmed`.
 Result<SavedTemplate> saveTemplate(const StorageLayout &layout, const FormModel2 &model,
                                    const QString &typedName, bool overwriteConfirmed,
-                                   const QString &ownClaim = {});
+                                   const QString &ownClaim = {}, const QSet<QString> &kept = {});
 
 } // namespace quillbox

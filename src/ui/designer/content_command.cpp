@@ -1,5 +1,6 @@
 #include "content_command.h"
 
+#include "core/storage/template_listing.h"
 #include "ui/designer/designer_env.h"
 
 #include <QUndoStack>
@@ -57,6 +58,15 @@ void WidgetContentCommand::undo()
 {
     if (m_document && m_before)
         apply(*m_document, m_widgetId, m_after, contentOf(*m_before));
+}
+
+void WidgetContentCommand::collectPictures(QSet<QString> &names) const
+{
+    for (const std::optional<FormImageProps> &image :
+         {m_after.image, m_before ? m_before->image : std::nullopt}) {
+        if (image && !image->assetPath.trimmed().isEmpty())
+            names.insert(baseNameOfPath(image->assetPath.trimmed()));
+    }
 }
 
 bool WidgetContentCommand::mergeWith(const QUndoCommand *other)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/template_document.h"
+#include "ui/designer/undo_pictures.h"
 
 #include <QPointer>
 #include <QUndoCommand>
@@ -25,7 +26,7 @@ struct WidgetContent
 // properties into a widget that lacks them (an opening step) and on Save pushes its edit: the
 // edit merges into the opening step of the same editor session, so an editor that is saved is
 // always one undo step, and a later session never merges into an earlier one.
-class WidgetContentCommand : public QUndoCommand
+class WidgetContentCommand : public QUndoCommand, public HoldsPictures
 {
 public:
     static constexpr int commandId = 0x5142'0010;
@@ -37,6 +38,7 @@ public:
     void undo() override;
     int id() const override { return commandId; }
     bool mergeWith(const QUndoCommand *other) override;
+    void collectPictures(QSet<QString> &names) const override;
 
 private:
     QPointer<TemplateDocument> m_document;

@@ -3,12 +3,14 @@
 #include "core/layout/layout_geometry.h"
 #include "render/image_cache.h"
 #include "ui/designer/designer_selection.h"
+#include "ui/designer/edge_scroll.h"
 #include "ui/designer/guides_item.h"
 #include "ui/designer/placed_widget_item.h"
 #include "ui/designer/resize_mode.h"
 #include "ui/shell/palette.h"
 
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -25,13 +27,6 @@ namespace quillbox {
 
 namespace {
 
-constexpr QColor pageFill = palette::designerPage;
-constexpr QColor pageFrame = palette::designerPageBorder;
-constexpr QColor gridColour = palette::designerGrid;
-constexpr QColor crossColour = palette::designerCentreCross;
-constexpr qreal gridOpacity = palette::designerGridOpacity;
-constexpr qreal crossOpacity = palette::designerCentreCrossOpacity;
-constexpr int pageMargin = metrics::pagePreviewMargin;
 // A wheel notch is 120 eighths of a degree; touchpads send fractions of it.
 constexpr double notchDelta = 120;
 constexpr int pixmapCacheKiB = 128 * 1024;
@@ -43,64 +38,6 @@ QSizeF pageSizeOf(const FormModel2 &model)
 
 } // namespace
 
-DesignerPageItem::DesignerPageItem(QSizeF pageSize)
-    : m_size(pageSize)
-{
-    setFlag(ItemClipsChildrenToShape);
-    setFlag(ItemUsesExtendedStyleOption);
-    setAcceptedMouseButtons(Qt::NoButton);
-}
-
-void DesignerPageItem::setPageSize(QSizeF pageSize)
-{
-    if (pageSize == m_size)
-        return;
-    prepareGeometryChange();
-    m_size = pageSize;
-}
-
-QRectF DesignerPageItem::boundingRect() const
-{
-    return QRectF(QPointF(0, 0), m_size).adjusted(-1, -1, 1, 1);
-}
-
-QPainterPath DesignerPageItem::shape() const
-{
-    QPainterPath path;
-    path.addRect(QRectF(QPointF(0, 0), m_size));
-    return path;
-}
-
-void DesignerPageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
-{
-    const QRectF page(QPointF(0, 0), m_size);
-    const QRectF exposed = option->exposedRect.intersected(page);
-    painter->fillRect(exposed, pageFill);
-
-    QColor grid = gridColour;
-    grid.setAlphaF(gridOpacity);
-    painter->setPen(QPen(grid, 1));
-    const double width = m_size.width();
-    const double height = m_size.height();
-    // Only the lines of the exposed part: a moved widget repaints a small region.
-    const double firstX = std::max(0.0, std::floor(exposed.left() / gridStep) * gridStep);
-    for (double x = firstX; x <= width && x <= exposed.right() + 1; x += gridStep)
-        painter->drawLine(QPointF(x, 0), QPointF(x, height));
-    const double firstY = std::max(0.0, std::floor(exposed.top() / gridStep) * gridStep);
-    for (double y = firstY; y <= height && y <= exposed.bottom() + 1; y += gridStep)
-        painter->drawLine(QPointF(0, y), QPointF(width, y));
-
-    QColor cross = crossColour;
-    cross.setAlphaF(crossOpacity);
-    painter->setPen(QPen(cross, 2));
-    painter->drawLine(QPointF(width / 2, 0), QPointF(width / 2, height));
-    painter->drawLine(QPointF(0, height / 2), QPointF(width, height / 2));
-
-    painter->setPen(QPen(pageFrame, 1));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(page);
-}
-
 DesignerCanvas::DesignerCanvas(const StorageLayout &layout, TemplateDocument &document,
                                QUndoStack &undoStack, QWidget *parent)
     : QGraphicsView(parent)
@@ -109,6 +46,7 @@ DesignerCanvas::DesignerCanvas(const StorageLayout &layout, TemplateDocument &do
     , m_undoStack(undoStack)
     , m_imageCache(std::make_shared<ImageCache>())
     , m_selection(new DesignerSelection(this))
+    , m_edgeScroll(new EdgeScroll(*this))
 {
     setObjectName(QStringLiteral("designerCanvas"));
     // The page is a drawing, not text: it is never mirrored.
@@ -166,7 +104,11 @@ void DesignerCanvas::rebuild()
     options.look = PageLook::Designer;
     m_renderer =
         std::make_unique<PageRenderer>(m_layout, m_document.model(), options, m_imageCache);
+    const bool resized = m_page->pageSize() != pageSizeOf(m_document.model());
     m_page->setPageSize(pageSizeOf(m_document.model()));
+    // A page of another size (landscape chosen for a new template) is placed anew, whole.
+    if (resized && m_placed)
+        fitPage();
     for (const FormWidgetModel &widget : m_document.model().widgets)
         addItem(widget.id);
     restack();
@@ -232,10 +174,25 @@ void DesignerCanvas::onDocumentChanged(DocumentChange change, const QString &wid
         break;
     case DocumentChange::reset:
     default:
-        m_selection->set({});
+        keepExistingSelection();
         rebuild();
         break;
     }
+}
+
+void DesignerCanvas::keepExistingSelection()
+{
+    // A reset (the template read back after a save) keeps the widgets that are still there
+    // selected, the primary one too.
+    QStringList kept;
+    for (const QString &id : m_selection->ids()) {
+        if (m_document.widget(id))
+            kept.append(id);
+    }
+    std::optional<QString> primary = m_selection->primary();
+    if (primary && !kept.contains(*primary))
+        primary.reset();
+    m_selection->set(kept, primary);
 }
 
 void DesignerCanvas::onResizeModeChanged(const std::optional<QString> &previous,
@@ -287,6 +244,7 @@ QPointF DesignerCanvas::pagePoint(QPointF viewportPoint) const
 void DesignerCanvas::setZoom(double zoom, QPointF anchor)
 {
     const double bounded = std::clamp(zoom, minimumZoom, maximumZoom);
+    m_placement = Placement::byHand;
     const QPointF under = pagePoint(anchor);
     m_page->setScale(bounded);
     m_page->setPos(anchor - under * bounded);
@@ -314,10 +272,52 @@ void DesignerCanvas::fitPage()
         std::clamp(std::min(room.width() / page.width(), room.height() / page.height()),
                    minimumZoom, maximumZoom);
     m_page->setScale(fitted);
+    m_placement = Placement::fitted;
     const QPointF centre = QRectF(viewport()->rect()).center();
     m_page->setPos(centre - QPointF(page.width(), page.height()) * fitted / 2);
     emit zoomChanged(fitted);
     emit viewChanged();
+}
+
+void DesignerCanvas::panBy(QPointF offset)
+{
+    if (offset.isNull())
+        return;
+    m_placement = Placement::byHand;
+    m_page->moveBy(offset.x(), offset.y());
+    emit viewChanged();
+}
+
+QRectF DesignerCanvas::pageViewportRect() const
+{
+    return {m_page->pos(), m_page->pageSize() * zoom()};
+}
+
+QPointF DesignerCanvas::visiblePageCentre() const
+{
+    const QRectF page(QPointF(0, 0), m_page->pageSize());
+    const QRectF shown =
+        QRectF(pagePoint(QPointF(0, 0)),
+               pagePoint(QPointF(viewport()->size().width(), viewport()->size().height())))
+            .intersected(page);
+    return m_placed && !shown.isEmpty() ? shown.center() : page.center();
+}
+
+bool DesignerCanvas::widgetDragged() const
+{
+    const auto *item = dynamic_cast<const PlacedWidgetItem *>(scene()->mouseGrabberItem());
+    return item && item->inGesture();
+}
+
+bool DesignerCanvas::replayDrag(QPointF viewportPoint, QPointF pan)
+{
+    if (!widgetDragged())
+        return false;
+    panBy(pan);
+    QMouseEvent move(QEvent::MouseMove, viewportPoint, viewport()->mapToGlobal(viewportPoint),
+                     Qt::NoButton, Qt::LeftButton, m_dragModifiers);
+    QGraphicsView::mouseMoveEvent(&move);
+    return true;
 }
 
 void DesignerCanvas::showActualSize()
@@ -327,12 +327,17 @@ void DesignerCanvas::showActualSize()
 
 void DesignerCanvas::placeInitially()
 {
-    // One unit per pixel, as the page opens; centred across when it fits.
-    const double width = m_page->pageSize().width();
-    const double x = std::max<double>(pageMargin, (viewport()->width() - width) / 2);
-    m_page->setScale(1);
-    m_page->setPos(x, pageMargin);
     m_placed = true;
+    // A page wider than the view (landscape) is fitted whole rather than cut at the edge.
+    const double width = m_page->pageSize().width();
+    if (width + 2 * pageMargin > viewport()->width()) {
+        fitPage();
+        return;
+    }
+    // One unit per pixel, as the page opens; centred across.
+    m_placement = Placement::opening;
+    m_page->setScale(1);
+    m_page->setPos((viewport()->width() - width) / 2, pageMargin);
     emit zoomChanged(1);
     emit viewChanged();
 }
@@ -350,32 +355,34 @@ void DesignerCanvas::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void DesignerCanvas::startPan(QPoint at)
+{
+    setFocus(Qt::MouseFocusReason);
+    m_panFrom = at;
+    viewport()->setCursor(Qt::ClosedHandCursor);
+}
+
 void DesignerCanvas::mousePressEvent(QMouseEvent *event)
 {
-    QGraphicsView::mousePressEvent(event);
-    if (scene()->mouseGrabberItem() ||
-        (event->button() != Qt::LeftButton && event->button() != Qt::MiddleButton))
-        return;
-    setFocus(Qt::MouseFocusReason);
-    const bool adding = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-    // The page or the space around it ends resize mode and the selection, unless the press
-    // adds to the selection.
-    if (!adding && event->button() == Qt::LeftButton)
-        m_selection->clear();
-    const QPointF onPage = pagePoint(event->position());
-    const bool insidePage = QRectF(QPointF(0, 0), m_page->pageSize()).contains(onPage);
-    if (event->button() == Qt::LeftButton && insidePage) {
-        // A drag on the empty page draws a rubber band; around the page it pans.
-        m_bandFrom = event->position().toPoint();
-        if (!m_band)
-            m_band = new QRubberBand(QRubberBand::Rectangle, viewport());
-        m_band->setGeometry(QRect(*m_bandFrom, QSize()));
-        m_band->show();
+    // Space held or the middle button: the press pans, whatever lies under it.
+    if (event->button() == Qt::MiddleButton || (m_spaceHeld && event->button() == Qt::LeftButton)) {
+        startPan(event->position().toPoint());
         event->accept();
         return;
     }
-    m_panFrom = event->position().toPoint();
-    viewport()->setCursor(Qt::ClosedHandCursor);
+    QGraphicsView::mousePressEvent(event);
+    if (scene()->mouseGrabberItem() || event->button() != Qt::LeftButton)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    // The page or the space around it ends resize mode and the selection, unless the press
+    // adds to the selection; a drag from there draws a selection frame.
+    if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+        m_selection->clear();
+    m_bandFrom = event->position().toPoint();
+    if (!m_band)
+        m_band = new QRubberBand(QRubberBand::Rectangle, viewport());
+    m_band->setGeometry(QRect(*m_bandFrom, QSize()));
+    m_band->show();
     event->accept();
 }
 
@@ -389,17 +396,21 @@ void DesignerCanvas::mouseMoveEvent(QMouseEvent *event)
     }
     if (m_panFrom) {
         const QPoint now = event->position().toPoint();
-        m_page->moveBy(now.x() - m_panFrom->x(), now.y() - m_panFrom->y());
+        panBy(QPointF(now - *m_panFrom));
         m_panFrom = now;
-        emit viewChanged();
         event->accept();
         return;
     }
     QGraphicsView::mouseMoveEvent(event);
+    if (widgetDragged()) {
+        m_dragModifiers = event->modifiers();
+        m_edgeScroll->pointerAt(event->position());
+    }
 }
 
 void DesignerCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
+    m_edgeScroll->stop();
     if (m_bandFrom) {
         finishRubberBand(event->position().toPoint(), event->modifiers());
         event->accept();
@@ -407,7 +418,10 @@ void DesignerCanvas::mouseReleaseEvent(QMouseEvent *event)
     }
     if (m_panFrom) {
         m_panFrom.reset();
-        viewport()->unsetCursor();
+        if (m_spaceHeld)
+            viewport()->setCursor(Qt::OpenHandCursor);
+        else
+            viewport()->unsetCursor();
         event->accept();
         return;
     }
@@ -449,11 +463,56 @@ void DesignerCanvas::leaveEvent(QEvent *event)
     setPointer(std::nullopt);
 }
 
+void DesignerCanvas::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        if (!event->isAutoRepeat() && !widgetDragged()) {
+            m_spaceHeld = true;
+            if (!m_panFrom)
+                viewport()->setCursor(Qt::OpenHandCursor);
+        }
+        event->accept();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
+}
+
+void DesignerCanvas::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat())
+            endSpacePan();
+        event->accept();
+        return;
+    }
+    QGraphicsView::keyReleaseEvent(event);
+}
+
+void DesignerCanvas::focusOutEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusOutEvent(event);
+    // The release of a Space held while the focus left never comes here.
+    endSpacePan();
+}
+
+void DesignerCanvas::endSpacePan()
+{
+    m_spaceHeld = false;
+    if (!m_panFrom)
+        viewport()->unsetCursor();
+}
+
 void DesignerCanvas::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
     // Scene coordinates are viewport pixels; pan and zoom live on the page item.
     setSceneRect(QRectF(QPointF(0, 0), QSizeF(viewport()->size())));
+    // Until it is zoomed or panned, the page keeps its place as the window (or the layout
+    // settling after the page came up) changes the view.
+    if (m_placement == Placement::fitted)
+        fitPage();
+    else if (m_placement == Placement::opening)
+        placeInitially();
     emit viewChanged();
 }
 

@@ -3,6 +3,8 @@
 #include "core/model/template_document.h"
 #include "core/storage/storage_layout.h"
 #include "render/page_renderer.h"
+#include "ui/designer/designer_page_item.h"
+#include "ui/shell/palette.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsView>
@@ -17,16 +19,18 @@ class QUndoStack;
 
 namespace quillbox {
 
-class DesignerPageItem;
 class DesignerSelection;
+class EdgeScroll;
 class GuidesItem;
 class PlacedWidgetItem;
 
 // The designer's canvas: the template page (white, framed, with its 40-unit grid and centre
 // cross) and one placed widget per model widget, stacked by priority and, among equal
-// priorities, by list position. Dragging the background pans; the wheel zooms about the
-// pointer. The page item carries the view's pan and zoom, so page units map to the screen
-// without rounding. Items follow the document's change signal.
+// priorities, by list position. Dragging the background (the page or the grey around it) draws
+// a selection frame; Space and a drag, the middle button or the scroll bars pan; the wheel
+// zooms about the pointer; a widget dragged to an edge of the view scrolls it. The page item
+// carries the view's pan and zoom, so page units map to the screen without rounding. Items follow
+// the document's change signal.
 class DesignerCanvas : public QGraphicsView
 {
     Q_OBJECT
@@ -39,6 +43,8 @@ public:
     static constexpr double keyZoomStep = 1.25;
     // How near (in screen pixels, whatever the zoom) a moving edge snaps to a line.
     static constexpr double snapPixels = 6;
+    // The grey kept around the page when it is placed or fitted, in pixels.
+    static constexpr int pageMargin = metrics::pagePreviewMargin;
 
     DesignerCanvas(const StorageLayout &layout, TemplateDocument &document, QUndoStack &undoStack,
                    QWidget *parent = nullptr);
@@ -57,6 +63,16 @@ public:
     void zoomBy(double factor);
     // The whole page in the window, centred.
     void fitPage();
+    // Moves the view's content by `offset` pixels.
+    void panBy(QPointF offset);
+    // Where the page lies in the view, in pixels.
+    QRectF pageViewportRect() const;
+    // The middle of the part of the page in view (of the whole page when none is), in page
+    // units: where a new widget lands.
+    QPointF visiblePageCentre() const;
+    // During a widget drag: pans by `pan` and moves the drag to the page point now under
+    // `viewportPoint`. False when no widget is being dragged.
+    bool replayDrag(QPointF viewportPoint, QPointF pan);
     // One page unit per pixel, about the window's centre.
     void showActualSize();
     QPointF viewportPoint(QPointF pagePoint) const;
@@ -94,11 +110,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void finishRubberBand(QPoint at, Qt::KeyboardModifiers modifiers);
+    void startPan(QPoint at);
+    void endSpacePan();
+    bool widgetDragged() const;
     void setPointer(std::optional<QPointF> pagePoint);
     void onDocumentChanged(DocumentChange change, const QString &widgetId);
+    void keepExistingSelection();
     void dropItem(PlacedWidgetItem *item);
     void onResizeModeChanged(const std::optional<QString> &previous,
                              const std::optional<QString> &current);
@@ -115,32 +138,21 @@ private:
     DesignerPageItem *m_page = nullptr;
     QHash<QString, PlacedWidgetItem *> m_items;
     std::optional<QPoint> m_panFrom;
+    // Space is held: a press pans instead of reaching the widgets.
+    bool m_spaceHeld = false;
+    EdgeScroll *m_edgeScroll = nullptr;
+    // The keys held at the last step of a widget drag, for the steps the edge scrolling adds.
+    Qt::KeyboardModifiers m_dragModifiers;
     bool m_placed = false;
+    // How the page got where it is: placed as it opened, fitted, or zoomed or panned since.
+    enum class Placement { opening, fitted, byHand };
+    Placement m_placement = Placement::byHand;
     DesignerSelection *m_selection;
     GuidesItem *m_guides = nullptr;
     bool m_snapEnabled = true;
     QRubberBand *m_band = nullptr;
     std::optional<QPoint> m_bandFrom;
     std::optional<QPointF> m_pointer;
-};
-
-// The template page under the widgets: white with a grey frame, the grid every 40 units and
-// the red centre cross. It clips the placed widgets to the page.
-class DesignerPageItem : public QGraphicsItem
-{
-public:
-    static constexpr double gridStep = 40;
-
-    explicit DesignerPageItem(QSizeF pageSize);
-    void setPageSize(QSizeF pageSize);
-    QSizeF pageSize() const { return m_size; }
-
-    QRectF boundingRect() const override;
-    QPainterPath shape() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
-
-private:
-    QSizeF m_size;
 };
 
 } // namespace quillbox

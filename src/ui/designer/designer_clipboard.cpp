@@ -71,16 +71,18 @@ void addAll(DesignerEnv &env, DesignerSelection &selection,
     selection.set(added);
 }
 
-// A new widget of `type` centred on the page, as "Add Widget" makes it, `size` big.
+// A new widget of `type` in the middle of what the view shows of the page, as "Add Widget"
+// makes it, `size` big.
 FormWidgetModel newWidget(const DesignerEnv &env, FormWidgetType type, QSizeF size)
 {
     FormModel2 scratch = env.document->model();
     const QSizeF page(double(scratch.formWidth), double(scratch.formHeight));
-    FormWidgetModel widget = scratch.addWidget(type, page.width() / 2, page.height() / 2);
+    const QPointF centre =
+        env.visibleCentre ? env.visibleCentre() : QPointF(page.width() / 2, page.height() / 2);
+    FormWidgetModel widget = scratch.addWidget(type, centre.x(), centre.y());
     FormWidgetStyle style = widget.style.value_or(FormWidgetStyle{});
     const QRectF box = layout::typedGeometry(
-        QRectF(QPointF(page.width() - size.width(), page.height() - size.height()) / 2, size),
-        page);
+        QRectF(centre - QPointF(size.width(), size.height()) / 2, size), page);
     style.width = box.width();
     style.height = box.height();
     widget.style = style;

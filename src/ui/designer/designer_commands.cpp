@@ -1,6 +1,19 @@
 #include "designer_commands.h"
 
+#include "core/storage/template_images.h"
+#include "core/storage/template_listing.h"
+
 namespace quillbox {
+
+namespace {
+
+void addPicture(const FormWidgetModel &widget, QSet<QString> &names)
+{
+    if (const QString name = imageFileName(widget); !name.isEmpty())
+        names.insert(name);
+}
+
+} // namespace
 
 int WidgetGeometryCommand::newGesture()
 {
@@ -170,6 +183,32 @@ void FieldOrderCommand::undo()
 {
     if (m_document && m_before)
         m_document->setFieldOrders(*m_before);
+}
+
+void AddWidgetCommand::collectPictures(QSet<QString> &names) const
+{
+    addPicture(m_widget, names);
+}
+
+void DuplicateWidgetCommand::collectPictures(QSet<QString> &names) const
+{
+    if (m_added)
+        addPicture(m_added->widget, names);
+    else if (m_assetPath && !m_assetPath->trimmed().isEmpty())
+        names.insert(baseNameOfPath(m_assetPath->trimmed()));
+}
+
+void RemoveWidgetCommand::collectPictures(QSet<QString> &names) const
+{
+    if (m_removed)
+        addPicture(m_removed->widget, names);
+}
+
+void ReplaceWidgetCommand::collectPictures(QSet<QString> &names) const
+{
+    addPicture(m_after, names);
+    if (m_before)
+        addPicture(*m_before, names);
 }
 
 } // namespace quillbox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/template_document.h"
+#include "ui/designer/undo_pictures.h"
 
 #include <QPointer>
 #include <QUndoCommand>
@@ -42,13 +43,14 @@ private:
 };
 
 // Adds a new widget at a list position (-1: at the end).
-class AddWidgetCommand : public QUndoCommand
+class AddWidgetCommand : public QUndoCommand, public HoldsPictures
 {
 public:
     AddWidgetCommand(TemplateDocument *document, FormWidgetModel widget, int index = -1,
                      const QString &text = {});
     void redo() override;
     void undo() override;
+    void collectPictures(QSet<QString> &names) const override;
 
 private:
     QPointer<TemplateDocument> m_document;
@@ -59,13 +61,14 @@ private:
 
 // Appends a copy of a widget (see TemplateDocument::duplicateWidget). Redo after undo
 // brings back the same copy, with the same id.
-class DuplicateWidgetCommand : public QUndoCommand
+class DuplicateWidgetCommand : public QUndoCommand, public HoldsPictures
 {
 public:
     DuplicateWidgetCommand(TemplateDocument *document, const QString &sourceId,
                            const std::optional<QString> &assetPath, const QString &text = {});
     void redo() override;
     void undo() override;
+    void collectPictures(QSet<QString> &names) const override;
     // The id of the copy once the command ran; empty when the source was gone.
     QString copyId() const { return m_added ? m_added->widget.id : QString(); }
 
@@ -78,13 +81,14 @@ private:
 
 // Removes a widget; undo puts it back at its list position with its priority, so it is
 // stacked exactly as before.
-class RemoveWidgetCommand : public QUndoCommand
+class RemoveWidgetCommand : public QUndoCommand, public HoldsPictures
 {
 public:
     RemoveWidgetCommand(TemplateDocument *document, const QString &widgetId,
                         const QString &text = {});
     void redo() override;
     void undo() override;
+    void collectPictures(QSet<QString> &names) const override;
 
 private:
     QPointer<TemplateDocument> m_document;
@@ -93,13 +97,14 @@ private:
 };
 
 // Replaces a widget as a whole with an edited copy of the same id (a dialog's Save).
-class ReplaceWidgetCommand : public QUndoCommand
+class ReplaceWidgetCommand : public QUndoCommand, public HoldsPictures
 {
 public:
     ReplaceWidgetCommand(TemplateDocument *document, FormWidgetModel after,
                          const QString &text = {});
     void redo() override;
     void undo() override;
+    void collectPictures(QSet<QString> &names) const override;
 
 private:
     QPointer<TemplateDocument> m_document;

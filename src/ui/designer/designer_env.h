@@ -4,6 +4,7 @@
 #include "core/model/template_document.h"
 #include "core/storage/storage_layout.h"
 
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -32,6 +33,9 @@ struct DesignerEnv
     // Records the pictures brought into the templates folder while the template has no name,
     // so that no running copy of the program removes them as orphans meanwhile.
     PictureClaim *claim = nullptr;
+    // The page point in the middle of what the view shows of the page, where new widgets land;
+    // unset: the middle of the page.
+    std::function<QPointF()> visibleCentre;
 
     const StorageLayout &storage() const;
     AppLocalizations texts() const;

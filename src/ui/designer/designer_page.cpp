@@ -14,6 +14,7 @@
 #include "ui/designer/order_inputs_page.h"
 #include "ui/designer/resize_mode.h"
 #include "ui/designer/selection_actions.h"
+#include "ui/designer/session_pictures.h"
 #include "ui/designer/widget_menu.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/shell/app_analytics.h"
@@ -67,6 +68,7 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     m_env.editContent = [this](QWidget *parent, const QString &widgetId) {
         showContentEditor(parent, m_env, widgetId);
     };
+    m_env.visibleCentre = [this] { return m_canvas->visiblePageCentre(); };
     connect(m_canvas, &DesignerCanvas::widgetMenuRequested, this,
             [this](const QString &widgetId, QPoint globalPos, bool asContextMenu) {
                 if (!asContextMenu) {
@@ -105,18 +107,7 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     m_saveAction->setText(QStringLiteral("💾"));
     connect(m_saveAction, &QAction::triggered, this, &DesignerPage::save);
 
-    connect(&m_document, &TemplateDocument::changed, this,
-            [this](DocumentChange change, const QString &widgetId) {
-                if (change == DocumentChange::reset) {
-                    for (const FormWidgetModel &widget : m_document.model().widgets)
-                        rememberImages(widget.id);
-                } else if (change == DocumentChange::widgetAdded ||
-                           change == DocumentChange::widgetContent) {
-                    rememberImages(widgetId);
-                }
-            });
-    for (const FormWidgetModel &widget : m_document.model().widgets)
-        rememberImages(widget.id);
+    m_pictures = new SessionPictures(context.storage, m_document, m_undoStack, this);
 
     addShortcut(QStringLiteral("undoShortcut"), {QKeySequence::Undo},
                 [this] { m_undoStack.undo(); });
@@ -193,6 +184,7 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
                 // Preset sizes are always accepted.
                 (void)m_document.setPageSize(size.width(), size.height());
             }
+            m_canvas->fitPage();
             // The size of a new template is where its editing starts, nothing to recover.
             m_recovery->saved();
         }
@@ -351,8 +343,10 @@ FormWidgetModel DesignerPage::newWidget(FormWidgetType type) const
     FormModel2 scratch = m_document.model();
     const double width = double(scratch.formWidth);
     const double height = double(scratch.formHeight);
-    const double centerX = std::clamp(width / 2, 60.0, std::max(60.0, width - 60));
-    const double centerY = std::clamp(height / 2, 40.0, std::max(40.0, height - 40));
+    // In the middle of what the view shows of the page.
+    const QPointF shown = m_canvas->visiblePageCentre();
+    const double centerX = std::clamp(shown.x(), 60.0, std::max(60.0, width - 60));
+    const double centerY = std::clamp(shown.y(), 40.0, std::max(40.0, height - 40));
     FormWidgetModel widget = scratch.addWidget(type, centerX, centerY);
     FormWidgetStyle style = widget.style.value_or(FormWidgetStyle{});
     style.width = 120;
@@ -369,7 +363,10 @@ FormWidgetModel DesignerPage::newWidget(FormWidgetType type) const
 
 void DesignerPage::addWidget(FormWidgetType type)
 {
-    m_undoStack.push(new AddWidgetCommand(&m_document, newWidget(type)));
+    const FormWidgetModel widget = newWidget(type);
+    m_undoStack.push(new AddWidgetCommand(&m_document, widget));
+    if (m_document.widget(widget.id))
+        m_canvas->selection().select(widget.id);
 }
 
 void DesignerPage::showAddWidgetPicker()
@@ -480,8 +477,9 @@ void DesignerPage::save()
                                            QStringLiteral("template")) ||
         !guard)
         return;
-    const Result<SavedTemplate> saved =
-        quillbox::saveTemplate(layout, m_document.model(), *typed, true, m_claim.id());
+    const std::optional<QString> previousName = m_document.model().name;
+    const Result<SavedTemplate> saved = quillbox::saveTemplate(
+        layout, m_document.model(), *typed, true, m_claim.id(), m_pictures->keptBySave());
     if (!saved) {
         SnackBar::show(this, errorPrefix + saved.error());
         return;
@@ -490,6 +488,7 @@ void DesignerPage::save()
     m_claim.releaseAll();
     // From here on the page edits exactly what a later opening reads.
     m_document.reset(saved->model);
+    m_pictures->saved(previousName);
     m_undoStack.setClean();
     m_recovery->saved();
     AppAnalytics::templateEditorOpened(m_editingExisting);
@@ -537,7 +536,7 @@ bool DesignerPage::canLeave()
         if (!askQuestion(this, question))
             return false;
     }
-    cleanupUnsavedImages();
+    m_pictures->closing();
     m_recovery->saved(); // left on purpose: nothing to recover
     return true;
 }
@@ -545,15 +544,19 @@ bool DesignerPage::canLeave()
 bool DesignerPage::canClose()
 {
     if (!hasUnsavedChanges()) {
+        m_pictures->closing();
         m_recovery->saved();
         return true;
     }
     switch (askSaveBeforeClosing(this, texts())) {
     case CloseAnswer::save:
         save();
-        return !hasUnsavedChanges();
+        if (hasUnsavedChanges())
+            return false;
+        m_pictures->closing();
+        return true;
     case CloseAnswer::discard:
-        cleanupUnsavedImages();
+        m_pictures->closing();
         m_recovery->saved();
         return true;
     case CloseAnswer::cancel:
@@ -581,20 +584,6 @@ bool DesignerPage::restoreRecoveryCopy()
     emit chromeChanged();
     const Result<void> written = m_recovery->writeNow(true);
     return written.ok();
-}
-
-void DesignerPage::rememberImages(const QString &widgetId)
-{
-    const FormWidgetModel *widget = m_document.widget(widgetId);
-    if (widget && widget->image && !widget->image->assetPath.isEmpty())
-        m_seenImages.insert(widget->image->assetPath);
-}
-
-void DesignerPage::cleanupUnsavedImages()
-{
-    // Only a template never saved keeps its images loose in the templates folder.
-    if (!m_document.model().name)
-        removeUnsavedTemplateImages(context().storage.formTemplatesDir, m_seenImages.values());
 }
 
 } // namespace quillbox

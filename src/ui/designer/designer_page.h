@@ -6,7 +6,6 @@
 #include "ui/designer/designer_env.h"
 #include "ui/shell/page.h"
 
-#include <QSet>
 #include <QUndoStack>
 
 #include <optional>
@@ -18,14 +17,15 @@ namespace quillbox {
 
 class ArrangeActions;
 class RecoveryKeeper;
+class SessionPictures;
 class DesignerCanvas;
 class DesignerWorkspace;
 class TipOverlay;
 
 // The template designer: one template on a pannable, zoomable canvas, the "Add Widget"
 // button, preview and the page's menu. Every edit goes through the page's undo stack. The
-// page asks before it is left; a template that was never saved then loses the images it
-// brought into the templates folder.
+// page asks before it is left; the pictures it brought in that the stored template does not
+// refer to then go (see SessionPictures).
 class DesignerPage : public Page
 {
     Q_OBJECT
@@ -92,8 +92,6 @@ private:
     void showControlsOverlay(bool offerDontShowAgain);
     void closeControlsOverlay(bool dontShowAgain);
     void placeFloatingControls();
-    void rememberImages(const QString &widgetId);
-    void cleanupUnsavedImages();
     void applyFieldOrder(const std::vector<QString> &ids);
     QAction *addShortcut(const QString &objectName, const QList<QKeySequence> &keys,
                          std::function<void()> run);
@@ -115,8 +113,7 @@ private:
     TipOverlay *m_overlay = nullptr;
     QAction *m_previewAction;
     QAction *m_saveAction;
-    // Image files the model referred to while the page was open (undone additions too).
-    QSet<QString> m_seenImages;
+    SessionPictures *m_pictures = nullptr;
 };
 
 } // namespace quillbox

@@ -1,5 +1,6 @@
 #include "designer_workspace.h"
 
+#include "ui/designer/canvas_scroll_bars.h"
 #include "ui/designer/designer_canvas.h"
 #include "ui/designer/designer_rulers.h"
 #include "ui/designer/geometry_panel.h"
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -48,6 +50,9 @@ DesignerWorkspace::DesignerWorkspace(DesignerEnv &env, DesignerCanvas *canvas, Q
     grid->addWidget(m_left, 1, 0);
     canvas->setParent(m_drawing);
     grid->addWidget(canvas, 1, 1);
+    auto *scrollBars = new CanvasScrollBars(*canvas, m_drawing);
+    grid->addWidget(scrollBars->vertical(), 1, 2);
+    grid->addWidget(scrollBars->horizontal(), 2, 1);
 
     m_side->setObjectName(QStringLiteral("designerSidePanels"));
     m_panel = new GeometryPanel(env, canvas->selection(), m_side);

@@ -14,10 +14,11 @@ class DesignerRuler;
 class GeometryPanel;
 class PropertyPanel;
 
-// What sits around the designer's canvas: thin rulers along its top and left, the zoom
-// button (shows the zoom; fit, 50 %, 100 %, 200 %) over its top-left corner, and beside it a
-// column with the geometry panel above the property panel, each shown or hidden on its own.
-// A narrow window hides the column, unless a panel is asked for while narrow.
+// What sits around the designer's canvas: thin rulers along its top and left, scroll bars
+// along its bottom and right, the zoom button (shows the zoom; fit, 50 %, 100 %, 200 %) over
+// its top-left corner, and beside it a column with the geometry panel above the property
+// panel, each shown or hidden on its own. A narrow window hides the column, unless a panel is
+// asked for while narrow.
 class DesignerWorkspace : public QWidget
 {
     Q_OBJECT

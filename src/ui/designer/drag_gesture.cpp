@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 namespace quillbox {
 
 namespace {
@@ -67,6 +69,8 @@ std::vector<GroupGeometryCommand::Change> DragGesture::moveStep(QPointF movement
                                                                 double tolerance)
 {
     QRectF box = m_startBounds.translated(movement);
+    // A dragged box lands on whole units, unless it snaps onto a line.
+    box.moveTopLeft(QPointF(std::round(box.left()), std::round(box.top())));
     if (snap)
         box.translate(m_index.snap(box, layout::SnapLines::all(), tolerance).offset);
     // The group stays on the page as a whole, as one widget does.
@@ -101,9 +105,12 @@ std::vector<GroupGeometryCommand::Change> DragGesture::resizeStep(QPointF moveme
     if (snap) {
         const layout::SnapResult snapped = m_index.snap(boxOf(after), linesOf(m_edges), tolerance);
         if (snapped.snappedX || snapped.snappedY) {
-            // The edge moves onto the line; the size and page limits still apply after.
+            // The edge moves onto the line exactly; the size and page limits still apply after.
+            Qt::Orientations whole;
+            whole.setFlag(Qt::Horizontal, !snapped.snappedX);
+            whole.setFlag(Qt::Vertical, !snapped.snappedY);
             after = placed::resized(widget, m_edges, movement + snapped.offset, m_pageWidth,
-                                    m_pageHeight);
+                                    m_pageHeight, whole);
         }
         m_guides = m_index.snap(boxOf(after), linesOf(m_edges), onTheLine).guides;
     }

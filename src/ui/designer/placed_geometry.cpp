@@ -1,6 +1,7 @@
 #include "placed_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quillbox::placed {
 
@@ -38,29 +39,64 @@ WidgetGeometry moved(const FormWidgetModel &widget, QPointF movement, double pag
             clampTo(widget.centerY + movement.y(), halfH, pageHeight - halfH), widget.style};
 }
 
+namespace {
+
+struct Span
+{
+    double start;
+    double length;
+};
+
+// One axis of a resize: `low` and `high` tell which of its edges moved by `movement`.
+Span resizedSpan(Span span, bool low, bool high, double movement, double limit, bool whole)
+{
+    if (!low && !high)
+        return span;
+    double start = span.start;
+    double end = span.start + span.length;
+    if (low)
+        start = clampTo(start + movement, 0, end - minimumSide);
+    if (high)
+        end = clampTo(end + movement, start + minimumSide, limit);
+    double length = end - start;
+    // Both edges grabbed (a box narrower than two edge zones) move together: no new size.
+    if (whole && low != high) {
+        // The moving edge stays on the page: its room is up to the page's far edge or its start.
+        const double room = high ? limit - start : end;
+        length = std::round(length);
+        if (length > room)
+            length = std::floor(room);
+    }
+    length = clampTo(length, minimumSide, limit);
+    return {low && !high ? end - length : start, length};
+}
+
+} // namespace
+
 WidgetGeometry resized(const FormWidgetModel &widget, ResizeEdges edges, QPointF movement,
-                       double pageWidth, double pageHeight)
+                       double pageWidth, double pageHeight, Qt::Orientations wholeUnits)
 {
     const QSizeF size = boxSize(widget);
-    double left = widget.centerX - size.width() / 2;
-    double right = left + size.width();
-    if (edges.left)
-        left = clampTo(left + movement.x(), 0, right - minimumSide);
-    if (edges.right)
-        right = clampTo(right + movement.x(), left + minimumSide, pageWidth);
-    double top = widget.centerY - size.height() / 2;
-    double bottom = top + size.height();
-    if (edges.top)
-        top = clampTo(top + movement.y(), 0, bottom - minimumSide);
-    if (edges.bottom)
-        bottom = clampTo(bottom + movement.y(), top + minimumSide, pageHeight);
-    const double width = clampTo(right - left, minimumSide, pageWidth);
-    const double height = clampTo(bottom - top, minimumSide, pageHeight);
-
+    WidgetGeometry after{widget.centerX, widget.centerY, widget.style};
     FormWidgetStyle style = widget.style.value_or(FormWidgetStyle{});
-    style.width = width;
-    style.height = height;
-    return {left + width / 2, top + height / 2, style};
+    style.width = size.width();
+    style.height = size.height();
+    if (edges.left || edges.right) {
+        const Span span =
+            resizedSpan({widget.centerX - size.width() / 2, size.width()}, edges.left, edges.right,
+                        movement.x(), pageWidth, wholeUnits.testFlag(Qt::Horizontal));
+        after.centerX = span.start + span.length / 2;
+        style.width = span.length;
+    }
+    if (edges.top || edges.bottom) {
+        const Span span =
+            resizedSpan({widget.centerY - size.height() / 2, size.height()}, edges.top,
+                        edges.bottom, movement.y(), pageHeight, wholeUnits.testFlag(Qt::Vertical));
+        after.centerY = span.start + span.length / 2;
+        style.height = span.length;
+    }
+    after.style = style;
+    return after;
 }
 
 } // namespace quillbox::placed

@@ -9,7 +9,7 @@
 namespace quillbox {
 
 // The rules by which a placed widget is drawn, grabbed, moved and resized on the designer's
-// page. All values are form units; nothing is rounded or snapped.
+// page. All values are form units; nothing is snapped here.
 namespace placed {
 
 // How deep the edge zones reach into a box, whatever the zoom.
@@ -45,10 +45,12 @@ ResizeEdges hitTestEdges(QPointF point, QSizeF size);
 WidgetGeometry moved(const FormWidgetModel &widget, QPointF movement, double pageWidth,
                      double pageHeight);
 // The geometry after dragging the grabbed edges by `movement`: the opposite edges stay, the
-// box keeps at least 40 by 40 and no edge leaves the page. A widget without a style gets the
-// default style with the new size.
+// box keeps at least 40 by 40 and no edge leaves the page. An axis without a grabbed edge keeps
+// its centre and size exactly; along the `wholeUnits` axes the new size is rounded to a whole
+// number of units. A widget without a style gets the default style with the new size.
 WidgetGeometry resized(const FormWidgetModel &widget, ResizeEdges edges, QPointF movement,
-                       double pageWidth, double pageHeight);
+                       double pageWidth, double pageHeight,
+                       Qt::Orientations wholeUnits = Qt::Horizontal | Qt::Vertical);
 
 } // namespace placed
 } // namespace quillbox

@@ -1,0 +1,163 @@
+#pragma once
+
+// The designer opened on an existing template, driven with the real mouse and keys.
+
+#include "core/storage/picture_claims.h"
+#include "core/storage/template_listing.h"
+#include "support/app_test.h"
+#include "support/fifo_guard.h"
+#include "support/temp_dir.h"
+#include "ui/designer/arrange_actions.h"
+#include "ui/designer/designer_canvas.h"
+#include "ui/designer/designer_page.h"
+#include "ui/designer/designer_rulers.h"
+#include "ui/designer/designer_selection.h"
+#include "ui/designer/designer_workspace.h"
+#include "ui/designer/geometry_panel.h"
+#include "ui/designer/guides_item.h"
+#include "ui/designer/placed_widget_item.h"
+#include "ui/designer/resize_mode.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace designer_canvas {
+
+using namespace quillbox;
+
+inline FormWidgetModel box(const QString &id, double left, double top, double width = 120,
+                           double height = 80)
+{
+    FormWidgetModel widget = FormWidgetModel::textWidget(id, left + width / 2, top + height / 2);
+    widget.style = FormWidgetStyle{};
+    widget.style->width = width;
+    widget.style->height = height;
+    return widget;
+}
+
+inline FormModel2 pageWith(std::vector<FormWidgetModel> widgets, const QString &name = "Shop")
+{
+    FormModel2 model = FormModel2::defaultForm(name);
+    model.widgets = std::move(widgets);
+    return model;
+}
+
+class DesignerPrecisionTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(platform.store.setBoolean(DesignerPage::controlsDismissedKey, true).ok());
+        ResizeModeMarker::instance().clear();
+    }
+
+    void TearDown() override
+    {
+        ResizeModeMarker::instance().clear();
+        AppTest::TearDown();
+    }
+
+    DesignerPage *openExisting(FormModel2 model)
+    {
+        const std::optional<QString> name = model.name;
+        auto *designer = new DesignerPage(app->context(), std::move(model), name);
+        QSignalSpy done(designer, &DesignerPage::openingPromptsDone);
+        app->pages()->push(designer);
+        EXPECT_TRUE(done.count() > 0 || done.wait(5000));
+        return designer;
+    }
+
+    DesignerPage *designer() const { return page<DesignerPage>(); }
+    DesignerCanvas *canvas() const { return designer()->canvas(); }
+    DesignerSelection &selection() const { return canvas()->selection(); }
+    const FormModel2 &model() const { return designer()->document().model(); }
+    const FormWidgetModel &widget(const QString &id) const
+    {
+        return *designer()->document().widget(id);
+    }
+    double left(const QString &id) const
+    {
+        return widget(id).centerX - widget(id).style->width / 2;
+    }
+    QUndoStack &undo() const { return designer()->undoStack(); }
+    QAction *arrange(const char *name) const
+    {
+        return designer()->arrangeActions()->action(QLatin1String(name));
+    }
+
+    QPoint at(QPointF pagePoint) const { return canvas()->viewportPoint(pagePoint).toPoint(); }
+
+    void send(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons held,
+              Qt::KeyboardModifiers modifiers)
+    {
+        QWidget *viewport = canvas()->viewport();
+        QMouseEvent event(type, QPointF(point), viewport->mapToGlobal(QPointF(point)), button, held,
+                          modifiers);
+        QApplication::sendEvent(viewport, &event);
+    }
+    void press(QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton, modifiers);
+    }
+    void moveTo(QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton, modifiers);
+    }
+    void release(QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(QEvent::MouseButtonRelease, point, Qt::LeftButton, {}, modifiers);
+    }
+    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              int steps = 6)
+    {
+        press(from, modifiers);
+        for (int i = 1; i <= steps; ++i)
+            moveTo(from + (to - from) * i / steps, modifiers);
+        release(to, modifiers);
+    }
+    void click(QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        press(point, modifiers);
+        release(point, modifiers);
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        if (QApplication::activeWindow() != app.get()) {
+            app->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(app.get()));
+        }
+        QTest::keyClick(canvas(), Qt::Key(key), modifiers);
+    }
+    QStringList selected() const
+    {
+        QStringList ids = selection().ids();
+        ids.sort();
+        return ids;
+    }
+};
+
+} // namespace designer_canvas
+
+using designer_canvas::DesignerPrecisionTest;
