@@ -34,11 +34,13 @@ NumberingField::NumberingField(const FormModel2 &model, const QString &widgetId,
     QLabel *caption = editorSectionLabel(texts.numbering());
     caption->setBuddy(m_pattern);
     column->addWidget(caption);
-    auto *row = new QHBoxLayout;
     m_pattern->setObjectName(QStringLiteral("numberingField"));
     m_pattern->setPlaceholderText(texts.numberingPattern());
     m_pattern->setText(widget && widget->input ? widget->input->numbering : QString());
-    row->addWidget(m_pattern, 2);
+    column->addWidget(m_pattern);
+    m_nextRow = new QWidget;
+    auto *row = new QHBoxLayout(m_nextRow);
+    row->setContentsMargins(0, 0, 0, 0);
     auto *nextLabel = new QLabel(texts.nextNumberField());
     nextLabel->setBuddy(m_next);
     row->addWidget(nextLabel);
@@ -53,7 +55,7 @@ NumberingField::NumberingField(const FormModel2 &model, const QString &widgetId,
     m_next->setValue(int(std::min<qint64>(m_storedNext, m_next->maximum())));
     m_next->setEnabled(!m_key.templateName.isEmpty() && m_storedNext <= m_next->maximum());
     row->addWidget(m_next, 1);
-    column->addLayout(row);
+    column->addWidget(m_nextRow);
     m_check->setObjectName(QStringLiteral("numberingCheck"));
     m_check->setWordWrap(true);
     column->addWidget(m_check);
@@ -71,7 +73,7 @@ void NumberingField::check()
 {
     const QString typed = pattern();
     const bool usable = typed.isEmpty() || parseNumberingPattern(typed).ok();
-    m_next->setVisible(!typed.isEmpty());
+    m_nextRow->setVisible(!typed.isEmpty());
     m_check->setText(usable
                          ? (typed.isEmpty() ? QString()
                                             : m_texts.nextNumber(formatDocketNumber(

@@ -40,6 +40,7 @@ private:
     CounterKey m_key;
     AppLocalizations m_texts;
     QLineEdit *m_pattern;
+    QWidget *m_nextRow = nullptr;
     QSpinBox *m_next;
     QLabel *m_check;
     qint64 m_storedNext = firstDocketNumber;
