@@ -13,6 +13,8 @@
 
 #include <set>
 
+#include <csignal>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -241,4 +243,44 @@ TEST(CompletedRecordTest, RoundTripsAndRefusesWhatIsBroken)
     for (const char *json : broken)
         EXPECT_FALSE(parseCompletedRecord(QByteArray(json)).ok()) << json;
     EXPECT_FALSE(parseCompletedRecord(QByteArray(maxCompletedRecordBytes + 1, ' ')).ok());
+}
+
+TEST(DocketStoreTest, AKilledStoreLeavesWholeDocketsOnly)
+{
+    TempDir documents;
+    const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());
+    ASSERT_TRUE(QDir().mkpath(layout.completeFormsDir));
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Replaces the same few dockets over and over, with and without a PDF.
+            for (int i = 0;; ++i)
+                (void)store(layout, QStringLiteral("Job %1").arg(i % 3), ExistingDocket::replace,
+                            i % 2 == 0);
+        }
+        ::usleep(useconds_t(2000 + 3100 * round));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        ASSERT_TRUE(listCompletedDockets(layout.completeFormsDir).ok());
+        // Every image has its record and the PDF it was stored with, all of one submission.
+        for (const QString &file : QDir(layout.completeFormsDir).entryList(QDir::Files)) {
+            const QString png = layout.completeFormsDir + "/" + file;
+            const QByteArray number = documents.read("quillbox/completeforms/" + file).mid(4);
+            const Result<CompletedRecord> record = readCompletedRecord(png);
+            ASSERT_TRUE(record.ok()) << file.toStdString() << " round " << round;
+            EXPECT_EQ(record->number.toUtf8(), number) << file.toStdString();
+            QFile pdf(completedPdfPath(png));
+            if (pdf.open(QIODevice::ReadOnly))
+                EXPECT_EQ(pdf.readAll(), "pdf " + number) << file.toStdString();
+        }
+        const QStringList records =
+            QDir(layout.completeFormsDir + "/records").entryList(QDir::Files);
+        EXPECT_EQ(records.size(), QDir(layout.completeFormsDir).entryList(QDir::Files).size());
+        // Staging folders are finished and gone; one cut off before it held its lock may stay,
+        // empty.
+        for (const QString &left :
+             QDir(layout.quillboxDir).entryList({".quillbox-import-*"}, QDir::Dirs | QDir::Hidden))
+            EXPECT_TRUE(QDir(layout.quillboxDir + "/" + left).isEmpty()) << left.toStdString();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "core/docket/completed_record.h"
 #include "core/docket/docket_model.h"
+#include "core/storage/merge_journal.h"
 #include "core/storage/template_listing.h"
 
 #include <QDir>
@@ -22,6 +23,8 @@ Result<std::vector<CompletedItem>> listCompletedDockets(const QString &folder)
         return items;
     if (!info.isDir() || !info.isReadable())
         return fail(QStringLiteral("Cannot list %1").arg(folder));
+    // A store cut off by a crash is finished first, so the list shows whole dockets only.
+    finishInterruptedImports(info.path());
     for (const QFileInfo &entry : QDir(folder).entryInfoList(
              QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         if (lowerCaseExtension(entry.fileName()) == QStringLiteral(".png"))

@@ -20,7 +20,8 @@ struct CompletedItem
     QDateTime modified;
 };
 
-// The ".png" files (any letter case) directly in the folder; sub-folders are ignored.
+// The ".png" files (any letter case) directly in the folder; sub-folders are ignored. Stores
+// cut off by a crash (see storeCompletedDocket) are finished first.
 Result<std::vector<CompletedItem>> listCompletedDockets(const QString &folder);
 void sortCompletedDockets(std::vector<CompletedItem> &items, CompletedSort order);
 // Where the PDF of the docket stored as FOLDER/NAME.png is kept when the user asks for one:

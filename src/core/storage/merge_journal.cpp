@@ -164,6 +164,28 @@ bool isProvenStagingFolder(const QFileInfo &folder)
     return text && *text == stagingMarkerText() && !holdsDefinitionDirectly(folder.filePath());
 }
 
+// A staging folder cut off while being made or removed (between its lock and its marker)
+// holds its lock file and nothing else: it carries nothing to finish and goes once no running
+// process holds it.
+void removeIfOnlyAStaleLock(const QFileInfo &folder)
+{
+    if (!folder.isDir() || isLinkOrJunction(folder))
+        return;
+    const QDir dir(folder.filePath());
+    if (dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) !=
+        QStringList{QLatin1String(stagingLockFile)})
+        return;
+    const QString lockPath = dir.filePath(QLatin1String(stagingLockFile));
+    if (!QFileInfo(lockPath).isFile() || isLinkOrJunction(QFileInfo(lockPath)))
+        return;
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        return;
+    lock.unlock(); // removes the lock file
+    QDir().rmdir(folder.filePath());
+}
+
 void finishOne(const QString &parent, const QString &stagingDir)
 {
     const QString journalPath = stagingDir + QLatin1Char('/') + QLatin1String(stagingJournalFile);
@@ -275,8 +297,10 @@ void finishInterruptedImports(const QString &parent)
         QDir(parent).entryInfoList({QLatin1String(importStagingPrefix) + QLatin1Char('*')},
                                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &folder : candidates) {
-        if (!isProvenStagingFolder(folder))
+        if (!isProvenStagingFolder(folder)) {
+            removeIfOnlyAStaleLock(folder);
             continue;
+        }
         const QString stagingDir = folder.filePath();
         QLockFile lock(stagingDir + QLatin1Char('/') + QLatin1String(stagingLockFile));
         // Only a running import counts, however long it takes.
