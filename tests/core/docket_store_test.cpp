@@ -4,6 +4,7 @@
 #include "core/docket/completed_dockets.h"
 #include "core/docket/completed_record.h"
 #include "core/docket/docket_numbers.h"
+#include "core/docket/docket_reuse.h"
 #include "core/docket/docket_store.h"
 #include "support/temp_dir.h"
 
@@ -283,4 +284,38 @@ TEST(DocketStoreTest, AKilledStoreLeavesWholeDocketsOnly)
              QDir(layout.quillboxDir).entryList({".quillbox-import-*"}, QDir::Dirs | QDir::Hidden))
             EXPECT_TRUE(QDir(layout.quillboxDir + "/" + left).isEmpty()) << left.toStdString();
     }
+}
+
+TEST(DocketReuseTest, ANewDocketLikeAnEarlierOneKeepsWhatWasTypedOnly)
+{
+    FormModel2 invoice = numberedDocket();
+    const auto addInput = [&](const QString &id, const QString &name, const QString &caption) {
+        FormWidgetModel widget = invoice.widgets.front();
+        widget.id = id;
+        widget.input->numbering.clear();
+        widget.input->inputName = name;
+        widget.input->label = caption;
+        invoice.widgets.push_back(widget);
+        return &*invoice.widgets.back().input;
+    };
+    addInput("customer", "customer", "Customer");
+    addInput("address", "", "Address");
+    addInput("date", "date", "Date")->defaultMode = DefaultTextMode::date;
+    addInput("total", "total", "Total")->formula = "1 + 1";
+    const std::vector<CompletedRecord::Value> earlier{{"invoice_no", "Invoice No.", "INV-0007"},
+                                                      {"customer", "Customer", "ACME"},
+                                                      {"", "Address", "1 Main St"},
+                                                      {"date", "Date", "2020-01-01"},
+                                                      {"total", "Total", "2"},
+                                                      {"gone", "Gone", "x"}};
+    const QDateTime now(QDate(2026, 12, 16), QTime(10, 0));
+    const FormModel2 docket = docketLikeEarlier(invoice, earlier, now);
+    const auto value = [&](const char *id) {
+        return docket.findWidget(QString(id))->input->editableValue;
+    };
+    EXPECT_EQ(value("7"), QString());                         // numbered: a new number at Submit
+    EXPECT_EQ(value("customer"), QStringLiteral("ACME"));     // by name
+    EXPECT_EQ(value("address"), QStringLiteral("1 Main St")); // by caption
+    EXPECT_EQ(value("date"), QStringLiteral("2026-12-16"));   // today, not the earlier date
+    EXPECT_EQ(value("total"), QString());                     // computed again on the page
 }
