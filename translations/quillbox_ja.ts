@@ -2143,6 +2143,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Button: open a template or a draft; also confirms opening the feedback web page.</extracomment>
         <translation>開く</translation>
     </message>
+    <message id="newDocketLikeThis">
+        <source>New docket like this…</source>
+        <extracomment>Action on a draft or a completed docket: starts a new docket of the same template with the values typed into this one (numbers, dates and signatures start afresh).</extracomment>
+        <translation>これと同じ内容で新規作成…</translation>
+    </message>
     <message id="openFeedbackPageMessage">
         <source>This will open https://quillbox.example.com/feedback in your browser.</source>
         <extracomment>Text of the question before the feedback web page opens in the browser. Keep the web address unchanged.</extracomment>

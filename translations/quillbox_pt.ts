@@ -2143,6 +2143,11 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <extracomment>Button: open a template or a draft; also confirms opening the feedback web page.</extracomment>
         <translation>Abrir</translation>
     </message>
+    <message id="newDocketLikeThis">
+        <source>New docket like this…</source>
+        <extracomment>Action on a draft or a completed docket: starts a new docket of the same template with the values typed into this one (numbers, dates and signatures start afresh).</extracomment>
+        <translation>Novo documento como este…</translation>
+    </message>
     <message id="openFeedbackPageMessage">
         <source>This will open https://quillbox.example.com/feedback in your browser.</source>
         <extracomment>Text of the question before the feedback web page opens in the browser. Keep the web address unchanged.</extracomment>

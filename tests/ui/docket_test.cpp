@@ -244,6 +244,17 @@ TEST_F(DocketTest, DraftsRefuseUnsafeNamesAndReopenWithoutSignatures)
     EXPECT_EQ(value(receiptIds::phone), "R-7");
     EXPECT_TRUE(pad()->isEmpty()) << "signatures are never kept in drafts";
     EXPECT_FALSE(fill->inputsLocked());
+
+    // A new docket like the draft: its typed values, a docket of its own.
+    app->pages()->requestPop();
+    drafts = page<EditDraftDocketPage>();
+    ASSERT_NE(drafts, nullptr);
+    click(drafts->findChild<QWidget *>("card_Job 7"), "newLikeThisButton");
+    fill = page<FillDocketPage>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->title(), "zReceipt");
+    EXPECT_EQ(value(receiptIds::phone), "R-7");
+    EXPECT_EQ(value(receiptIds::date), QDate::currentDate().toString("yyyy-MM-dd"));
 }
 
 TEST_F(DocketTest, CompletedDocketsAreListedRenamedAndDeleted)

@@ -27,7 +27,8 @@ FormModel2 docketLikeEarlier(const FormModel2 &templateModel,
             input.defaultMode == DefaultTextMode::date ||
             input.defaultMode == DefaultTextMode::time)
             continue;
-        const QHash<QString, QString> &earlierValues = input.inputName.isEmpty() ? byCaption : byName;
+        const QHash<QString, QString> &earlierValues =
+            input.inputName.isEmpty() ? byCaption : byName;
         const QString key = input.inputName.isEmpty() ? input.label : input.inputName;
         if (const auto found = earlierValues.constFind(key); found != earlierValues.constEnd())
             input.editableValue = *found;

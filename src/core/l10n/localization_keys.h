@@ -245,6 +245,7 @@
     X(ok, "ok")                                                                                    \
     X(opacity, "opacity")                                                                          \
     X(open, "open")                                                                                \
+    X(newDocketLikeThis, "newDocketLikeThis")                                                      \
     X(openFeedbackPageMessage, "openFeedbackPageMessage")                                          \
     X(openFeedbackPageTitle, "openFeedbackPageTitle")                                              \
     X(openPdf, "openPdf")                                                                          \

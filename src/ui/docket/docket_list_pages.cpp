@@ -2,6 +2,7 @@
 
 #include "core/docket/docket_model.h"
 #include "core/docket/drafts.h"
+#include "ui/docket/docket_like.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/docket/fill_docket_page.h"
 #include "ui/shell/background_work.h"
@@ -204,7 +205,12 @@ QWidget *EditDraftDocketPage::buildCard(const QString &name)
     remove->setFlat(true);
     remove->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::destructive)));
     connect(remove, &QPushButton::clicked, this, [this, name] { deleteDraft(name); });
+    auto *like = new QPushButton(texts().newDocketLikeThis());
+    like->setObjectName(QStringLiteral("newLikeThisButton"));
+    like->setFlat(true);
+    connect(like, &QPushButton::clicked, this, [this, name] { newDocketLike(name); });
     row->addWidget(open);
+    row->addWidget(like);
     row->addWidget(remove);
     row->addStretch();
     column->addLayout(row);
@@ -221,6 +227,17 @@ void EditDraftDocketPage::openDraft(const QString &name)
     applyDateTimeDefaults(*draft);
     context().pages->push(new FillDocketPage(context(), FillDocketMode::editDraft, name,
                                              std::move(draft).value(), name));
+}
+
+void EditDraftDocketPage::newDocketLike(const QString &name)
+{
+    const Result<FormModel2> draft = readNamedFolderModel(context().storage.usedFormsDir, name);
+    if (!draft) {
+        SnackBar::show(this, QStringLiteral("Error opening draft: ") + draft.error());
+        return;
+    }
+    openDocketLike(this, draft->name.value_or(QString()),
+                   recordOfDocket(*draft, QDateTime::currentDateTimeUtc()).values);
 }
 
 void EditDraftDocketPage::deleteDraft(const QString &name)

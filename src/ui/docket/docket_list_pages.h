@@ -88,6 +88,7 @@ protected:
 private:
     void loadDrafts();
     void openDraft(const QString &name);
+    void newDocketLike(const QString &name);
     void deleteDraft(const QString &name);
 };
 
