@@ -678,6 +678,11 @@
         <extracomment>Message when Submit is refused because required inputs are empty; %1 lists their labels.</extracomment>
         <translation>Isi isian wajib sebelum mengirim: %1</translation>
     </message>
+    <message id="fillFromEarlierDocket">
+        <source>Fill %1 more inputs from that docket?</source>
+        <extracomment>Snack bar after choosing a suggested value while filling a docket; %1 is how many other empty inputs the earlier docket can fill.</extracomment>
+        <translation>Isi %1 input lagi dari dokumen itu?</translation>
+    </message>
     <message id="nextNumber">
         <source>%1 (next)</source>
         <extracomment>Shown on a numbered input's card while filling a docket; %1 is the number the docket will get when submitted.</extracomment>
@@ -2147,6 +2152,11 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
         <source>New docket like this…</source>
         <extracomment>Action on a draft or a completed docket: starts a new docket of the same template with the values typed into this one (numbers, dates and signatures start afresh).</extracomment>
         <translation>Dokumen baru seperti ini…</translation>
+    </message>
+    <message id="fill">
+        <source>Fill</source>
+        <extracomment>Button of the snack bar that fills the other inputs from the earlier docket.</extracomment>
+        <translation>Isi</translation>
     </message>
     <message id="openFeedbackPageMessage">
         <source>This will open https://quillbox.example.com/feedback in your browser.</source>

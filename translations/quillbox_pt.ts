@@ -678,6 +678,11 @@
         <extracomment>Message when Submit is refused because required inputs are empty; %1 lists their labels.</extracomment>
         <translation>Preencha os campos obrigatórios antes de enviar: %1</translation>
     </message>
+    <message id="fillFromEarlierDocket">
+        <source>Fill %1 more inputs from that docket?</source>
+        <extracomment>Snack bar after choosing a suggested value while filling a docket; %1 is how many other empty inputs the earlier docket can fill.</extracomment>
+        <translation>Preencher mais %1 campos com esse documento?</translation>
+    </message>
     <message id="nextNumber">
         <source>%1 (next)</source>
         <extracomment>Shown on a numbered input's card while filling a docket; %1 is the number the docket will get when submitted.</extracomment>
@@ -2147,6 +2152,11 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <source>New docket like this…</source>
         <extracomment>Action on a draft or a completed docket: starts a new docket of the same template with the values typed into this one (numbers, dates and signatures start afresh).</extracomment>
         <translation>Novo documento como este…</translation>
+    </message>
+    <message id="fill">
+        <source>Fill</source>
+        <extracomment>Button of the snack bar that fills the other inputs from the earlier docket.</extracomment>
+        <translation>Preencher</translation>
     </message>
     <message id="openFeedbackPageMessage">
         <source>This will open https://quillbox.example.com/feedback in your browser.</source>

@@ -678,6 +678,11 @@
         <extracomment>Message when Submit is refused because required inputs are empty; %1 lists their labels.</extracomment>
         <translation>جمع کرانے سے پہلے لازمی ان پٹ پُر کریں: %1</translation>
     </message>
+    <message id="fillFromEarlierDocket">
+        <source>Fill %1 more inputs from that docket?</source>
+        <extracomment>Snack bar after choosing a suggested value while filling a docket; %1 is how many other empty inputs the earlier docket can fill.</extracomment>
+        <translation>اس ڈاکٹ سے مزید %1 ان پٹ بھریں؟</translation>
+    </message>
     <message id="nextNumber">
         <source>%1 (next)</source>
         <extracomment>Shown on a numbered input's card while filling a docket; %1 is the number the docket will get when submitted.</extracomment>
@@ -2147,6 +2152,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>New docket like this…</source>
         <extracomment>Action on a draft or a completed docket: starts a new docket of the same template with the values typed into this one (numbers, dates and signatures start afresh).</extracomment>
         <translation>اس جیسا نیا ڈاکٹ…</translation>
+    </message>
+    <message id="fill">
+        <source>Fill</source>
+        <extracomment>Button of the snack bar that fills the other inputs from the earlier docket.</extracomment>
+        <translation>بھریں</translation>
     </message>
     <message id="openFeedbackPageMessage">
         <source>This will open https://quillbox.example.com/feedback in your browser.</source>

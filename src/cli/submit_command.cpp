@@ -98,17 +98,17 @@ int runSubmit(const CliArgs &args)
     options.locale = locale;
     options.signatures = decodeSignatures(*signatures, docket);
     const bool withPdf = keepsPdf(args);
-    const auto paint = [&](const FormModel2 &numbered) {
+    const auto paint = [&](const FormModel2 &numbered, bool pdf) {
         const PageRenderer checker(layout, numbered, options);
         // A page that silently lacks a picture is not a success.
         if (const QStringList problems = checker.problems(); !problems.isEmpty())
             return Result<CompletedDocketFiles>(fail(problems.join(QStringLiteral("; "))));
-        return paintCompletedDocket(layout, numbered, options, checker.imageCache(), withPdf, name);
+        return paintCompletedDocket(layout, numbered, options, checker.imageCache(), pdf, name);
     };
     const ExistingDocket existing =
         args.has(QStringLiteral("--overwrite")) ? ExistingDocket::replace : ExistingDocket::refuse;
     const Result<StoredDocket> stored =
-        storeCompletedDocket(layout, std::move(docket), name, existing, paint);
+        storeCompletedDocket(layout, std::move(docket), name, existing, withPdf, paint);
     if (!stored)
         return reportError(stored.error());
     writeOutLine(name);

@@ -47,10 +47,11 @@ CompletedDocketFiles filesOf(const FormModel2 &docket, bool withPdf)
 Result<StoredDocket> store(const StorageLayout &layout, const QString &name,
                            ExistingDocket existing = ExistingDocket::refuse, bool withPdf = false)
 {
-    return storeCompletedDocket(layout, numberedDocket(), name, existing,
-                                [&](const FormModel2 &docket) -> Result<CompletedDocketFiles> {
-                                    return filesOf(docket, withPdf);
-                                });
+    return storeCompletedDocket(
+        layout, numberedDocket(), name, existing, withPdf,
+        [&](const FormModel2 &docket, bool pdf) -> Result<CompletedDocketFiles> {
+            return filesOf(docket, pdf);
+        });
 }
 
 // Every file under the folder, relative to it; staging folders would show here.
@@ -120,8 +121,10 @@ TEST(DocketStoreTest, StoresTheWholeDocketWithTheNextNumber)
     // A name that is taken is refused unless replacing was asked for, and takes no number.
     EXPECT_FALSE(store(layout, QStringLiteral("Job 1")).ok());
     EXPECT_EQ(*counters.peekNext(key), 43);
-    // The replacing docket has no PDF: the old one belonged to the docket it replaced.
+    // The replaced docket had a PDF: the new one gets its own, never keeps the old one's.
     ASSERT_TRUE(store(layout, QStringLiteral("Job 1"), ExistingDocket::replace).ok());
+    EXPECT_EQ(documents.read("quillbox/completeforms/pdf/Job 1.pdf"), QByteArray("pdf INV-0043"));
+    ASSERT_TRUE(QFile::remove(completedPdfPath(first->pngPath)));
     EXPECT_EQ(filesUnder(layout.completeFormsDir),
               (QStringList{QStringLiteral("Job 1.png"), QStringLiteral("records/Job 1.json")}));
     EXPECT_EQ(documents.read("quillbox/completeforms/Job 1.png"), QByteArray("png INV-0043"));
@@ -153,8 +156,8 @@ TEST(DocketStoreTest, AFailureLeavesNoFileAndTakesNoNumber)
     const CounterKey key{QStringLiteral("Invoice"), QStringLiteral("invoice_no")};
 
     const Result<StoredDocket> failed = storeCompletedDocket(
-        layout, numberedDocket(), QStringLiteral("Job"), ExistingDocket::refuse,
-        [](const FormModel2 &) -> Result<CompletedDocketFiles> { return fail("no paint"); });
+        layout, numberedDocket(), QStringLiteral("Job"), ExistingDocket::refuse, false,
+        [](const FormModel2 &, bool) -> Result<CompletedDocketFiles> { return fail("no paint"); });
     EXPECT_FALSE(failed.ok());
     EXPECT_EQ(*counters.peekNext(key), 1);
 
@@ -169,12 +172,13 @@ TEST(DocketStoreTest, AFailureLeavesNoFileAndTakesNoNumber)
     EXPECT_FALSE(documents.exists("quillbox/escape.png"));
 
     // A bad pattern or a damaged counter file is an error, never a number made up.
-    EXPECT_FALSE(storeCompletedDocket(layout, numberedDocket(QStringLiteral("INV")),
-                                      QStringLiteral("Bad"), ExistingDocket::refuse,
-                                      [](const FormModel2 &d) -> Result<CompletedDocketFiles> {
-                                          return filesOf(d, false);
-                                      })
-                     .ok());
+    EXPECT_FALSE(
+        storeCompletedDocket(layout, numberedDocket(QStringLiteral("INV")), QStringLiteral("Bad"),
+                             ExistingDocket::refuse, false,
+                             [](const FormModel2 &d, bool) -> Result<CompletedDocketFiles> {
+                                 return filesOf(d, false);
+                             })
+            .ok());
     documents.write("quillbox/numbers.json", R"({"Invoice": {"invoice_no": "7"}})");
     EXPECT_FALSE(store(layout, QStringLiteral("Job 2")).ok());
     EXPECT_FALSE(counters.peekNext(key).ok());
@@ -279,10 +283,18 @@ TEST(DocketStoreTest, AKilledStoreLeavesWholeDocketsOnly)
             QDir(layout.completeFormsDir + "/records").entryList(QDir::Files);
         EXPECT_EQ(records.size(), QDir(layout.completeFormsDir).entryList(QDir::Files).size());
         // Staging folders are finished and gone; one cut off before it held its lock may stay,
-        // empty.
+        // empty (a running store could be making it right then).
         for (const QString &left :
-             QDir(layout.quillboxDir).entryList({".quillbox-import-*"}, QDir::Dirs | QDir::Hidden))
-            EXPECT_TRUE(QDir(layout.quillboxDir + "/" + left).isEmpty()) << left.toStdString();
+             QDir(layout.quillboxDir)
+                 .entryList({".quillbox-import-*"}, QDir::Dirs | QDir::Hidden)) {
+            QDirIterator it(layout.quillboxDir + "/" + left,
+                            QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            QStringList inside;
+            while (it.hasNext())
+                inside << it.next();
+            EXPECT_TRUE(inside.isEmpty()) << inside.join(" ").toStdString();
+        }
     }
 }
 

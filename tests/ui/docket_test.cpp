@@ -246,7 +246,9 @@ TEST_F(DocketTest, DraftsRefuseUnsafeNamesAndReopenWithoutSignatures)
     EXPECT_FALSE(fill->inputsLocked());
 
     // A new docket like the draft: its typed values, a docket of its own.
-    app->pages()->requestPop();
+    app->pages()->popToFirst();
+    click(page<HomePageMenu>(), "docketsMenuButton");
+    click(current(), "editDraftDocketButton");
     drafts = page<EditDraftDocketPage>();
     ASSERT_NE(drafts, nullptr);
     click(drafts->findChild<QWidget *>("card_Job 7"), "newLikeThisButton");

@@ -2,16 +2,22 @@
 // number format and reach the rendered page; an input at fault is named on the card and in
 // the refusal of Submit, which focuses the first card to mend.
 
+#include "core/docket/completed_record.h"
 #include "core/docket/docket_model.h"
 #include "render/page_renderer.h"
 #include "support/app_test.h"
 #include "support/builtin_ids.h"
 #include "ui/docket/fill_docket_page.h"
 #include "ui/docket/input_editors.h"
+#include "ui/shell/snack_bar.h"
 
 #include <QLabel>
 #include <QScrollArea>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace quillbox;
@@ -225,3 +231,42 @@ TEST_F(FillFormulasTest, AnEmptyRequiredInputIsMarkedListedAndFocused)
 }
 
 } // namespace
+
+TEST_F(FillFormulasTest, EarlierValuesAreOfferedAndBringTheirBlockAlong)
+{
+    const auto earlier = [&](const QString &name, const QString &customer, const QString &address,
+                             int minutesAgo) {
+        CompletedRecord record;
+        record.templateName = "zInvoice";
+        record.submitted = QDateTime::currentDateTimeUtc().addSecs(-60 * minutesAgo);
+        record.values = {{"customer_name", "Customer Name", customer},
+                         {"billing_address", "Billing Address", address},
+                         {"customer_phone", "Phone", "555 0100"}};
+        const QString path = storage.completeFormsDir + "/records/" + name + ".json";
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(completedRecordJson(record));
+        file.close();
+        file.setFileTime(record.submitted, QFileDevice::FileModificationTime);
+    };
+    earlier("old", "Acme Old", "1 Old Road", 60);
+    earlier("new", "ACME Ltd", "2 New Street\nTown", 5);
+    openInvoice([](FormModel2 &) {});
+
+    type(invoiceIds::customer, "ac");
+    QStringList offered;
+    for (QPushButton *button :
+         card(invoiceIds::customer)
+             ->findChildren<QPushButton *>("suggestionButton", Qt::FindChildrenRecursively))
+        offered.append(button->toolTip());
+    EXPECT_EQ(offered, (QStringList{"ACME Ltd", "Acme Old"})) << "most recent first";
+    saveScreenshot(card(invoiceIds::customer), "fill_suggestions");
+
+    click(card(invoiceIds::customer), "suggestionButton");
+    EXPECT_EQ(value(invoiceIds::customer), "ACME Ltd");
+    EXPECT_EQ(snack(), "Fill 2 more inputs from that docket?");
+    QTest::mouseClick(SnackBar::of(app.get())->actionButton(), Qt::LeftButton);
+    EXPECT_EQ(value(invoiceIds::billingAddress), "2 New Street\nTown");
+    EXPECT_EQ(value("w_1718841664714292"), "555 0100");
+}

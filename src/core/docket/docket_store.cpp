@@ -56,7 +56,7 @@ bool completedDocketExists(const StorageLayout &layout, const QString &name)
 
 Result<StoredDocket> storeCompletedDocket(const StorageLayout &layout, FormModel2 docket,
                                           const QString &name, ExistingDocket existing,
-                                          const CompletedDocketPainter &paint)
+                                          bool withPdf, const CompletedDocketPainter &paint)
 {
     // The name becomes a file name: nothing in it may lead elsewhere.
     if (name.trimmed().isEmpty() || !isPlainFileName(name + QStringLiteral(".png")))
@@ -76,7 +76,8 @@ Result<StoredDocket> storeCompletedDocket(const StorageLayout &layout, FormModel
         numbers.emplace(std::move(*session));
         QB_TRY(numberDocket(docket, *numbers));
     }
-    Result<CompletedDocketFiles> files = paint(docket);
+    const QString pdfPath = completedPdfPath(target);
+    Result<CompletedDocketFiles> files = paint(docket, withPdf || QFileInfo::exists(pdfPath));
     if (!files)
         return fail(files.error());
 
@@ -95,10 +96,6 @@ Result<StoredDocket> storeCompletedDocket(const StorageLayout &layout, FormModel
         return fail(moved.error());
     }
 
-    const QString pdfPath = completedPdfPath(target);
-    // A PDF left beside the new image belonged to the docket it replaced.
-    if (!files->pdf && QFileInfo::exists(pdfPath))
-        QFile::remove(pdfPath);
     return StoredDocket{target, files->pdf ? std::optional<QString>(pdfPath) : std::nullopt,
                         std::move(docket)};
 }

@@ -19,7 +19,7 @@ struct CompletedDocketFiles
     std::optional<QByteArray> pdf;
 };
 using CompletedDocketPainter =
-    std::function<Result<CompletedDocketFiles>(const FormModel2 &docket)>;
+    std::function<Result<CompletedDocketFiles>(const FormModel2 &docket, bool withPdf)>;
 
 struct StoredDocket
 {
@@ -40,11 +40,12 @@ QString completedDocketPath(const StorageLayout &layout, const QString &name);
 // through a staging folder whose merge is written down first, so a failure leaves the folder
 // as it was and a killed process leaves a merge the next store finishes. The numbers count as
 // taken only when the docket is stored: a failure takes none. `name` is a plain file name stem
-// (see sanitizeDocketName). An existing docket of that name is replaced only when asked; a PDF
-// it had that the new one lacks goes with it.
+// (see sanitizeDocketName). An existing docket of that name is replaced only when asked; when it
+// had a PDF, the new one gets one too (asked for or not), so the files put in place together
+// are always of one docket.
 Result<StoredDocket> storeCompletedDocket(const StorageLayout &layout, FormModel2 docket,
                                           const QString &name, ExistingDocket existing,
-                                          const CompletedDocketPainter &paint);
+                                          bool withPdf, const CompletedDocketPainter &paint);
 
 // True when some input of the docket numbers itself.
 bool hasNumberedInputs(const FormModel2 &docket);

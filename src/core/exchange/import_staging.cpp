@@ -42,7 +42,11 @@ ImportStaging::~ImportStaging()
 {
     if (!m_dir)
         return;
-    // Unproven first, so that no sweep takes it up between the unlock and the removal.
+    // Emptied while still proven and locked, then made unproven before the unlock: a kill at any
+    // point leaves a folder the next sweep finishes, or one that holds nothing but its lock.
+    QFile::remove(inside(path(), stagingJournalFile));
+    for (const char *folder : {stagingUnpackedFolder, stagingReplacedFolder})
+        QDir(inside(path(), folder)).removeRecursively();
     QFile::remove(inside(path(), stagingMarkerFile));
     m_lock.reset();
 }

@@ -246,6 +246,7 @@
     X(opacity, "opacity")                                                                          \
     X(open, "open")                                                                                \
     X(newDocketLikeThis, "newDocketLikeThis")                                                      \
+    X(fill, "fill")                                                                                \
     X(openFeedbackPageMessage, "openFeedbackPageMessage")                                          \
     X(openFeedbackPageTitle, "openFeedbackPageTitle")                                              \
     X(openPdf, "openPdf")                                                                          \
@@ -351,6 +352,7 @@
     M(recoveryDiscardedOverLimits, "recoveryDiscardedOverLimits")                                  \
     M(recoverTemplateMessage, "recoverTemplateMessage")                                            \
     M(requiredInputsEmpty, "requiredInputsEmpty")                                                  \
+    M(fillFromEarlierDocket, "fillFromEarlierDocket")                                              \
     M(nextNumber, "nextNumber")                                                                    \
     M(savedOn, "savedOn")                                                                          \
     M(selectedWidgetsCount, "selectedWidgetsCount")                                                \

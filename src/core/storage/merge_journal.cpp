@@ -7,12 +7,14 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -165,23 +167,36 @@ bool isProvenStagingFolder(const QFileInfo &folder)
 }
 
 // A staging folder cut off while being made or removed (between its lock and its marker)
-// holds its lock file and nothing else: it carries nothing to finish and goes once no running
-// process holds it.
+// holds its lock file and at most empty folders: it carries nothing to finish and goes once no
+// running process holds it.
 void removeIfOnlyAStaleLock(const QFileInfo &folder)
 {
     if (!folder.isDir() || isLinkOrJunction(folder))
         return;
-    const QDir dir(folder.filePath());
-    if (dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) !=
-        QStringList{QLatin1String(stagingLockFile)})
-        return;
-    const QString lockPath = dir.filePath(QLatin1String(stagingLockFile));
+    const QString lockPath = folder.filePath() + QLatin1Char('/') + QLatin1String(stagingLockFile);
     if (!QFileInfo(lockPath).isFile() || isLinkOrJunction(QFileInfo(lockPath)))
         return;
+    QStringList emptyFolders;
+    QDirIterator it(folder.filePath(),
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.nextFileInfo());
+        if (entry.filePath() == lockPath)
+            continue;
+        if (!entry.isDir() || isLinkOrJunction(entry))
+            return; // something to keep
+        emptyFolders.append(entry.filePath());
+    }
     QLockFile lock(lockPath);
     lock.setStaleLockTime(0);
     if (!lock.tryLock(0))
         return;
+    // Deepest first; rmdir removes only what is empty.
+    std::sort(emptyFolders.begin(), emptyFolders.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &empty : std::as_const(emptyFolders))
+        QDir().rmdir(empty);
     lock.unlock(); // removes the lock file
     QDir().rmdir(folder.filePath());
 }

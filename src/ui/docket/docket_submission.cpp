@@ -24,13 +24,14 @@ Result<StoredDocket> DocketSubmission::store(const QString &name, ExistingDocket
 {
     constexpr qint64 steps = 2;
     progress(0, steps);
-    const auto paint = [&](const FormModel2 &docket) {
-        Result<CompletedDocketFiles> files = paintCompletedDocket(
-            m_layout, docket, m_options, m_renderer.imageCache(), withPdf, name);
+    const auto paint = [&](const FormModel2 &docket, bool pdf) {
+        Result<CompletedDocketFiles> files =
+            paintCompletedDocket(m_layout, docket, m_options, m_renderer.imageCache(), pdf, name);
         progress(1, steps);
         return files;
     };
-    Result<StoredDocket> stored = storeCompletedDocket(m_layout, m_model, name, existing, paint);
+    Result<StoredDocket> stored =
+        storeCompletedDocket(m_layout, m_model, name, existing, withPdf, paint);
     progress(steps, steps);
     return stored;
 }

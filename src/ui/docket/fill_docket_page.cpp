@@ -74,6 +74,8 @@ FillDocketPage::FillDocketPage(AppContext &context, FillDocketMode mode, QString
     , m_model(std::move(model))
     , m_draftName(std::move(draftName))
     , m_formulas(m_model)
+    , m_suggestions(ValueSuggestions::forTemplate(context.storage.completeFormsDir,
+                                                  m_model.name.value_or(QString()).trimmed()))
     , m_scroll(new QScrollArea(this))
     , m_previewAction(new QAction(this))
     , m_saveAction(new QAction(this))
@@ -207,6 +209,8 @@ void FillDocketPage::buildCards()
                  const bool typed = target->defaultMode != DefaultTextMode::date &&
                                     target->defaultMode != DefaultTextMode::time;
                  changed(!typed);
+                 if (typed)
+                     updateSuggestions(id);
              },
              [this, id] {
                  FormInputProps *target = inputOf(id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/docket/docket_model.h"
+#include "core/docket/value_suggestions.h"
 #include "core/formula/docket_formulas.h"
 #include "render/page_renderer.h"
 #include "render/signature_export.h"
@@ -106,6 +107,10 @@ private:
     void clearSignature(const QString &widgetId);
     bool allSignaturesPresent() const;
     std::optional<QString> draftNameForImages() const;
+    // Offers the values typed before into the input, under its field, as it is typed into.
+    void updateSuggestions(const QString &widgetId);
+    // Puts a suggestion in, then offers the values that came with it in its docket.
+    void chooseSuggestion(const QString &widgetId, const QString &value);
 
     FillDocketMode m_mode;
     QString m_displayName;
@@ -116,6 +121,7 @@ private:
     std::vector<QString> m_padOrder;
     std::vector<InputCardEditors> m_inputEditors;
     DocketFormulas m_formulas;
+    ValueSuggestions m_suggestions;
     std::vector<QPointer<QLabel>> m_lockedLabels;
     SignaturePngs m_signaturePngs;
     bool m_inputsLocked = false;

@@ -145,6 +145,13 @@ QFrame *buildInputCard(const FormWidgetModel &widget, const FormInputProps &inpu
     editors.text = new InputTextField(input, std::move(actions.valueEdited));
     editors.text->setEnabled(!locked);
     layout->addWidget(editors.text);
+    editors.suggestions = new QWidget;
+    editors.suggestions->setObjectName(QStringLiteral("suggestions"));
+    auto *suggestionRow = new QHBoxLayout(editors.suggestions);
+    suggestionRow->setContentsMargins(0, 0, 0, 0);
+    suggestionRow->setSpacing(metrics::spacingTight);
+    editors.suggestions->setVisible(false);
+    layout->addWidget(editors.suggestions);
     if (input.keyboard == InputKeyboardType::number) {
         editors.newLine = new QToolButton;
         editors.newLine->setObjectName(QStringLiteral("insertNewLineButton"));
@@ -200,6 +207,37 @@ void showCalculatedResult(const InputCardEditors &editors, const QString &shown,
         editors.formulaError->setText(QStringLiteral("⚠ ") + error);
         editors.formulaError->setVisible(!error.isEmpty());
     }
+}
+
+void showSuggestions(const InputCardEditors &editors, const QStringList &values,
+                     const std::function<void(const QString &)> &chosen)
+{
+    if (!editors.suggestions)
+        return;
+    auto *row = static_cast<QHBoxLayout *>(editors.suggestions->layout());
+    while (QLayoutItem *item = row->takeAt(0)) {
+        // Later: the pressed button may be the one going.
+        if (QWidget *old = item->widget()) {
+            old->hide();
+            old->setParent(nullptr);
+            old->deleteLater();
+        }
+        delete item;
+    }
+    for (const QString &value : values) {
+        // One line of the value: a multi-line address shows its first line and a mark.
+        const QString firstLine = value.section(QLatin1Char('\n'), 0, 0);
+        auto *button =
+            new QPushButton(firstLine == value ? value : firstLine + QStringLiteral(" …"));
+        button->setObjectName(QStringLiteral("suggestionButton"));
+        button->setProperty("role", "chip");
+        button->setToolTip(value);
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, button, [chosen, value] { chosen(value); });
+        row->addWidget(button);
+    }
+    row->addStretch();
+    editors.suggestions->setVisible(!values.isEmpty());
 }
 
 void showInputFits(const InputCardEditors &editors, bool fits)

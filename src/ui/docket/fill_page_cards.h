@@ -4,12 +4,14 @@
 #include "core/model/form_model.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QFrame;
 class QLabel;
 class QToolButton;
+class QWidget;
 
 namespace quillbox {
 
@@ -30,7 +32,13 @@ struct InputCardEditors
     QLabel *label = nullptr;        // the field label, with the required mark
     QLabel *calculated = nullptr;   // calculated inputs: the result, read-only
     QLabel *formulaError = nullptr; // calculated inputs: why there is no result
+    QWidget *suggestions = nullptr; // typed inputs: earlier values offered while typing
 };
+
+// Shows `values` as buttons under the field (hidden when there are none); pressing one hands
+// it to `chosen`.
+void showSuggestions(const InputCardEditors &editors, const QStringList &values,
+                     const std::function<void(const QString &)> &chosen);
 
 // The name of an input on its card and in messages: its label, else its name.
 QString inputCardLabel(const FormInputProps &input, const AppLocalizations &texts);
