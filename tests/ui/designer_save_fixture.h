@@ -4,11 +4,11 @@
 
 #include "core/format/definition_file.h"
 #include "support/app_test.h"
-#include "ui/designer/designer_canvas.h"
+#include "ui/designer/canvas/designer_canvas.h"
+#include "ui/designer/canvas/resize_mode.h"
 #include "ui/designer/designer_commands.h"
 #include "ui/designer/designer_page.h"
-#include "ui/designer/order_inputs_page.h"
-#include "ui/designer/resize_mode.h"
+#include "ui/designer/menus/order_inputs_page.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/docket/page_view.h"
 

@@ -3,12 +3,12 @@
 
 #include "core/format/definition_file.h"
 #include "support/app_test.h"
-#include "ui/designer/designer_canvas.h"
+#include "ui/designer/canvas/designer_canvas.h"
+#include "ui/designer/canvas/designer_selection.h"
+#include "ui/designer/canvas/placed_widget_item.h"
+#include "ui/designer/canvas/resize_mode.h"
 #include "ui/designer/designer_commands.h"
 #include "ui/designer/designer_page.h"
-#include "ui/designer/designer_selection.h"
-#include "ui/designer/placed_widget_item.h"
-#include "ui/designer/resize_mode.h"
 #include "ui/docket/docket_preview_page.h"
 
 #include <QCheckBox>

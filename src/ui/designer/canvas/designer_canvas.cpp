@@ -2,11 +2,11 @@
 
 #include "core/layout/layout_geometry.h"
 #include "render/image_cache.h"
-#include "ui/designer/designer_selection.h"
-#include "ui/designer/edge_scroll.h"
-#include "ui/designer/guides_item.h"
-#include "ui/designer/placed_widget_item.h"
-#include "ui/designer/resize_mode.h"
+#include "ui/designer/canvas/designer_selection.h"
+#include "ui/designer/canvas/edge_scroll.h"
+#include "ui/designer/canvas/guides_item.h"
+#include "ui/designer/canvas/placed_widget_item.h"
+#include "ui/designer/canvas/resize_mode.h"
 #include "ui/shell/palette.h"
 
 #include <QGraphicsScene>

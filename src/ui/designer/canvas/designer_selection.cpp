@@ -1,6 +1,6 @@
 #include "designer_selection.h"
 
-#include "ui/designer/resize_mode.h"
+#include "ui/designer/canvas/resize_mode.h"
 
 namespace quillbox {
 

@@ -1,6 +1,6 @@
 #include "canvas_scroll_bars.h"
 
-#include "ui/designer/designer_canvas.h"
+#include "ui/designer/canvas/designer_canvas.h"
 
 #include <QScrollBar>
 

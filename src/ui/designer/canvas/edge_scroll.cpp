@@ -1,6 +1,6 @@
 #include "edge_scroll.h"
 
-#include "ui/designer/designer_canvas.h"
+#include "ui/designer/canvas/designer_canvas.h"
 
 #include <algorithm>
 

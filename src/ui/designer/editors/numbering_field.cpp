@@ -1,6 +1,6 @@
 #include "numbering_field.h"
 
-#include "ui/designer/editor_controls.h"
+#include "ui/designer/editors/editor_controls.h"
 #include "ui/shell/palette.h"
 
 #include <QFormLayout>

@@ -1,12 +1,12 @@
 // The content editors of the two kinds of field a docket fills in: inputs and signatures.
 
 #include "core/locale/app_locale.h"
-#include "ui/designer/content_command.h"
-#include "ui/designer/content_editors.h"
-#include "ui/designer/currency_choice.h"
-#include "ui/designer/editor_controls.h"
-#include "ui/designer/formula_field.h"
-#include "ui/designer/numbering_field.h"
+#include "ui/designer/editors/content_command.h"
+#include "ui/designer/editors/content_editors.h"
+#include "ui/designer/editors/currency_choice.h"
+#include "ui/designer/editors/editor_controls.h"
+#include "ui/designer/editors/formula_field.h"
+#include "ui/designer/editors/numbering_field.h"
 #include "ui/shell/app_context.h"
 #include "ui/shell/palette.h"
 

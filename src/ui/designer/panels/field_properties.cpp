@@ -2,11 +2,11 @@
 // signatures.
 
 #include "core/docket/docket_numbers.h"
-#include "ui/designer/currency_choice.h"
-#include "ui/designer/editor_controls.h"
-#include "ui/designer/formula_field.h"
-#include "ui/designer/property_panel.h"
-#include "ui/designer/property_sections.h"
+#include "ui/designer/editors/currency_choice.h"
+#include "ui/designer/editors/editor_controls.h"
+#include "ui/designer/editors/formula_field.h"
+#include "ui/designer/panels/property_panel.h"
+#include "ui/designer/panels/property_sections.h"
 #include "ui/shell/app_context.h"
 #include "ui/shell/palette.h"
 

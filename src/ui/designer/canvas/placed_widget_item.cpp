@@ -1,13 +1,13 @@
 #include "placed_widget_item.h"
 
 #include "render/page_renderer.h"
-#include "ui/designer/designer_canvas.h"
+#include "ui/designer/canvas/designer_canvas.h"
+#include "ui/designer/canvas/designer_selection.h"
+#include "ui/designer/canvas/drag_gesture.h"
+#include "ui/designer/canvas/guides_item.h"
+#include "ui/designer/canvas/resize_mode.h"
 #include "ui/designer/designer_commands.h"
-#include "ui/designer/designer_selection.h"
-#include "ui/designer/drag_gesture.h"
 #include "ui/designer/group_commands.h"
-#include "ui/designer/guides_item.h"
-#include "ui/designer/resize_mode.h"
 #include "ui/shell/palette.h"
 
 #include <QCursor>

@@ -1,8 +1,8 @@
 #include "geometry_panel.h"
 
+#include "ui/designer/canvas/designer_selection.h"
 #include "ui/designer/designer_commands.h"
-#include "ui/designer/designer_selection.h"
-#include "ui/designer/selection_actions.h"
+#include "ui/designer/menus/selection_actions.h"
 #include "ui/shell/palette.h"
 
 #include <QDoubleSpinBox>

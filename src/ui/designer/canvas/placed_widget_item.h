@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/designer/placed_geometry.h"
+#include "ui/designer/canvas/placed_geometry.h"
 
 #include <QGraphicsItem>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "selection_actions.h"
 
+#include "ui/designer/canvas/designer_selection.h"
+#include "ui/designer/canvas/placed_geometry.h"
 #include "ui/designer/designer_commands.h"
-#include "ui/designer/designer_selection.h"
 #include "ui/designer/group_commands.h"
-#include "ui/designer/placed_geometry.h"
-#include "ui/designer/widget_menu.h"
+#include "ui/designer/menus/widget_menu.h"
 
 #include <QSet>
 #include <QUndoStack>

@@ -1,8 +1,8 @@
 #include "content_editors.h"
 
 #include "core/storage/picked_image.h"
-#include "ui/designer/content_command.h"
-#include "ui/designer/editor_controls.h"
+#include "ui/designer/editors/content_command.h"
+#include "ui/designer/editors/editor_controls.h"
 #include "ui/shell/app_context.h"
 #include "ui/shell/palette.h"
 #include "ui/shell/platform_services.h"

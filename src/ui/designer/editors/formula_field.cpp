@@ -1,7 +1,7 @@
 #include "formula_field.h"
 
 #include "core/formula/formula_sheet.h"
-#include "ui/designer/editor_controls.h"
+#include "ui/designer/editors/editor_controls.h"
 #include "ui/shell/formula_texts.h"
 #include "ui/shell/palette.h"
 

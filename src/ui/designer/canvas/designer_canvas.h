@@ -3,7 +3,7 @@
 #include "core/model/template_document.h"
 #include "core/storage/storage_layout.h"
 #include "render/page_renderer.h"
-#include "ui/designer/designer_page_item.h"
+#include "ui/designer/canvas/designer_page_item.h"
 #include "ui/shell/palette.h"
 
 #include <QGraphicsItem>

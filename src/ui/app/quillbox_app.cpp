@@ -1,13 +1,13 @@
 #include "quillbox_app.h"
 
+#include "ui/app/interface_language.h"
+#include "ui/app/startup_gate.h"
 #include "ui/designer/designer_recovery.h"
 #include "ui/docket/docket_recovery.h"
 #include "ui/help/help_page.h"
 #include "ui/shell/app_analytics.h"
 #include "ui/shell/app_bar.h"
-#include "ui/shell/interface_language.h"
 #include "ui/shell/page_stack.h"
-#include "ui/shell/startup_gate.h"
 
 #include <QCloseEvent>
 #include <QEvent>

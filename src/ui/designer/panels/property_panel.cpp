@@ -1,8 +1,8 @@
 #include "property_panel.h"
 
-#include "ui/designer/designer_selection.h"
-#include "ui/designer/property_command.h"
-#include "ui/designer/property_sections.h"
+#include "ui/designer/canvas/designer_selection.h"
+#include "ui/designer/panels/property_command.h"
+#include "ui/designer/panels/property_sections.h"
 #include "ui/shell/palette.h"
 
 #include <QEvent>

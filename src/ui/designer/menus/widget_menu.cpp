@@ -1,9 +1,9 @@
 #include "widget_menu.h"
 
 #include "ui/designer/designer_commands.h"
-#include "ui/designer/designer_icons.h"
-#include "ui/designer/resize_dialog.h"
-#include "ui/designer/style_editor.h"
+#include "ui/designer/editors/resize_dialog.h"
+#include "ui/designer/editors/style_editor.h"
+#include "ui/designer/menus/designer_icons.h"
 #include "ui/shell/dialog_buttons.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/palette.h"

@@ -1,10 +1,10 @@
 #include "arrange_actions.h"
 
-#include "ui/designer/designer_canvas.h"
+#include "ui/designer/canvas/designer_canvas.h"
+#include "ui/designer/canvas/designer_selection.h"
 #include "ui/designer/designer_clipboard.h"
-#include "ui/designer/designer_selection.h"
 #include "ui/designer/designer_workspace.h"
-#include "ui/designer/selection_actions.h"
+#include "ui/designer/menus/selection_actions.h"
 #include "ui/shell/app_context.h"
 #include "ui/shell/platform_services.h"
 

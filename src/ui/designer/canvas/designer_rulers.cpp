@@ -1,6 +1,6 @@
 #include "designer_rulers.h"
 
-#include "ui/designer/designer_canvas.h"
+#include "ui/designer/canvas/designer_canvas.h"
 #include "ui/shell/palette.h"
 
 #include <QEvent>

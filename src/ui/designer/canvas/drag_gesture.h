@@ -2,8 +2,8 @@
 
 #include "core/layout/snap_index.h"
 #include "core/model/template_document.h"
+#include "ui/designer/canvas/placed_geometry.h"
 #include "ui/designer/group_commands.h"
-#include "ui/designer/placed_geometry.h"
 
 #include <QPointF>
 #include <QRectF>
