@@ -1,6 +1,7 @@
 #include "drag_gesture.h"
 
 #include "core/layout/layout_geometry.h"
+#include "edit/geometry_command.h"
 
 #include <QSet>
 
@@ -53,8 +54,7 @@ DragGesture::DragGesture(const TemplateDocument &document, const QStringList &id
     m_index = layout::SnapIndex(std::move(others), QSizeF(m_pageWidth, m_pageHeight));
 }
 
-std::vector<GroupGeometryCommand::Change> DragGesture::step(QPointF point, bool snap,
-                                                            double tolerance)
+std::vector<GeometryCommand::Change> DragGesture::step(QPointF point, bool snap, double tolerance)
 {
     m_guides.clear();
     m_gaps.clear();
@@ -65,8 +65,8 @@ std::vector<GroupGeometryCommand::Change> DragGesture::step(QPointF point, bool 
                          : moveStep(movement, snap, tolerance);
 }
 
-std::vector<GroupGeometryCommand::Change> DragGesture::moveStep(QPointF movement, bool snap,
-                                                                double tolerance)
+std::vector<GeometryCommand::Change> DragGesture::moveStep(QPointF movement, bool snap,
+                                                           double tolerance)
 {
     QRectF box = m_startBounds.translated(movement);
     // A dragged box lands on whole units, unless it snaps onto a line.
@@ -82,7 +82,7 @@ std::vector<GroupGeometryCommand::Change> DragGesture::moveStep(QPointF movement
         m_gaps = std::move(shown.gaps);
     }
     const QPointF offset = box.topLeft() - m_startBounds.topLeft();
-    std::vector<GroupGeometryCommand::Change> changes;
+    std::vector<GeometryCommand::Change> changes;
     changes.reserve(m_start.size());
     for (const FormWidgetModel &widget : m_start) {
         changes.push_back(
@@ -91,8 +91,8 @@ std::vector<GroupGeometryCommand::Change> DragGesture::moveStep(QPointF movement
     return changes;
 }
 
-std::vector<GroupGeometryCommand::Change> DragGesture::resizeStep(QPointF movement, bool snap,
-                                                                  double tolerance)
+std::vector<GeometryCommand::Change> DragGesture::resizeStep(QPointF movement, bool snap,
+                                                             double tolerance)
 {
     const FormWidgetModel &widget = m_start.front();
     WidgetGeometry after = placed::resized(widget, m_edges, movement, m_pageWidth, m_pageHeight);

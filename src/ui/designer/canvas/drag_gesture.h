@@ -2,8 +2,8 @@
 
 #include "core/layout/snap_index.h"
 #include "core/model/template_document.h"
+#include "edit/geometry_command.h"
 #include "ui/designer/canvas/placed_geometry.h"
-#include "ui/designer/group_commands.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -26,7 +26,7 @@ public:
 
     // The geometries for the pointer at `point` (page units). With `snap`, the moving lines
     // snap within `tolerance` page units and guides() tells what snapped.
-    std::vector<GroupGeometryCommand::Change> step(QPointF point, bool snap, double tolerance);
+    std::vector<GeometryCommand::Change> step(QPointF point, bool snap, double tolerance);
 
     const std::vector<layout::Guide> &guides() const { return m_guides; }
     const std::vector<layout::GapMarker> &gaps() const { return m_gaps; }
@@ -34,10 +34,8 @@ public:
     const QStringList &ids() const { return m_ids; }
 
 private:
-    std::vector<GroupGeometryCommand::Change> moveStep(QPointF movement, bool snap,
-                                                       double tolerance);
-    std::vector<GroupGeometryCommand::Change> resizeStep(QPointF movement, bool snap,
-                                                         double tolerance);
+    std::vector<GeometryCommand::Change> moveStep(QPointF movement, bool snap, double tolerance);
+    std::vector<GeometryCommand::Change> resizeStep(QPointF movement, bool snap, double tolerance);
 
     QStringList m_ids;
     std::vector<FormWidgetModel> m_start;

@@ -1,13 +1,13 @@
 #include "placed_widget_item.h"
 
+#include "edit/geometry_command.h"
+#include "edit/widget_commands.h"
 #include "render/page_renderer.h"
 #include "ui/designer/canvas/designer_canvas.h"
 #include "ui/designer/canvas/designer_selection.h"
 #include "ui/designer/canvas/drag_gesture.h"
 #include "ui/designer/canvas/guides_item.h"
 #include "ui/designer/canvas/resize_mode.h"
-#include "ui/designer/designer_commands.h"
-#include "ui/designer/group_commands.h"
 #include "ui/shell/palette.h"
 
 #include <QCursor>
@@ -152,7 +152,7 @@ void PlacedWidgetItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     const QStringList moving = m_edges.any() ? QStringList{m_widgetId} : selection.ids();
     m_drag = std::make_unique<DragGesture>(m_canvas.document(), moving, m_edges,
                                            pagePoint(event->scenePos()));
-    m_gesture = WidgetGeometryCommand::newGesture();
+    m_gesture = GeometryCommand::newGesture();
 }
 
 void PlacedWidgetItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
@@ -161,7 +161,7 @@ void PlacedWidgetItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         return;
     m_selectAloneOnRelease = false;
     const bool snap = m_canvas.snapEnabled() && !(event->modifiers() & Qt::AltModifier);
-    std::vector<GroupGeometryCommand::Change> changes =
+    std::vector<GeometryCommand::Change> changes =
         m_drag->step(pagePoint(event->scenePos()), snap, m_canvas.snapTolerance());
     m_canvas.guidesItem()->show(m_drag->guides(), m_drag->gaps());
     TemplateDocument &document = m_canvas.document();
@@ -172,11 +172,10 @@ void PlacedWidgetItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         return;
     // Every step of one drag merges into a single undo step.
     if (changes.size() == 1) {
-        m_canvas.undoStack().push(new WidgetGeometryCommand(&document, changes.front().widgetId,
-                                                            changes.front().after, m_gesture));
+        m_canvas.undoStack().push(new GeometryCommand(&document, changes.front().widgetId,
+                                                      changes.front().after, m_gesture));
     } else {
-        m_canvas.undoStack().push(
-            new GroupGeometryCommand(&document, std::move(changes), m_gesture));
+        m_canvas.undoStack().push(new GeometryCommand(&document, std::move(changes), m_gesture));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "content_editors.h"
 
 #include "core/storage/picked_image.h"
-#include "ui/designer/editors/content_command.h"
+#include "ui/designer/editors/content_edit.h"
 #include "ui/designer/editors/editor_controls.h"
 #include "ui/shell/app_context.h"
 #include "ui/shell/palette.h"

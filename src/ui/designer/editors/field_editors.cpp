@@ -1,7 +1,7 @@
 // The content editors of the two kinds of field a docket fills in: inputs and signatures.
 
 #include "core/locale/app_locale.h"
-#include "ui/designer/editors/content_command.h"
+#include "ui/designer/editors/content_edit.h"
 #include "ui/designer/editors/content_editors.h"
 #include "ui/designer/editors/currency_choice.h"
 #include "ui/designer/editors/editor_controls.h"

@@ -1,6 +1,7 @@
 #include "resize_dialog.h"
 
-#include "ui/designer/designer_commands.h"
+#include "edit/geometry_command.h"
+#include "edit/widget_commands.h"
 #include "ui/shell/dialog_buttons.h"
 #include "ui/shell/palette.h"
 
@@ -29,7 +30,7 @@ ResizeDialog::ResizeDialog(QWidget *parent, DesignerEnv &env, const QString &wid
     : QDialog(parent)
     , m_env(env)
     , m_widgetId(widgetId)
-    , m_gesture(WidgetGeometryCommand::newGesture())
+    , m_gesture(GeometryCommand::newGesture())
     , m_width(new QLineEdit)
     , m_height(new QLineEdit)
 {
@@ -99,8 +100,8 @@ void ResizeDialog::syncFromTextFields(bool normalizeText)
     next.style->width = width;
     next.style->height = height;
     // One gesture for the whole dialog: every keystroke merges into one undo step.
-    m_env.undoStack->push(new WidgetGeometryCommand(m_env.document, m_widgetId, next, m_gesture,
-                                                    m_env.texts().resizeWidget()));
+    m_env.undoStack->push(new GeometryCommand(m_env.document, m_widgetId, next, m_gesture,
+                                              m_env.texts().resizeWidget()));
 }
 
 void ResizeDialog::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,7 @@
 #include "style_editor.h"
 
-#include "ui/designer/designer_commands.h"
+#include "edit/priority_command.h"
+#include "edit/style_command.h"
 #include "ui/designer/editors/resize_dialog.h"
 #include "ui/designer/menus/designer_icons.h"
 #include "ui/shell/dialog_buttons.h"
@@ -225,16 +226,21 @@ void showWidgetStyleEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     const FormWidgetModel *now = env.document->widget(widgetId);
     if (result != QDialog::Accepted || !now)
         return;
-    FormWidgetModel edited = *now;
-    if (!edited.style)
-        edited.style = FormWidgetStyle{};
-    edited.style->borderWidth = borderWidth;
-    edited.style->borderColor = borderColour->colour();
-    edited.style->backgroundColor = background->colour();
-    edited.priority = priority;
-    if (edited == *now)
+    FormWidgetStyle nextStyle = now->style.value_or(FormWidgetStyle{});
+    nextStyle.borderWidth = borderWidth;
+    nextStyle.borderColor = borderColour->colour();
+    nextStyle.backgroundColor = background->colour();
+    const bool styleChanges = now->style != nextStyle;
+    const bool priorityChanges = now->priority != priority;
+    if (!styleChanges && !priorityChanges)
         return;
-    env.undoStack->push(new ReplaceWidgetCommand(env.document, edited, texts.editWidget()));
+    // One undo step, whichever of the two changed.
+    env.undoStack->beginMacro(texts.editWidget());
+    if (styleChanges)
+        env.undoStack->push(new StyleCommand(env.document, widgetId, nextStyle));
+    if (priorityChanges)
+        env.undoStack->push(new PriorityCommand(env.document, {{widgetId, priority}}));
+    env.undoStack->endMacro();
 }
 
 } // namespace quillbox

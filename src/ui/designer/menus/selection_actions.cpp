@@ -1,9 +1,10 @@
 #include "selection_actions.h"
 
+#include "edit/geometry_command.h"
+#include "edit/priority_command.h"
+#include "edit/widget_commands.h"
 #include "ui/designer/canvas/designer_selection.h"
 #include "ui/designer/canvas/placed_geometry.h"
-#include "ui/designer/designer_commands.h"
-#include "ui/designer/group_commands.h"
 #include "ui/designer/menus/widget_menu.h"
 
 #include <QSet>
@@ -44,7 +45,7 @@ std::vector<QRectF> boxesOf(const DesignerEnv &env, const QStringList &ids)
 bool applyBoxes(DesignerEnv &env, const QStringList &ids, const std::vector<QRectF> &boxes,
                 const QString &text)
 {
-    std::vector<GroupGeometryCommand::Change> changes;
+    std::vector<GeometryCommand::Change> changes;
     for (qsizetype i = 0; i < ids.size(); ++i) {
         WidgetGeometry geometry = env.document->geometryOf(ids[i]);
         const QRectF &box = boxes[std::size_t(i)];
@@ -121,7 +122,7 @@ void nudgeSelection(DesignerEnv &env, const DesignerSelection &selection, double
     const double left = placed::clampTo(bounds.left() + dx, 0, page.width() - bounds.width());
     const double top = placed::clampTo(bounds.top() + dy, 0, page.height() - bounds.height());
     const QPointF offset(left - bounds.left(), top - bounds.top());
-    std::vector<GroupGeometryCommand::Change> changes;
+    std::vector<GeometryCommand::Change> changes;
     for (const QString &id : ids) {
         WidgetGeometry geometry = env.document->geometryOf(id);
         geometry.centerX += offset.x();
@@ -130,7 +131,7 @@ void nudgeSelection(DesignerEnv &env, const DesignerSelection &selection, double
     }
     // Each key press is its own step.
     pushGeometryChanges(*env.undoStack, *env.document, std::move(changes),
-                        WidgetGeometryCommand::newGesture());
+                        GeometryCommand::newGesture());
 }
 
 void alignSelection(DesignerEnv &env, const DesignerSelection &selection,

@@ -1,6 +1,6 @@
 #include "widget_menu.h"
 
-#include "ui/designer/designer_commands.h"
+#include "edit/widget_commands.h"
 #include "ui/designer/editors/resize_dialog.h"
 #include "ui/designer/editors/style_editor.h"
 #include "ui/designer/menus/designer_icons.h"

@@ -1,7 +1,7 @@
 #include "geometry_panel.h"
 
+#include "edit/widget_commands.h"
 #include "ui/designer/canvas/designer_selection.h"
-#include "ui/designer/designer_commands.h"
 #include "ui/designer/menus/selection_actions.h"
 #include "ui/shell/palette.h"
 

@@ -1,7 +1,7 @@
 #include "property_panel.h"
 
+#include "edit/property_command.h"
 #include "ui/designer/canvas/designer_selection.h"
-#include "ui/designer/panels/property_command.h"
 #include "ui/designer/panels/property_sections.h"
 #include "ui/shell/palette.h"
 

@@ -1,6 +1,7 @@
-// The designer's undo steps over the template document.
+// The undo steps over the template document: merging, and what undo puts back.
 
-#include "ui/designer/designer_commands.h"
+#include "edit/geometry_command.h"
+#include "edit/widget_commands.h"
 
 #include <QUndoStack>
 
@@ -40,20 +41,19 @@ TEST(DesignerCommandsTest, AGestureIsOneStepAndAnotherGestureIsTheNext)
     QUndoStack stack;
     const QString original = doc.toJsonString();
 
-    const int drag = WidgetGeometryCommand::newGesture();
+    const int drag = GeometryCommand::newGesture();
     for (int step = 1; step <= 5; ++step)
-        stack.push(
-            new WidgetGeometryCommand(&doc, "a", at(doc, "a", 100 + step, 100 + step), drag));
+        stack.push(new GeometryCommand(&doc, "a", at(doc, "a", 100 + step, 100 + step), drag));
     EXPECT_EQ(stack.count(), 1);
     EXPECT_EQ(doc.widget("a")->centerX, 105);
     const QString dragged = doc.toJsonString();
 
-    const int resize = WidgetGeometryCommand::newGesture();
+    const int resize = GeometryCommand::newGesture();
     WidgetGeometry bigger = doc.geometryOf("a");
     bigger.style->width = 200;
-    stack.push(new WidgetGeometryCommand(&doc, "a", bigger, resize));
+    stack.push(new GeometryCommand(&doc, "a", bigger, resize));
     bigger.style->width = 210;
-    stack.push(new WidgetGeometryCommand(&doc, "a", bigger, resize));
+    stack.push(new GeometryCommand(&doc, "a", bigger, resize));
     EXPECT_EQ(stack.count(), 2);
 
     stack.undo();
@@ -69,15 +69,13 @@ TEST(DesignerCommandsTest, AGestureThatEndsWhereItBeganLeavesNoStep)
 {
     TemplateDocument doc(threeWidgets());
     QUndoStack stack;
-    const int drag = WidgetGeometryCommand::newGesture();
-    stack.push(new WidgetGeometryCommand(&doc, "b", at(doc, "b", 250, 100), drag));
-    stack.push(new WidgetGeometryCommand(&doc, "b", at(doc, "b", 200, 100), drag));
+    const int drag = GeometryCommand::newGesture();
+    stack.push(new GeometryCommand(&doc, "b", at(doc, "b", 250, 100), drag));
+    stack.push(new GeometryCommand(&doc, "b", at(doc, "b", 200, 100), drag));
     EXPECT_EQ(stack.count(), 0);
-    stack.push(new WidgetGeometryCommand(&doc, "b", doc.geometryOf("b"),
-                                         WidgetGeometryCommand::newGesture()));
+    stack.push(new GeometryCommand(&doc, "b", doc.geometryOf("b"), GeometryCommand::newGesture()));
     EXPECT_EQ(stack.count(), 0) << "a press without movement";
-    stack.push(new WidgetGeometryCommand(&doc, "gone", WidgetGeometry{},
-                                         WidgetGeometryCommand::newGesture()));
+    stack.push(new GeometryCommand(&doc, "gone", WidgetGeometry{}, GeometryCommand::newGesture()));
     EXPECT_EQ(stack.count(), 0);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/template_document.h"
-#include "ui/designer/undo_pictures.h"
+#include "edit/undo_pictures.h"
 
 #include <QPointer>
 #include <QUndoCommand>
@@ -49,17 +49,5 @@ private:
     int m_session;
     bool m_opening;
 };
-
-struct DesignerEnv;
-
-// The first step of every content editor: the members of `defaults` the widget lacks are put
-// in at once, as an opening step that the editor's Save merges into. Returns the session that
-// Save names, or nothing when the widget is gone.
-std::optional<int> beginContentEdit(DesignerEnv &env, const QString &widgetId,
-                                    WidgetContent defaults);
-
-// An editor's Save: pushes the edit as one undo step, unless the page or the widget is gone or
-// nothing changed.
-void saveContent(DesignerEnv &env, const QString &widgetId, WidgetContent after, int session);
 
 } // namespace quillbox

@@ -1,4 +1,4 @@
-#include "designer_commands.h"
+#include "widget_commands.h"
 
 #include "core/storage/template_images.h"
 #include "core/storage/template_listing.h"
@@ -14,50 +14,6 @@ void addPicture(const FormWidgetModel &widget, QSet<QString> &names)
 }
 
 } // namespace
-
-int WidgetGeometryCommand::newGesture()
-{
-    static int last = 0;
-    return ++last;
-}
-
-WidgetGeometryCommand::WidgetGeometryCommand(TemplateDocument *document, const QString &widgetId,
-                                             const WidgetGeometry &after, int gesture,
-                                             const QString &text)
-    : QUndoCommand(text)
-    , m_document(document)
-    , m_widgetId(widgetId)
-    , m_before(document->geometryOf(widgetId))
-    , m_after(after)
-    , m_gesture(gesture)
-{
-    // Nothing to undo: a vanished widget, or a step that does not move anything.
-    if (!document->widget(widgetId) || m_after == m_before)
-        setObsolete(true);
-}
-
-void WidgetGeometryCommand::redo()
-{
-    if (m_document && !m_document->setGeometry(m_widgetId, m_after))
-        setObsolete(true);
-}
-
-void WidgetGeometryCommand::undo()
-{
-    if (m_document)
-        (void)m_document->setGeometry(m_widgetId, m_before);
-}
-
-bool WidgetGeometryCommand::mergeWith(const QUndoCommand *other)
-{
-    const auto *next = static_cast<const WidgetGeometryCommand *>(other);
-    if (next->m_gesture != m_gesture || next->m_widgetId != m_widgetId)
-        return false;
-    m_after = next->m_after;
-    // A gesture that ends where it began leaves no step behind.
-    setObsolete(m_after == m_before);
-    return true;
-}
 
 AddWidgetCommand::AddWidgetCommand(TemplateDocument *document, FormWidgetModel widget, int index,
                                    const QString &text)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/template_document.h"
-#include "ui/designer/undo_pictures.h"
+#include "edit/undo_pictures.h"
 
 #include <QPointer>
 #include <QUndoCommand>
@@ -13,34 +13,6 @@ namespace quillbox {
 // Undo steps of the designer. Each is a thin wrapper over one revertible operation of
 // TemplateDocument; pushing a command onto the page's QUndoStack performs it. A command whose
 // operation is refused (its widget is gone) does nothing, in either direction.
-
-// Moves or resizes one widget. Commands of the same gesture (one drag, one resize dialog)
-// merge into one step that goes back to where the gesture began.
-class WidgetGeometryCommand : public QUndoCommand
-{
-public:
-    static constexpr int commandId = 0x5142'0001;
-
-    // A number for a new gesture; commands with the same number and widget merge.
-    static int newGesture();
-
-    WidgetGeometryCommand(TemplateDocument *document, const QString &widgetId,
-                          const WidgetGeometry &after, int gesture, const QString &text = {});
-
-    void redo() override;
-    void undo() override;
-    int id() const override { return commandId; }
-    bool mergeWith(const QUndoCommand *other) override;
-
-    const QString &widgetId() const { return m_widgetId; }
-
-private:
-    QPointer<TemplateDocument> m_document;
-    QString m_widgetId;
-    WidgetGeometry m_before;
-    WidgetGeometry m_after;
-    int m_gesture;
-};
 
 // Adds a new widget at a list position (-1: at the end).
 class AddWidgetCommand : public QUndoCommand, public HoldsPictures
