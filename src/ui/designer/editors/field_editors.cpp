@@ -45,42 +45,57 @@ QWidget *labelled(const QString &label, QWidget *control)
     return box;
 }
 
-} // namespace
-
-void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId)
+// The alignment, style, size and colour of one text of the input widget (its caption or its
+// value), added to the dialog in that order; `prefix` starts their object names.
+struct TextStyleControls
 {
-    const std::optional<int> session =
-        beginContentEdit(env, widgetId, {FormTextProps{}, {}, FormInputProps{}, {}});
-    if (!session)
-        return;
-    const FormWidgetModel &widget = *env.document->widget(widgetId);
-    const FormInputProps input = *widget.input;
-    const FormTextProps caption = *widget.text;
-    const FormTextProps &value = input.inputTextStyle;
-    const AppLocalizations texts = env.texts();
-    DefaultTextMode defaultMode = input.defaultMode;
-    InputKeyboardType keyboard = input.keyboard;
+    AlignmentDropdown *align;
+    TextStyleButtons *style;
+    FontSizeControl *size;
+    ColourPalette *colour;
 
-    ContentEditorDialog dialog(parent, QStringLiteral("inputEditorDialog"), texts.editInputWidget(),
-                               texts);
-    QLineEdit *captionField =
-        lineField(input.label.isEmpty() ? caption.content : input.label, "captionField");
-    dialog.add(labelled(texts.labelShownOnForm(), captionField));
-    auto *captionAlign = new AlignmentDropdown(texts, texts.labelAlignment(), caption.align,
-                                               QStringLiteral("labelAlignment"));
-    dialog.add(captionAlign);
-    dialog.add(editorSectionLabel(texts.labelTextStyle()));
-    auto *captionStyle = new TextStyleButtons(caption.bold, caption.italic, caption.underline,
-                                              QStringLiteral("labelStyle"));
-    dialog.add(captionStyle);
-    auto *captionSize = new FontSizeControl(texts.labelFontSize(), caption.fontSize,
-                                            QStringLiteral("labelFontSize"));
-    dialog.add(captionSize);
-    auto *captionColour = new ColourPalette(texts.labelTextColour(), textPaletteColours(),
-                                            caption.color, QStringLiteral("labelColour"));
-    dialog.add(captionColour);
+    void applyTo(FormTextProps &props) const
+    {
+        props.align = align->value();
+        props.bold = style->bold();
+        props.italic = style->italic();
+        props.underline = style->underline();
+        props.fontSize = size->value();
+        props.color = colour->value();
+    }
+};
 
-    dialog.add(editorSectionLabel(texts.keyboard()));
+struct TextStyleLabels
+{
+    QString align;
+    QString style;
+    QString size;
+    QString colour;
+};
+
+TextStyleControls addTextStyleControls(ContentEditorDialog &dialog, const AppLocalizations &texts,
+                                       const TextStyleLabels &labels, const FormTextProps &props,
+                                       const QString &prefix)
+{
+    TextStyleControls controls{
+        new AlignmentDropdown(texts, labels.align, props.align,
+                              prefix + QStringLiteral("Alignment")),
+        new TextStyleButtons(props.bold, props.italic, props.underline,
+                             prefix + QStringLiteral("Style")),
+        new FontSizeControl(labels.size, props.fontSize, prefix + QStringLiteral("FontSize")),
+        new ColourPalette(labels.colour, textPaletteColours(), props.color,
+                          prefix + QStringLiteral("Colour"))};
+    dialog.add(controls.align);
+    dialog.add(editorSectionLabel(labels.style));
+    dialog.add(controls.style);
+    dialog.add(controls.size);
+    dialog.add(controls.colour);
+    return controls;
+}
+
+// The keyboard chips (general, numeric); a click sets `keyboard`.
+QWidget *keyboardChips(const AppLocalizations &texts, InputKeyboardType &keyboard, QObject *context)
+{
     auto *chips = new QWidget;
     chips->setObjectName(QStringLiteral("keyboardChips"));
     auto *chipRow = new QHBoxLayout(chips);
@@ -102,12 +117,43 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
         chip->setAutoDefault(false);
         chip->setProperty("role", "chip");
         chipGroup->addButton(chip);
-        QObject::connect(chip, &QPushButton::clicked, &dialog,
+        QObject::connect(chip, &QPushButton::clicked, context,
                          [&keyboard, type = kind.type] { keyboard = type; });
         chipRow->addWidget(chip);
     }
     chipRow->addStretch();
-    dialog.add(chips);
+    return chips;
+}
+
+} // namespace
+
+void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId)
+{
+    const std::optional<int> session =
+        beginContentEdit(env, widgetId, {FormTextProps{}, {}, FormInputProps{}, {}});
+    if (!session)
+        return;
+    const FormWidgetModel &widget = *env.document->widget(widgetId);
+    const FormInputProps input = *widget.input;
+    const FormTextProps caption = *widget.text;
+    const FormTextProps &value = input.inputTextStyle;
+    const AppLocalizations texts = env.texts();
+    DefaultTextMode defaultMode = input.defaultMode;
+    InputKeyboardType keyboard = input.keyboard;
+
+    ContentEditorDialog dialog(parent, QStringLiteral("inputEditorDialog"), texts.editInputWidget(),
+                               texts);
+    QLineEdit *captionField =
+        lineField(input.label.isEmpty() ? caption.content : input.label, "captionField");
+    dialog.add(labelled(texts.labelShownOnForm(), captionField));
+    const TextStyleControls captionControls =
+        addTextStyleControls(dialog, texts,
+                             {texts.labelAlignment(), texts.labelTextStyle(), texts.labelFontSize(),
+                              texts.labelTextColour()},
+                             caption, QStringLiteral("label"));
+
+    dialog.add(editorSectionLabel(texts.keyboard()));
+    dialog.add(keyboardChips(texts, keyboard, &dialog));
 
     auto *modeCombo = new QComboBox;
     modeCombo->setObjectName(QStringLiteral("defaultModeCombo"));
@@ -163,19 +209,11 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
         QStringLiteral("color: %1;").arg(palette::css(palette::designerMenuDivider)));
     dialog.add(divider);
 
-    auto *valueAlign = new AlignmentDropdown(texts, texts.inputTextAlignment(), value.align,
-                                             QStringLiteral("inputAlignment"));
-    dialog.add(valueAlign);
-    dialog.add(editorSectionLabel(texts.inputTextStyle()));
-    auto *valueStyle = new TextStyleButtons(value.bold, value.italic, value.underline,
-                                            QStringLiteral("inputStyle"));
-    dialog.add(valueStyle);
-    auto *valueSize =
-        new FontSizeControl(texts.inputFontSize(), value.fontSize, QStringLiteral("inputFontSize"));
-    dialog.add(valueSize);
-    auto *valueColour = new ColourPalette(texts.inputTextColour(), textPaletteColours(),
-                                          value.color, QStringLiteral("inputColour"));
-    dialog.add(valueColour);
+    const TextStyleControls valueControls =
+        addTextStyleControls(dialog, texts,
+                             {texts.inputTextAlignment(), texts.inputTextStyle(),
+                              texts.inputFontSize(), texts.inputTextColour()},
+                             value, QStringLiteral("input"));
     dialog.fitToContent();
     captionField->setFocus();
     captionField->selectAll();
@@ -196,22 +234,11 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     editedInput.formula = formula->formula();
     editedInput.numbering = numbering->pattern();
     editedInput.required = required->isChecked();
-    FormTextProps &valueText = editedInput.inputTextStyle;
-    valueText.align = valueAlign->value();
-    valueText.bold = valueStyle->bold();
-    valueText.italic = valueStyle->italic();
-    valueText.underline = valueStyle->underline();
-    valueText.fontSize = valueSize->value();
-    valueText.color = valueColour->value();
+    valueControls.applyTo(editedInput.inputTextStyle);
 
     FormTextProps editedCaption = caption;
     editedCaption.content = trimmed.isEmpty() ? texts.inputWidgetType() : trimmed;
-    editedCaption.align = captionAlign->value();
-    editedCaption.bold = captionStyle->bold();
-    editedCaption.italic = captionStyle->italic();
-    editedCaption.underline = captionStyle->underline();
-    editedCaption.fontSize = captionSize->value();
-    editedCaption.color = captionColour->value();
+    captionControls.applyTo(editedCaption);
     saveContent(env, widgetId, {editedCaption, {}, editedInput, {}}, *session);
     if (const Result<void> next = numbering->saveNextNumber(); !next)
         env.showSnack(next.error());

@@ -114,6 +114,75 @@ void ColorSelectorRow::refresh()
     }
 }
 
+namespace {
+
+// The border width slider with its value; moving it sets `borderWidth`.
+QLayout *borderWidthRow(double &borderWidth, QObject *context)
+{
+    auto *sliderRow = new QHBoxLayout;
+    auto *slider = new QSlider(Qt::Horizontal);
+    slider->setObjectName(QStringLiteral("borderWidthSlider"));
+    slider->setRange(0, 10 * sliderStepsPerUnit);
+    slider->setValue(int(std::lround(std::clamp(borderWidth, 0.0, 10.0) * sliderStepsPerUnit)));
+    auto *sliderValue = new QLabel(QString::number(borderWidth, 'f', 1));
+    sliderValue->setObjectName(QStringLiteral("borderWidthValue"));
+    sliderValue->setMinimumWidth(metrics::numberValueMinWidth);
+    sliderValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QObject::connect(slider, &QSlider::valueChanged, context, [&borderWidth, sliderValue](int v) {
+        borderWidth = double(v) / sliderStepsPerUnit;
+        sliderValue->setText(QString::number(borderWidth, 'f', 1));
+    });
+    sliderRow->addWidget(slider, 1);
+    sliderRow->addWidget(sliderValue);
+    return sliderRow;
+}
+
+// The priority with its two step buttons; a step sets `priority`, kept within 0-9.
+QLayout *priorityRow(std::int64_t &priority, const AppLocalizations &texts, QObject *context)
+{
+    auto *priorityRow = new QHBoxLayout;
+    auto *current = new QLabel(texts.currentPriority(QString::number(priority)));
+    current->setObjectName(QStringLiteral("currentPriorityLabel"));
+    const auto stepButton = [&](Qt::ArrowType arrow, const QString &tip, const char *name,
+                                int step) {
+        auto *button = new QToolButton;
+        button->setObjectName(QString::fromLatin1(name));
+        button->setArrowType(arrow);
+        button->setToolTip(tip);
+        button->setAutoRaise(true);
+        QObject::connect(button, &QToolButton::clicked, context, [&priority, current, step, texts] {
+            priority = std::clamp(priority + step, lowestPriority, highestPriority);
+            current->setText(texts.currentPriority(QString::number(priority)));
+        });
+        return button;
+    };
+    priorityRow->addWidget(current, 1);
+    priorityRow->addWidget(stepButton(Qt::DownArrow, texts.moveBehind(), "moveBehindButton", -1));
+    priorityRow->addWidget(stepButton(Qt::UpArrow, texts.moveForward(), "moveForwardButton", 1));
+    return priorityRow;
+}
+
+// The editor's Save: one undo step, whichever of the style and the priority changed.
+void pushStyleEdit(DesignerEnv &env, const QString &widgetId, const FormWidgetStyle &nextStyle,
+                   std::int64_t priority)
+{
+    const FormWidgetModel *now = env.document->widget(widgetId);
+    if (!now)
+        return;
+    const bool styleChanges = now->style != nextStyle;
+    const bool priorityChanges = now->priority != priority;
+    if (!styleChanges && !priorityChanges)
+        return;
+    env.undoStack->beginMacro(env.texts().editWidget());
+    if (styleChanges)
+        env.undoStack->push(new StyleCommand(env.document, widgetId, nextStyle));
+    if (priorityChanges)
+        env.undoStack->push(new PriorityCommand(env.document, {{widgetId, priority}}));
+    env.undoStack->endMacro();
+}
+
+} // namespace
+
 void showWidgetStyleEditor(QWidget *parent, DesignerEnv &env, const QString &widgetId)
 {
     const FormWidgetModel *widget = env.document->widget(widgetId);
@@ -152,22 +221,7 @@ void showWidgetStyleEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     column->addWidget(resize, 0, Qt::AlignLeft);
 
     column->addWidget(sectionLabel(texts.borderWidth()));
-    auto *sliderRow = new QHBoxLayout;
-    auto *slider = new QSlider(Qt::Horizontal);
-    slider->setObjectName(QStringLiteral("borderWidthSlider"));
-    slider->setRange(0, 10 * sliderStepsPerUnit);
-    slider->setValue(int(std::lround(std::clamp(borderWidth, 0.0, 10.0) * sliderStepsPerUnit)));
-    auto *sliderValue = new QLabel(QString::number(borderWidth, 'f', 1));
-    sliderValue->setObjectName(QStringLiteral("borderWidthValue"));
-    sliderValue->setMinimumWidth(metrics::numberValueMinWidth);
-    sliderValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QObject::connect(slider, &QSlider::valueChanged, &dialog, [&borderWidth, sliderValue](int v) {
-        borderWidth = double(v) / sliderStepsPerUnit;
-        sliderValue->setText(QString::number(borderWidth, 'f', 1));
-    });
-    sliderRow->addWidget(slider, 1);
-    sliderRow->addWidget(sliderValue);
-    column->addLayout(sliderRow);
+    column->addLayout(borderWidthRow(borderWidth, &dialog));
 
     auto *borderColour =
         new ColorSelectorRow(texts.borderColour(), std::uint32_t(style.borderColor));
@@ -175,27 +229,7 @@ void showWidgetStyleEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     column->addWidget(borderColour);
 
     column->addWidget(sectionLabel(texts.priorityLabel()));
-    auto *priorityRow = new QHBoxLayout;
-    auto *current = new QLabel(texts.currentPriority(QString::number(priority)));
-    current->setObjectName(QStringLiteral("currentPriorityLabel"));
-    const auto stepButton = [&](Qt::ArrowType arrow, const QString &tip, const char *name,
-                                int step) {
-        auto *button = new QToolButton;
-        button->setObjectName(QString::fromLatin1(name));
-        button->setArrowType(arrow);
-        button->setToolTip(tip);
-        button->setAutoRaise(true);
-        QObject::connect(
-            button, &QToolButton::clicked, &dialog, [&priority, current, step, &texts] {
-                priority = std::clamp(priority + step, lowestPriority, highestPriority);
-                current->setText(texts.currentPriority(QString::number(priority)));
-            });
-        return button;
-    };
-    priorityRow->addWidget(current, 1);
-    priorityRow->addWidget(stepButton(Qt::DownArrow, texts.moveBehind(), "moveBehindButton", -1));
-    priorityRow->addWidget(stepButton(Qt::UpArrow, texts.moveForward(), "moveForwardButton", 1));
-    column->addLayout(priorityRow);
+    column->addLayout(priorityRow(priority, texts, &dialog));
 
     auto *background =
         new ColorSelectorRow(texts.backgroundColour(), std::uint32_t(style.backgroundColor));
@@ -230,17 +264,7 @@ void showWidgetStyleEditor(QWidget *parent, DesignerEnv &env, const QString &wid
     nextStyle.borderWidth = borderWidth;
     nextStyle.borderColor = borderColour->colour();
     nextStyle.backgroundColor = background->colour();
-    const bool styleChanges = now->style != nextStyle;
-    const bool priorityChanges = now->priority != priority;
-    if (!styleChanges && !priorityChanges)
-        return;
-    // One undo step, whichever of the two changed.
-    env.undoStack->beginMacro(texts.editWidget());
-    if (styleChanges)
-        env.undoStack->push(new StyleCommand(env.document, widgetId, nextStyle));
-    if (priorityChanges)
-        env.undoStack->push(new PriorityCommand(env.document, {{widgetId, priority}}));
-    env.undoStack->endMacro();
+    pushStyleEdit(env, widgetId, nextStyle, priority);
 }
 
 } // namespace quillbox
