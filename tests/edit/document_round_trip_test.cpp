@@ -93,9 +93,8 @@ Edit addAt(FormWidgetType type, int index)
 
 Edit duplicate(const QString &id)
 {
-    return [=](TemplateDocument &doc) {
-        return new DuplicateWidgetCommand(&doc, id, std::nullopt);
-    };
+    return
+        [=](TemplateDocument &doc) { return new DuplicateWidgetCommand(&doc, id, std::nullopt); };
 }
 
 Edit style(const QString &id, double borderWidth, std::uint32_t colour)
