@@ -16,6 +16,27 @@ namespace quillbox {
 
 using layout::Alignment;
 
+namespace {
+
+QKeySequence ctrlAlt(int key)
+{
+    return QKeySequence(Qt::CTRL | Qt::ALT | key);
+}
+
+// Desktops take Ctrl+Alt+arrows for themselves (workspaces, screen rotation); Alt+Shift with an
+// arrow or a letter reaches the program on Windows, GNOME and KDE alike.
+QKeySequence altShift(int key)
+{
+    return QKeySequence(Qt::ALT | Qt::SHIFT | key);
+}
+
+QKeySequence ctrlAltShift(int key)
+{
+    return QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | key);
+}
+
+} // namespace
+
 ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &canvas,
                                DesignerWorkspace &workspace)
     : QObject(page)
@@ -31,15 +52,23 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
     m_menuAction->setText(QStringLiteral("⊞"));
     m_menuAction->setMenu(m_menu);
 
-    DesignerSelection &selection = canvas.selection();
-    const auto ctrlAlt = [](int key) { return QKeySequence(Qt::CTRL | Qt::ALT | key); };
-    // Desktops take Ctrl+Alt+arrows for themselves (workspaces, screen rotation); Alt+Shift
-    // with an arrow or a letter reaches the program on Windows, GNOME and KDE alike.
-    const auto altShift = [](int key) { return QKeySequence(Qt::ALT | Qt::SHIFT | key); };
-    const auto ctrlAltShift = [](int key) {
-        return QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | key);
-    };
+    addClipboardActions();
+    m_menu->addSeparator();
+    addAlignActions();
+    m_menu->addSeparator();
+    addSizeActions();
+    m_menu->addSeparator();
+    addStackingActions();
+    m_menu->addSeparator();
+    addToggles();
+    addZoomKeys();
+    retranslate();
+}
 
+// Select all, copy, cut and paste.
+void ArrangeActions::addClipboardActions()
+{
+    DesignerSelection &selection = m_canvas.selection();
     add(
         "selectAllAction", {QKeySequence::SelectAll},
         [this, &selection] { selectAllWidgets(m_env, selection); },
@@ -54,7 +83,12 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
         "pasteAction", {QKeySequence::Paste},
         [this, &selection] { pasteFromClipboard(m_env, selection); },
         [](const AppLocalizations &t) { return t.pasteWidgets(); });
-    m_menu->addSeparator();
+}
+
+// Align the selection's edges or centres.
+void ArrangeActions::addAlignActions()
+{
+    DesignerSelection &selection = m_canvas.selection();
 
     const struct
     {
@@ -83,7 +117,12 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
             [this, &selection, alignment] { alignSelection(m_env, selection, alignment); },
             [label](const AppLocalizations &t) { return (t.*label)(); });
     }
-    m_menu->addSeparator();
+}
+
+// Distribute the selection, or give it the primary widget's width or height.
+void ArrangeActions::addSizeActions()
+{
+    DesignerSelection &selection = m_canvas.selection();
     add(
         "distributeHorizontallyAction", {ctrlAltShift(Qt::Key_H)},
         [this, &selection] { distributeSelection(m_env, selection, Qt::Horizontal); },
@@ -100,7 +139,12 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
         "sameHeightAction", {ctrlAltShift(Qt::Key_W)},
         [this, &selection] { sameSizeAsPrimary(m_env, selection, Qt::Vertical); },
         [](const AppLocalizations &t) { return t.sameHeight(); });
-    m_menu->addSeparator();
+}
+
+// The stacking order, in a submenu of its own.
+void ArrangeActions::addStackingActions()
+{
+    DesignerSelection &selection = m_canvas.selection();
     const struct
     {
         const char *name;
@@ -130,13 +174,16 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
         m_stackingMenu->addAction(action);
         m_stacking.append(action);
     }
-    m_menu->addSeparator();
+}
 
+// Snapping and the two side panels, each remembered in the preferences.
+void ArrangeActions::addToggles()
+{
     QAction *snap = add("snapToGuidesAction", {QKeySequence(Qt::CTRL | Qt::Key_Semicolon)}, {},
                         [](const AppLocalizations &t) { return t.snapToGuides(); });
     snap->setCheckable(true);
     snap->setChecked(preference(snapPreferenceKey));
-    canvas.setSnapEnabled(snap->isChecked());
+    m_canvas.setSnapEnabled(snap->isChecked());
     connect(snap, &QAction::toggled, this, [this](bool on) {
         m_canvas.setSnapEnabled(on);
         setPreference(snapPreferenceKey, on);
@@ -151,15 +198,17 @@ ArrangeActions::ArrangeActions(QWidget *page, DesignerEnv &env, DesignerCanvas &
         propertiesPreferenceKey, [](const AppLocalizations &t) { return t.propertyPanel(); },
         &DesignerWorkspace::setPropertiesWanted, &DesignerWorkspace::propertiesShown,
         &DesignerWorkspace::propertiesShownChanged);
+}
 
-    // The zoom button's menu shows these keys; 100 % and fit have theirs on the page already.
+// The zoom button's menu shows these keys; 100 % and fit have theirs on the page already.
+void ArrangeActions::addZoomKeys()
+{
     add(
         "zoom50Shortcut", {QKeySequence(Qt::CTRL | Qt::Key_5)},
         [this] { m_canvas.setZoom(0.5, QRectF(m_canvas.viewport()->rect()).center()); }, {}, false);
     add(
         "zoom200Shortcut", {QKeySequence(Qt::CTRL | Qt::Key_2)},
         [this] { m_canvas.setZoom(2, QRectF(m_canvas.viewport()->rect()).center()); }, {}, false);
-    retranslate();
 }
 
 QAction *ArrangeActions::add(const char *objectName, QList<QKeySequence> keys,

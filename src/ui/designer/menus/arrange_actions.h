@@ -41,6 +41,12 @@ public:
     void retranslate();
 
 private:
+    void addClipboardActions();
+    void addAlignActions();
+    void addSizeActions();
+    void addStackingActions();
+    void addToggles();
+    void addZoomKeys();
     QAction *add(const char *objectName, QList<QKeySequence> keys, std::function<void()> run,
                  std::function<QString(const AppLocalizations &)> label, bool inMenu = true);
     bool preference(const char *key) const;
