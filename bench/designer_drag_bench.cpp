@@ -12,11 +12,11 @@
 #include "core/storage/storage_layout.h"
 #include "render/image_cache.h"
 #include "render/page_renderer.h"
-#include "ui/designer/designer_canvas.h"
+#include "ui/designer/canvas/designer_canvas.h"
+#include "ui/designer/canvas/designer_selection.h"
+#include "ui/designer/canvas/placed_widget_item.h"
 #include "ui/designer/designer_env.h"
-#include "ui/designer/designer_selection.h"
-#include "ui/designer/placed_widget_item.h"
-#include "ui/designer/property_panel.h"
+#include "ui/designer/panels/property_panel.h"
 #include "ui/shell/app_context.h"
 
 #include <QApplication>

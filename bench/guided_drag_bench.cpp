@@ -8,9 +8,9 @@
 #include "canvas_drag.h"
 #include "core/model/template_document.h"
 #include "core/storage/storage_layout.h"
-#include "ui/designer/designer_canvas.h"
-#include "ui/designer/guides_item.h"
-#include "ui/designer/placed_widget_item.h"
+#include "ui/designer/canvas/designer_canvas.h"
+#include "ui/designer/canvas/guides_item.h"
+#include "ui/designer/canvas/placed_widget_item.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

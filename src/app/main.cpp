@@ -3,11 +3,11 @@
 
 #include "core/locale/app_settings.h"
 #include "core/storage/storage_layout.h"
+#include "ui/app/quillbox_app.h"
 #include "ui/home/home_page_menu.h"
 #include "ui/shell/app_analytics.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/qt_platform_services.h"
-#include "ui/shell/quillbox_app.h"
 #include "ui/shell/theme.h"
 
 #include <QApplication>

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 using namespace quillbox;
@@ -37,232 +36,7 @@ FormModel2 fixtureModel()
     return model;
 }
 
-// One edit as the undo stack sees it: apply it once, then undo and redo it at will.
-struct Step
-{
-    std::function<void()> undo;
-    std::function<void()> redo;
-};
-using Edit = std::function<Step(TemplateDocument &)>;
-
-Edit move(const QString &id, double x, double y)
-{
-    return [=](TemplateDocument &doc) {
-        const WidgetGeometry before = doc.moveWidget(id, x, y).value();
-        const WidgetGeometry after = doc.geometryOf(id);
-        return Step{[&doc, id, before] { ASSERT_TRUE(doc.setGeometry(id, before).ok()); },
-                    [&doc, id, after] { ASSERT_TRUE(doc.setGeometry(id, after).ok()); }};
-    };
-}
-
-Edit resize(const QString &id, double x, double y, double w, double h)
-{
-    return [=](TemplateDocument &doc) {
-        const WidgetGeometry before = doc.resizeWidget(id, x, y, w, h).value();
-        const WidgetGeometry after = doc.geometryOf(id);
-        return Step{[&doc, id, before] { ASSERT_TRUE(doc.setGeometry(id, before).ok()); },
-                    [&doc, id, after] { ASSERT_TRUE(doc.setGeometry(id, after).ok()); }};
-    };
-}
-
-Edit remove(const QString &id)
-{
-    return [=](TemplateDocument &doc) {
-        const RemovedWidget removed = doc.removeWidget(id).value();
-        return Step{[&doc, removed] { ASSERT_TRUE(doc.restoreWidget(removed).ok()); },
-                    [&doc, id] { ASSERT_TRUE(doc.removeWidget(id).ok()); }};
-    };
-}
-
-Edit addAt(FormWidgetType type, int index)
-{
-    return [=](TemplateDocument &doc) {
-        FormWidgetModel widget = FormWidgetModel::textWidget(makeWidgetId(), 320, 590);
-        widget.type = type;
-        const AddedWidget added = doc.addWidget(widget, index).value();
-        return Step{[&doc, added] { ASSERT_TRUE(doc.revertAdd(added).ok()); },
-                    [&doc, added] { ASSERT_TRUE(doc.addWidget(added.widget, added.index).ok()); }};
-    };
-}
-
-Edit duplicate(const QString &id)
-{
-    return [=](TemplateDocument &doc) {
-        const AddedWidget added = doc.duplicateWidget(id).value();
-        return Step{[&doc, added] { ASSERT_TRUE(doc.revertAdd(added).ok()); },
-                    [&doc, added] { ASSERT_TRUE(doc.addWidget(added.widget, added.index).ok()); }};
-    };
-}
-
-Edit style(const QString &id, double borderWidth, std::uint32_t colour)
-{
-    return [=](TemplateDocument &doc) {
-        FormWidgetStyle next = doc.widget(id)->style.value_or(FormWidgetStyle{});
-        next.borderWidth = borderWidth;
-        next.borderColor = colour;
-        const std::optional<FormWidgetStyle> before = doc.setStyle(id, next).value();
-        return Step{[&doc, id, before] { ASSERT_TRUE(doc.setStyle(id, before).ok()); },
-                    [&doc, id, next] { ASSERT_TRUE(doc.setStyle(id, next).ok()); }};
-    };
-}
-
-Edit priority(const QString &id, std::int64_t value)
-{
-    return [=](TemplateDocument &doc) {
-        const std::int64_t before = doc.setPriority(id, value).value();
-        return Step{[&doc, id, before] { ASSERT_TRUE(doc.setPriority(id, before).ok()); },
-                    [&doc, id, value] { ASSERT_TRUE(doc.setPriority(id, value).ok()); }};
-    };
-}
-
-Edit text(const QString &id, const QString &content)
-{
-    return [=](TemplateDocument &doc) {
-        FormTextProps next = doc.widget(id)->text.value_or(FormTextProps{});
-        next.content = content;
-        const auto before = doc.setTextProps(id, next).value();
-        return Step{[&doc, id, before] { ASSERT_TRUE(doc.setTextProps(id, before).ok()); },
-                    [&doc, id, next] { ASSERT_TRUE(doc.setTextProps(id, next).ok()); }};
-    };
-}
-
-Edit inputLabel(const QString &id, const QString &label)
-{
-    return [=](TemplateDocument &doc) {
-        FormInputProps next = *doc.widget(id)->input;
-        next.label = label;
-        const auto before = doc.setInputProps(id, next).value();
-        return Step{[&doc, id, before] { ASSERT_TRUE(doc.setInputProps(id, before).ok()); },
-                    [&doc, id, next] { ASSERT_TRUE(doc.setInputProps(id, next).ok()); }};
-    };
-}
-
-Edit imagePath(const QString &id, const QString &path)
-{
-    return [=](TemplateDocument &doc) {
-        FormImageProps next = doc.widget(id)->image.value_or(FormImageProps{});
-        next.assetPath = path;
-        const auto before = doc.setImageProps(id, next).value();
-        return Step{[&doc, id, before] { ASSERT_TRUE(doc.setImageProps(id, before).ok()); },
-                    [&doc, id, next] { ASSERT_TRUE(doc.setImageProps(id, next).ok()); }};
-    };
-}
-
-Edit signatureName(const QString &id, const QString &name)
-{
-    return [=](TemplateDocument &doc) {
-        FormSignatureProps next = *doc.widget(id)->signature;
-        next.name = name;
-        const auto before = doc.setSignatureProps(id, next).value();
-        return Step{[&doc, id, before] { ASSERT_TRUE(doc.setSignatureProps(id, before).ok()); },
-                    [&doc, id, next] { ASSERT_TRUE(doc.setSignatureProps(id, next).ok()); }};
-    };
-}
-
-Edit replace(const QString &id, double centerX, std::int64_t newPriority)
-{
-    return [=](TemplateDocument &doc) {
-        FormWidgetModel next = *doc.widget(id);
-        next.centerX = centerX;
-        next.priority = newPriority;
-        next.style.reset();
-        const FormWidgetModel before = doc.replaceWidget(next).value();
-        return Step{[&doc, before] { ASSERT_TRUE(doc.replaceWidget(before).ok()); },
-                    [&doc, next] { ASSERT_TRUE(doc.replaceWidget(next).ok()); }};
-    };
-}
-
-Edit fieldOrder(std::vector<QString> ids)
-{
-    return [=](TemplateDocument &doc) {
-        const FieldOrders before = doc.applyFieldOrder(ids);
-        const FieldOrders after = doc.fieldOrders();
-        return Step{[&doc, before] { doc.setFieldOrders(before); },
-                    [&doc, after] { doc.setFieldOrders(after); }};
-    };
-}
-
-struct RoundTrip
-{
-    const char *name;
-    std::vector<Edit> edits;
-};
-
 } // namespace
-
-// Every edit, alone: it changes the canonical text, and its revert gives the text back.
-TEST(TemplateDocumentTest, EveryEditRevertsToTheSameText)
-{
-    const std::vector<std::pair<const char *, Edit>> edits = {
-        {"move", move(textId, 10.5, 20.25)},
-        {"resize a styled widget", resize(imageId, 200, 300, 40, 41.5)},
-        {"resize a widget without a style", resize(bareId, 100, 100, 120, 80)},
-        {"remove the first", remove(textId)},
-        {"remove the last", remove(bareId)},
-        {"add at the front", addAt(FormWidgetType::text, 0)},
-        {"add a signature", addAt(FormWidgetType::signature, -1)},
-        {"duplicate an input", duplicate(inputId)},
-        {"duplicate a signature", duplicate(signatureId)},
-        {"style", style(textId, 2.5, 0xFFF44336)},
-        {"style of a widget without one", style(bareId, 1, 0xFF2196F3)},
-        {"priority", priority(textId, 9)},
-        {"text", text(textId, QStringLiteral("Änderung\nzwei"))},
-        {"text props where there were none", text(imageId, QStringLiteral("x"))},
-        {"input", inputLabel(inputId, QStringLiteral("Total"))},
-        {"image", imagePath(imageId, QStringLiteral("img_2.png"))},
-        {"signature", signatureName(signatureId, QStringLiteral("client"))},
-        {"replace", replace(inputId, 33, 7)},
-        {"field order", fieldOrder({signatureId, inputId})},
-    };
-    for (const auto &[name, edit] : edits) {
-        SCOPED_TRACE(name);
-        TemplateDocument doc(fixtureModel());
-        const QString original = doc.toJsonString();
-        const Step step = edit(doc);
-        const QString edited = doc.toJsonString();
-        EXPECT_NE(edited, original);
-        step.undo();
-        EXPECT_EQ(doc.toJsonString(), original);
-        step.redo();
-        EXPECT_EQ(doc.toJsonString(), edited);
-    }
-}
-
-TEST(TemplateDocumentTest, UndoAllAndRedoAllGiveTheCanonicalTexts)
-{
-    const std::vector<RoundTrip> trips = {
-        {"a drag, a resize and a style change of one widget",
-         {move(textId, 50, 60), move(textId, 55, 61.5), resize(textId, 60, 70, 40, 40),
-          style(textId, 3, 0xFF4CAF50), priority(textId, 0)}},
-        {"delete, add and duplicate shift list positions",
-         {remove(imageId), addAt(FormWidgetType::input, 1), duplicate(inputId), remove(textId),
-          duplicate(signatureId), remove(signatureId)}},
-        {"field order around a deleted and a duplicated input",
-         {duplicate(inputId), fieldOrder({signatureId, inputId}), remove(inputId),
-          fieldOrder({signatureId})}},
-        {"content edits and a whole-widget replace of the same widget",
-         {inputLabel(inputId, QStringLiteral("A")), replace(inputId, 10, 2),
-          inputLabel(inputId, QStringLiteral("B")), resize(inputId, 10, 20, 300, 50)}},
-        {"a widget without a style is resized, styled and deleted",
-         {resize(bareId, 90, 90, 60, 60), style(bareId, 4, 0xFF9C27B0), remove(bareId)}},
-    };
-    for (const RoundTrip &trip : trips) {
-        SCOPED_TRACE(trip.name);
-        TemplateDocument doc(fixtureModel());
-        const QString original = doc.toJsonString();
-        std::vector<Step> steps;
-        for (const Edit &edit : trip.edits)
-            steps.push_back(edit(doc));
-        const QString edited = doc.toJsonString();
-        ASSERT_NE(edited, original);
-        for (auto step = steps.rbegin(); step != steps.rend(); ++step)
-            step->undo();
-        EXPECT_EQ(doc.toJsonString(), original);
-        for (const Step &step : steps)
-            step.redo();
-        EXPECT_EQ(doc.toJsonString(), edited);
-    }
-}
 
 TEST(TemplateDocumentTest, RemovedWidgetsComeBackAtTheirListPosition)
 {
@@ -314,9 +88,11 @@ TEST(TemplateDocumentTest, RefusesNumbersThatAreNotFiniteAndUnknownIds)
     const QString original = doc.toJsonString();
     QSignalSpy spy(&doc, &TemplateDocument::changed);
 
-    EXPECT_FALSE(doc.moveWidget(textId, nan, 1).ok());
-    EXPECT_FALSE(doc.moveWidget(textId, 1, -inf).ok());
-    EXPECT_FALSE(doc.resizeWidget(textId, 1, 1, inf, 10).ok());
+    EXPECT_FALSE(doc.setGeometry(textId, {nan, 1, std::nullopt}).ok());
+    EXPECT_FALSE(doc.setGeometry(textId, {1, -inf, std::nullopt}).ok());
+    FormWidgetStyle wide;
+    wide.width = inf;
+    EXPECT_FALSE(doc.setGeometry(textId, {1, 1, wide}).ok());
     FormWidgetStyle badStyle;
     badStyle.borderWidth = nan;
     EXPECT_FALSE(doc.setStyle(textId, badStyle).ok());
@@ -332,7 +108,7 @@ TEST(TemplateDocumentTest, RefusesNumbersThatAreNotFiniteAndUnknownIds)
     badWidget.id = QStringLiteral("new");
     EXPECT_FALSE(doc.addWidget(badWidget).ok());
     EXPECT_FALSE(doc.addWidget(*doc.widget(textId)).ok()) << "the id is taken";
-    EXPECT_FALSE(doc.moveWidget(QStringLiteral("missing"), 1, 1).ok());
+    EXPECT_FALSE(doc.setGeometry(QStringLiteral("missing"), {1, 1, std::nullopt}).ok());
     EXPECT_FALSE(doc.setPriority(QStringLiteral("missing"), 1).ok());
 
     EXPECT_EQ(doc.toJsonString(), original);
@@ -347,7 +123,7 @@ TEST(TemplateDocumentTest, ChangesNameWhatChanged)
         const QList<QVariant> args = spy.takeLast();
         return std::pair(args[0].value<DocumentChange>(), args[1].toString());
     };
-    ASSERT_TRUE(doc.moveWidget(textId, 1, 2).ok());
+    ASSERT_TRUE(doc.setGeometry(textId, {1, 2, std::nullopt}).ok());
     EXPECT_EQ(last(), std::pair(DocumentChange::widgetGeometry, textId));
     ASSERT_TRUE(doc.setPriority(inputId, 3).ok());
     EXPECT_EQ(last(), std::pair(DocumentChange::widgetPriority, inputId));

@@ -3,10 +3,10 @@
 #include "support/scripted_platform_services.h"
 #include "support/temp_dir.h"
 #include "support/ui_test_support.h"
+#include "ui/app/quillbox_app.h"
 #include "ui/home/home_page_menu.h"
 #include "ui/shell/app_bar.h"
 #include "ui/shell/page_stack.h"
-#include "ui/shell/quillbox_app.h"
 #include "ui/shell/snack_bar.h"
 
 #include <QComboBox>

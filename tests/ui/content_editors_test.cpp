@@ -4,11 +4,11 @@
 #include "core/docket/docket_numbers.h"
 #include "core/locale/app_locale.h"
 #include "support/app_test.h"
-#include "ui/designer/content_editors.h"
 #include "ui/designer/designer_entry.h"
 #include "ui/designer/designer_env.h"
-#include "ui/designer/editor_controls.h"
-#include "ui/designer/widget_menu.h"
+#include "ui/designer/editors/content_editors.h"
+#include "ui/designer/editors/editor_controls.h"
+#include "ui/designer/menus/widget_menu.h"
 
 #include <QComboBox>
 #include <QLabel>

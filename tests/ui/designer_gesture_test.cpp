@@ -5,12 +5,12 @@
 
 #include "core/layout/layout_geometry.h"
 #include "support/app_test.h"
-#include "ui/designer/designer_canvas.h"
+#include "ui/designer/canvas/designer_canvas.h"
+#include "ui/designer/canvas/designer_selection.h"
+#include "ui/designer/canvas/guides_item.h"
+#include "ui/designer/canvas/placed_widget_item.h"
+#include "ui/designer/canvas/resize_mode.h"
 #include "ui/designer/designer_page.h"
-#include "ui/designer/designer_selection.h"
-#include "ui/designer/guides_item.h"
-#include "ui/designer/placed_widget_item.h"
-#include "ui/designer/resize_mode.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // leaving or closing the designer removes the copies no stored template refers to.
 
 #include "designer_save_fixture.h"
-#include "ui/designer/designer_selection.h"
+#include "ui/designer/canvas/designer_selection.h"
 
 #include <QClipboard>
 #include <QDir>

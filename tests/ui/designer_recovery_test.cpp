@@ -5,7 +5,7 @@
 #include "core/format/definition_file.h"
 #include "core/model/template_recovery.h"
 #include "support/app_test.h"
-#include "ui/designer/designer_canvas.h"
+#include "ui/designer/canvas/designer_canvas.h"
 #include "ui/designer/designer_page.h"
 #include "ui/designer/designer_recovery.h"
 

@@ -3,12 +3,12 @@
 // The designer opened on the real application, with the save dialog answered by a test.
 
 #include "core/format/definition_file.h"
+#include "edit/widget_commands.h"
 #include "support/app_test.h"
-#include "ui/designer/designer_canvas.h"
-#include "ui/designer/designer_commands.h"
+#include "ui/designer/canvas/designer_canvas.h"
+#include "ui/designer/canvas/resize_mode.h"
 #include "ui/designer/designer_page.h"
-#include "ui/designer/order_inputs_page.h"
-#include "ui/designer/resize_mode.h"
+#include "ui/designer/menus/order_inputs_page.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/docket/page_view.h"
 

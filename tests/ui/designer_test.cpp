@@ -2,13 +2,13 @@
 // and keys on the canvas, the real size prompt, type picker and leave question.
 
 #include "core/format/definition_file.h"
+#include "edit/widget_commands.h"
 #include "support/app_test.h"
-#include "ui/designer/designer_canvas.h"
-#include "ui/designer/designer_commands.h"
+#include "ui/designer/canvas/designer_canvas.h"
+#include "ui/designer/canvas/designer_selection.h"
+#include "ui/designer/canvas/placed_widget_item.h"
+#include "ui/designer/canvas/resize_mode.h"
 #include "ui/designer/designer_page.h"
-#include "ui/designer/designer_selection.h"
-#include "ui/designer/placed_widget_item.h"
-#include "ui/designer/resize_mode.h"
 #include "ui/docket/docket_preview_page.h"
 
 #include <QCheckBox>

@@ -4,6 +4,7 @@
 #include "core/docket/docket_model.h"
 #include "support/app_test.h"
 #include "support/builtin_ids.h"
+#include "ui/app/quillbox_app.h"
 #include "ui/completed/completed_dockets_page.h"
 #include "ui/completed/completed_list_view.h"
 #include "ui/completed/image_viewer.h"
@@ -15,7 +16,6 @@
 #include "ui/home/home_page_menu.h"
 #include "ui/shell/app_bar.h"
 #include "ui/shell/page_stack.h"
-#include "ui/shell/quillbox_app.h"
 #include "ui/shell/snack_bar.h"
 
 #include <QCalendarWidget>

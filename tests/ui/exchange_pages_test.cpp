@@ -4,11 +4,11 @@
 #include "core/exchange/archive_export.h"
 #include "support/app_test.h"
 #include "support/tiny_disk.h"
+#include "ui/app/quillbox_app.h"
 #include "ui/exchange/export_pages.h"
 #include "ui/home/home_page_menu.h"
 #include "ui/shell/background_work.h"
 #include "ui/shell/page_stack.h"
-#include "ui/shell/quillbox_app.h"
 #include "ui/shell/snack_bar.h"
 
 #include <QDialog>

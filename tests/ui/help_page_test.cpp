@@ -2,12 +2,12 @@
 
 #include "core/help/help_markup.h"
 #include "support/app_test.h"
+#include "ui/app/quillbox_app.h"
 #include "ui/help/help_drawer.h"
 #include "ui/help/help_index.h"
 #include "ui/home/home_page_menu.h"
 #include "ui/shell/app_bar.h"
 #include "ui/shell/page_stack.h"
-#include "ui/shell/quillbox_app.h"
 #include "ui/shell/snack_bar.h"
 
 #include <QComboBox>

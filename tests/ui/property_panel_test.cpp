@@ -3,13 +3,13 @@
 // keeps its shown or hidden state.
 
 #include "support/app_test.h"
-#include "ui/designer/arrange_actions.h"
-#include "ui/designer/designer_canvas.h"
+#include "ui/designer/canvas/designer_canvas.h"
+#include "ui/designer/canvas/designer_selection.h"
+#include "ui/designer/canvas/resize_mode.h"
 #include "ui/designer/designer_page.h"
-#include "ui/designer/designer_selection.h"
 #include "ui/designer/designer_workspace.h"
-#include "ui/designer/property_panel.h"
-#include "ui/designer/resize_mode.h"
+#include "ui/designer/menus/arrange_actions.h"
+#include "ui/designer/panels/property_panel.h"
 
 #include <QAction>
 #include <QCheckBox>

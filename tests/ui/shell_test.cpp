@@ -1,11 +1,11 @@
 #include "support/app_test.h"
+#include "ui/app/quillbox_app.h"
 #include "ui/home/dockets_menu_page.h"
 #include "ui/home/home_page_menu.h"
 #include "ui/home/template_menu_page.h"
 #include "ui/shell/app_bar.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/page_stack.h"
-#include "ui/shell/quillbox_app.h"
 #include "ui/shell/snack_bar.h"
 #include "ui/shell/tip_overlay.h"
 

@@ -2,11 +2,11 @@
 // list, started as a docket, filled, signed and submitted; the stored image is checked.
 
 #include "core/format/definition_file.h"
+#include "edit/widget_commands.h"
 #include "support/app_test.h"
-#include "ui/designer/designer_canvas.h"
-#include "ui/designer/designer_commands.h"
+#include "ui/designer/canvas/designer_canvas.h"
+#include "ui/designer/canvas/placed_widget_item.h"
 #include "ui/designer/designer_page.h"
-#include "ui/designer/placed_widget_item.h"
 #include "ui/docket/docket_list_pages.h"
 #include "ui/docket/fill_docket_page.h"
 #include "ui/docket/input_editors.h"

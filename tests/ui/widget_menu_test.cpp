@@ -3,9 +3,9 @@
 #include "support/app_test.h"
 #include "ui/designer/designer_entry.h"
 #include "ui/designer/designer_env.h"
-#include "ui/designer/resize_dialog.h"
-#include "ui/designer/style_editor.h"
-#include "ui/designer/widget_menu.h"
+#include "ui/designer/editors/resize_dialog.h"
+#include "ui/designer/editors/style_editor.h"
+#include "ui/designer/menus/widget_menu.h"
 
 #include <QLabel>
 #include <QLineEdit>

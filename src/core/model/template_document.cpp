@@ -91,13 +91,6 @@ void TemplateDocument::reset(FormModel2 model)
     emit changed(DocumentChange::reset, QString());
 }
 
-Result<void> TemplateDocument::setName(const std::optional<QString> &name)
-{
-    m_model.name = name;
-    emit changed(DocumentChange::reset, QString());
-    return {};
-}
-
 Result<std::pair<std::int64_t, std::int64_t>> TemplateDocument::setPageSize(std::int64_t width,
                                                                             std::int64_t height)
 {
@@ -168,28 +161,6 @@ WidgetGeometry TemplateDocument::geometryOf(const QString &id) const
     if (!found)
         return {};
     return {found->centerX, found->centerY, found->style};
-}
-
-Result<WidgetGeometry> TemplateDocument::moveWidget(const QString &id, double centerX,
-                                                    double centerY)
-{
-    WidgetGeometry next = geometryOf(id);
-    next.centerX = centerX;
-    next.centerY = centerY;
-    return setGeometry(id, next);
-}
-
-Result<WidgetGeometry> TemplateDocument::resizeWidget(const QString &id, double centerX,
-                                                      double centerY, double width, double height)
-{
-    WidgetGeometry next = geometryOf(id);
-    next.centerX = centerX;
-    next.centerY = centerY;
-    if (!next.style)
-        next.style = FormWidgetStyle{};
-    next.style->width = width;
-    next.style->height = height;
-    return setGeometry(id, next);
 }
 
 Result<WidgetGeometry> TemplateDocument::setGeometry(const QString &id,

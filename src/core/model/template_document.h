@@ -85,7 +85,6 @@ public:
 
     // Replaces the whole model (a template read back after saving). Repeated ids are renamed.
     void reset(FormModel2 model);
-    Result<void> setName(const std::optional<QString> &name);
     // Page size (the size prompt of a new template); returns the previous size.
     Result<std::pair<std::int64_t, std::int64_t>> setPageSize(std::int64_t width,
                                                               std::int64_t height);
@@ -100,11 +99,7 @@ public:
     // among widgets of equal priority). The buttons are not touched.
     Result<void> restoreWidget(const RemovedWidget &removed);
 
-    // Each returns the geometry before the change; setGeometry reverts either.
-    Result<WidgetGeometry> moveWidget(const QString &id, double centerX, double centerY);
-    // A widget without a style receives the default style first.
-    Result<WidgetGeometry> resizeWidget(const QString &id, double centerX, double centerY,
-                                        double width, double height);
+    // Returns the geometry before the change.
     Result<WidgetGeometry> setGeometry(const QString &id, const WidgetGeometry &geometry);
     WidgetGeometry geometryOf(const QString &id) const;
 
@@ -131,16 +126,15 @@ public:
     // Numbers the listed ids 0, 1, 2... (unknown ids still take a number); returns the
     // orders before. setFieldOrders reverts it.
     FieldOrders applyFieldOrder(const std::vector<QString> &ids);
-    FieldOrders fieldOrders() const;
     FieldOrders setFieldOrders(const FieldOrders &orders);
-
-    std::vector<FormButtonModel> setButtons(std::vector<FormButtonModel> buttons);
 
 signals:
     // `widgetId` is empty for changes of the whole page (buttons, order, reset, page size).
     void changed(quillbox::DocumentChange change, const QString &widgetId);
 
 private:
+    FieldOrders fieldOrders() const;
+    std::vector<FormButtonModel> setButtons(std::vector<FormButtonModel> buttons);
     FormWidgetModel *find(const QString &id);
     Result<FormWidgetModel *> require(const QString &id);
 

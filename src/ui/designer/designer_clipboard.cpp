@@ -6,9 +6,9 @@
 #include "core/storage/regular_file.h"
 #include "core/storage/template_images.h"
 #include "core/storage/template_listing.h"
-#include "ui/designer/designer_commands.h"
+#include "edit/widget_commands.h"
+#include "ui/designer/canvas/designer_selection.h"
 #include "ui/designer/designer_prompts.h"
-#include "ui/designer/designer_selection.h"
 
 #include <QBuffer>
 #include <QClipboard>

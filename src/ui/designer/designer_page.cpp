@@ -3,19 +3,19 @@
 #include "core/storage/storage_layout.h"
 #include "core/storage/template_images.h"
 #include "core/storage/template_save.h"
-#include "ui/designer/arrange_actions.h"
-#include "ui/designer/content_editors.h"
-#include "ui/designer/designer_canvas.h"
-#include "ui/designer/designer_commands.h"
+#include "edit/widget_commands.h"
+#include "ui/designer/canvas/designer_canvas.h"
+#include "ui/designer/canvas/designer_selection.h"
+#include "ui/designer/canvas/resize_mode.h"
 #include "ui/designer/designer_prompts.h"
 #include "ui/designer/designer_recovery.h"
-#include "ui/designer/designer_selection.h"
 #include "ui/designer/designer_workspace.h"
-#include "ui/designer/order_inputs_page.h"
-#include "ui/designer/resize_mode.h"
-#include "ui/designer/selection_actions.h"
+#include "ui/designer/editors/content_editors.h"
+#include "ui/designer/menus/arrange_actions.h"
+#include "ui/designer/menus/order_inputs_page.h"
+#include "ui/designer/menus/selection_actions.h"
+#include "ui/designer/menus/widget_menu.h"
 #include "ui/designer/session_pictures.h"
-#include "ui/designer/widget_menu.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/shell/app_analytics.h"
 #include "ui/shell/dialogs.h"
@@ -43,8 +43,6 @@ namespace quillbox {
 namespace {
 
 constexpr int floatingMargin = metrics::floatingButtonMargin;
-constexpr double nudgeStep = 1;
-constexpr double largeNudgeStep = 10;
 
 } // namespace
 
@@ -91,76 +89,12 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     banner->setFixedSize(0, 0);
     layout->addWidget(banner);
 
-    m_addButton->setObjectName(QStringLiteral("addWidgetButton"));
-    m_addButton->setProperty("role", "primary");
-    m_addButton->setAutoDefault(false);
-    m_addButton->setFocusPolicy(Qt::NoFocus);
-    m_addButton->setCursor(Qt::PointingHandCursor);
-    connect(m_addButton, &QPushButton::clicked, this, &DesignerPage::showAddWidgetPicker);
-    m_addButton->raise();
-
-    m_previewAction->setObjectName(QStringLiteral("previewAction"));
-    m_previewAction->setText(QStringLiteral("👁"));
-    connect(m_previewAction, &QAction::triggered, this, &DesignerPage::openPreview);
-    m_saveAction->setObjectName(QStringLiteral("saveTemplateAction"));
-    m_saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    m_saveAction->setText(QStringLiteral("💾"));
-    connect(m_saveAction, &QAction::triggered, this, &DesignerPage::save);
+    buildChrome();
 
     m_pictures = new SessionPictures(context.storage, m_document, m_undoStack, this);
 
-    addShortcut(QStringLiteral("undoShortcut"), {QKeySequence::Undo},
-                [this] { m_undoStack.undo(); });
-    addShortcut(
-        QStringLiteral("redoShortcut"),
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        [this] { m_undoStack.redo(); });
-    addShortcut(QStringLiteral("deleteShortcut"), {QKeySequence(Qt::Key_Delete)},
-                [this] { deleteSelected(); });
-    addShortcut(QStringLiteral("duplicateShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
-                [this] { duplicateSelected(); });
-    // The keyboard's way to the content of the selected widget, without the widget menu; only
-    // on the canvas, so Enter in the geometry panel still applies the typed value.
-    QAction *editContent = addShortcut(
-        QStringLiteral("editContentShortcut"),
-        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)},
-        [this] {
-            if (const std::optional<QString> id = m_canvas->selection().primary())
-                m_env.editContent(this, *id);
-        });
-    removeAction(editContent);
-    editContent->setShortcutContext(Qt::WidgetShortcut);
-    m_canvas->addAction(editContent);
-    addShortcut(QStringLiteral("saveShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
-                [this] { save(); });
-    addShortcut(QStringLiteral("fitShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                [this] { m_canvas->fitPage(); });
-    addShortcut(QStringLiteral("actualSizeShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_1)},
-                [this] { m_canvas->showActualSize(); });
-    addShortcut(QStringLiteral("zoomInShortcut"),
-                {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                [this] { m_canvas->zoomBy(DesignerCanvas::keyZoomStep); });
-    addShortcut(QStringLiteral("zoomOutShortcut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                [this] { m_canvas->zoomBy(1 / DesignerCanvas::keyZoomStep); });
-    const struct
-    {
-        const char *name;
-        Qt::Key key;
-        double dx;
-        double dy;
-    } nudges[] = {{"Left", Qt::Key_Left, -1, 0},
-                  {"Right", Qt::Key_Right, 1, 0},
-                  {"Up", Qt::Key_Up, 0, -1},
-                  {"Down", Qt::Key_Down, 0, 1}};
-    for (const auto &nudge : nudges) {
-        const double dx = nudge.dx;
-        const double dy = nudge.dy;
-        addShortcut(QStringLiteral("nudge") + QLatin1String(nudge.name), {QKeySequence(nudge.key)},
-                    [this, dx, dy] { nudgeSelected(dx * nudgeStep, dy * nudgeStep); });
-        addShortcut(QStringLiteral("nudgeFar") + QLatin1String(nudge.name),
-                    {QKeySequence(Qt::SHIFT | nudge.key)},
-                    [this, dx, dy] { nudgeSelected(dx * largeNudgeStep, dy * largeNudgeStep); });
-    }
+    addEditKeys();
+    addViewKeys();
     connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] { emit chromeChanged(); });
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this] { emit chromeChanged(); });
     m_arrange = new ArrangeActions(this, m_env, *m_canvas, *m_workspace);
@@ -192,6 +126,26 @@ DesignerPage::DesignerPage(AppContext &context, std::optional<FormModel2> initia
     });
 }
 
+// The add button over the canvas and the app bar's preview and save.
+void DesignerPage::buildChrome()
+{
+    m_addButton->setObjectName(QStringLiteral("addWidgetButton"));
+    m_addButton->setProperty("role", "primary");
+    m_addButton->setAutoDefault(false);
+    m_addButton->setFocusPolicy(Qt::NoFocus);
+    m_addButton->setCursor(Qt::PointingHandCursor);
+    connect(m_addButton, &QPushButton::clicked, this, &DesignerPage::showAddWidgetPicker);
+    m_addButton->raise();
+
+    m_previewAction->setObjectName(QStringLiteral("previewAction"));
+    m_previewAction->setText(QStringLiteral("👁"));
+    connect(m_previewAction, &QAction::triggered, this, &DesignerPage::openPreview);
+    m_saveAction->setObjectName(QStringLiteral("saveTemplateAction"));
+    m_saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_saveAction->setText(QStringLiteral("💾"));
+    connect(m_saveAction, &QAction::triggered, this, &DesignerPage::save);
+}
+
 DesignerPage::~DesignerPage()
 {
     // The stack clears itself as it goes, which would report a change of a page half gone.
@@ -200,18 +154,6 @@ DesignerPage::~DesignerPage()
     delete m_workspace;
     m_workspace = nullptr;
     m_canvas = nullptr;
-}
-
-QAction *DesignerPage::addShortcut(const QString &objectName, const QList<QKeySequence> &keys,
-                                   std::function<void()> run)
-{
-    auto *action = new QAction(this);
-    action->setObjectName(objectName);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(action, &QAction::triggered, this, std::move(run));
-    addAction(action);
-    return action;
 }
 
 void DesignerPage::runOpeningPrompts()

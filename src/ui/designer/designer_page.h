@@ -88,6 +88,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void buildChrome();
+    void addEditKeys();
+    void addViewKeys();
     void runOpeningPrompts();
     void showControlsOverlay(bool offerDontShowAgain);
     void closeControlsOverlay(bool dontShowAgain);

@@ -1,10 +1,10 @@
 #include "designer_workspace.h"
 
-#include "ui/designer/canvas_scroll_bars.h"
-#include "ui/designer/designer_canvas.h"
-#include "ui/designer/designer_rulers.h"
-#include "ui/designer/geometry_panel.h"
-#include "ui/designer/property_panel.h"
+#include "ui/designer/canvas/canvas_scroll_bars.h"
+#include "ui/designer/canvas/designer_canvas.h"
+#include "ui/designer/canvas/designer_rulers.h"
+#include "ui/designer/panels/geometry_panel.h"
+#include "ui/designer/panels/property_panel.h"
 #include "ui/shell/palette.h"
 
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "core/model/template_document.h"
 #include "core/storage/template_images.h"
-#include "ui/designer/undo_pictures.h"
+#include "edit/undo_pictures.h"
 
 #include <QUndoStack>
 
