@@ -61,7 +61,31 @@ QString foldForSearch(const QString &text)
         if (!isCombiningMark(c))
             kept.append(c);
     }
-    return kept.toCaseFolded();
+    kept = kept.toCaseFolded();
+    // Letters whose stroke is part of them, so no decomposition takes it off, though people
+    // type them without it.
+    for (QChar &c : kept) {
+        switch (c.unicode()) {
+        case 0x0142: // ł
+            c = QLatin1Char('l');
+            break;
+        case 0x00F8: // ø
+            c = QLatin1Char('o');
+            break;
+        case 0x0111: // đ
+            c = QLatin1Char('d');
+            break;
+        case 0x0127: // ħ
+            c = QLatin1Char('h');
+            break;
+        case 0x0131: // ı
+            c = QLatin1Char('i');
+            break;
+        default:
+            break;
+        }
+    }
+    return kept;
 }
 
 Result<std::vector<CompletedEntry>> listCompletedEntries(const QString &folder, std::size_t limit)

@@ -225,6 +225,10 @@
     X(nameTooLong, "nameTooLong")                                                                  \
     X(nameTrailingDotOrSpace, "nameTrailingDotOrSpace")                                            \
     X(noCompletedDocketsAvailable, "noCompletedDocketsAvailable")                                  \
+    X(allTemplates, "allTemplates")                                                                \
+    X(noMatchingCompletedDockets, "noMatchingCompletedDockets")                                    \
+    X(searchCompletedDockets, "searchCompletedDockets")                                            \
+    X(templateFilter, "templateFilter")                                                            \
     X(noDraftDocketsAvailable, "noDraftDocketsAvailable")                                          \
     X(noDraftDocketsToExport, "noDraftDocketsToExport")                                            \
     X(noEmailProgram, "noEmailProgram")                                                            \
@@ -352,5 +356,6 @@
     M(requiredInputsEmpty, "requiredInputsEmpty")                                                  \
     M(nextNumber, "nextNumber")                                                                    \
     M(savedOn, "savedOn")                                                                          \
+    M(submittedOn, "submittedOn")                                                                  \
     M(selectedWidgetsCount, "selectedWidgetsCount")                                                \
     M(zoomPercent, "zoomPercent")
