@@ -3,6 +3,7 @@
 
 #include "core/docket/completed_index.h"
 #include "core/docket/completed_record.h"
+#include "core/docket/drafts.h"
 #include "support/temp_dir.h"
 
 #include <QFile>
@@ -162,15 +163,16 @@ TEST(CompletedSearchFoldingTest, FoldsAsAUserExpects)
         QString folded;
     } cases[] = {
         {"Café", "cafe"},
-        {"CAFE\u0301", "cafe"},     // a combining accent typed apart
-        {"ＡＢＣ１２３", "abc123"}, // full-width letters and digits
-        {"ｶﾀｶﾅ", "カタカナ"},       // half-width katakana
-        {"ﬁle", "file"},            // a ligature
-        {"Ωμέγα", "ωμεγα"},         // Greek case and tonos
-        {"ПРИВЕТ", "привет"},       // Cyrillic
-        {"Ǆ", "dz"},                // a compatibility digraph with a caron
-        {"مُحَمَّد", "محمد"},           // Arabic vowel marks
-        {"हिन्दी", "हिनदी"},         // the virama goes; spacing vowel signs stay
+        {"CAFE\u0301", "cafe"},                           // a combining accent typed apart
+        {"ＡＢＣ１２３", "abc123"},                       // full-width letters and digits
+        {"ｶﾀｶﾅ", "カタカナ"},                             // half-width katakana
+        {"ﬁle", "file"},                                  // a ligature
+        {"Ωμέγα", "ωμεγα"},                               // Greek case and tonos
+        {"ПРИВЕТ", "привет"},                             // Cyrillic
+        {"ŁÓDŹ Øresund Đà Nẵng", "lodz oresund da nang"}, // letters with a stroke
+        {"Ǆ", "dz"},                                      // a compatibility digraph with a caron
+        {"مُحَمَّد", "محمد"},                                 // Arabic vowel marks
+        {"हिन्दी", "हिनदी"}, // the virama goes; spacing vowel signs stay
     };
     for (const auto &test : cases)
         EXPECT_EQ(foldForSearch(test.text), test.folded) << test.text.toStdString();
@@ -188,4 +190,28 @@ TEST(CompletedIndexLimitsTest, KeepsTheNewestWhenThereAreTooMany)
     ASSERT_TRUE(entries.ok());
     EXPECT_EQ(names(*entries), (QStringList{"new.png", "middle.png"}));
     EXPECT_TRUE(listCompletedEntries(folder.filePath("missing"))->empty());
+}
+
+TEST(DraftSummariesTest, ListsDraftsNewestFirstWithTheirTemplates)
+{
+    TempDir drafts;
+    const auto draft = [&](const QString &name, const QByteArray &json, const char *saved) {
+        const QString path = drafts.write(name + "/" + name + ".json", json);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(utc(saved), QFileDevice::FileModificationTime));
+    };
+    draft("Old", R"({"name": "Invoice", "widgets": []})", "2025-01-01T00:00:00Z");
+    draft("New", R"({"name": " Receipt ", "widgets": []})", "2026-01-01T00:00:00Z");
+    draft("Broken", "{not json", "2025-06-01T00:00:00Z");
+    draft("Odd", R"({"name": 7})", "2025-06-01T00:00:00Z");
+    const Result<std::vector<DraftSummary>> listed = listDraftSummaries(drafts.path());
+    ASSERT_TRUE(listed.ok());
+    QStringList shown;
+    for (const DraftSummary &summary : *listed)
+        shown << summary.name + "|" + summary.templateName + "|" +
+                     summary.saved.toUTC().toString(Qt::ISODate);
+    EXPECT_EQ(shown,
+              (QStringList{"New|Receipt|2026-01-01T00:00:00Z", "Broken||2025-06-01T00:00:00Z",
+                           "Odd||2025-06-01T00:00:00Z", "Old|Invoice|2025-01-01T00:00:00Z"}));
 }
