@@ -226,4 +226,24 @@ TEST_F(CompletedListTest, ShowsTemplateNumberAndTimeInEnglishAndUrdu)
     EXPECT_EQ(completed->items().size(), 2u) << "the search stays";
     waitForThumbnails(completed);
     saveScreenshot(app.get(), "completed_search_ur");
+
+    // The name starts on the right, beside the picture, as Urdu text does.
+    auto *list = completed->findChild<CompletedListView *>();
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect first = list->buttonRect(0, CompletedListView::Action::view);
+    const QRect last = list->buttonRect(0, CompletedListView::Action::remove);
+    const int cardTop = first.bottom() + 12 - list->cardHeight() + 1;
+    int leftmost = shot.width();
+    int rightmost = -1;
+    for (int y = cardTop + 10; y < cardTop + 30; ++y) {
+        for (int x = last.left(); x <= first.right(); ++x) {
+            if (shot.pixelColor(x, y).lightness() < 100) {
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+        }
+    }
+    ASSERT_GE(rightmost, 0) << "the name is drawn";
+    EXPECT_GT(rightmost, first.right() - 20);
+    EXPECT_GT(leftmost, last.right());
 }
