@@ -2073,6 +2073,31 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
         <extracomment>Empty list text.</extracomment>
         <translation>No hay documentos completados</translation>
     </message>
+    <message id="searchCompletedDockets">
+        <source>Search names and values</source>
+        <extracomment>Placeholder of the search field above the completed dockets: finds dockets by name, template, number or typed values.</extracomment>
+        <translation>Buscar nombres y valores</translation>
+    </message>
+    <message id="allTemplates">
+        <source>All templates</source>
+        <extracomment>First choice of the template filter above the completed dockets: no filter.</extracomment>
+        <translation>Todas las plantillas</translation>
+    </message>
+    <message id="templateFilter">
+        <source>Show the dockets of one template</source>
+        <extracomment>Tooltip of the template filter above the completed dockets.</extracomment>
+        <translation>Mostrar los documentos de una plantilla</translation>
+    </message>
+    <message id="noMatchingCompletedDockets">
+        <source>No completed dockets match</source>
+        <extracomment>Empty list text when the search or the template filter leaves no completed docket.</extracomment>
+        <translation>Ningún documento completado coincide</translation>
+    </message>
+    <message id="submittedOn">
+        <source>Submitted: %1</source>
+        <extracomment>%1: the date and time (2025-01-31 14:05:09.000) a completed docket was submitted, under its name.</extracomment>
+        <translation>Enviado: %1</translation>
+    </message>
     <message id="noDraftDocketsAvailable">
         <source>No draft dockets available</source>
         <extracomment>Empty list text.</extracomment>

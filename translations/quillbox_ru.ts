@@ -2073,6 +2073,31 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Empty list text.</extracomment>
         <translation>Нет готовых документов</translation>
     </message>
+    <message id="searchCompletedDockets">
+        <source>Search names and values</source>
+        <extracomment>Placeholder of the search field above the completed dockets: finds dockets by name, template, number or typed values.</extracomment>
+        <translation>Поиск по именам и значениям</translation>
+    </message>
+    <message id="allTemplates">
+        <source>All templates</source>
+        <extracomment>First choice of the template filter above the completed dockets: no filter.</extracomment>
+        <translation>Все шаблоны</translation>
+    </message>
+    <message id="templateFilter">
+        <source>Show the dockets of one template</source>
+        <extracomment>Tooltip of the template filter above the completed dockets.</extracomment>
+        <translation>Показать документы одного шаблона</translation>
+    </message>
+    <message id="noMatchingCompletedDockets">
+        <source>No completed dockets match</source>
+        <extracomment>Empty list text when the search or the template filter leaves no completed docket.</extracomment>
+        <translation>Нет подходящих готовых документов</translation>
+    </message>
+    <message id="submittedOn">
+        <source>Submitted: %1</source>
+        <extracomment>%1: the date and time (2025-01-31 14:05:09.000) a completed docket was submitted, under its name.</extracomment>
+        <translation>Отправлено: %1</translation>
+    </message>
     <message id="noDraftDocketsAvailable">
         <source>No draft dockets available</source>
         <extracomment>Empty list text.</extracomment>

@@ -2073,6 +2073,31 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
         <extracomment>Empty list text.</extracomment>
         <translation>Walang available na nakumpletong docket</translation>
     </message>
+    <message id="searchCompletedDockets">
+        <source>Search names and values</source>
+        <extracomment>Placeholder of the search field above the completed dockets: finds dockets by name, template, number or typed values.</extracomment>
+        <translation>Maghanap ng pangalan at value</translation>
+    </message>
+    <message id="allTemplates">
+        <source>All templates</source>
+        <extracomment>First choice of the template filter above the completed dockets: no filter.</extracomment>
+        <translation>Lahat ng template</translation>
+    </message>
+    <message id="templateFilter">
+        <source>Show the dockets of one template</source>
+        <extracomment>Tooltip of the template filter above the completed dockets.</extracomment>
+        <translation>Ipakita ang mga docket ng isang template</translation>
+    </message>
+    <message id="noMatchingCompletedDockets">
+        <source>No completed dockets match</source>
+        <extracomment>Empty list text when the search or the template filter leaves no completed docket.</extracomment>
+        <translation>Walang tumutugmang nakumpletong docket</translation>
+    </message>
+    <message id="submittedOn">
+        <source>Submitted: %1</source>
+        <extracomment>%1: the date and time (2025-01-31 14:05:09.000) a completed docket was submitted, under its name.</extracomment>
+        <translation>Naisumite: %1</translation>
+    </message>
     <message id="noDraftDocketsAvailable">
         <source>No draft dockets available</source>
         <extracomment>Empty list text.</extracomment>

@@ -1,5 +1,6 @@
 #include "cli_commands.h"
 
+#include "cli/completed_command.h"
 #include "cli/exchange_commands.h"
 #include "cli/locale_commands.h"
 #include "cli/render_commands.h"
@@ -133,6 +134,19 @@ std::span<const CliCommand> cliCommands()
          .maxPositional = 1,
          .run = runSubmit,
          .flagOptions = {"--pdf", "--overwrite"}},
+        {.name = "completed",
+         .synopsis = "--documents DIR [--search TEXT] [--template NAME]",
+         .summary = "List the completed dockets of DIR/quillbox newest first, one a line: name, "
+                    "template and submission time (ISO 8601, UTC) separated by tabs. A docket "
+                    "without a record has an empty template and its file time. --search keeps "
+                    "those whose name or typed values hold every word of TEXT, in any letter "
+                    "case and without regard to accents or widths; --template keeps those of "
+                    "the template NAME.",
+         .valueOptions = {"--documents", "--search", "--template"},
+         .requiredOptions = {"--documents"},
+         .minPositional = 0,
+         .maxPositional = 0,
+         .run = runCompleted},
     };
     return commands;
 }

@@ -4,6 +4,8 @@
 #include "support/temp_dir.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -101,4 +103,45 @@ TEST_F(SubmitCliTest, ATemplateWithSignaturesNeedsThemAll)
     EXPECT_EQ(unsigned_.exitCode, 1);
     EXPECT_TRUE(unsigned_.err.contains("error: signature ")) << unsigned_.err.toStdString();
     EXPECT_TRUE(completed().isEmpty());
+}
+
+TEST_F(SubmitCliTest, CompletedListsDocketsNewestFirstAndSearchesThem)
+{
+    ASSERT_EQ(submit(QStringList{"--value", "customer_name=Café Ünï", "--name", "Job 1"}).exitCode,
+              0);
+    // Submission times are kept to the second.
+    QThread::msleep(1100);
+    ASSERT_EQ(
+        submit(QStringList{"--value", "customer_name=ＡＢＣ Trading", "--name", "Job 2"}).exitCode,
+        0);
+    // A docket put in by hand has no record: listed by its file time, with no template.
+    const QString scan = documents.write("quillbox/completeforms/Scan.png", "png");
+    QFile file(scan);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::fromString("2020-05-01T10:00:00Z", Qt::ISODate),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+
+    const auto completed = [&](const QStringList &more) {
+        const CliRun run =
+            submitRun(QStringList{"completed", "--documents", documents.path()} + more);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QStringList lines = QString::fromUtf8(run.out).split('\n');
+        EXPECT_EQ(lines.takeLast(), "");
+        return lines;
+    };
+    const QStringList all = completed({});
+    ASSERT_EQ(all.size(), 3);
+    const QRegularExpression line(
+        "^(Job 2|Job 1)\tzInvoice\t\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$");
+    EXPECT_TRUE(line.match(all[0]).hasMatch()) << all[0].toStdString();
+    EXPECT_TRUE(all[0].startsWith("Job 2\t"));
+    EXPECT_TRUE(all[1].startsWith("Job 1\t"));
+    EXPECT_EQ(all[2], "Scan\t\t2020-05-01T10:00:00Z");
+
+    EXPECT_EQ(completed({"--search", "cafe uni"}), QStringList{all[1]});
+    EXPECT_EQ(completed({"--search", "abc"}), QStringList{all[0]});
+    EXPECT_EQ(completed({"--template", "zInvoice"}), all.mid(0, 2));
+    EXPECT_EQ(completed({"--template", "zInvoice", "--search", "SCAN"}), QStringList{});
+    EXPECT_EQ(completed({"--search", "SCAN"}), QStringList{all[2]});
 }

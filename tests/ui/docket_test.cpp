@@ -270,6 +270,7 @@ TEST_F(DocketTest, CompletedDocketsAreListedRenamedAndDeleted)
     click(current(), "viewCompletedDocketsButton");
     auto *completed = page<CompletedDocketsPage>();
     ASSERT_NE(completed, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !completed->isLoading(); }));
     completed->setSortOrder(CompletedSort::aToZ);
     ASSERT_EQ(completed->items().size(), 3u);
     EXPECT_EQ(completed->items()[0].name, "A.png");
@@ -286,6 +287,7 @@ TEST_F(DocketTest, CompletedDocketsAreListedRenamedAndDeleted)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->buttonRect(0, CompletedListView::Action::rename).center());
     EXPECT_EQ(snack(), "Saved: " + storage.completeFormsDir + "/b.png");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !completed->isLoading(); }));
     ASSERT_EQ(completed->items().size(), 2u);
 
     whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });

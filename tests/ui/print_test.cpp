@@ -166,6 +166,7 @@ TEST_F(PrintTest, SubmittingKeepsAPdfOnlyWhenTheSettingIsOn)
     click(current(), "viewCompletedDocketsButton");
     auto *list = page<CompletedDocketsPage>();
     ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isLoading(); }));
     QStringList names;
     for (const CompletedItem &item : list->items())
         names << item.name;
@@ -317,6 +318,8 @@ TEST_F(PrintTest, AKeptPdfOpensFromTheViewerAndGoesWithTheShare)
     click(page<HomePageMenu>(), "docketsMenuButton");
     click(current(), "viewCompletedDocketsButton");
     auto *list = page<CompletedDocketsPage>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isLoading(); }));
     ASSERT_EQ(list->items().size(), 1u);
     list->shareFile(list->items()[0]);
     ASSERT_EQ(platform.shared.size(), 1);

@@ -25,7 +25,10 @@ protected:
     {
         click(page<HomePageMenu>(), "docketsMenuButton");
         click(current(), "viewCompletedDocketsButton");
-        return page<CompletedDocketsPage>();
+        auto *completed = page<CompletedDocketsPage>();
+        if (completed)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !completed->isLoading(); }));
+        return completed;
     }
 
     void storeDocket(const QString &name, const QImage &image)

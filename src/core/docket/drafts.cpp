@@ -12,6 +12,10 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
 namespace quillbox {
 
 QString draftFolderPath(const StorageLayout &storage, const QString &name)
@@ -92,6 +96,36 @@ Result<FormModel2> writeDraft(const StorageLayout &storage, FormModel2 &model, c
     QB_TRY(writeFileAtomically(QDir(folder).filePath(jsonName), clone.toJsonString().toUtf8()));
     cleanupDraftFolder(folder, jsonName);
     return clone;
+}
+
+Result<std::vector<DraftSummary>> listDraftSummaries(const QString &usedFormsDir)
+{
+    QStringList names;
+    QB_TRY_ASSIGN(names, listNamedFolders(usedFormsDir));
+    std::vector<DraftSummary> drafts;
+    drafts.reserve(std::size_t(names.size()));
+    const QDir parent(usedFormsDir);
+    for (const QString &name : names) {
+        const QString path =
+            parent.filePath(name + QLatin1Char('/') + name + QStringLiteral(".json"));
+        DraftSummary draft{name, {}, QFileInfo(path).lastModified()};
+        // The definition is bounded in size by its reader; only its top-level name is looked at.
+        if (const Result<QByteArray> bytes = readDefinitionFile(path)) {
+            const nlohmann::json json =
+                nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+            if (json.is_object()) {
+                const auto found = json.find("name");
+                if (found != json.end() && found->is_string())
+                    draft.templateName =
+                        QString::fromStdString(found->get<std::string>()).trimmed();
+            }
+        }
+        drafts.push_back(std::move(draft));
+    }
+    std::stable_sort(
+        drafts.begin(), drafts.end(),
+        [](const DraftSummary &a, const DraftSummary &b) { return a.saved > b.saved; });
+    return drafts;
 }
 
 } // namespace quillbox

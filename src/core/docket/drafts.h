@@ -4,9 +4,11 @@
 #include "core/result.h"
 #include "core/storage/storage_layout.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace quillbox {
 
@@ -30,6 +32,18 @@ Result<FormModel2> writeDraft(const StorageLayout &storage, FormModel2 &model, c
 Result<void> copyReferencedDocketImagesToDraftDir(const StorageLayout &storage, FormModel2 &model,
                                                   const std::optional<QString> &sourceDraftName,
                                                   const QString &draftFolder);
+
+// A draft as its list shows it: which template it was made from and when it was last saved.
+struct DraftSummary
+{
+    QString name;
+    QString templateName; // empty when the definition names none or cannot be read
+    QDateTime saved;      // the definition's file time
+};
+
+// The drafts of `usedFormsDir` (those listNamedFolders lists), newest first, then by name.
+// Only each definition's template name is taken from it; a broken one is still listed.
+Result<std::vector<DraftSummary>> listDraftSummaries(const QString &usedFormsDir);
 
 // Deletes every file of the folder that the saved draft `jsonName` does not reference; nothing
 // when the draft cannot be read back.

@@ -225,6 +225,10 @@
     X(nameTooLong, "nameTooLong")                                                                  \
     X(nameTrailingDotOrSpace, "nameTrailingDotOrSpace")                                            \
     X(noCompletedDocketsAvailable, "noCompletedDocketsAvailable")                                  \
+    X(allTemplates, "allTemplates")                                                                \
+    X(noMatchingCompletedDockets, "noMatchingCompletedDockets")                                    \
+    X(searchCompletedDockets, "searchCompletedDockets")                                            \
+    X(templateFilter, "templateFilter")                                                            \
     X(noDraftDocketsAvailable, "noDraftDocketsAvailable")                                          \
     X(noDraftDocketsToExport, "noDraftDocketsToExport")                                            \
     X(noEmailProgram, "noEmailProgram")                                                            \
@@ -355,5 +359,6 @@
     M(fillFromEarlierDocket, "fillFromEarlierDocket")                                              \
     M(nextNumber, "nextNumber")                                                                    \
     M(savedOn, "savedOn")                                                                          \
+    M(submittedOn, "submittedOn")                                                                  \
     M(selectedWidgetsCount, "selectedWidgetsCount")                                                \
     M(zoomPercent, "zoomPercent")

@@ -3,7 +3,9 @@
 #include "core/docket/docket_model.h"
 #include "render/print_page.h"
 #include "ui/completed/completed_list_view.h"
+#include "ui/completed/completed_thumbnails.h"
 #include "ui/completed/image_viewer.h"
+#include "ui/shell/background_work.h"
 #include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/page_stack.h"
@@ -13,14 +15,18 @@
 #include "ui/shell/text_dialog.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QStackedLayout>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -40,6 +46,12 @@ std::function<QString(const QString &)> completedNameCheck(const AppLocalization
 
 CompletedDocketsPage::CompletedDocketsPage(AppContext &context, QWidget *parent)
     : Page(context, parent)
+    , m_search(new QLineEdit)
+    , m_templateFilter(new QComboBox)
+    , m_thumbnails(
+          new CompletedThumbnails(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                      QStringLiteral("/completed-thumbnails"),
+                                  this))
     , m_states(new QStackedLayout)
     , m_empty(new QLabel)
     , m_list(new CompletedListView)
@@ -49,10 +61,30 @@ CompletedDocketsPage::CompletedDocketsPage(AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("completedDocketsPage"));
     m_empty->setObjectName(QStringLiteral("emptyLabel"));
     m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
+    m_list->setThumbnails(m_thumbnails);
+
+    m_search->setObjectName(QStringLiteral("searchField"));
+    m_search->setClearButtonEnabled(true);
+    connect(m_search, &QLineEdit::textChanged, this, &CompletedDocketsPage::showItems);
+    m_templateFilter->setObjectName(QStringLiteral("templateFilter"));
+    m_templateFilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_templateFilter, &QComboBox::currentIndexChanged, this,
+            &CompletedDocketsPage::showItems);
+    auto *filters = new QHBoxLayout;
+    filters->setContentsMargins(metrics::pageMargin, metrics::spacing, metrics::pageMargin, 0);
+    filters->setSpacing(metrics::spacing);
+    filters->addWidget(m_search, 1);
+    filters->addWidget(m_templateFilter);
+
     m_states->addWidget(makeLoadingIndicator());
     m_states->addWidget(m_empty);
     m_states->addWidget(m_list);
-    setLayout(m_states);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(filters);
+    column->addLayout(m_states, 1);
 
     m_sortAction->setObjectName(QStringLiteral("sortAction"));
     auto *sortMenu = new QMenu(this);
@@ -76,7 +108,7 @@ CompletedDocketsPage::CompletedDocketsPage(AppContext &context, QWidget *parent)
             [this](int row, CompletedListView::Action action) {
                 if (row < 0 || row >= int(m_items.size()))
                     return;
-                const CompletedItem item = m_items[std::size_t(row)];
+                const CompletedEntry item = m_items[std::size_t(row)];
                 switch (action) {
                 case CompletedListView::Action::view:
                     openPreview(item);
@@ -133,40 +165,79 @@ void CompletedDocketsPage::retranslate()
     m_sortAction->setText(sortLabel(m_order) + QStringLiteral("  ⇅"));
     m_sortAction->setToolTip(texts.sort());
     m_refreshAction->setToolTip(texts.refresh());
-    m_empty->setText(texts.noCompletedDocketsAvailable());
-    m_list->setTexts(texts.savedOn(QStringLiteral("%1")),
+    m_search->setPlaceholderText(texts.searchCompletedDockets());
+    m_search->setToolTip(texts.searchCompletedDockets());
+    m_templateFilter->setToolTip(texts.templateFilter());
+    if (m_templateFilter->count() > 0)
+        m_templateFilter->setItemText(0, texts.allTemplates());
+    m_list->setTexts(texts.savedOn(QStringLiteral("%1")), texts.submittedOn(QStringLiteral("%1")),
                      {texts.view(), texts.share(), texts.rename(), texts.deleteAction()});
+    showItems();
     emit chromeChanged();
 }
 
 void CompletedDocketsPage::setSortOrder(CompletedSort order)
 {
     m_order = order;
-    sortCompletedDockets(m_items, m_order);
+    sortCompletedEntries(m_all, m_order);
     retranslate();
-    showItems();
 }
 
 void CompletedDocketsPage::reload()
 {
     m_states->setCurrentIndex(0);
-    Result<std::vector<CompletedItem>> items =
-        listCompletedDockets(context().storage.completeFormsDir);
-    if (!items) {
-        m_items.clear();
-        SnackBar::show(this,
-                       texts().completedDocketsTitle() + QStringLiteral(": ") + items.error());
-    } else {
-        m_items = std::move(items).value();
-        sortCompletedDockets(m_items, m_order);
-    }
-    showItems();
+    using Listed = Result<std::vector<CompletedEntry>>;
+    const int generation = ++m_loadGeneration;
+    ++m_pendingLoads;
+    auto *watcher = new QFutureWatcher<Listed>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        --m_pendingLoads;
+        // A newer load is on its way: this one may have missed a change.
+        if (generation != m_loadGeneration)
+            return;
+        Listed items = watcher->future().takeResult();
+        if (!items) {
+            m_all.clear();
+            SnackBar::show(this,
+                           texts().completedDocketsTitle() + QStringLiteral(": ") + items.error());
+        } else {
+            m_all = std::move(items).value();
+            sortCompletedEntries(m_all, m_order);
+        }
+        fillTemplateFilter();
+        showItems();
+    });
+    watcher->setFuture(
+        QtConcurrent::run(backgroundWorkPool(), [folder = context().storage.completeFormsDir] {
+            return listCompletedEntries(folder);
+        }));
+}
+
+void CompletedDocketsPage::fillTemplateFilter()
+{
+    // The choice stays when its template is still among the dockets.
+    const QString chosen = m_templateFilter->currentData().toString();
+    const QSignalBlocker quiet(m_templateFilter);
+    m_templateFilter->clear();
+    m_templateFilter->addItem(texts().allTemplates(), QString());
+    for (const QString &name : completedTemplateNames(m_all))
+        m_templateFilter->addItem(name, name);
+    m_templateFilter->setCurrentIndex(std::max(0, m_templateFilter->findData(chosen)));
 }
 
 void CompletedDocketsPage::showItems()
 {
+    const CompletedFilter filter{m_templateFilter->currentData().toString(), m_search->text()};
+    m_items.clear();
+    for (const std::size_t index : filterCompletedEntries(m_all, filter))
+        m_items.push_back(m_all[index]);
     m_list->setItems(&m_items);
-    m_states->setCurrentIndex(m_items.empty() ? 1 : 2);
+    const bool filtered = !filter.templateName.isEmpty() || !filter.search.trimmed().isEmpty();
+    m_empty->setText(filtered && !m_all.empty() ? texts().noMatchingCompletedDockets()
+                                                : texts().noCompletedDocketsAvailable());
+    if (!isLoading())
+        m_states->setCurrentIndex(m_items.empty() ? 1 : 2);
 }
 
 void CompletedDocketsPage::openPreview(const CompletedItem &item)
@@ -221,7 +292,8 @@ void CompletedDocketsPage::deleteFile(const CompletedItem &item)
         SnackBar::show(this, texts.deleteAction() + QStringLiteral(": ") + deleted.error());
         return;
     }
-    std::erase_if(m_items, [&](const CompletedItem &other) { return other.path == item.path; });
+    std::erase_if(m_all, [&](const CompletedItem &other) { return other.path == item.path; });
+    fillTemplateFilter();
     showItems();
     SnackBar::show(this, texts.deleteAction() + QStringLiteral(": ") + item.name);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "core/docket/completed_dockets.h"
+#include "core/docket/completed_index.h"
 #include "ui/shell/page.h"
 
 #include <QImage>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QStackedLayout;
 class QToolButton;
 class QListView;
@@ -14,9 +16,11 @@ class QStandardItemModel;
 namespace quillbox {
 
 class CompletedListView;
+class CompletedThumbnails;
 
-// The submitted docket images: sorted four ways, each viewable, shareable, renamable and
-// deletable. Cards are painted by a delegate so thousands of dockets open at once.
+// The submitted dockets, newest first: sorted four ways, filtered by template, searched by
+// name and typed values, each viewable, shareable, renamable and deletable. Cards are painted
+// by a delegate so thousands of dockets open at once.
 class CompletedDocketsPage : public Page
 {
     Q_OBJECT
@@ -30,8 +34,14 @@ public:
     void retranslate() override;
 
     void setSortOrder(CompletedSort order);
+    // Lists the folder again on a worker thread (thousands of records are read); the list shows
+    // a progress indicator meanwhile.
     void reload();
-    const std::vector<CompletedItem> &items() const { return m_items; }
+    // True while a list is on its way.
+    bool isLoading() const { return m_pendingLoads > 0; }
+    // The dockets shown: those that pass the template filter and the search, in sort order.
+    const std::vector<CompletedEntry> &items() const { return m_items; }
+    CompletedThumbnails *thumbnails() const { return m_thumbnails; }
 
     // The card actions, reachable from the keyboard and tests as well as the buttons.
     void openPreview(const CompletedItem &item);
@@ -41,10 +51,17 @@ public:
 
 private:
     void showItems();
+    void fillTemplateFilter();
     QString sortLabel(CompletedSort order) const;
 
-    std::vector<CompletedItem> m_items;
+    std::vector<CompletedEntry> m_all; // every docket listed, in sort order
+    std::vector<CompletedEntry> m_items;
     CompletedSort m_order = CompletedSort::newestFirst;
+    int m_loadGeneration = 0;
+    int m_pendingLoads = 0;
+    QLineEdit *m_search;
+    QComboBox *m_templateFilter;
+    CompletedThumbnails *m_thumbnails;
     QStackedLayout *m_states;
     QLabel *m_empty;
     CompletedListView *m_list;

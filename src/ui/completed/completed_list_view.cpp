@@ -1,5 +1,6 @@
 #include "completed_list_view.h"
 
+#include "ui/completed/completed_thumbnails.h"
 #include "ui/shell/palette.h"
 
 #include <QKeyEvent>
@@ -15,6 +16,8 @@ constexpr int sideMargin = metrics::pageMargin;
 constexpr int maxCardWidth = metrics::contentMaxWidth;
 constexpr int buttonHeight = metrics::touchTarget;
 constexpr int textTop = 10;
+constexpr int cardInset = 10;
+constexpr int thumbnailWidth = 72;
 
 // Keeps a time such as "2025-01-31 14:05:09.000" in its own order inside right-to-left text.
 QString isolatedLeftToRight(const QString &text)
@@ -35,17 +38,26 @@ CompletedListView::CompletedListView(QWidget *parent)
     verticalScrollBar()->setSingleStep(24);
 }
 
-void CompletedListView::setItems(const std::vector<CompletedItem> *items)
+void CompletedListView::setItems(const std::vector<CompletedEntry> *items)
 {
     m_items = items;
     m_focusRow = 0;
+    verticalScrollBar()->setValue(0);
     updateScrollRange();
     viewport()->update();
 }
 
-void CompletedListView::setTexts(const QString &savedOnPattern, const QStringList &actionLabels)
+void CompletedListView::setThumbnails(CompletedThumbnails *thumbnails)
+{
+    m_thumbnails = thumbnails;
+    connect(thumbnails, &CompletedThumbnails::ready, viewport(), qOverload<>(&QWidget::update));
+}
+
+void CompletedListView::setTexts(const QString &savedOnPattern, const QString &submittedOnPattern,
+                                 const QStringList &actionLabels)
 {
     m_savedOnPattern = savedOnPattern;
+    m_submittedOnPattern = submittedOnPattern;
     m_actionLabels = actionLabels;
     viewport()->update();
 }
@@ -63,10 +75,14 @@ int CompletedListView::nameHeight() const
     return std::max(22, QFontMetrics(nameFont()).height());
 }
 
+int CompletedListView::lineHeight() const
+{
+    return std::max(18, fontMetrics().height());
+}
+
 int CompletedListView::cardHeight() const
 {
-    const int savedHeight = std::max(18, fontMetrics().height());
-    return std::max(112, textTop + nameHeight() + 4 + savedHeight + 10 + buttonHeight + 12);
+    return std::max(132, textTop + nameHeight() + 4 + 2 * lineHeight() + 2 + 8 + buttonHeight + 12);
 }
 
 void CompletedListView::changeEvent(QEvent *event)
@@ -84,9 +100,26 @@ QRect CompletedListView::cardRect(int row) const
     return QRect(left, top, width, cardHeight());
 }
 
+QRect CompletedListView::thumbnailRect(int row) const
+{
+    const QRect card = cardRect(row);
+    const int left = layoutDirection() == Qt::RightToLeft
+                         ? card.right() - cardInset - thumbnailWidth + 1
+                         : card.left() + cardInset;
+    return QRect(left, card.top() + cardInset, thumbnailWidth, card.height() - 2 * cardInset);
+}
+
+QRect CompletedListView::contentRect(int row) const
+{
+    const int start = cardInset + thumbnailWidth + 12;
+    const QRect card = cardRect(row);
+    return layoutDirection() == Qt::RightToLeft ? card.adjusted(14, 0, -start, 0)
+                                                : card.adjusted(start, 0, -14, 0);
+}
+
 QRect CompletedListView::buttonRect(int row, Action action) const
 {
-    const QRect card = cardRect(row).adjusted(14, 0, -14, 0);
+    const QRect card = contentRect(row);
     const int spacing = metrics::spacing;
     const int width = (card.width() - 3 * spacing) / 4;
     const int index = int(action);
@@ -142,10 +175,12 @@ void CompletedListView::paintEvent(QPaintEvent *)
     buttonFont.setPixelSize(metrics::smallFontPx);
     buttonFont.setWeight(QFont::DemiBold);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const Qt::Alignment textAlign = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    // Absolute: the painter takes the viewport's direction and would mirror it back.
+    const Qt::Alignment textAlign =
+        Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 
     for (int row = first; row <= last; ++row) {
-        const CompletedItem &item = (*m_items)[std::size_t(row)];
+        const CompletedEntry &item = (*m_items)[std::size_t(row)];
         const QRect card = cardRect(row);
         QPainterPath outline;
         outline.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), metrics::cardRadius,
@@ -154,7 +189,8 @@ void CompletedListView::paintEvent(QPaintEvent *)
         painter.setPen(palette::cardBorder);
         painter.drawPath(outline);
 
-        const QRect text = card.adjusted(14, textTop, -14, 0);
+        paintThumbnail(painter, row, item);
+        const QRect text = contentRect(row).adjusted(0, textTop, 0, 0);
         painter.setFont(nameFont);
         painter.setPen(palette::text);
         const QRect nameRect(text.left(), text.top(), text.width(), nameHeight());
@@ -166,13 +202,25 @@ void CompletedListView::paintEvent(QPaintEvent *)
                 QChar(0x2069));
         painter.setFont(font());
         painter.setPen(palette::secondaryText);
-        const QRect savedRect(text.left(), nameRect.bottom() + 4, text.width(),
-                              std::max(18, fontMetrics().height()));
-        const QString saved =
-            QString(m_savedOnPattern)
-                .replace(QStringLiteral("%1"), isolatedLeftToRight(formatSavedTime(item.modified)));
-        painter.drawText(savedRect, textAlign,
-                         fontMetrics().elidedText(saved, Qt::ElideRight, savedRect.width()));
+        // The template and number when the record says them, then when it was submitted (or
+        // saved, for a docket without a record).
+        QStringList lines;
+        if (!item.templateName.isEmpty()) {
+            QString what = QChar(0x2068) + item.templateName + QChar(0x2069);
+            if (!item.number.isEmpty())
+                what += QStringLiteral(" · ") + QChar(0x2068) + item.number + QChar(0x2069);
+            lines.append(what);
+        }
+        lines.append(
+            QString(item.submitted.isValid() ? m_submittedOnPattern : m_savedOnPattern)
+                .replace(QStringLiteral("%1"), isolatedLeftToRight(formatSavedTime(item.when()))));
+        int top = nameRect.bottom() + 4;
+        for (const QString &line : lines) {
+            const QRect lineRect(text.left(), top, text.width(), lineHeight());
+            painter.drawText(lineRect, textAlign,
+                             fontMetrics().elidedText(line, Qt::ElideRight, lineRect.width()));
+            top += lineHeight() + 2;
+        }
 
         for (Action action : {Action::view, Action::share, Action::rename, Action::remove}) {
             const QRect button = buttonRect(row, action);
@@ -199,6 +247,28 @@ void CompletedListView::paintEvent(QPaintEvent *)
             painter.drawText(button, Qt::AlignCenter, label);
         }
     }
+}
+
+void CompletedListView::paintThumbnail(QPainter &painter, int row, const CompletedEntry &item)
+{
+    const QRect box = thumbnailRect(row);
+    const QImage image = m_thumbnails ? m_thumbnails->thumbnail(item) : QImage();
+    if (image.isNull()) {
+        // Until the picture is made: a blank sheet of the page's usual shape.
+        const int height = std::min(box.height(), box.width() * 4 / 3);
+        const QRect sheet(box.left(), box.top() + (box.height() - height) / 2, box.width(), height);
+        painter.fillRect(sheet, palette::window);
+        painter.setPen(palette::cardBorder);
+        painter.drawRect(sheet.adjusted(0, 0, -1, -1));
+        return;
+    }
+    const QSize size = image.size().scaled(box.size(), Qt::KeepAspectRatio);
+    const QRect target(box.left() + (box.width() - size.width()) / 2,
+                       box.top() + (box.height() - size.height()) / 2, size.width(), size.height());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+    painter.setPen(palette::cardBorder);
+    painter.drawRect(target.adjusted(0, 0, -1, -1));
 }
 
 void CompletedListView::mouseMoveEvent(QMouseEvent *event)

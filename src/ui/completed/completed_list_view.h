@@ -2,17 +2,22 @@
 
 #include "ui/shell/palette.h"
 
-#include "core/docket/completed_dockets.h"
+#include "core/docket/completed_index.h"
 
 #include <QAbstractScrollArea>
+
+class QPainter;
 
 #include <functional>
 #include <vector>
 
 namespace quillbox {
 
-// The completed dockets as a column of cards, each with View, Share, Rename and Delete.
-// Only the visible cards are laid out and painted, so a list of thousands stays instant.
+class CompletedThumbnails;
+
+// The completed dockets as a column of cards, each with a small picture of the page, its
+// template, number and time, and View, Share, Rename and Delete. Only the visible cards are
+// laid out and painted, so a list of thousands stays instant.
 class CompletedListView : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -23,8 +28,11 @@ public:
 
     explicit CompletedListView(QWidget *parent = nullptr);
 
-    void setItems(const std::vector<CompletedItem> *items);
-    void setTexts(const QString &savedOnPattern, const QStringList &actionLabels);
+    void setItems(const std::vector<CompletedEntry> *items);
+    // Pictures are asked for the cards shown; none are drawn without.
+    void setThumbnails(CompletedThumbnails *thumbnails);
+    void setTexts(const QString &savedOnPattern, const QString &submittedOnPattern,
+                  const QStringList &actionLabels);
     // Where the button of `action` on card `row` is, in viewport coordinates.
     QRect buttonRect(int row, Action action) const;
     // Tall enough for the name and the saved line in the current font (scripts with deep
@@ -45,13 +53,20 @@ protected:
 
 private:
     QFont nameFont() const;
+    void paintThumbnail(QPainter &painter, int row, const CompletedEntry &item);
     int nameHeight() const;
     QRect cardRect(int row) const;
+    QRect thumbnailRect(int row) const;
+    // The card less its picture: where the texts and buttons go.
+    QRect contentRect(int row) const;
+    int lineHeight() const;
     std::optional<std::pair<int, Action>> hit(const QPoint &position) const;
     void updateScrollRange();
 
-    const std::vector<CompletedItem> *m_items = nullptr;
+    const std::vector<CompletedEntry> *m_items = nullptr;
+    CompletedThumbnails *m_thumbnails = nullptr;
     QString m_savedOnPattern;
+    QString m_submittedOnPattern;
     QStringList m_actionLabels;
     std::optional<std::pair<int, Action>> m_hover;
     int m_focusRow = 0;

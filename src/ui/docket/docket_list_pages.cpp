@@ -1,5 +1,6 @@
 #include "docket_list_pages.h"
 
+#include "core/docket/completed_dockets.h"
 #include "core/docket/docket_model.h"
 #include "core/docket/drafts.h"
 #include "ui/docket/docket_like.h"
@@ -182,10 +183,17 @@ QString EditDraftDocketPage::emptyText() const
 
 void EditDraftDocketPage::loadDrafts()
 {
-    const Result<QStringList> names = listNamedFolders(context().storage.usedFormsDir);
-    if (!names)
-        SnackBar::show(this, texts().draftDocketsTitle() + QStringLiteral(": ") + names.error());
-    showNames(names ? *names : QStringList());
+    const Result<std::vector<DraftSummary>> drafts =
+        listDraftSummaries(context().storage.usedFormsDir);
+    if (!drafts)
+        SnackBar::show(this, texts().draftDocketsTitle() + QStringLiteral(": ") + drafts.error());
+    m_drafts.clear();
+    QStringList names;
+    for (const DraftSummary &draft : drafts ? *drafts : std::vector<DraftSummary>()) {
+        names.append(draft.name);
+        m_drafts.insert(draft.name, draft);
+    }
+    showNames(names);
 }
 
 QWidget *EditDraftDocketPage::buildCard(const QString &name)
@@ -194,6 +202,19 @@ QWidget *EditDraftDocketPage::buildCard(const QString &name)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(metrics::listCardMargins);
     column->addWidget(makeNameLabel(name));
+    if (const auto draft = m_drafts.constFind(name); draft != m_drafts.constEnd()) {
+        // The time keeps its own order inside right-to-left text.
+        QString details =
+            texts().savedOn(QChar(0x2066) + formatSavedTime(draft->saved) + QChar(0x2069));
+        if (!draft->templateName.isEmpty())
+            details = QChar(0x2068) + draft->templateName + QChar(0x2069) + QStringLiteral(" · ") +
+                      details;
+        auto *label = new QLabel(details);
+        label->setObjectName(QStringLiteral("draftDetails"));
+        label->setStyleSheet(
+            QStringLiteral("color: %1;").arg(palette::css(palette::secondaryText)));
+        column->addWidget(label);
+    }
     auto *row = new QHBoxLayout;
     row->setSpacing(metrics::spacing);
     auto *open = new QPushButton(texts().open());

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/docket/drafts.h"
 #include "core/result.h"
 #include "ui/shell/page.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -72,7 +74,8 @@ private:
     void previewTemplate(const QString &name);
 };
 
-// "Draft Dockets": every saved draft, each with "Open" and "Delete".
+// "Draft Dockets": every saved draft, newest first, each with its template, when it was saved,
+// "Open" and "Delete".
 class EditDraftDocketPage : public NamedListPage
 {
     Q_OBJECT
@@ -90,6 +93,8 @@ private:
     void openDraft(const QString &name);
     void newDocketLike(const QString &name);
     void deleteDraft(const QString &name);
+
+    QHash<QString, DraftSummary> m_drafts;
 };
 
 } // namespace quillbox

@@ -1,0 +1,64 @@
+// The draft list: newest first, each draft with its template and when it was saved.
+
+#include "core/docket/completed_dockets.h"
+#include "support/app_test.h"
+#include "ui/docket/docket_list_pages.h"
+#include "ui/home/home_page_menu.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace quillbox;
+
+namespace {
+
+class DraftListTest : public AppTest
+{
+protected:
+    void storeDraft(const QString &name, const QString &templateName, const char *saved)
+    {
+        const QString folder = storage.usedFormsDir + "/" + name;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + "/" + name + ".json";
+        ASSERT_TRUE(QFile::copy(
+            storage.formTemplatesDir + "/" + templateName + "/" + templateName + ".json", path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::fromString(saved, Qt::ISODate),
+                                     QFileDevice::FileModificationTime));
+    }
+};
+
+} // namespace
+
+TEST_F(DraftListTest, ShowsEachDraftsTemplateAndSavedTimeNewestFirst)
+{
+    storeDraft("Alpha", "zReceipt", "2025-01-01T09:00:00Z");
+    storeDraft("Zulu", "zInvoice", "2026-02-03T10:00:00Z");
+    storeDraft("Mike", "zOrder", "2025-06-01T08:00:00Z");
+    click(page<HomePageMenu>(), "docketsMenuButton");
+    click(current(), "editDraftDocketButton");
+    auto *drafts = page<EditDraftDocketPage>();
+    ASSERT_NE(drafts, nullptr);
+    saveScreenshot(app.get(), "draft_list");
+
+    const QStringList order{"Zulu", "Mike", "Alpha"};
+    const QStringList templates{"zInvoice", "zOrder", "zReceipt"};
+    int previousTop = -1;
+    for (int i = 0; i < order.size(); ++i) {
+        auto *card = drafts->findChild<QWidget *>("card_" + order[i]);
+        ASSERT_NE(card, nullptr) << order[i].toStdString();
+        EXPECT_GT(card->y(), previousTop) << order[i].toStdString() << " is in its place";
+        previousTop = card->y();
+        auto *details = card->findChild<QLabel *>("draftDetails");
+        ASSERT_NE(details, nullptr);
+        const QString text =
+            details->text().remove(QChar(0x2066)).remove(QChar(0x2069)).remove(QChar(0x2068));
+        EXPECT_TRUE(text.startsWith(templates[i] + " · Saved: ")) << text.toStdString();
+    }
+    const QString zulu =
+        drafts->findChild<QWidget *>("card_Zulu")->findChild<QLabel *>("draftDetails")->text();
+    EXPECT_TRUE(
+        zulu.contains(formatSavedTime(QDateTime::fromString("2026-02-03T10:00:00Z", Qt::ISODate))));
+}
