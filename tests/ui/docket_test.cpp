@@ -1,6 +1,7 @@
 // The daily path of a docket, driven through the real pages: start from a built-in
 // template, type, sign, save a draft, submit, and manage the completed dockets.
 
+#include "core/docket/completed_record.h"
 #include "core/docket/docket_model.h"
 #include "support/app_test.h"
 #include "support/builtin_ids.h"
@@ -316,6 +317,34 @@ TEST_F(DocketTest, CompletedDocketsAreListedRenamedAndDeleted)
     for (int i = 0; i < 40; ++i)
         QTest::keyClick(viewer, Qt::Key_Minus);
     EXPECT_DOUBLE_EQ(viewer->zoom(), ImageViewer::minimumZoom);
+}
+
+TEST_F(DocketTest, ACompletedDocketStartsANewOneLikeIt)
+{
+    QDir().mkpath(storage.completeFormsDir + "/records");
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(storage.completeFormsDir + "/Job.png", "PNG"));
+    CompletedRecord record;
+    record.templateName = "zReceipt";
+    record.submitted = QDateTime::currentDateTimeUtc();
+    record.number = "R-0007";
+    record.values = {{"receipt_number", "Receipt No.", "R-0007"},
+                     {"customer_phone", "Phone", "555 0100"}};
+    QFile file(storage.completeFormsDir + "/records/Job.json");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(completedRecordJson(record));
+    file.close();
+
+    app->pages()->push(
+        new CompletedDocketPreviewPage(app->context(), storage.completeFormsDir + "/Job.png"));
+    QTest::mouseClick(app->appBar()->findChild<QToolButton *>("newLikeThisActionButton"),
+                      Qt::LeftButton);
+    auto *fill = page<FillDocketPage>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->title(), "zReceipt");
+    EXPECT_EQ(value(receiptIds::phone), "555 0100");
+    EXPECT_EQ(value(receiptIds::receiptNumber), "") << "a new docket gets its own number";
 }
 
 TEST_F(DocketTest, PreviewsShowThePageCentredAndScrollable)

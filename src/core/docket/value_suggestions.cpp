@@ -21,8 +21,8 @@ ValueSuggestions ValueSuggestions::forTemplate(const QString &completeFormsDir,
     for (const QFileInfo &file : records) {
         if (read++ >= maxRead || int(suggestions.m_records.size()) >= maxDockets)
             break;
-        const QString png = completeFormsDir + QLatin1Char('/') + file.completeBaseName() +
-                            QStringLiteral(".png");
+        const QString png =
+            completeFormsDir + QLatin1Char('/') + file.completeBaseName() + QStringLiteral(".png");
         Result<CompletedRecord> record = readCompletedRecord(png);
         if (record && record->templateName == templateName)
             suggestions.m_records.push_back(std::move(*record));

@@ -1,10 +1,12 @@
 #include "completed_dockets_page.h"
 
+#include "core/docket/completed_record.h"
 #include "core/docket/docket_model.h"
 #include "render/print_page.h"
 #include "ui/completed/completed_list_view.h"
 #include "ui/completed/completed_thumbnails.h"
 #include "ui/completed/image_viewer.h"
+#include "ui/docket/docket_like.h"
 #include "ui/shell/background_work.h"
 #include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
@@ -304,6 +306,7 @@ CompletedDocketPreviewPage::CompletedDocketPreviewPage(AppContext &context, cons
     , m_file(file)
     , m_printAction(new QAction(this))
     , m_openPdfAction(new QAction(this))
+    , m_newLikeAction(new QAction(this))
 {
     setObjectName(QStringLiteral("completedDocketPreviewPage"));
     auto *layout = new QVBoxLayout(this);
@@ -318,6 +321,8 @@ CompletedDocketPreviewPage::CompletedDocketPreviewPage(AppContext &context, cons
     connect(m_printAction, &QAction::triggered, this, &CompletedDocketPreviewPage::print);
     m_openPdfAction->setObjectName(QStringLiteral("openPdfAction"));
     connect(m_openPdfAction, &QAction::triggered, this, &CompletedDocketPreviewPage::openPdf);
+    m_newLikeAction->setObjectName(QStringLiteral("newLikeThisAction"));
+    connect(m_newLikeAction, &QAction::triggered, this, &CompletedDocketPreviewPage::newDocketLike);
     retranslate();
 }
 
@@ -333,10 +338,15 @@ std::optional<QString> CompletedDocketPreviewPage::helpTopicId() const
 
 QList<QAction *> CompletedDocketPreviewPage::appBarActions() const
 {
-    // Asked each time the bar is built, so a PDF kept or removed meanwhile shows at once.
+    // Asked each time the bar is built, so a PDF kept or removed meanwhile shows at once; a
+    // docket without a record has no values to start a new one from.
+    QList<QAction *> actions;
+    if (QFileInfo(completedRecordPath(m_file)).isFile())
+        actions.append(m_newLikeAction);
     if (QFileInfo(completedPdfPath(m_file)).isFile())
-        return {m_openPdfAction, m_printAction};
-    return {m_printAction};
+        actions.append(m_openPdfAction);
+    actions.append(m_printAction);
+    return actions;
 }
 
 void CompletedDocketPreviewPage::retranslate()
@@ -346,6 +356,8 @@ void CompletedDocketPreviewPage::retranslate()
     m_printAction->setToolTip(texts.print());
     m_openPdfAction->setText(texts.openPdf());
     m_openPdfAction->setToolTip(texts.openPdf());
+    m_newLikeAction->setText(texts.newDocketLikeThis());
+    m_newLikeAction->setToolTip(texts.newDocketLikeThis());
     emit chromeChanged();
 }
 
@@ -353,6 +365,17 @@ void CompletedDocketPreviewPage::print()
 {
     printOneSheet(this, QFileInfo(m_file).completeBaseName(),
                   [this](QPagedPaintDevice &printer) { return printImage(printer, m_image); });
+}
+
+void CompletedDocketPreviewPage::newDocketLike()
+{
+    const Result<CompletedRecord> record = readCompletedRecord(m_file);
+    if (!record || record->templateName.isEmpty()) {
+        SnackBar::show(this, QStringLiteral("Error opening template: ") +
+                                 (record ? QFileInfo(m_file).fileName() : record.error()));
+        return;
+    }
+    openDocketLike(this, record->templateName, record->values);
 }
 
 void CompletedDocketPreviewPage::openPdf()

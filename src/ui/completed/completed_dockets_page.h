@@ -85,11 +85,13 @@ public:
 private:
     void print();
     void openPdf();
+    void newDocketLike();
 
     QString m_file;
     QImage m_image;
     QAction *m_printAction;
     QAction *m_openPdfAction;
+    QAction *m_newLikeAction;
 };
 
 } // namespace quillbox

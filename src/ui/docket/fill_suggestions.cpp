@@ -15,10 +15,9 @@ void FillDocketPage::updateSuggestions(const QString &widgetId)
     for (const InputCardEditors &editors : m_inputEditors) {
         if (editors.widgetId != widgetId || !input)
             continue;
-        showSuggestions(editors, m_suggestions.suggest(input->inputName, input->editableValue),
-                        [this, widgetId](const QString &value) {
-                            chooseSuggestion(widgetId, value);
-                        });
+        showSuggestions(
+            editors, m_suggestions.suggest(input->inputName, input->editableValue),
+            [this, widgetId](const QString &value) { chooseSuggestion(widgetId, value); });
     }
 }
 
@@ -64,8 +63,7 @@ void FillDocketPage::chooseSuggestion(const QString &widgetId, const QString &va
                                target && target->editableValue.isEmpty())
                                target->editableValue = text;
                        }
-                       page->m_formulas.refresh(page->m_model,
-                                                page->context().settings->locale());
+                       page->m_formulas.refresh(page->m_model, page->context().settings->locale());
                        page->changed();
                    });
 }
