@@ -209,6 +209,10 @@ TEST(SnapIndexTest, AStepDoesNotCompareEveryPair)
     EXPECT_EQ(index.size(), 300u);
     const SnapResult result = index.snap({11.5, 12, 30, 40}, SnapLines::all(), 3);
     EXPECT_EQ(result.offset, QPointF(-1.5, -2));
+    // A step that compared every pair would look at 300 × 299 boxes; one pass per neighbour
+    // search stays a small multiple of 300.
+    EXPECT_GT(index.lastSnapLookups(), 0u);
+    EXPECT_LT(index.lastSnapLookups(), 300u * 16);
 }
 
 TEST(WidgetTransferTest, RoundTripsAndRefusesWhatIsNotOurs)

@@ -77,6 +77,7 @@ void SnapIndex::nearest(const std::vector<Entry> &entries, double value, double 
     auto it = std::lower_bound(entries.begin(), entries.end(), value - tolerance,
                                [](const Entry &e, double v) { return e.value < v; });
     for (; it != entries.end() && it->value <= value + tolerance; ++it) {
+        ++m_lookups;
         const double delta = it->value - value;
         if (!found || std::abs(delta) < std::abs(bestDelta)) {
             bestDelta = delta;
@@ -98,6 +99,7 @@ void SnapIndex::addGuides(const std::vector<Entry> &entries, Qt::Orientation ori
         double to = vertical ? box.bottom() : box.right();
         bool any = false;
         for (; it != entries.end() && it->value <= line + sameLine; ++it) {
+            ++m_lookups;
             const QRectF source = sourceRect(it->box);
             from = std::min(from, vertical ? source.top() : source.left());
             to = std::max(to, vertical ? source.bottom() : source.right());
@@ -115,6 +117,7 @@ SnapIndex::Neighbour SnapIndex::before(const QRectF &box, Qt::Orientation orient
 {
     Neighbour found;
     for (int i = 0; i < int(m_boxes.size()); ++i) {
+        ++m_lookups;
         const QRectF &other = m_boxes[std::size_t(i)];
         if (other == box || !inLine(box, other, orientation))
             continue;
@@ -129,6 +132,7 @@ SnapIndex::Neighbour SnapIndex::after(const QRectF &box, Qt::Orientation orienta
 {
     Neighbour found;
     for (int i = 0; i < int(m_boxes.size()); ++i) {
+        ++m_lookups;
         const QRectF &other = m_boxes[std::size_t(i)];
         if (other == box || !inLine(box, other, orientation))
             continue;
@@ -206,6 +210,7 @@ void SnapIndex::addGapMarkers(const QRectF &box, Qt::Orientation orientation,
 
 SnapResult SnapIndex::snap(const QRectF &box, SnapLines lines, double tolerance) const
 {
+    m_lookups = 0;
     SnapResult result;
     const bool moving = lines.left && lines.horizontalCentre && lines.right && lines.top &&
                         lines.verticalCentre && lines.bottom;

@@ -71,6 +71,9 @@ public:
     SnapResult snap(const QRectF &box, SnapLines lines, double tolerance) const;
 
     std::size_t size() const { return m_boxes.size(); }
+    // How many lines and boxes the last snap() looked at: a step stays far below the number of
+    // pairs of boxes.
+    std::size_t lastSnapLookups() const { return m_lookups; }
 
 private:
     struct Entry
@@ -101,6 +104,7 @@ private:
 
     std::vector<QRectF> m_boxes;
     QSizeF m_page;
+    mutable std::size_t m_lookups = 0;
     std::vector<Entry> m_x;
     std::vector<Entry> m_y;
     // Per box: its neighbour before and after it along x and along y.
