@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Widgets bearbeiten
 Um das Widget-Menü zu öffnen, tippen oder klicken Sie doppelt in das Widget oder klicken Sie es mit der rechten Maustaste an. Eingabe oder F2 öffnet Inhalt bearbeiten des ausgewählten Widgets sofort.
@@ -900,7 +903,10 @@ Klicken Sie auf Speichern, um Ihre Änderungen zu übernehmen, oder auf Abbreche
 - Tastatur: Allgemein akzeptiert beliebigen Text, Numerisch nur Ziffern, höchstens einen Dezimalpunkt pro Zeile und Zeilenumbrüche
 - Standardwert: Ohne, Datum (heutiges Datum), Uhrzeit (aktuelle Uhrzeit) oder Benutzerdefiniert (ein Text Ihrer Wahl); wird beim Anlegen eines Belegs eingetragen
 - Währung: Ohne, die Währung Ihrer Sprache / Region oder ein festes Symbol; wird auf dem fertigen Beleg vor dem Wert angezeigt
-- Eingabefelder mit dem Standardwert Datum oder Uhrzeit zeigen keine Währung an</translation>
+- Eingabefelder mit dem Standardwert Datum oder Uhrzeit zeigen keine Währung an
+- Berechnet: das Eingabefeld zeigt das Ergebnis seiner Formel, berechnet aus anderen Eingabefeldern, und kann nicht beschrieben werden
+- Nummerierung: jeder Beleg erhält die nächste Nummer nach einem Muster wie INV-{0000}, wobei die Nullen in geschweiften Klammern die Nummer aufnehmen; Nächste Nummer ist die Nummer, die der nächste Beleg erhält
+- Pflichtfeld: der Beleg kann nicht abgesendet werden, solange das Eingabefeld leer ist; es ist mit * markiert</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Eingaben vornehmen
 - Eingabefelder erscheinen, wenn ein Beleg verwendet wird
@@ -975,6 +986,10 @@ Jedes Eingabefeld und jede Unterschrift hat eine eigene Karte, in der in der Vor
 - Datums- und Uhrzeitfelder: Klicken Sie in das Feld, um ein Datum oder eine Uhrzeit auszuwählen
 - Manche Eingabefelder werden automatisch mit dem heutigen Datum, der aktuellen Uhrzeit oder einem Standardtext ausgefüllt
 - Währungssymbole werden beim Tippen nicht angezeigt; sie erscheinen in der Vorschau und auf dem abgesendeten Beleg
+- Berechnete Eingabefelder zeigen ihr Ergebnis, das nicht überschrieben werden kann, und folgen dem, was Sie in die anderen Eingabefelder tippen
+- Nummerierte Eingabefelder zeigen die Nummer, die der Beleg erhalten wird, z. B. INV-0043 (nächste); die Nummer wird erst beim Absenden des Belegs vergeben
+- Pflichtfelder sind mit * markiert; Absenden nennt die noch leeren
+- Beim Tippen werden unter dem Feld Werte angeboten, die früher in dasselbe Eingabefeld der Belege dieser Vorlage getippt wurden; wählen Sie einen, kann Ausfüllen die anderen Eingabefelder mit den Werten füllen, die in jenem Beleg dazugehörten
 - Sobald eine Unterschrift gespeichert ist, sind die Eingabefelder gesperrt; löschen Sie die Unterschriften, um sie wieder zu ändern
 ---
 ## Schaltflächen
@@ -982,7 +997,8 @@ Jedes Eingabefeld und jede Unterschrift hat eine eigene Karte, in der in der Vor
 - Diskettensymbol: speichert den Beleg als Entwurf, um ihn später fertigzustellen
 - Formular leeren: setzt alle Eingabefelder zurück und löscht alle Unterschriften, ohne Rückfrage
 - Absenden: schließt den Beleg ab
-Welche Schaltflächen unter den Karten erscheinen, hängt von der Vorlage ab.</translation>
+Welche Schaltflächen unter den Karten erscheinen, hängt von der Vorlage ab.
+Ein Entwurf oder ein abgeschlossener Beleg bietet Neuer Beleg wie dieser… an: ein neuer Beleg derselben Vorlage mit den früheren Werten; Nummern, Datum, Uhrzeit und Unterschriften beginnen neu.</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Absenden und Teilen
 Beim Absenden:
@@ -1282,7 +1300,9 @@ Zeichen, die in Dateinamen nicht erlaubt sind, wie / \ : * ? &quot; &lt; &gt; |,
 - Umbenennen: dem Bild (und seinem PDF) einen neuen Namen geben
 - Löschen: es (und sein PDF) endgültig entfernen
 - Sortieren: neueste, älteste, A-Z oder Z-A; Aktualisieren liest die Liste neu ein
-Ein abgeschlossener Beleg kann nicht bearbeitet werden. Sein Entwurf bleibt erhalten, falls Sie einen gespeichert haben, sodass Sie ihn erneut öffnen und einen korrigierten Beleg absenden können.</translation>
+- Die Liste zeigt die neuesten zuerst, jeden Beleg mit einem kleinen Bild, seiner Vorlage und seiner Nummer; Alle Vorlagen lässt sich auf eine Vorlage einschränken, und das Suchfeld findet Namen und getippte Werte, unabhängig von Groß- und Kleinschreibung und Akzenten
+Ein abgeschlossener Beleg kann nicht bearbeitet werden. Sein Entwurf bleibt erhalten, falls Sie einen gespeichert haben, sodass Sie ihn erneut öffnen und einen korrigierten Beleg absenden können.
+Jeder Beleg wird mit einem kleinen Datensatz gespeichert: seine Vorlage, der Zeitpunkt des Absendens, seine Nummer und seine getippten Werte.</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Klicken Sie in der Titelleiste des Editors auf ⊞. Jeder Eintrag zeigt seine Ta
 - Gleiche Breite und Gleiche Höhe geben jedem ausgewählten Widget die Breite oder Höhe des zuletzt ausgewählten Widgets
 - An Hilfslinien ausrichten schaltet das Einrasten ein oder aus
 - Position und Größe blendet das Feld neben der Arbeitsfläche ein oder aus
+- Eigenschaften blendet das Feld Eigenschaften ein oder aus (Strg+Umschalt+P), das die Einstellungen der ausgewählten Widgets bearbeitet
 ---
 ## Tasten
 - Alt+Umschalt+Links / Rechts / Oben / Unten: links, rechts, oben oder unten ausrichten
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## Das Feld Position und Größe
 Das Feld neben der Arbeitsfläche zeigt X und Y (die linke obere Ecke), Breite und Höhe des ausgewählten Widgets in Seitenpixeln sowie seine Priorität.
@@ -1686,7 +1711,10 @@ Das Feld neben der Arbeitsfläche zeigt X und Y (die linke obere Ecke), Breite u
 - Ein eingegebener Rahmen bleibt auf der Seite und ist mindestens 40 x 40 Pixel groß
 - Sind mehrere Widgets ausgewählt, nennt der Titel des Felds ihre Anzahl; X und Y verschieben die ganze Gruppe, Breite und Höhe lassen sich nicht eingeben
 - Die Priorität (0-9) legt die Stapelung aller ausgewählten Widgets fest
-- Menü Anordnen &gt; Position und Größe (Strg+Umschalt+G) blendet das Feld ein oder aus; in einem schmalen Fenster ist es ausgeblendet, damit die Arbeitsfläche Platz hat</translation>
+- Menü Anordnen &gt; Position und Größe (Strg+Umschalt+G) blendet das Feld ein oder aus; in einem schmalen Fenster ist es ausgeblendet, damit die Arbeitsfläche Platz hat
+---
+## Das Feld Eigenschaften
+Menü Anordnen &gt; Eigenschaften (Strg+Umschalt+P) blendet ein zweites Feld neben der Arbeitsfläche ein oder aus. Es bearbeitet die Einstellungen der ausgewählten Widgets direkt: jede Änderung erscheint sofort auf der Seite und ist ein Schritt, den Strg+Z rückgängig macht.</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Edición de elementos
 Para abrir el Menú del elemento, toque dos veces o haga doble clic dentro del elemento, o haga clic con el botón derecho sobre él. Intro o F2 abre directamente Editar contenido del elemento seleccionado.
@@ -900,7 +903,10 @@ Haga clic en Guardar para conservar los cambios o en Cancelar para dejar el elem
 - Teclado: General acepta cualquier texto; Numérico solo acepta dígitos, como máximo un separador decimal por línea y saltos de línea
 - Valor predeterminado: Ninguno, Fecha (la fecha de hoy), Hora (la hora actual) o Personalizado (un texto a su elección), que se rellena al iniciar un documento
 - Moneda: Ninguno, la moneda de su idioma / región o un símbolo fijo, que se muestra delante del valor en el documento terminado
-- Los campos con Fecha u Hora como valor predeterminado no muestran moneda</translation>
+- Los campos con Fecha u Hora como valor predeterminado no muestran moneda
+- Calculado: el campo muestra el resultado de su Fórmula, obtenido de otros campos, y no se puede escribir en él
+- Numeración: cada documento recibe el número siguiente según un patrón como INV-{0000}, donde los ceros entre llaves contienen el número; Siguiente número es el número que recibirá el próximo documento
+- Obligatorio: el documento no se puede enviar mientras el campo esté vacío; el campo lleva un *</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Rellenar los campos
 - Los campos aparecen al usar un documento
@@ -975,6 +986,10 @@ Cada campo y cada firma tiene su propia tarjeta, en el orden establecido en la p
 - Campos de fecha y hora: haga clic en el campo para elegir una fecha o una hora
 - Algunos campos se rellenan automáticamente con la fecha de hoy, la hora actual o un texto predeterminado
 - Los símbolos de moneda no se muestran mientras escribe; aparecen en la vista previa y en el documento enviado
+- Los campos calculados muestran su resultado, que no se puede escribir, y siguen lo que escribe en los demás campos
+- Los campos numerados muestran el número que recibirá el documento, por ejemplo INV-0043 (siguiente); el número solo se toma al enviar el documento
+- Los campos obligatorios llevan un *; Enviar indica los que siguen vacíos
+- Mientras escribe, debajo del campo se ofrecen valores escritos antes en el mismo campo de los documentos de esta plantilla; al elegir uno, Rellenar puede rellenar los demás campos con los valores que lo acompañaban en ese documento
 - Una vez guardada una firma, los campos se bloquean; borre las firmas para volver a modificarlos
 ---
 ## Botones
@@ -982,7 +997,8 @@ Cada campo y cada firma tiene su propia tarjeta, en el orden establecido en la p
 - Icono del disco: guarda el documento como borrador para terminarlo más tarde
 - Limpiar formulario: restablece todos los campos y borra todas las firmas, sin preguntar
 - Enviar: finaliza el documento
-Los botones que aparecen debajo de las tarjetas dependen de la plantilla.</translation>
+Los botones que aparecen debajo de las tarjetas dependen de la plantilla.
+Un borrador o un documento completado ofrece Nuevo documento como este…: un documento nuevo de la misma plantilla con los valores anteriores; los números, fechas, horas y firmas empiezan de nuevo.</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Enviar y compartir
 Al enviar:
@@ -1282,7 +1300,9 @@ Abra Menú de documentos &gt; Ver documentos completados para ver todos los docu
 - Cambiar nombre: da un nombre nuevo a la imagen (y a su PDF)
 - Eliminar: la elimina (con su PDF) definitivamente
 - Ordenar: más recientes, más antiguos, A-Z o Z-A; Actualizar vuelve a leer la lista
-Un documento completado no se puede editar. Su borrador, si guardó uno, se conserva, de modo que puede volver a abrirlo y enviar un documento corregido.</translation>
+- La lista muestra primero los más recientes, cada documento con una imagen pequeña, su plantilla y su número; Todas las plantillas se puede limitar a una sola plantilla, y el cuadro de búsqueda encuentra nombres y valores escritos, sin importar mayúsculas ni acentos
+Un documento completado no se puede editar. Su borrador, si guardó uno, se conserva, de modo que puede volver a abrirlo y enviar un documento corregido.
+Cada documento se guarda con un pequeño registro de su plantilla, la hora de envío, su número y sus valores escritos.</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Haga clic en ⊞ en la barra de título del diseñador. Cada entrada muestra su 
 - Mismo ancho y Misma altura dan a cada elemento seleccionado el ancho o la altura del último elemento seleccionado
 - Ajustar a las guías activa o desactiva el ajuste
 - Posición y tamaño muestra u oculta el panel junto al lienzo
+- Propiedades muestra u oculta el panel Propiedades (Ctrl+Mayús+P), que edita los ajustes de los elementos seleccionados
 ---
 ## Teclas
 - Alt+Mayús+Izquierda / Derecha / Arriba / Abajo: alinear a la izquierda, a la derecha, arriba o abajo
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## El panel Posición y tamaño
 El panel junto al lienzo muestra X e Y (la esquina superior izquierda), el Ancho y el Alto del elemento seleccionado en píxeles de la página, y su prioridad.
@@ -1686,7 +1711,10 @@ El panel junto al lienzo muestra X e Y (la esquina superior izquierda), el Ancho
 - Un recuadro escrito se mantiene dentro de la página y mide al menos 40 x 40 píxeles
 - Con varios elementos seleccionados, el título del panel indica cuántos son; X e Y mueven todo el grupo, y el ancho y el alto no se pueden escribir
 - La prioridad (0-9) fija el apilamiento de todos los elementos seleccionados
-- Menú Organizar &gt; Posición y tamaño (Ctrl+Mayús+G) muestra u oculta el panel; en una ventana estrecha se oculta para dejar sitio al lienzo</translation>
+- Menú Organizar &gt; Posición y tamaño (Ctrl+Mayús+G) muestra u oculta el panel; en una ventana estrecha se oculta para dejar sitio al lienzo
+---
+## El panel Propiedades
+Menú Organizar &gt; Propiedades (Ctrl+Mayús+P) muestra u oculta un segundo panel junto al lienzo. Edita directamente los ajustes de los elementos seleccionados: cada cambio se ve al instante en la página y es un paso, que Ctrl+Z deshace.</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Modifier des widgets
 Pour ouvrir le menu du widget, touchez deux fois ou double-cliquez à l'intérieur du widget, ou faites un clic droit dessus. Entrée ou F2 ouvre directement Modifier le contenu du widget sélectionné.
@@ -900,7 +903,10 @@ Cliquez sur Enregistrer pour conserver vos modifications, ou sur Annuler pour la
 - Clavier : Général accepte n'importe quel texte ; Numérique n'accepte que des chiffres, au plus un point décimal par ligne et des retours à la ligne
 - Valeur par défaut : Aucune, Date (date du jour), Heure (heure actuelle) ou Personnalisé (un texte de votre choix), renseignée au démarrage d'un bordereau
 - Devise : Aucune, la devise de votre langue / région ou un symbole fixe, affiché devant la valeur sur le bordereau final
-- Les champs dont la valeur par défaut est Date ou Heure n'affichent pas de devise</translation>
+- Les champs dont la valeur par défaut est Date ou Heure n'affichent pas de devise
+- Calculé : le champ affiche le résultat de sa Formule, calculé à partir d'autres champs, et ne peut pas être saisi
+- Numérotation : chaque bordereau reçoit le numéro suivant selon un modèle comme INV-{0000}, où les zéros entre accolades contiennent le numéro ; Numéro suivant est le numéro que recevra le prochain bordereau
+- Obligatoire : le bordereau ne peut pas être validé tant que le champ est vide ; le champ est marqué d'un *</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Saisir les champs
 - Les champs apparaissent lorsqu'un bordereau est utilisé
@@ -975,6 +986,10 @@ Chaque champ et chaque signature a sa propre carte, dans l'ordre défini dans le
 - Champs de date et d'heure : cliquez sur le champ pour choisir une date ou une heure
 - Certains champs sont préremplis avec la date du jour, l'heure actuelle ou un texte par défaut
 - Les symboles monétaires ne s'affichent pas pendant la saisie ; ils apparaissent dans l'aperçu et sur le bordereau validé
+- Les champs calculés affichent leur résultat, qui ne peut pas être saisi, et suivent ce que vous tapez dans les autres champs
+- Les champs numérotés affichent le numéro que recevra le bordereau, par exemple INV-0043 (suivant) ; le numéro n'est pris qu'à la validation du bordereau
+- Les champs obligatoires sont marqués d'un * ; Valider liste ceux qui sont encore vides
+- Pendant la saisie, les valeurs déjà tapées dans le même champ des bordereaux de ce modèle sont proposées sous le champ ; quand vous en choisissez une, Remplir peut remplir les autres champs avec les valeurs qui l'accompagnaient dans ce bordereau
 - Dès qu'une signature est enregistrée, les champs sont verrouillés ; effacez les signatures pour pouvoir les modifier à nouveau
 ---
 ## Boutons
@@ -982,7 +997,8 @@ Chaque champ et chaque signature a sa propre carte, dans l'ordre défini dans le
 - Icône Disquette : enregistre le bordereau comme brouillon pour le terminer plus tard
 - Effacer le formulaire : réinitialise tous les champs et efface toutes les signatures, sans confirmation
 - Valider : finalise le bordereau
-Les boutons affichés sous les cartes dépendent du modèle.</translation>
+Les boutons affichés sous les cartes dépendent du modèle.
+Un brouillon ou un bordereau validé propose Nouveau bordereau comme celui-ci… : un nouveau bordereau du même modèle avec les valeurs d'avant ; les numéros, dates, heures et signatures repartent de zéro.</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Validation et partage
 Lors de la validation :
@@ -1282,7 +1300,9 @@ Ouvrez Menu Bordereaux &gt; Voir les bordereaux validés pour afficher tous les 
 - Renommer : donner un nouveau nom à l'image (et à son PDF)
 - Supprimer : la supprimer définitivement (avec son PDF)
 - Trier : plus récents, plus anciens, A-Z ou Z-A ; Actualiser relit la liste
-Un bordereau validé ne peut pas être modifié. Son brouillon, si vous en avez enregistré un, est conservé : vous pouvez le rouvrir et valider un bordereau corrigé.</translation>
+- La liste montre les plus récents d'abord, chaque bordereau avec une petite image, son modèle et son numéro ; Tous les modèles peut être restreint à un seul modèle, et la zone de recherche trouve les noms et les valeurs saisies, sans tenir compte des majuscules ni des accents
+Un bordereau validé ne peut pas être modifié. Son brouillon, si vous en avez enregistré un, est conservé : vous pouvez le rouvrir et valider un bordereau corrigé.
+Chaque bordereau est enregistré avec une petite fiche : son modèle, l'heure de sa validation, son numéro et ses valeurs saisies.</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Cliquez sur ⊞ dans la barre de titre de l'éditeur. Chaque entrée affiche sa 
 - Même largeur et Même hauteur donnent à chaque widget sélectionné la largeur ou la hauteur du dernier widget sélectionné
 - Aimanter aux repères active ou désactive l'aimantation
 - Position et taille affiche ou masque le panneau à côté de la zone de travail
+- Propriétés affiche ou masque le panneau Propriétés (Ctrl+Maj+P), qui modifie les réglages des widgets sélectionnés
 ---
 ## Touches
 - Alt+Maj+Gauche / Droite / Haut / Bas : aligner à gauche, à droite, en haut ou en bas
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## Le panneau Position et taille
 Le panneau à côté de la zone de travail indique X et Y (le coin supérieur gauche), la Largeur et la Hauteur du widget sélectionné en pixels de la page, ainsi que sa priorité.
@@ -1686,7 +1711,10 @@ Le panneau à côté de la zone de travail indique X et Y (le coin supérieur ga
 - Un cadre saisi reste sur la page et mesure au moins 40 x 40 pixels
 - Quand plusieurs widgets sont sélectionnés, le titre du panneau indique leur nombre ; X et Y déplacent tout le groupe, et la largeur et la hauteur ne peuvent pas être saisies
 - La priorité (0-9) règle l'empilement de tous les widgets sélectionnés
-- Menu Disposer &gt; Position et taille (Ctrl+Maj+G) affiche ou masque le panneau ; dans une fenêtre étroite, il est masqué pour laisser la place à la zone de travail</translation>
+- Menu Disposer &gt; Position et taille (Ctrl+Maj+G) affiche ou masque le panneau ; dans une fenêtre étroite, il est masqué pour laisser la place à la zone de travail
+---
+## Le panneau Propriétés
+Menu Disposer &gt; Propriétés (Ctrl+Maj+P) affiche ou masque un second panneau à côté de la zone de travail. Il modifie directement les réglages des widgets sélectionnés : chaque changement apparaît aussitôt sur la page et forme une étape, que Ctrl+Z annule.</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## विजेट संपादित करना
 विजेट मेनू खोलने के लिए विजेट के अंदर डबल टैप या डबल क्लिक करें, या उस पर राइट क्लिक करें। Enter या F2 चुने गए विजेट का सामग्री संपादित करें सीधे खोलता है।
@@ -900,7 +903,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - कीबोर्ड: सामान्य कोई भी टेक्स्ट स्वीकार करता है; संख्यात्मक केवल अंक, हर पंक्ति में अधिकतम एक दशमलव बिंदु और पंक्ति विराम स्वीकार करता है
 - डिफ़ॉल्ट मान: कोई नहीं, दिनांक (आज की तारीख़), समय (वर्तमान समय) या कस्टम (आपकी पसंद का टेक्स्ट), जो दस्तावेज़ शुरू होने पर भर दिया जाता है
 - मुद्रा: कोई नहीं, आपकी भाषा / क्षेत्र की मुद्रा, या कोई निश्चित चिह्न, जो पूर्ण दस्तावेज़ पर मान से पहले दिखाया जाता है
-- दिनांक या समय डिफ़ॉल्ट वाले इनपुट में कोई मुद्रा नहीं दिखती</translation>
+- दिनांक या समय डिफ़ॉल्ट वाले इनपुट में कोई मुद्रा नहीं दिखती
+- गणना किया गया: इनपुट अपने सूत्र का परिणाम दिखाता है, जो दूसरे इनपुट से निकाला जाता है, और उसमें टाइप नहीं किया जा सकता
+- क्रमांकन: हर दस्तावेज़ को INV-{0000} जैसे पैटर्न में अगली संख्या मिलती है, जहाँ कोष्ठक { } में शून्य संख्या की जगह हैं; अगली संख्या वह संख्या है जो अगले दस्तावेज़ को मिलेगी
+- आवश्यक: इनपुट खाली रहने तक दस्तावेज़ सबमिट नहीं किया जा सकता; इनपुट पर * लगा होता है</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## इनपुट भरना
 - दस्तावेज़ का उपयोग करने पर इनपुट दिखाई देते हैं
@@ -975,6 +986,10 @@ Which of the buttons below the cards appear depends on the template.</source>
 - दिनांक और समय इनपुट: दिनांक या समय चुनने के लिए फ़ील्ड पर क्लिक करें
 - कुछ इनपुट आज की तारीख़, वर्तमान समय या किसी डिफ़ॉल्ट टेक्स्ट से अपने-आप भर जाते हैं
 - टाइप करते समय मुद्रा चिह्न नहीं दिखते; वे पूर्वावलोकन में और सबमिट किए गए दस्तावेज़ पर दिखते हैं
+- गणना वाले इनपुट अपना परिणाम दिखाते हैं, जिसे टाइप करके बदला नहीं जा सकता, और दूसरे इनपुट में आप जो टाइप करते हैं उसके साथ बदलते हैं
+- क्रमांकित इनपुट वह संख्या दिखाते हैं जो दस्तावेज़ को मिलेगी, जैसे INV-0043 (अगला); संख्या तभी ली जाती है जब दस्तावेज़ सबमिट किया जाता है
+- आवश्यक इनपुट पर * लगा होता है; सबमिट करें अभी भी खाली इनपुट की सूची दिखाता है
+- टाइप करते समय, इस टेम्पलेट के दस्तावेज़ों के उसी इनपुट में पहले टाइप किए गए मान फ़ील्ड के नीचे सुझाए जाते हैं; किसी एक को चुनने पर, भरें उस दस्तावेज़ में उसके साथ आए मानों से दूसरे इनपुट भी भर सकता है
 - हस्ताक्षर सहेजते ही इनपुट लॉक हो जाते हैं; उन्हें फिर से बदलने के लिए हस्ताक्षर साफ़ करें
 ---
 ## बटन
@@ -982,7 +997,8 @@ Which of the buttons below the cards appear depends on the template.</source>
 - डिस्क आइकन: दस्तावेज़ को ड्राफ़्ट के रूप में सहेजें, ताकि उसे बाद में पूरा कर सकें
 - फ़ॉर्म साफ़ करें: बिना पूछे हर इनपुट को रीसेट करता है और सभी हस्ताक्षर साफ़ करता है
 - सबमिट करें: दस्तावेज़ को पूरा करता है
-कार्डों के नीचे कौन-से बटन दिखेंगे, यह टेम्पलेट पर निर्भर करता है।</translation>
+कार्डों के नीचे कौन-से बटन दिखेंगे, यह टेम्पलेट पर निर्भर करता है।
+ड्राफ़्ट या पूर्ण दस्तावेज़ में इसके जैसा नया डॉकेट… मिलता है: उसी टेम्पलेट का नया दस्तावेज़, पहले वाले मानों के साथ; संख्याएँ, तारीख़ें, समय और हस्ताक्षर नए सिरे से शुरू होते हैं।</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## सबमिट करना और साझा करना
 सबमिट करते समय:
@@ -1282,7 +1300,9 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 - नाम बदलें: छवि (और उसकी PDF) को नया नाम दें
 - हटाएँ: उसे (उसकी PDF के साथ) हमेशा के लिए हटाएँ
 - क्रमबद्ध करें: नवीनतम, सबसे पुराना, A-Z या Z-A; रीफ़्रेश करें सूची फिर से पढ़ता है
-पूर्ण दस्तावेज़ को संपादित नहीं किया जा सकता। यदि आपने उसका ड्राफ़्ट सहेजा था, तो वह बना रहता है, इसलिए आप उसे फिर से खोलकर सुधारा हुआ दस्तावेज़ सबमिट कर सकते हैं।</translation>
+- सूची में सबसे नए पहले दिखते हैं, हर दस्तावेज़ के साथ एक छोटी तस्वीर, उसका टेम्पलेट और उसकी संख्या; सभी टेम्पलेट को एक टेम्पलेट तक सीमित किया जा सकता है, और खोज बॉक्स नाम और टाइप किए गए मान ढूँढता है, चाहे अक्षर छोटे हों या बड़े, और एक्सेंट चिह्नों को अनदेखा करके
+पूर्ण दस्तावेज़ को संपादित नहीं किया जा सकता। यदि आपने उसका ड्राफ़्ट सहेजा था, तो वह बना रहता है, इसलिए आप उसे फिर से खोलकर सुधारा हुआ दस्तावेज़ सबमिट कर सकते हैं।
+हर दस्तावेज़ एक छोटे रिकॉर्ड के साथ सहेजा जाता है: उसका टेम्पलेट, सबमिट होने का समय, उसकी संख्या और उसके टाइप किए गए मान।</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - समान चौड़ाई और समान ऊँचाई हर चुने गए विजेट को सबसे आख़िर में चुने गए विजेट की चौड़ाई या ऊँचाई देते हैं
 - गाइड पर स्नैप करें स्नैपिंग चालू या बंद करता है
 - स्थिति और आकार कैनवास के पास वाला पैनल दिखाता या छिपाता है
+- गुण, गुण पैनल दिखाता या छिपाता है (Ctrl+Shift+P), जो चुने गए विजेट की सेटिंग्स बदलता है
 ---
 ## कुंजियाँ
 - Alt+Shift+Left / Right / Up / Down: बाएँ, दाएँ, ऊपर या नीचे संरेखित करें
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## स्थिति और आकार पैनल
 कैनवास के पास वाला पैनल चुने गए विजेट का X और Y (ऊपर बायाँ कोना), चौड़ाई और ऊँचाई पेज पिक्सेल में, और उसकी प्राथमिकता दिखाता है।
@@ -1686,7 +1711,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - टाइप किया गया बॉक्स पेज पर ही रहता है और कम से कम 40 x 40 पिक्सेल का होता है
 - कई विजेट चुने होने पर पैनल का शीर्षक बताता है कि कितने हैं; X और Y पूरे समूह को खिसकाते हैं, और चौड़ाई व ऊँचाई टाइप नहीं की जा सकती
 - प्राथमिकता (0-9) सभी चुने गए विजेट की परतों का क्रम तय करती है
-- व्यवस्थित करें मेनू &gt; स्थिति और आकार (Ctrl+Shift+G) पैनल दिखाता या छिपाता है; संकरी विंडो में कैनवास को जगह देने के लिए यह छिपा रहता है</translation>
+- व्यवस्थित करें मेनू &gt; स्थिति और आकार (Ctrl+Shift+G) पैनल दिखाता या छिपाता है; संकरी विंडो में कैनवास को जगह देने के लिए यह छिपा रहता है
+---
+## गुण पैनल
+व्यवस्थित करें मेनू &gt; गुण (Ctrl+Shift+P) कैनवास के पास दूसरा पैनल दिखाता या छिपाता है। यह चुने गए विजेट की सेटिंग्स सीधे बदलता है: हर बदलाव पेज पर तुरंत दिखता है और एक चरण होता है, जिसे Ctrl+Z पूर्ववत करता है।</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Mengedit Widget
 Untuk membuka Menu Widget, ketuk dua kali atau klik dua kali di dalam widget, atau klik kanan widget. Enter atau F2 langsung membuka Edit Konten untuk widget yang dipilih.
@@ -900,7 +903,10 @@ Klik Simpan untuk menyimpan perubahan, atau Batal untuk membiarkan widget sepert
 - Keyboard: Umum menerima teks apa pun; Angka hanya menerima angka, paling banyak satu tanda desimal per baris, dan baris baru
 - Nilai Bawaan: Tidak Ada, Tanggal (tanggal hari ini), Waktu (waktu saat ini), atau Kustom (teks pilihan Anda), diisi saat dokumen dimulai
 - Mata Uang: Tidak Ada, mata uang bahasa / wilayah Anda, atau simbol tetap, ditampilkan sebelum nilai pada dokumen yang sudah jadi
-- Isian dengan nilai bawaan Tanggal atau Waktu tidak menampilkan mata uang</translation>
+- Isian dengan nilai bawaan Tanggal atau Waktu tidak menampilkan mata uang
+- Dihitung: isian menampilkan hasil Rumus-nya, yang dihitung dari isian lain, dan tidak dapat diketik
+- Penomoran: setiap dokumen mendapat nomor berikutnya menurut pola seperti INV-{0000}, dengan angka nol di dalam kurung kurawal sebagai tempat nomor; Nomor berikutnya adalah nomor yang akan didapat dokumen berikutnya
+- Wajib: dokumen tidak dapat dikirim selama isian masih kosong; isian ditandai dengan *</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Mengisi Kolom Isian
 - Isian muncul saat dokumen digunakan
@@ -975,6 +986,10 @@ Setiap isian dan tanda tangan memiliki kartunya sendiri, sesuai urutan yang diat
 - Isian tanggal dan waktu: klik kolom untuk memilih tanggal atau waktu
 - Beberapa isian sudah terisi otomatis dengan tanggal hari ini, waktu saat ini, atau teks bawaan
 - Simbol mata uang tidak ditampilkan saat mengetik; simbol muncul di pratinjau dan pada dokumen yang dikirim
+- Isian terhitung menampilkan hasilnya, yang tidak dapat diketik, dan mengikuti apa yang Anda ketik di isian lain
+- Isian bernomor menampilkan nomor yang akan didapat dokumen, misalnya INV-0043 (berikutnya); nomor baru dipakai saat dokumen dikirim
+- Isian wajib ditandai dengan *; Kirim menyebutkan isian yang masih kosong
+- Saat Anda mengetik, nilai yang pernah diketik di isian yang sama pada dokumen dari templat ini ditawarkan di bawah kolom; setelah Anda memilih satu, Isi dapat mengisi isian lain dengan nilai yang menyertainya di dokumen itu
 - Setelah tanda tangan disimpan, isian dikunci; bersihkan tanda tangan untuk mengubahnya lagi
 ---
 ## Tombol
@@ -982,7 +997,8 @@ Setiap isian dan tanda tangan memiliki kartunya sendiri, sesuai urutan yang diat
 - Ikon disk: simpan dokumen sebagai draf untuk diselesaikan nanti
 - Bersihkan Formulir: mengosongkan semua isian dan menghapus semua tanda tangan, tanpa konfirmasi
 - Kirim: menyelesaikan dokumen
-Tombol yang muncul di bawah kartu bergantung pada templat.</translation>
+Tombol yang muncul di bawah kartu bergantung pada templat.
+Draf atau dokumen selesai menawarkan Dokumen baru seperti ini…: dokumen baru dari templat yang sama dengan nilai sebelumnya; nomor, tanggal, waktu, dan tanda tangan dimulai dari awal.</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Mengirim dan Membagikan
 Saat mengirim:
@@ -1282,7 +1300,9 @@ Buka Menu Dokumen &gt; Lihat Dokumen Selesai untuk melihat setiap dokumen yang t
 - Ganti Nama: memberi gambar (dan PDF-nya) nama baru
 - Hapus: menghapusnya (beserta PDF-nya) untuk selamanya
 - Urutkan: terbaru, terlama, A-Z, atau Z-A; Muat Ulang membaca ulang daftar
-Dokumen yang sudah selesai tidak dapat diedit. Drafnya, jika Anda menyimpannya, tetap ada, sehingga Anda dapat membukanya lagi dan mengirim dokumen yang sudah diperbaiki.</translation>
+- Daftar menampilkan yang terbaru lebih dulu, setiap dokumen dengan gambar kecil, templatnya, dan nomornya; Semua templat dapat dipersempit ke satu templat, dan kotak pencarian menemukan nama dan nilai yang diketik, tanpa memedulikan huruf besar/kecil atau aksen
+Dokumen yang sudah selesai tidak dapat diedit. Drafnya, jika Anda menyimpannya, tetap ada, sehingga Anda dapat membukanya lagi dan mengirim dokumen yang sudah diperbaiki.
+Setiap dokumen disimpan bersama catatan kecil berisi templatnya, waktu pengirimannya, nomornya, dan nilai yang diketik.</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Klik ⊞ di bilah judul desainer. Setiap entri menampilkan tombolnya dan bekerja
 - Lebar sama dan Tinggi sama memberi setiap widget yang dipilih lebar atau tinggi widget yang terakhir dipilih
 - Tempel ke garis bantu menyalakan atau mematikan penempelan
 - Posisi dan ukuran menampilkan atau menyembunyikan panel di samping kanvas
+- Properti menampilkan atau menyembunyikan panel Properti (Ctrl+Shift+P), yang mengubah pengaturan widget yang dipilih
 ---
 ## Tombol
 - Alt+Shift+Kiri / Kanan / Atas / Bawah: rata kiri, kanan, atas, atau bawah
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## Panel Posisi dan Ukuran
 Panel di samping kanvas menampilkan X dan Y (sudut kiri atas), Lebar, dan Tinggi widget yang dipilih dalam piksel halaman, serta prioritasnya.
@@ -1686,7 +1711,10 @@ Panel di samping kanvas menampilkan X dan Y (sudut kiri atas), Lebar, dan Tinggi
 - Kotak yang diketik tetap berada di halaman dan berukuran paling sedikit 40 x 40 piksel
 - Jika beberapa widget dipilih, judul panel menyebutkan jumlahnya; X dan Y memindahkan seluruh kelompok, dan lebar serta tinggi tidak dapat diketik
 - Prioritas (0-9) menentukan tumpukan semua widget yang dipilih
-- Menu Atur &gt; Posisi dan ukuran (Ctrl+Shift+G) menampilkan atau menyembunyikan panel; di jendela yang sempit panel disembunyikan agar kanvas mendapat ruang</translation>
+- Menu Atur &gt; Posisi dan ukuran (Ctrl+Shift+G) menampilkan atau menyembunyikan panel; di jendela yang sempit panel disembunyikan agar kanvas mendapat ruang
+---
+## Panel Properti
+Menu Atur &gt; Properti (Ctrl+Shift+P) menampilkan atau menyembunyikan panel kedua di samping kanvas. Panel ini langsung mengubah pengaturan widget yang dipilih: setiap perubahan langsung terlihat di halaman dan merupakan satu langkah, yang dibatalkan dengan Ctrl+Z.</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Modificare i widget
 Per aprire il Menu widget, tocca due volte o fai doppio clic all'interno del widget, oppure fai clic destro su di esso. Invio o F2 apre subito Modifica contenuto del widget selezionato.
@@ -900,7 +903,10 @@ Fai clic su Salva per mantenere le modifiche, oppure su Annulla per lasciare il 
 - Tastiera: Generale accetta qualsiasi testo; Numerica accetta solo cifre, al massimo un punto decimale per riga e interruzioni di riga
 - Valore predefinito: Nessuno, Data (la data di oggi), Ora (l'ora attuale) o Personalizzato (un testo a tua scelta), inserito quando si inizia un documento
 - Valuta: Nessuno, la valuta della tua lingua / regione o un simbolo fisso, mostrato prima del valore sul documento finale
-- I campi con valore predefinito Data od Ora non mostrano alcuna valuta</translation>
+- I campi con valore predefinito Data od Ora non mostrano alcuna valuta
+- Calcolato: il campo mostra il risultato della sua Formula, ricavato da altri campi, e non si può digitare
+- Numerazione: ogni documento riceve il numero successivo secondo uno schema come INV-{0000}, dove gli zeri tra parentesi graffe contengono il numero; Numero successivo è il numero che riceverà il prossimo documento
+- Obbligatorio: il documento non può essere inviato finché il campo è vuoto; il campo è segnato con *</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Inserire i dati
 - I campi compaiono quando si usa un documento
@@ -975,6 +986,10 @@ Ogni campo e ogni firma ha una propria scheda, nell'ordine impostato nel modello
 - Campi data e ora: fai clic sul campo per scegliere una data o un'ora
 - Alcuni campi vengono compilati automaticamente con la data di oggi, l'ora attuale o un testo predefinito
 - I simboli di valuta non vengono mostrati durante la digitazione; compaiono nell'anteprima e sul documento inviato
+- I campi calcolati mostrano il loro risultato, che non si può sovrascrivere, e seguono ciò che digiti negli altri campi
+- I campi numerati mostrano il numero che avrà il documento, ad esempio INV-0043 (prossimo); il numero viene preso solo quando il documento viene inviato
+- I campi obbligatori sono segnati con *; Invia elenca quelli ancora vuoti
+- Mentre digiti, sotto il campo vengono proposti i valori digitati in precedenza nello stesso campo dei documenti di questo modello; quando ne scegli uno, Compila può compilare gli altri campi con i valori che lo accompagnavano in quel documento
 - Una volta salvata una firma, i campi sono bloccati; cancella le firme per poterli modificare di nuovo
 ---
 ## Pulsanti
@@ -982,7 +997,8 @@ Ogni campo e ogni firma ha una propria scheda, nell'ordine impostato nel modello
 - Icona del dischetto: salva il documento come bozza per completarlo in seguito
 - Svuota modulo: reimposta tutti i campi e cancella tutte le firme, senza chiedere conferma
 - Invia: completa il documento
-I pulsanti mostrati sotto le schede dipendono dal modello.</translation>
+I pulsanti mostrati sotto le schede dipendono dal modello.
+Una bozza o un documento completato offre Nuovo documento come questo…: un nuovo documento dello stesso modello con i valori precedenti; numeri, date, ore e firme ripartono da capo.</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Invio e condivisione
 Durante l'invio:
@@ -1282,7 +1300,9 @@ Apri Menu documenti &gt; Visualizza documenti completati per vedere tutti i docu
 - Rinomina: dai un nuovo nome all'immagine (e al suo PDF)
 - Elimina: la rimuove definitivamente (con il suo PDF)
 - Ordina: più recenti, meno recenti, A-Z o Z-A; Aggiorna ricarica l'elenco
-Un documento completato non può essere modificato. La sua bozza, se ne hai salvata una, viene conservata: puoi riaprirla e inviare un documento corretto.</translation>
+- L'elenco mostra prima i più recenti, ogni documento con una piccola immagine, il suo modello e il suo numero; Tutti i modelli si può restringere a un solo modello, e la casella di ricerca trova nomi e valori digitati, senza badare a maiuscole e accenti
+Un documento completato non può essere modificato. La sua bozza, se ne hai salvata una, viene conservata: puoi riaprirla e inviare un documento corretto.
+Ogni documento viene salvato con una piccola scheda: il suo modello, l'ora dell'invio, il suo numero e i valori digitati.</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Fai clic su ⊞ nella barra del titolo del designer. Ogni voce mostra il suo tas
 - Stessa larghezza e Stessa altezza danno a ogni widget selezionato la larghezza o l'altezza dell'ultimo widget selezionato
 - Aggancia alle guide attiva o disattiva l'aggancio
 - Posizione e dimensioni mostra o nasconde il pannello accanto all'area di lavoro
+- Proprietà mostra o nasconde il pannello Proprietà (Ctrl+Maiusc+P), che modifica le impostazioni dei widget selezionati
 ---
 ## Tasti
 - Alt+Maiusc+Sinistra / Destra / Su / Giù: allinea a sinistra, a destra, in alto o in basso
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## Il pannello Posizione e dimensioni
 Il pannello accanto all'area di lavoro mostra X e Y (l'angolo in alto a sinistra), Larghezza e Altezza del widget selezionato in pixel della pagina, e la sua priorità.
@@ -1686,7 +1711,10 @@ Il pannello accanto all'area di lavoro mostra X e Y (l'angolo in alto a sinistra
 - Un riquadro digitato resta sulla pagina ed è di almeno 40 x 40 pixel
 - Con più widget selezionati, il titolo del pannello dice quanti sono; X e Y spostano tutto il gruppo, e larghezza e altezza non si possono digitare
 - La priorità (0-9) imposta la sovrapposizione di tutti i widget selezionati
-- Menu Disponi &gt; Posizione e dimensioni (Ctrl+Maiusc+G) mostra o nasconde il pannello; in una finestra stretta è nascosto per lasciare spazio all'area di lavoro</translation>
+- Menu Disponi &gt; Posizione e dimensioni (Ctrl+Maiusc+G) mostra o nasconde il pannello; in una finestra stretta è nascosto per lasciare spazio all'area di lavoro
+---
+## Il pannello Proprietà
+Menu Disponi &gt; Proprietà (Ctrl+Maiusc+P) mostra o nasconde un secondo pannello accanto all'area di lavoro. Modifica direttamente le impostazioni dei widget selezionati: ogni modifica compare subito sulla pagina ed è un passo, che Ctrl+Z annulla.</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ウィジェットの編集
 「ウィジェットメニュー」を開くには、ウィジェットの内側をダブルタップまたはダブルクリックするか、右クリックします。Enter または F2 を押すと、選択中のウィジェットの「内容を編集」がすぐに開きます。
@@ -900,7 +903,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - キーボード：「一般」は任意のテキスト、「数値」は数字、1 行につき 1 つまでの小数点、改行のみを受け付けます
 - 初期値：なし、日付（今日の日付）、時刻（現在の時刻）、カスタム（任意のテキスト）から選び、伝票の作成時に入力されます
 - 通貨：なし、選択中の言語 / 地域の通貨、固定の記号から選び、完成した伝票で値の前に表示されます
-- 初期値が日付または時刻の入力欄には、通貨は表示されません</translation>
+- 初期値が日付または時刻の入力欄には、通貨は表示されません
+- 計算：入力欄には、ほかの入力欄から求めた計算式の結果が表示され、直接入力はできません
+- 採番：各伝票に INV-{0000} のようなパターンで次の番号が付きます。波かっこの中のゼロが番号の桁です。「次の番号」は次の伝票に付く番号です
+- 必須：入力欄が空のあいだは伝票を提出できません。入力欄には * が付きます</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 入力欄への入力
 - 入力欄は、伝票を使用するときに表示されます
@@ -975,6 +986,10 @@ Which of the buttons below the cards appear depends on the template.</source>
 - 日付と時刻の入力欄：フィールドをクリックして日付または時刻を選択します
 - 今日の日付、現在の時刻、または既定のテキストがあらかじめ入力される入力欄もあります
 - 通貨記号は入力中には表示されず、プレビューと提出した伝票に表示されます
+- 計算の入力欄には結果が表示され、直接入力はできません。ほかの入力欄に入力すると結果も変わります
+- 採番の入力欄には、伝票に付く番号が「INV-0043（次）」のように表示されます。番号は伝票を提出したときにだけ使われます
+- 必須の入力欄には * が付きます。「提出」で、まだ空の入力欄が一覧表示されます
+- 入力中は、このテンプレートの伝票の同じ入力欄に以前入力した値がフィールドの下に表示されます。1 つを選ぶと、「埋める」で、その伝票で一緒に入力されていた値をほかの入力欄にも入れられます
 - 署名を保存すると入力欄はロックされます。もう一度変更するには、署名をクリアしてください
 ---
 ## ボタン
@@ -982,7 +997,8 @@ Which of the buttons below the cards appear depends on the template.</source>
 - ディスクのアイコン：伝票を下書きとして保存し、後で仕上げます
 - フォームをクリア：確認なしで、すべての入力欄をリセットし、すべての署名をクリアします
 - 提出：伝票を完成させます
-カードの下に表示されるボタンは、テンプレートによって異なります。</translation>
+カードの下に表示されるボタンは、テンプレートによって異なります。
+下書きまたは完了した伝票では「これと同じ内容で新規作成…」を使えます。同じテンプレートで以前の値が入った新しい伝票が作られます。番号、日付、時刻、署名は新しくなります。</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 提出と共有
 提出すると、次のように処理されます：
@@ -1282,7 +1300,9 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 - 名前を変更：画像（と PDF）に新しい名前を付けます
 - 削除：画像（と PDF）を完全に削除します
 - 並べ替え：新しい順、古い順、A-Z、Z-A。「更新」で一覧を読み込み直します
-完了した伝票は編集できません。下書きを保存していた場合は下書きが残っているので、開き直して修正した伝票を提出できます。</translation>
+- 一覧は新しい順に表示され、各伝票には小さな画像、テンプレート、番号が付きます。「すべてのテンプレート」で 1 つのテンプレートに絞り込めます。検索ボックスでは、大文字と小文字やアクセントの違いを区別せずに名前と入力した値を検索できます
+完了した伝票は編集できません。下書きを保存していた場合は下書きが残っているので、開き直して修正した伝票を提出できます。
+各伝票は、テンプレート、提出日時、番号、入力した値をまとめた小さな記録と一緒に保存されます。</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - 「幅を揃える」「高さを揃える」：選択中のすべてのウィジェットを、最後に選択したウィジェットの幅または高さにします
 - 「ガイドにスナップ」：スナップのオン / オフを切り替えます
 - 「位置とサイズ」：キャンバスの横のパネルを表示 / 非表示にします
+- 「プロパティ」：選択中のウィジェットの設定を編集する「プロパティ」パネルを表示 / 非表示にします（Ctrl+Shift+P）
 ---
 ## キー
 - Alt+Shift+←/→/↑/↓：左揃え、右揃え、上揃え、下揃え
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## 「位置とサイズ」パネル
 キャンバスの横のパネルには、選択中のウィジェットの X と Y（左上の角）、幅と高さがページのピクセル単位で表示され、優先度も表示されます。
@@ -1686,7 +1711,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - 入力した枠はページ内に収められ、少なくとも 40 x 40 ピクセルになります
 - 複数のウィジェットを選択しているときは、パネルのタイトルに個数が表示されます。X と Y でグループ全体が移動し、幅と高さは入力できません
 - 優先度（0～9）で、選択中のすべてのウィジェットの重なり順を設定します
-- 「整列」メニュー &gt;「位置とサイズ」（Ctrl+Shift+G）でパネルを表示 / 非表示にします。ウィンドウの幅が狭いときは、キャンバスの場所を空けるために非表示になります</translation>
+- 「整列」メニュー &gt;「位置とサイズ」（Ctrl+Shift+G）でパネルを表示 / 非表示にします。ウィンドウの幅が狭いときは、キャンバスの場所を空けるために非表示になります
+---
+## 「プロパティ」パネル
+「整列」メニュー &gt;「プロパティ」（Ctrl+Shift+P）で、キャンバスの横にもう 1 つのパネルを表示 / 非表示にします。選択中のウィジェットの設定を直接編集でき、変更はすぐにページに反映され、それぞれ Ctrl+Z で取り消せる 1 ステップになります。</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

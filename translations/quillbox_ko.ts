@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 위젯 편집
 위젯 메뉴를 열려면 위젯 안쪽을 두 번 탭하거나 더블 클릭하거나, 마우스 오른쪽 버튼으로 클릭합니다. Enter 또는 F2를 누르면 선택한 위젯의 내용 편집이 바로 열립니다.
@@ -900,7 +903,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - 키보드: [일반]은 모든 텍스트를, [숫자]는 숫자, 줄마다 최대 한 개의 소수점, 줄 바꿈만 입력받습니다
 - 기본값: 없음, 날짜(오늘 날짜), 시간(현재 시간), 사용자 지정(원하는 텍스트) 중 하나이며, 전표를 시작할 때 입력됩니다
 - 통화: 없음, 선택한 언어 / 지역의 통화, 고정 기호 중 하나이며, 완성된 전표에서 값 앞에 표시됩니다
-- 기본값이 날짜 또는 시간인 입력란에는 통화가 표시되지 않습니다</translation>
+- 기본값이 날짜 또는 시간인 입력란에는 통화가 표시되지 않습니다
+- 계산됨: 입력란에 다른 입력란으로 구한 수식의 결과가 표시되며 직접 입력할 수 없습니다
+- 번호 매기기: 각 전표는 INV-{0000} 같은 패턴으로 다음 번호를 받습니다. 중괄호 안의 0이 번호 자리입니다. [다음 번호]는 다음 전표가 받을 번호입니다
+- 필수: 입력란이 비어 있으면 전표를 제출할 수 없으며, 입력란에 *가 표시됩니다</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 입력란 채우기
 - 입력란은 전표를 사용할 때 표시됩니다
@@ -975,6 +986,10 @@ Which of the buttons below the cards appear depends on the template.</source>
 - 날짜 및 시간 입력란: 필드를 클릭하여 날짜나 시간을 선택합니다
 - 일부 입력란에는 오늘 날짜, 현재 시간 또는 기본 텍스트가 미리 입력됩니다
 - 통화 기호는 입력하는 동안에는 표시되지 않으며, 미리 보기와 제출된 전표에 표시됩니다
+- 계산됨 입력란은 결과를 보여 주며 직접 입력할 수 없고, 다른 입력란에 입력하는 내용을 따라 바뀝니다
+- 번호 매기기 입력란은 전표가 받을 번호를 INV-0043 (다음)처럼 보여 줍니다. 번호는 전표를 제출할 때만 사용됩니다
+- 필수 입력란에는 *가 표시됩니다. [제출]은 아직 비어 있는 입력란을 알려 줍니다
+- 입력하는 동안 이 템플릿 전표의 같은 입력란에 전에 입력한 값이 필드 아래에 제안됩니다. 하나를 고르면 [채우기]로 그 전표에서 함께 입력된 값을 다른 입력란에도 채울 수 있습니다
 - 서명을 저장하면 입력란이 잠깁니다. 다시 변경하려면 서명을 지우세요
 ---
 ## 버튼
@@ -982,7 +997,8 @@ Which of the buttons below the cards appear depends on the template.</source>
 - 디스크 아이콘: 전표를 임시 저장하여 나중에 마무리합니다
 - 양식 초기화: 확인 없이 모든 입력란을 초기화하고 모든 서명을 지웁니다
 - 제출: 전표를 완료합니다
-카드 아래에 어떤 버튼이 표시되는지는 템플릿에 따라 다릅니다.</translation>
+카드 아래에 어떤 버튼이 표시되는지는 템플릿에 따라 다릅니다.
+임시 저장한 전표나 완료된 전표에서는 [이것과 같은 새 문서…]를 쓸 수 있습니다. 같은 템플릿으로 이전 값이 들어간 새 전표를 만들며, 번호, 날짜, 시간, 서명은 새로 시작합니다.</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 제출 및 공유
 제출하면 다음과 같이 진행됩니다.
@@ -1282,7 +1300,9 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 - 이름 바꾸기: 이미지(와 PDF)에 새 이름을 붙입니다
 - 삭제: 이미지(와 PDF)를 영구히 삭제합니다
 - 정렬: 최신순, 오래된순, A-Z, Z-A. [새로 고침]은 목록을 다시 읽어 옵니다
-완료된 전표는 편집할 수 없습니다. 임시 저장한 전표가 있으면 그대로 남아 있으므로, 다시 열어 수정한 전표를 제출할 수 있습니다.</translation>
+- 목록은 최신순으로 표시되며, 각 전표에 작은 그림, 템플릿, 번호가 함께 나옵니다. [모든 템플릿]을 한 템플릿으로 좁힐 수 있고, 검색 상자는 대소문자와 악센트에 관계없이 이름과 입력한 값을 찾습니다
+완료된 전표는 편집할 수 없습니다. 임시 저장한 전표가 있으면 그대로 남아 있으므로, 다시 열어 수정한 전표를 제출할 수 있습니다.
+각 전표는 템플릿, 제출 시간, 번호, 입력한 값을 담은 작은 기록과 함께 저장됩니다.</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - 너비 같게와 높이 같게는 선택한 모든 위젯을 마지막으로 선택한 위젯의 너비나 높이로 맞춥니다
 - 안내선에 맞추기는 맞춤을 켜거나 끕니다
 - 위치 및 크기는 캔버스 옆의 패널을 표시하거나 숨깁니다
+- 속성은 선택한 위젯의 설정을 편집하는 속성 패널을 표시하거나 숨깁니다(Ctrl+Shift+P)
 ---
 ## 키
 - Alt+Shift+←/→/↑/↓: 왼쪽, 오른쪽, 위쪽, 아래쪽 맞춤
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## 위치 및 크기 패널
 캔버스 옆의 패널에는 선택한 위젯의 X와 Y(왼쪽 위 모서리), 너비와 높이가 페이지 픽셀 단위로 표시되고, 우선순위도 표시됩니다.
@@ -1686,7 +1711,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - 입력한 상자는 페이지 안에 유지되며 최소 40 x 40픽셀입니다
 - 여러 위젯을 선택하면 패널 제목에 개수가 표시됩니다. X와 Y는 그룹 전체를 옮기며, 너비와 높이는 입력할 수 없습니다
 - 우선순위(0-9)는 선택한 모든 위젯의 겹침 순서를 정합니다
-- 정렬 메뉴 &gt; 위치 및 크기(Ctrl+Shift+G)로 패널을 표시하거나 숨깁니다. 창이 좁으면 캔버스 공간을 위해 숨겨집니다</translation>
+- 정렬 메뉴 &gt; 위치 및 크기(Ctrl+Shift+G)로 패널을 표시하거나 숨깁니다. 창이 좁으면 캔버스 공간을 위해 숨겨집니다
+---
+## 속성 패널
+정렬 메뉴 &gt; 속성(Ctrl+Shift+P)으로 캔버스 옆의 두 번째 패널을 표시하거나 숨깁니다. 선택한 위젯의 설정을 바로 편집하며, 각 변경은 페이지에 즉시 나타나고 Ctrl+Z로 취소할 수 있는 한 단계가 됩니다.</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

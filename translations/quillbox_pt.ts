@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Editar elementos
 Para abrir o Menu do elemento, toque duas vezes ou clique duas vezes dentro do elemento, ou clique nele com o botão direito. Enter ou F2 abre direto Editar conteúdo do elemento selecionado.
@@ -900,7 +903,10 @@ Clique em Salvar para manter as alterações ou em Cancelar para deixar o elemen
 - Teclado: Geral aceita qualquer texto; Numérico aceita apenas dígitos, no máximo um separador decimal por linha e quebras de linha
 - Valor predefinido: Nenhum, Data (a data de hoje), Hora (a hora atual) ou Personalizado (um texto à sua escolha), preenchido quando um documento é iniciado
 - Moeda: Nenhum, a moeda do seu idioma / região ou um símbolo fixo, mostrado antes do valor no documento finalizado
-- Os campos com Data ou Hora como valor predefinido não mostram moeda</translation>
+- Os campos com Data ou Hora como valor predefinido não mostram moeda
+- Calculado: o campo mostra o resultado da sua Fórmula, obtido de outros campos, e não pode ser digitado
+- Numeração: cada documento recebe o número seguinte segundo um padrão como INV-{0000}, em que os zeros entre chaves guardam o número; Próximo número é o número que o próximo documento vai receber
+- Obrigatório: o documento não pode ser enviado enquanto o campo estiver vazio; o campo é marcado com *</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Preencher os campos
 - Os campos aparecem quando um documento é usado
@@ -975,6 +986,10 @@ Cada campo e cada assinatura tem o seu próprio cartão, na ordem definida no mo
 - Campos de data e hora: clique no campo para escolher uma data ou uma hora
 - Alguns campos são preenchidos automaticamente com a data de hoje, a hora atual ou um texto predefinido
 - Os símbolos de moeda não aparecem durante a digitação; aparecem na pré-visualização e no documento enviado
+- Os campos calculados mostram o seu resultado, que não pode ser digitado, e acompanham o que escreve nos outros campos
+- Os campos numerados mostram o número que o documento vai receber, por exemplo INV-0043 (próximo); o número só é tomado quando o documento é enviado
+- Os campos obrigatórios são marcados com *; Enviar lista os que ainda estão vazios
+- Enquanto escreve, os valores escritos antes no mesmo campo dos documentos deste modelo são oferecidos abaixo do campo; ao escolher um, Preencher pode preencher os outros campos com os valores que vieram com ele nesse documento
 - Depois de salvar uma assinatura, os campos ficam bloqueados; limpe as assinaturas para voltar a alterá-los
 ---
 ## Botões
@@ -982,7 +997,8 @@ Cada campo e cada assinatura tem o seu próprio cartão, na ordem definida no mo
 - Ícone do disco: salva o documento como rascunho para terminá-lo mais tarde
 - Limpar formulário: redefine todos os campos e limpa todas as assinaturas, sem perguntar
 - Enviar: finaliza o documento
-Os botões que aparecem abaixo dos cartões dependem do modelo.</translation>
+Os botões que aparecem abaixo dos cartões dependem do modelo.
+Um rascunho ou um documento concluído oferece Novo documento como este…: um novo documento do mesmo modelo com os valores anteriores; números, datas, horas e assinaturas começam de novo.</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Enviar e compartilhar
 Ao enviar:
@@ -1282,7 +1300,9 @@ Abra Menu de documentos &gt; Ver documentos concluídos para ver todos os docume
 - Renomear: dá um novo nome à imagem (e ao PDF dela)
 - Apagar: remove-a (com o PDF) para sempre
 - Ordenar: mais recentes, mais antigos, A-Z ou Z-A; Atualizar volta a ler a lista
-Um documento concluído não pode ser editado. O rascunho, se tiver salvo um, é mantido, por isso pode abri-lo novamente e enviar um documento corrigido.</translation>
+- A lista mostra primeiro os mais recentes, cada documento com uma pequena imagem, o seu modelo e o seu número; Todos os modelos pode ser limitado a um só modelo, e a caixa de pesquisa encontra nomes e valores digitados, sem importar maiúsculas nem acentos
+Um documento concluído não pode ser editado. O rascunho, se tiver salvo um, é mantido, por isso pode abri-lo novamente e enviar um documento corrigido.
+Cada documento é guardado com um pequeno registo do seu modelo, da hora de envio, do seu número e dos valores digitados.</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Clique em ⊞ na barra de título do designer. Cada item mostra sua tecla e age 
 - Mesma largura e Mesma altura dão a cada elemento selecionado a largura ou a altura do último elemento selecionado
 - Ajustar às guias ativa ou desativa o ajuste
 - Posição e tamanho mostra ou oculta o painel ao lado da tela
+- Propriedades mostra ou oculta o painel Propriedades (Ctrl+Shift+P), que edita as configurações dos elementos selecionados
 ---
 ## Teclas
 - Alt+Shift+Esquerda / Direita / Cima / Baixo: alinhar à esquerda, à direita, em cima ou em baixo
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## O painel Posição e tamanho
 O painel ao lado da tela mostra X e Y (o canto superior esquerdo), a Largura e a Altura do elemento selecionado em pixels da página, e a prioridade dele.
@@ -1686,7 +1711,10 @@ O painel ao lado da tela mostra X e Y (o canto superior esquerdo), a Largura e a
 - Uma caixa digitada fica dentro da página e tem pelo menos 40 x 40 pixels
 - Com vários elementos selecionados, o título do painel diz quantos são; X e Y movem o grupo inteiro, e a largura e a altura não podem ser digitadas
 - A prioridade (0-9) define o empilhamento de todos os elementos selecionados
-- Menu Organizar &gt; Posição e tamanho (Ctrl+Shift+G) mostra ou oculta o painel; numa janela estreita ele fica oculto para deixar espaço para a tela</translation>
+- Menu Organizar &gt; Posição e tamanho (Ctrl+Shift+G) mostra ou oculta o painel; numa janela estreita ele fica oculto para deixar espaço para a tela
+---
+## O painel Propriedades
+Menu Organizar &gt; Propriedades (Ctrl+Shift+P) mostra ou oculta um segundo painel ao lado da tela. Ele edita diretamente as configurações dos elementos selecionados: cada alteração aparece logo na página e é um passo, que Ctrl+Z desfaz.</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Редактирование элементов
 Чтобы открыть «Меню элемента», дважды коснитесь элемента или дважды щёлкните внутри него либо щёлкните его правой кнопкой мыши. Enter или F2 сразу открывает «Изменить содержимое» выделенного элемента.
@@ -900,7 +903,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Клавиатура: «Общее» — любой текст; «Числовая» — только цифры, не более одной десятичной точки в строке и переносы строк
 - Значение по умолчанию: «Нет», «Дата» (сегодняшняя дата), «Время» (текущее время) или «Свой текст» (любой текст на ваш выбор); подставляется при создании документа
 - Валюта: «Нет», валюта вашего языка / региона или фиксированный символ; отображается перед значением в готовом документе
-- У полей со значением по умолчанию «Дата» или «Время» валюта не отображается</translation>
+- У полей со значением по умолчанию «Дата» или «Время» валюта не отображается
+- «Вычисляется»: поле показывает результат своей формулы, вычисленный из других полей, и не принимает ввод
+- «Нумерация»: каждый документ получает следующий номер по шаблону вроде INV-{0000}, где нули в фигурных скобках занимает номер; «Следующий номер» — номер, который получит следующий документ
+- «Обязательное»: документ нельзя отправить, пока поле пустое; поле отмечено *</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Ввод данных
 - Поля ввода появляются при работе с документом
@@ -975,6 +986,10 @@ Which of the buttons below the cards appear depends on the template.</source>
 - Поля даты и времени: щёлкните поле, чтобы выбрать дату или время
 - Некоторые поля заполняются автоматически: сегодняшней датой, текущим временем или текстом по умолчанию
 - Символы валюты при вводе не отображаются; они появляются в предпросмотре и в отправленном документе
+- Вычисляемые поля показывают свой результат, который нельзя ввести вручную, и следуют за тем, что вы вводите в другие поля
+- Нумерованные поля показывают номер, который получит документ, например INV-0043 (следующий); номер занимается только при отправке документа
+- Обязательные поля отмечены *; «Отправить» перечисляет те, что ещё пусты
+- Пока вы вводите, под полем предлагаются значения, введённые раньше в то же поле документов этого шаблона; когда вы выберете одно, «Заполнить» может заполнить остальные поля значениями, которые были с ним в том документе
 - После сохранения подписи поля блокируются; чтобы снова изменить их, очистите подписи
 ---
 ## Кнопки
@@ -982,7 +997,8 @@ Which of the buttons below the cards appear depends on the template.</source>
 - Значок диска: сохранить документ как черновик, чтобы закончить позже
 - «Очистить форму»: сбрасывает все поля и удаляет все подписи без подтверждения
 - «Отправить»: завершает документ
-Какие кнопки показываются под карточками, зависит от шаблона.</translation>
+Какие кнопки показываются под карточками, зависит от шаблона.
+Черновик или готовый документ предлагает «Новый документ как этот…»: новый документ того же шаблона с прежними значениями; номера, даты, время и подписи начинаются заново.</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Отправка и обмен
 При отправке:
@@ -1282,7 +1300,9 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 - «Переименовать»: дать изображению (и его PDF) новое имя
 - «Удалить»: удалить его (вместе с PDF) навсегда
 - «Сортировка»: сначала новые, сначала старые, А–Я или Я–А; «Обновить» заново загружает список
-Готовый документ изменить нельзя. Его черновик, если вы его сохраняли, остаётся, поэтому черновик можно открыть снова и отправить исправленный документ.</translation>
+- В списке сначала идут новые, у каждого документа — маленькое изображение, его шаблон и номер; «Все шаблоны» можно сузить до одного шаблона, а поле поиска находит имена и введённые значения без учёта регистра и диакритических знаков
+Готовый документ изменить нельзя. Его черновик, если вы его сохраняли, остаётся, поэтому черновик можно открыть снова и отправить исправленный документ.
+Каждый документ хранится с небольшой записью: его шаблон, время отправки, номер и введённые значения.</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - «Одинаковая ширина» и «Одинаковая высота» задают всем выделенным элементам ширину или высоту последнего выделенного элемента
 - «Привязка к направляющим» включает и выключает привязку
 - «Положение и размер» показывает или скрывает панель рядом с холстом
+- «Свойства» показывает или скрывает панель «Свойства» (Ctrl+Shift+P), в которой изменяются настройки выделенных элементов
 ---
 ## Клавиши
 - Alt+Shift+Влево / Вправо / Вверх / Вниз: выровнять по левому краю, по правому краю, по верху или по низу
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## Панель «Положение и размер»
 Панель рядом с холстом показывает X и Y (левый верхний угол), ширину и высоту выделенного элемента в пикселях страницы, а также его приоритет.
@@ -1686,7 +1711,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - Введённая рамка остаётся на странице и имеет размер не меньше 40 x 40 пикселей
 - Если выделено несколько элементов, заголовок панели показывает их число; X и Y перемещают всю группу, а ширину и высоту ввести нельзя
 - Приоритет (0–9) задаёт порядок наложения всех выделенных элементов
-- Меню «Упорядочить» &gt; «Положение и размер» (Ctrl+Shift+G) показывает или скрывает панель; в узком окне она скрыта, чтобы освободить место холсту</translation>
+- Меню «Упорядочить» &gt; «Положение и размер» (Ctrl+Shift+G) показывает или скрывает панель; в узком окне она скрыта, чтобы освободить место холсту
+---
+## Панель «Свойства»
+Меню «Упорядочить» &gt; «Свойства» (Ctrl+Shift+P) показывает или скрывает вторую панель рядом с холстом. Она сразу изменяет настройки выделенных элементов: каждое изменение видно на странице сразу и составляет один шаг, который отменяет Ctrl+Z.</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การแก้ไขวิดเจ็ต
 หากต้องการเปิดเมนูวิดเจ็ต ให้แตะสองครั้งหรือดับเบิลคลิกภายในวิดเจ็ต หรือคลิกขวาที่วิดเจ็ต Enter หรือ F2 เปิด แก้ไขเนื้อหา ของวิดเจ็ตที่เลือกได้ทันที
@@ -900,7 +903,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - แป้นพิมพ์: ทั่วไป รับข้อความใดก็ได้ ส่วน ตัวเลข รับเฉพาะตัวเลข จุดทศนิยมไม่เกินหนึ่งจุดต่อบรรทัด และการขึ้นบรรทัดใหม่
 - ค่าเริ่มต้น: ไม่มี, วันที่ (วันที่ของวันนี้), เวลา (เวลาปัจจุบัน) หรือ กำหนดเอง (ข้อความที่คุณเลือก) ซึ่งจะกรอกให้เมื่อเริ่มเอกสาร
 - สกุลเงิน: ไม่มี, สกุลเงินตามภาษา / ภูมิภาคของคุณ หรือสัญลักษณ์ที่กำหนดตายตัว ซึ่งจะแสดงหน้าค่าบนเอกสารที่เสร็จสมบูรณ์
-- ช่องกรอกข้อมูลที่มีค่าเริ่มต้นเป็นวันที่หรือเวลาจะไม่แสดงสกุลเงิน</translation>
+- ช่องกรอกข้อมูลที่มีค่าเริ่มต้นเป็นวันที่หรือเวลาจะไม่แสดงสกุลเงิน
+- คำนวณ: ช่องจะแสดงผลลัพธ์ของสูตรที่คำนวณจากช่องอื่น และพิมพ์ลงไปไม่ได้
+- การกำหนดเลข: เอกสารแต่ละฉบับจะได้หมายเลขถัดไปตามรูปแบบ เช่น INV-{0000} โดยเลขศูนย์ในวงเล็บปีกกาคือตำแหน่งของหมายเลข ส่วน หมายเลขถัดไป คือหมายเลขที่เอกสารฉบับถัดไปจะได้รับ
+- จำเป็น: ส่งเอกสารไม่ได้ขณะที่ช่องยังว่าง และช่องจะมีเครื่องหมาย *</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การกรอกข้อมูล
 - ช่องกรอกข้อมูลจะปรากฏเมื่อใช้เอกสาร
@@ -975,6 +986,10 @@ Which of the buttons below the cards appear depends on the template.</source>
 - ช่องวันที่และเวลา: คลิกช่องเพื่อเลือกวันที่หรือเวลา
 - ช่องกรอกข้อมูลบางช่องจะถูกกรอกให้อัตโนมัติด้วยวันที่ของวันนี้ เวลาปัจจุบัน หรือข้อความเริ่มต้น
 - สัญลักษณ์สกุลเงินจะไม่แสดงขณะพิมพ์ แต่จะปรากฏในตัวอย่างและบนเอกสารที่ส่งแล้ว
+- ช่องคำนวณจะแสดงผลลัพธ์ซึ่งพิมพ์ทับไม่ได้ และจะเปลี่ยนตามสิ่งที่คุณพิมพ์ในช่องอื่น
+- ช่องที่กำหนดเลขจะแสดงหมายเลขที่เอกสารจะได้รับ เช่น INV-0043 (ถัดไป) หมายเลขจะถูกใช้เมื่อส่งเอกสารเท่านั้น
+- ช่องที่จำเป็นจะมีเครื่องหมาย * และปุ่ม ส่ง จะแสดงรายการช่องที่ยังว่างอยู่
+- ขณะพิมพ์ ค่าที่เคยพิมพ์ในช่องเดียวกันของเอกสารจากเทมเพลตนี้จะแสดงเป็นตัวเลือกใต้ช่อง เมื่อเลือกค่าหนึ่ง ปุ่ม กรอก จะกรอกช่องอื่นด้วยค่าที่มาพร้อมกันในเอกสารนั้นได้
 - เมื่อบันทึกลายเซ็นแล้ว ช่องกรอกข้อมูลจะถูกล็อก ให้ล้างลายเซ็นหากต้องการแก้ไขอีกครั้ง
 ---
 ## ปุ่ม
@@ -982,7 +997,8 @@ Which of the buttons below the cards appear depends on the template.</source>
 - ไอคอนรูปดิสก์: บันทึกเอกสารเป็นฉบับร่างเพื่อทำต่อภายหลัง
 - ล้างฟอร์ม: รีเซ็ตช่องกรอกข้อมูลทุกช่องและล้างลายเซ็นทั้งหมดโดยไม่ถาม
 - ส่ง: ทำเอกสารให้เสร็จสมบูรณ์
-ปุ่มที่ปรากฏใต้การ์ดจะขึ้นอยู่กับเทมเพลต</translation>
+ปุ่มที่ปรากฏใต้การ์ดจะขึ้นอยู่กับเทมเพลต
+ฉบับร่างหรือเอกสารที่เสร็จสมบูรณ์มีคำสั่ง สร้างเอกสารใหม่แบบนี้… ซึ่งสร้างเอกสารใหม่จากเทมเพลตเดียวกันพร้อมค่าเดิม ส่วนหมายเลข วันที่ เวลา และลายเซ็นจะเริ่มใหม่</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## การส่งและการแชร์
 เมื่อส่งเอกสาร:
@@ -1282,7 +1300,9 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 - เปลี่ยนชื่อ: ตั้งชื่อใหม่ให้รูปภาพ (และ PDF)
 - ลบ: ลบรูปภาพ (พร้อม PDF) อย่างถาวร
 - เรียงลำดับ: ใหม่สุด เก่าสุด A-Z หรือ Z-A ส่วน รีเฟรช จะอ่านรายการใหม่อีกครั้ง
-เอกสารที่เสร็จสมบูรณ์แก้ไขไม่ได้ แต่ฉบับร่างของเอกสาร (หากคุณบันทึกไว้) จะยังคงอยู่ คุณจึงเปิดฉบับร่างอีกครั้งและส่งเอกสารที่แก้ไขแล้วได้</translation>
+- รายการจะแสดงเอกสารล่าสุดก่อน แต่ละเอกสารมีภาพขนาดเล็ก เทมเพลต และหมายเลข เลือกจาก เทมเพลตทั้งหมด เพื่อแสดงเฉพาะเทมเพลตเดียวได้ และช่องค้นหาจะค้นหาชื่อและค่าที่พิมพ์ไว้ โดยไม่สนใจตัวพิมพ์เล็กใหญ่หรือเครื่องหมายเน้นเสียง
+เอกสารที่เสร็จสมบูรณ์แก้ไขไม่ได้ แต่ฉบับร่างของเอกสาร (หากคุณบันทึกไว้) จะยังคงอยู่ คุณจึงเปิดฉบับร่างอีกครั้งและส่งเอกสารที่แก้ไขแล้วได้
+เอกสารแต่ละฉบับจะถูกบันทึกพร้อมระเบียนเล็ก ๆ ของเทมเพลต เวลาที่ส่ง หมายเลข และค่าที่พิมพ์ไว้</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - ความกว้างเท่ากัน และ ความสูงเท่ากัน ให้วิดเจ็ตที่เลือกทุกตัวมีความกว้างหรือความสูงเท่ากับวิดเจ็ตที่เลือกล่าสุด
 - ยึดกับเส้นนำ เปิดหรือปิดการยึด
 - ตำแหน่งและขนาด แสดงหรือซ่อนแผงข้างแคนวาส
+- คุณสมบัติ แสดงหรือซ่อนแผงคุณสมบัติ (Ctrl+Shift+P) ซึ่งใช้แก้ไขการตั้งค่าของวิดเจ็ตที่เลือก
 ---
 ## แป้นลัด
 - Alt+Shift+ซ้าย / ขวา / ขึ้น / ลง: จัดชิดซ้าย ขวา บน หรือล่าง
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## แผงตำแหน่งและขนาด
 แผงข้างแคนวาสแสดง X และ Y (มุมซ้ายบน) ความกว้าง และความสูงของวิดเจ็ตที่เลือกเป็นพิกเซลของหน้า รวมทั้งลำดับความสำคัญ
@@ -1686,7 +1711,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - กรอบที่พิมพ์จะอยู่ในหน้าเสมอ และมีขนาดอย่างน้อย 40 x 40 พิกเซล
 - เมื่อเลือกหลายวิดเจ็ต ชื่อแผงจะบอกจำนวน X และ Y ย้ายทั้งกลุ่ม และพิมพ์ความกว้างกับความสูงไม่ได้
 - ลำดับความสำคัญ (0-9) กำหนดการซ้อนของวิดเจ็ตที่เลือกทั้งหมด
-- เมนู จัดเรียง &gt; ตำแหน่งและขนาด (Ctrl+Shift+G) แสดงหรือซ่อนแผง ในหน้าต่างแคบแผงจะถูกซ่อนเพื่อเว้นที่ให้แคนวาส</translation>
+- เมนู จัดเรียง &gt; ตำแหน่งและขนาด (Ctrl+Shift+G) แสดงหรือซ่อนแผง ในหน้าต่างแคบแผงจะถูกซ่อนเพื่อเว้นที่ให้แคนวาส
+---
+## แผงคุณสมบัติ
+เมนู จัดเรียง &gt; คุณสมบัติ (Ctrl+Shift+P) แสดงหรือซ่อนแผงที่สองข้างแคนวาส แผงนี้แก้ไขการตั้งค่าของวิดเจ็ตที่เลือกได้โดยตรง การเปลี่ยนแต่ละครั้งจะปรากฏบนหน้าทันทีและนับเป็นหนึ่งขั้นตอน ซึ่งยกเลิกได้ด้วย Ctrl+Z</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Pag-edit ng mga Widget
 Para buksan ang Menu ng Widget, i-double tap o i-double click sa loob ng widget, o i-right click ito. Agad na binubuksan ng Enter o F2 ang I-edit ang Nilalaman ng napiling widget.
@@ -900,7 +903,10 @@ I-click ang I-save para panatilihin ang mga pagbabago, o ang Kanselahin para iwa
 - Keyboard: tumatanggap ang Pangkalahatan ng anumang teksto; digit, hanggang isang decimal point bawat linya, at mga line break lang ang tinatanggap ng Numero
 - Default na Value: Wala, Petsa (petsa ngayon), Oras (kasalukuyang oras) o Custom (tekstong gusto mo), na inilalagay kapag sinimulan ang isang docket
 - Currency: Wala, ang currency ng iyong wika / locale, o isang nakapirming simbolo, na ipinapakita bago ang value sa natapos na docket
-- Walang currency na ipinapakita sa mga input na may default na Petsa o Oras</translation>
+- Walang currency na ipinapakita sa mga input na may default na Petsa o Oras
+- Kinukuwenta: ipinapakita ng input ang resulta ng Pormula nito, na kinukuwenta mula sa ibang input, at hindi ito puwedeng i-type
+- Pagbilang: bawat docket ay nakakakuha ng susunod na numero sa pattern gaya ng INV-{0000}, kung saan ang mga zero sa loob ng braces ang lalagyan ng numero; ang Susunod na numero ay ang numerong makukuha ng susunod na docket
+- Kailangan: hindi maisusumite ang docket habang walang laman ang input; may markang * ang input</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Paglalagay ng mga Input
 - Lumalabas ang mga input kapag ginamit ang isang docket
@@ -975,6 +986,10 @@ May sariling card ang bawat input at bawat lagda, ayon sa pagkakasunod-sunod na 
 - Mga input ng petsa at oras: i-click ang field para pumili ng petsa o oras
 - May mga input na awtomatikong napupunan ng petsa ngayon, kasalukuyang oras o isang default na teksto
 - Hindi ipinapakita ang simbolo ng currency habang nagta-type; lumalabas ito sa preview at sa naisumiteng docket
+- Ipinapakita ng mga kinukuwentang input ang resulta nila, na hindi puwedeng i-type, at sumusunod ito sa tina-type mo sa ibang input
+- Ipinapakita ng mga may-numerong input ang numerong makukuha ng docket, gaya ng INV-0043 (susunod); kinukuha lang ang numero kapag isinumite ang docket
+- May markang * ang mga kailangang input; inililista ng Isumite ang mga wala pang laman
+- Habang nagta-type ka, iniaalok sa ilalim ng field ang mga value na na-type dati sa parehong input ng mga docket ng template na ito; kapag pumili ka ng isa, kayang punan ng Punan ang ibang input ng mga value na kasama nito sa docket na iyon
 - Kapag na-save na ang isang lagda, naka-lock na ang mga input; i-clear ang mga lagda para mabago ulit ang mga ito
 ---
 ## Mga Button
@@ -982,7 +997,8 @@ May sariling card ang bawat input at bawat lagda, ayon sa pagkakasunod-sunod na 
 - Icon ng disk: i-save ang docket bilang draft para tapusin ito mamaya
 - I-clear ang Form: nire-reset ang lahat ng input at binubura ang lahat ng lagda, nang hindi nagtatanong
 - Isumite: tinatapos ang docket
-Nakadepende sa template kung aling mga button ang lalabas sa ibaba ng mga card.</translation>
+Nakadepende sa template kung aling mga button ang lalabas sa ibaba ng mga card.
+Nag-aalok ang isang draft o nakumpletong docket ng Bagong docket na katulad nito…: isang bagong docket ng parehong template na may mga dating value; nagsisimula ulit ang mga numero, petsa, oras at lagda.</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## Pagsumite at Pagbabahagi
 Kapag nagsusumite:
@@ -1282,7 +1300,9 @@ Buksan ang Menu ng Docket &gt; Tingnan ang mga Nakumpletong Docket para makita a
 - Palitan ang pangalan: bigyan ng bagong pangalan ang larawan (at ang PDF nito)
 - I-delete: alisin ito (kasama ang PDF nito) nang tuluyan
 - I-sort: pinakabago, pinakaluma, A-Z o Z-A; binabasa ulit ng I-refresh ang listahan
-Hindi na mae-edit ang nakumpletong docket. Pinapanatili ang draft nito, kung nag-save ka nito, kaya puwede mo itong buksan ulit at magsumite ng naitamang docket.</translation>
+- Nauuna sa listahan ang pinakabago, bawat docket ay may maliit na larawan, ang template nito at ang numero nito; puwedeng paliitin ang Lahat ng template sa iisang template, at hinahanap ng search box ang mga pangalan at na-type na value, malaki man o maliit ang titik at anuman ang accent
+Hindi na mae-edit ang nakumpletong docket. Pinapanatili ang draft nito, kung nag-save ka nito, kaya puwede mo itong buksan ulit at magsumite ng naitamang docket.
+Bawat docket ay sine-save kasama ang maliit na tala ng template nito, ng oras ng pagsumite, ng numero nito at ng mga na-type na value.</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ I-click ang ⊞ sa title bar ng designer. Ipinapakita ng bawat item ang key nito
 - Ibinibigay ng Parehong lapad at Parehong taas sa bawat napiling widget ang lapad o taas ng huling napiling widget
 - Ino-on o ino-off ng I-snap sa mga gabay ang pag-snap
 - Ipinapakita o itinatago ng Posisyon at laki ang panel sa tabi ng canvas
+- Ipinapakita o itinatago ng Mga katangian ang panel na Mga katangian (Ctrl+Shift+P), na nagbabago sa mga setting ng mga napiling widget
 ---
 ## Mga Key
 - Alt+Shift+Left / Right / Up / Down: i-align sa kaliwa, kanan, itaas o ibaba
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## Ang Panel na Posisyon at Laki
 Ipinapakita ng panel sa tabi ng canvas ang X at Y (ang kaliwang itaas na sulok), ang Lapad at Taas ng napiling widget sa mga pixel ng page, at ang priyoridad nito.
@@ -1686,7 +1711,10 @@ Ipinapakita ng panel sa tabi ng canvas ang X at Y (ang kaliwang itaas na sulok),
 - Nananatili sa page ang tina-type na kahon at hindi bababa sa 40 x 40 pixel
 - Kapag maraming widget ang napili, sinasabi ng pamagat ng panel kung ilan; inililipat ng X at Y ang buong grupo, at hindi mata-type ang lapad at taas
 - Itinatakda ng Priyoridad (0-9) ang pagkakapatong ng lahat ng napiling widget
-- Ipinapakita o itinatago ng menu na Ayusin &gt; Posisyon at laki (Ctrl+Shift+G) ang panel; sa makitid na window, nakatago ito para may puwang ang canvas</translation>
+- Ipinapakita o itinatago ng menu na Ayusin &gt; Posisyon at laki (Ctrl+Shift+G) ang panel; sa makitid na window, nakatago ito para may puwang ang canvas
+---
+## Ang Panel na Mga katangian
+Ipinapakita o itinatago ng Ayusin na menu &gt; Mga katangian (Ctrl+Shift+P) ang ikalawang panel sa tabi ng canvas. Direkta nitong binabago ang mga setting ng mga napiling widget: agad lumalabas sa page ang bawat pagbabago at isang hakbang ito, na ina-undo ng Ctrl+Z.</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

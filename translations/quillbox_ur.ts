@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ویجٹس میں ترمیم
 ویجٹ مینو کھولنے کے لیے ویجٹ کے اندر ڈبل ٹیپ یا ڈبل کلک کریں، یا اس پر رائٹ کلک کریں۔ ⁦Enter⁩ یا ⁦F2⁩ منتخب ویجٹ کا مواد میں ترمیم کریں فوراً کھولتی ہے۔
@@ -900,7 +903,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - کی بورڈ: عمومی ہر قسم کا متن قبول کرتا ہے؛ عددی صرف ہندسے، ہر سطر میں زیادہ سے زیادہ ایک اعشاریہ اور نئی سطریں قبول کرتا ہے
 - طے شدہ قدر: کوئی نہیں، تاریخ (آج کی تاریخ)، وقت (موجودہ وقت) یا حسبِ منشا (آپ کی پسند کا متن)، جو دستاویز شروع ہونے پر بھر دی جاتی ہے
 - کرنسی: کوئی نہیں، آپ کی زبان / علاقے کی کرنسی، یا کوئی مقررہ علامت، جو مکمل دستاویز پر قدر سے پہلے دکھائی جاتی ہے
-- جن ان پٹ کی طے شدہ قدر تاریخ یا وقت ہو، ان میں کوئی کرنسی نہیں دکھائی جاتی</translation>
+- جن ان پٹ کی طے شدہ قدر تاریخ یا وقت ہو، ان میں کوئی کرنسی نہیں دکھائی جاتی
+- حساب شدہ: ان پٹ اپنے فارمولا کا نتیجہ دکھاتا ہے، جو دوسرے ان پٹ سے نکالا جاتا ہے، اور اس میں ٹائپ نہیں کیا جا سکتا
+- نمبرنگ: ہر دستاویز کو ⁦INV-{0000}⁩ جیسے پیٹرن میں اگلا نمبر ملتا ہے، جہاں قوسین { } میں صفر نمبر کی جگہ ہیں؛ اگلا نمبر وہ نمبر ہے جو اگلی دستاویز کو ملے گا
+- لازمی: ان پٹ خالی ہونے تک دستاویز جمع نہیں کرائی جا سکتی؛ ان پٹ پر * کا نشان ہوتا ہے</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## ان پٹ درج کرنا
 - دستاویز استعمال کرنے پر ان پٹ ظاہر ہوتے ہیں
@@ -975,6 +986,10 @@ Which of the buttons below the cards appear depends on the template.</source>
 - تاریخ اور وقت کے ان پٹ: تاریخ یا وقت چننے کے لیے فیلڈ پر کلک کریں
 - کچھ ان پٹ آج کی تاریخ، موجودہ وقت یا کسی طے شدہ متن سے خود بخود بھر جاتے ہیں
 - ٹائپ کرتے وقت کرنسی کی علامتیں نظر نہیں آتیں؛ وہ پیش منظر میں اور جمع کرائی گئی دستاویز پر ظاہر ہوتی ہیں
+- حساب شدہ ان پٹ اپنا نتیجہ دکھاتے ہیں، جسے ٹائپ کر کے بدلا نہیں جا سکتا، اور دوسرے ان پٹ میں آپ جو ٹائپ کرتے ہیں اس کے ساتھ بدلتے ہیں
+- نمبر والے ان پٹ وہ نمبر دکھاتے ہیں جو دستاویز کو ملے گا، جیسے ⁦INV-0043⁩ (اگلا)؛ نمبر صرف دستاویز جمع کرانے پر لیا جاتا ہے
+- لازمی ان پٹ پر * کا نشان ہوتا ہے؛ جمع کرائیں ان ان پٹ کی فہرست دکھاتا ہے جو ابھی خالی ہیں
+- ٹائپ کرتے وقت، اس ٹیمپلیٹ کی دستاویزات کے اسی ان پٹ میں پہلے ٹائپ کی گئی اقدار فیلڈ کے نیچے پیش کی جاتی ہیں؛ کوئی ایک چننے پر، بھریں اس دستاویز میں اس کے ساتھ آنے والی اقدار سے دوسرے ان پٹ بھی بھر سکتا ہے
 - دستخط محفوظ ہوتے ہی ان پٹ لاک ہو جاتے ہیں؛ انہیں دوبارہ تبدیل کرنے کے لیے دستخط صاف کریں
 ---
 ## بٹن
@@ -982,7 +997,8 @@ Which of the buttons below the cards appear depends on the template.</source>
 - ڈسک کا آئیکن: دستاویز کو مسودے کے طور پر محفوظ کریں تاکہ اسے بعد میں مکمل کر سکیں
 - فارم صاف کریں: پوچھے بغیر ہر ان پٹ کو ری سیٹ کرتا ہے اور تمام دستخط صاف کر دیتا ہے
 - جمع کرائیں: دستاویز کو مکمل کرتا ہے
-کارڈز کے نیچے کون سے بٹن ظاہر ہوں گے، یہ ٹیمپلیٹ پر منحصر ہے۔</translation>
+کارڈز کے نیچے کون سے بٹن ظاہر ہوں گے، یہ ٹیمپلیٹ پر منحصر ہے۔
+مسودہ یا مکمل دستاویز اس جیسا نیا ڈاکٹ… پیش کرتی ہے: اسی ٹیمپلیٹ کی نئی دستاویز، پہلے والی اقدار کے ساتھ؛ نمبر، تاریخیں، اوقات اور دستخط نئے سرے سے شروع ہوتے ہیں۔</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## جمع کرانا اور شیئر کرنا
 جمع کراتے وقت:
@@ -1282,7 +1300,9 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 - نام تبدیل کریں: تصویر (اور اس کی PDF) کو نیا نام دیں
 - حذف کریں: اسے (اس کی PDF سمیت) ہمیشہ کے لیے ہٹا دیں
 - ترتیب دیں: نئی ترین، پرانی ترین، A-Z یا Z-A؛ ریفریش کریں فہرست کو دوبارہ پڑھتا ہے
-مکمل دستاویز میں ترمیم نہیں کی جا سکتی۔ اگر آپ نے اس کا مسودہ محفوظ کیا تھا تو وہ برقرار رہتا ہے، اس لیے آپ اسے دوبارہ کھول کر درست شدہ دستاویز جمع کرا سکتے ہیں۔</translation>
+- فہرست میں سب سے نئی پہلے آتی ہے، ہر دستاویز ایک چھوٹی تصویر، اپنے ٹیمپلیٹ اور اپنے نمبر کے ساتھ؛ تمام ٹیمپلیٹس کو ایک ٹیمپلیٹ تک محدود کیا جا سکتا ہے، اور تلاش کا خانہ نام اور ٹائپ کی گئی اقدار ڈھونڈتا ہے، چھوٹے بڑے حروف اور اعراب کا فرق کیے بغیر
+مکمل دستاویز میں ترمیم نہیں کی جا سکتی۔ اگر آپ نے اس کا مسودہ محفوظ کیا تھا تو وہ برقرار رہتا ہے، اس لیے آپ اسے دوبارہ کھول کر درست شدہ دستاویز جمع کرا سکتے ہیں۔
+ہر دستاویز ایک چھوٹے ریکارڈ کے ساتھ محفوظ ہوتی ہے: اس کا ٹیمپلیٹ، جمع کرانے کا وقت، اس کا نمبر اور اس کی ٹائپ کی گئی اقدار۔</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - یکساں چوڑائی اور یکساں اونچائی ہر منتخب ویجٹ کو سب سے آخر میں منتخب کیے گئے ویجٹ کی چوڑائی یا اونچائی دیتے ہیں
 - رہنما لکیروں سے جوڑیں جوڑنا چالو یا بند کرتا ہے
 - مقام اور سائز کینوس کے ساتھ والا پینل دکھاتا یا چھپاتا ہے
+- خصوصیات، خصوصیات پینل دکھاتا یا چھپاتا ہے (⁦Ctrl+Shift+P⁩)، جو منتخب ویجٹس کی سیٹنگز بدلتا ہے
 ---
 ## کلیدیں
 - ‏⁦Alt+Shift+Left / Right / Up / Down⁩: بائیں، دائیں، اوپر یا نیچے سیدھ
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## مقام اور سائز پینل
 کینوس کے ساتھ والا پینل منتخب ویجٹ کا X اور Y (اوپر بائیں کونا)، چوڑائی اور اونچائی صفحے کے پکسلز میں، اور اس کی ترجیح دکھاتا ہے۔
@@ -1686,7 +1711,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - ٹائپ کیا گیا خانہ صفحے پر ہی رہتا ہے اور کم از کم 40 x 40 پکسل کا ہوتا ہے
 - کئی ویجٹ منتخب ہوں تو پینل کا عنوان بتاتا ہے کہ کتنے ہیں؛ X اور Y پورے گروپ کو ہلاتے ہیں، اور چوڑائی اور اونچائی ٹائپ نہیں کی جا سکتی
 - ترجیح (0-9) تمام منتخب ویجٹس کی تہوں کی ترتیب طے کرتی ہے
-- ترتیب دیں مینو &gt; مقام اور سائز (⁦Ctrl+Shift+G⁩) پینل دکھاتا یا چھپاتا ہے؛ تنگ ونڈو میں کینوس کو جگہ دینے کے لیے یہ چھپا رہتا ہے</translation>
+- ترتیب دیں مینو &gt; مقام اور سائز (⁦Ctrl+Shift+G⁩) پینل دکھاتا یا چھپاتا ہے؛ تنگ ونڈو میں کینوس کو جگہ دینے کے لیے یہ چھپا رہتا ہے
+---
+## خصوصیات پینل
+ترتیب دیں مینو &gt; خصوصیات (⁦Ctrl+Shift+P⁩) کینوس کے ساتھ دوسرا پینل دکھاتا یا چھپاتا ہے۔ یہ منتخب ویجٹس کی سیٹنگز براہِ راست بدلتا ہے: ہر تبدیلی صفحے پر فوراً نظر آتی ہے اور ایک قدم ہوتی ہے، جسے ⁦Ctrl+Z⁩ واپس کرتا ہے۔</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

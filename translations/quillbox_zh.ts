@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 编辑控件
 要打开控件菜单，请在控件内部双击或双击点按，或右键点击控件。按 Enter 或 F2 会直接打开所选控件的“编辑内容”。
@@ -900,7 +903,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - 键盘：“常规”接受任意文本；“数字”仅接受数字、每行最多一个小数点以及换行
 - 默认值：“无”、“日期”（今天的日期）、“时间”（当前时间）或“自定义”（您指定的文本），在开始填写单据时自动填入
 - 货币：“无”、您的语言/地区对应的货币，或固定的货币符号，显示在已完成单据中数值的前面
-- 默认值为“日期”或“时间”的输入框不显示货币</translation>
+- 默认值为“日期”或“时间”的输入框不显示货币
+- 计算：输入框显示其公式由其他输入框算出的结果，不能直接输入
+- 编号：每张单据按 INV-{0000} 这样的格式获得下一个编号，花括号中的零表示编号的位数；“下一个编号”是下一张单据将获得的编号
+- 必填：输入框为空时单据无法提交；该输入框标有 *</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 填写输入框
 - 使用单据时会显示输入框
@@ -975,6 +986,10 @@ Which of the buttons below the cards appear depends on the template.</source>
 - 日期和时间输入框：点击输入框即可选择日期或时间
 - 部分输入框会自动填入今天的日期、当前时间或默认文本
 - 输入时不显示货币符号；货币符号会显示在预览和已提交的单据上
+- 计算输入框显示计算结果，不能直接输入，并随您在其他输入框中输入的内容更新
+- 编号输入框显示单据将获得的编号，例如 INV-0043（下一个）；只有提交单据时才会占用该编号
+- 必填输入框标有 *；“提交”会列出仍为空的输入框
+- 输入时，输入框下方会列出以前在此模板单据的同一输入框中输入过的值；选择其中一个后，“填写”可以用那张单据中与之相配的值填写其他输入框
 - 签名一经保存，输入框即被锁定；清除签名后才能再次修改
 ---
 ## 按钮
@@ -982,7 +997,8 @@ Which of the buttons below the cards appear depends on the template.</source>
 - 磁盘图标：将单据保存为草稿，以便稍后完成
 - 清空表单：重置所有输入框并清除所有签名，不会询问确认
 - 提交：完成单据
-卡片下方显示哪些按钮取决于模板。</translation>
+卡片下方显示哪些按钮取决于模板。
+草稿或已完成的单据提供“以此新建单据…”：用同一模板和以前的值新建一张单据；编号、日期、时间和签名重新开始。</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 提交和分享
 提交时：
@@ -1282,7 +1300,9 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 - 重命名：为图片（及其 PDF）取新名称
 - 删除：永久删除图片（及其 PDF）
 - 排序：最新、最早、A-Z 或 Z-A；“刷新”会重新读取列表
-已完成的单据无法编辑。如果您保存过它的草稿，该草稿会保留，因此可以重新打开草稿并提交更正后的单据。</translation>
+- 列表按最新在前排列，每张单据带有小图、所用模板和编号；“所有模板”可缩小为单个模板，搜索框可查找名称和输入的内容，不区分大小写和重音符号
+已完成的单据无法编辑。如果您保存过它的草稿，该草稿会保留，因此可以重新打开草稿并提交更正后的单据。
+每张单据都会连同一份小记录一起保存：其模板、提交时间、编号和输入的内容。</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - “相同宽度”和“相同高度”使每个所选控件的宽度或高度与最后选中的控件相同
 - “对齐到参考线”开启或关闭吸附
 - “位置和大小”显示或隐藏画布旁的面板
+- “属性”显示或隐藏“属性”面板（Ctrl+Shift+P），用于编辑所选控件的设置
 ---
 ## 快捷键
 - Alt+Shift+←/→/↑/↓：左对齐、右对齐、顶端对齐、底端对齐
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## “位置和大小”面板
 画布旁的面板以页面像素显示所选控件的 X 和 Y（左上角）、宽度和高度，以及其优先级。
@@ -1686,7 +1711,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - 输入的框会保持在页面内，且至少为 40 x 40 像素
 - 选中多个控件时，面板标题显示其数量；X 和 Y 移动整组控件，宽度和高度无法输入
 - 优先级（0-9）设置所有所选控件的叠放次序
-- “排列”菜单 &gt; “位置和大小”（Ctrl+Shift+G）显示或隐藏面板；窗口较窄时面板会隐藏，为画布留出空间</translation>
+- “排列”菜单 &gt; “位置和大小”（Ctrl+Shift+G）显示或隐藏面板；窗口较窄时面板会隐藏，为画布留出空间
+---
+## “属性”面板
+“排列”菜单 &gt; “属性”（Ctrl+Shift+P）显示或隐藏画布旁的第二个面板。它直接编辑所选控件的设置：每次更改都会立即显示在页面上，且为一个步骤，可用 Ctrl+Z 撤消。</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>

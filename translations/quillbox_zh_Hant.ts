@@ -880,7 +880,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - Keyboard: General accepts any text; Numeric accepts digits, at most one decimal point per line, and line breaks
 - Default Value: None, Date (today's date), Time (the current time) or Custom (a text of your choice), filled in when a docket is started
 - Currency: None, the currency of your language / locale, or a fixed symbol, shown before the value on the finished docket
-- Inputs with a Date or Time default show no currency</source>
+- Inputs with a Date or Time default show no currency
+- Calculated: the input shows the result of its Formula, worked out from other inputs, and cannot be typed in
+- Numbering: each docket gets the next number in a pattern such as INV-{0000}, where the zeros in braces hold the number; Next number is the number the next docket gets
+- Required: the docket cannot be submitted while the input is empty; the input is marked with *</source>
         <extracomment>Help topic &quot;Editing Widgets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 編輯元件
 若要開啟元件選單，請在元件內部點兩下或按兩下，或在元件上按滑鼠右鍵。按 Enter 或 F2 會直接開啟選取元件的「編輯內容」。
@@ -900,7 +903,10 @@ Click Save to keep your changes, or Cancel to leave the widget as it was.
 - 鍵盤：「一般」可輸入任何文字；「數字」僅接受數字、每行最多一個小數點以及換行
 - 預設值：「無」、「日期」（今天的日期）、「時間」（目前時間）或「自訂」（您指定的文字），會在開始填寫單據時自動填入
 - 貨幣：「無」、您的語言/地區所用的貨幣，或固定的貨幣符號，顯示在完成單據中數值的前方
-- 預設值為「日期」或「時間」的輸入欄位不會顯示貨幣</translation>
+- 預設值為「日期」或「時間」的輸入欄位不會顯示貨幣
+- 計算：輸入欄位顯示其公式由其他輸入欄位算出的結果，無法直接輸入
+- 編號：每張單據依 INV-{0000} 這類格式取得下一個編號，大括號中的零代表編號的位數；「下一個編號」是下一張單據將取得的編號
+- 必填：輸入欄位為空白時無法送出單據；該欄位標有 *</translation>
     </message>
     <message id="helpTopicEditingWidgetsTitle">
         <source>Editing Widgets</source>
@@ -955,6 +961,10 @@ Each input and each signature has its own card, in the order set in the template
 - Date and time inputs: click the field to pick a date or a time
 - Some inputs are filled in for you with today's date, the current time or a default text
 - Currency symbols are not shown while typing; they appear in the preview and on the submitted docket
+- Calculated inputs show their result, which cannot be typed over, and follow what you type in the other inputs
+- Numbered inputs show the number the docket will get, such as INV-0043 (next); the number is taken only when the docket is submitted
+- Required inputs are marked with *; Submit lists the ones that are still empty
+- While you type, values typed before into the same input of this template's dockets are offered under the field; when you choose one, Fill can fill the other inputs with the values that came with it in that docket
 - Once a signature is saved, the inputs are locked; clear the signatures to change them again
 ---
 ## Buttons
@@ -962,7 +972,8 @@ Each input and each signature has its own card, in the order set in the template
 - Disk icon: save the docket as a draft to finish it later
 - Clear Form: resets every input and clears all signatures, without asking
 - Submit: finishes the docket
-Which of the buttons below the cards appear depends on the template.</source>
+Which of the buttons below the cards appear depends on the template.
+A draft or a completed docket offers New docket like this…: a new docket of the same template with the earlier values; numbers, dates, times and signatures start afresh.</source>
         <extracomment>Help topic &quot;Filling in inputs&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 填寫輸入欄位
 - 使用單據時會顯示輸入欄位
@@ -975,6 +986,10 @@ Which of the buttons below the cards appear depends on the template.</source>
 - 日期和時間輸入欄位：點選欄位即可選擇日期或時間
 - 部分輸入欄位會自動填入今天的日期、目前時間或預設文字
 - 輸入時不會顯示貨幣符號；貨幣符號會出現在預覽和已送出的單據上
+- 計算輸入欄位顯示計算結果，無法直接輸入，並會隨您在其他輸入欄位中輸入的內容更新
+- 編號輸入欄位顯示單據將取得的編號，例如 INV-0043（下一個）；只有送出單據時才會用掉該編號
+- 必填輸入欄位標有 *；「送出」會列出仍為空白的欄位
+- 輸入時，欄位下方會列出以前在此範本單據的同一輸入欄位中輸入過的值；選擇其中一個後，「填寫」可以用那張單據中隨之輸入的值填入其他輸入欄位
 - 簽名一經儲存，輸入欄位就會鎖定；清除簽名後才能再次修改
 ---
 ## 按鈕
@@ -982,7 +997,8 @@ Which of the buttons below the cards appear depends on the template.</source>
 - 磁碟圖示：將單據儲存為草稿，稍後再完成
 - 清除表單：重設所有輸入欄位並清除所有簽名，不會先詢問
 - 送出：完成單據
-卡片下方會出現哪些按鈕，取決於範本的設定。</translation>
+卡片下方會出現哪些按鈕，取決於範本的設定。
+草稿或已完成的單據提供「以此新建單據…」：以同一範本和先前的值建立新單據；編號、日期、時間和簽名會重新開始。</translation>
     </message>
     <message id="helpTopicFillingInputsTitle">
         <source>Filling in inputs</source>
@@ -1263,7 +1279,9 @@ Open Dockets Menu &gt; View Completed Dockets to see every submitted docket with
 - Rename: give the image (and its PDF) a new name
 - Delete: remove it (and its PDF) for good
 - Sort: newest, oldest, A-Z or Z-A; Refresh reads the list again
-A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.</source>
+- The list shows the newest first, each docket with a small picture, its template and its number; All templates can be narrowed to one template, and the search box finds names and typed values, whatever the letter case or accents
+A completed docket cannot be edited. Its draft, if you saved one, is kept, so you can open it again and submit a corrected docket.
+Each docket is stored with a small record of its template, the time it was submitted, its number and its typed values.</source>
         <extracomment>Help topic &quot;Submitting and sharing dockets&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text (Template Menu, Edit Template, Save/Lock ...) should match their own translations.</extracomment>
         <translation>## 送出與分享
 送出時：
@@ -1282,7 +1300,9 @@ A completed docket cannot be edited. Its draft, if you saved one, is kept, so yo
 - 重新命名：為圖片（及其 PDF）取新名稱
 - 刪除：永久刪除圖片（及其 PDF）
 - 排序：最新、最舊、A-Z 或 Z-A；「重新整理」會重新讀取清單
-已完成的單據無法編輯。若您曾儲存其草稿，該草稿會保留下來，因此您可以重新開啟草稿並送出更正後的單據。</translation>
+- 清單依最新在前排列，每張單據附有小圖、所用範本和編號；「所有範本」可縮小為單一範本，搜尋方塊可尋找名稱和輸入的內容，不分大小寫和重音符號
+已完成的單據無法編輯。若您曾儲存其草稿，該草稿會保留下來，因此您可以重新開啟草稿並送出更正後的單據。
+每張單據都會連同一份小記錄一起儲存：其範本、送出時間、編號和輸入的內容。</translation>
     </message>
     <message id="helpTopicSubmittingSharingTitle">
         <source>Submitting and sharing dockets</source>
@@ -1638,6 +1658,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - Same width and Same height give every selected widget the width or height of the widget selected last
 - Snap to guides turns snapping on or off
 - Position and size shows or hides the panel beside the canvas
+- Properties shows or hides the Properties panel (Ctrl+Shift+P), which edits the settings of the selected widgets
 ---
 ## Keys
 - Alt+Shift+Left / Right / Up / Down: align left, right, top or bottom
@@ -1654,6 +1675,7 @@ Click ⊞ in the title bar of the designer. Each entry shows its key and acts on
 - 「相同寬度」和「相同高度」讓每個選取的元件與最後選取的元件寬度或高度相同
 - 「貼齊參考線」開啟或關閉貼齊
 - 「位置與大小」顯示或隱藏畫布旁的面板
+- 「屬性」顯示或隱藏「屬性」面板（Ctrl+Shift+P），用來編輯選取元件的設定
 ---
 ## 快速鍵
 - Alt+Shift+←/→/↑/↓：靠左、靠右、頂端、底端對齊
@@ -1676,7 +1698,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - A typed box is kept on the page and is at least 40 x 40 pixels
 - With several widgets selected, the panel's title says how many; X and Y move the whole group, and the width and height cannot be typed
 - Priority (0-9) sets the stacking of every selected widget
-- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas</source>
+- Arrange menu &gt; Position and size (Ctrl+Shift+G) shows or hides the panel; in a narrow window it is hidden to leave the room to the canvas
+---
+## The Properties Panel
+Arrange menu &gt; Properties (Ctrl+Shift+P) shows or hides a second panel beside the canvas. It edits the settings of the selected widgets directly: each change shows on the page at once and is one step, which Ctrl+Z undoes.</source>
         <extracomment>Help topic &quot;The position panel&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Button and menu names quoted in the text should match their own translations; keys (Ctrl+C), commands and options of quillbox-cli stay as they are.</extracomment>
         <translation>## 「位置與大小」面板
 畫布旁的面板以頁面像素顯示選取元件的 X 和 Y（左上角）、寬度和高度，以及其優先順序。
@@ -1686,7 +1711,10 @@ The panel beside the canvas shows X and Y (the top-left corner), the Width and t
 - 輸入的外框會保持在頁面內，且至少為 40 x 40 像素
 - 選取多個元件時，面板標題會顯示其數量；X 和 Y 會移動整組元件，寬度和高度則無法輸入
 - 優先順序（0-9）設定所有選取元件的堆疊順序
-- 「排列」選單 &gt; 「位置與大小」（Ctrl+Shift+G）顯示或隱藏面板；視窗較窄時面板會隱藏，為畫布留出空間</translation>
+- 「排列」選單 &gt; 「位置與大小」（Ctrl+Shift+G）顯示或隱藏面板；視窗較窄時面板會隱藏，為畫布留出空間
+---
+## 「屬性」面板
+「排列」選單 &gt; 「屬性」（Ctrl+Shift+P）顯示或隱藏畫布旁的第二個面板。它直接編輯選取元件的設定：每次變更都會立即顯示在頁面上，且為一個步驟，可用 Ctrl+Z 復原。</translation>
     </message>
     <message id="helpTopicCopyPasteTitle">
         <source>Copy and paste</source>
