@@ -9,6 +9,7 @@
 #include "ui/designer/canvas/placed_widget_item.h"
 #include "ui/designer/canvas/resize_mode.h"
 #include "ui/designer/designer_page.h"
+#include "ui/designer/new_widget.h"
 #include "ui/docket/docket_preview_page.h"
 
 #include <QCheckBox>
@@ -578,7 +579,7 @@ TEST_F(DesignerTest, LeavingAsksAndCleansUpImagesOfANeverSavedTemplate)
     }
     openNew([](QDialog *dialog) { pressButton(dialog, "cancelButton"); });
     DesignerPage *designer = page<DesignerPage>();
-    FormWidgetModel picture = designer->newWidget(FormWidgetType::image);
+    FormWidgetModel picture = newWidget(designer->env(), FormWidgetType::image);
     picture.image = FormImageProps{};
     picture.image->assetPath = "img_1.png";
     designer->undoStack().push(new AddWidgetCommand(&designer->document(), picture));

@@ -5,6 +5,7 @@
 #include "ui/docket/docket_list_pages.h"
 #include "ui/home/home_page_menu.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -61,4 +62,35 @@ TEST_F(DraftListTest, ShowsEachDraftsTemplateAndSavedTimeNewestFirst)
         drafts->findChild<QWidget *>("card_Zulu")->findChild<QLabel *>("draftDetails")->text();
     EXPECT_TRUE(
         zulu.contains(formatSavedTime(QDateTime::fromString("2026-02-03T10:00:00Z", Qt::ISODate))));
+}
+
+TEST_F(DraftListTest, DeleteAsksFirstThenRemovesTheDraftAndItsCard)
+{
+    storeDraft("Keep", "zReceipt", "2025-01-01T09:00:00Z");
+    storeDraft("Gone", "zInvoice", "2026-02-03T10:00:00Z");
+    click(page<HomePageMenu>(), "docketsMenuButton");
+    click(current(), "editDraftDocketButton");
+    auto *drafts = page<EditDraftDocketPage>();
+    ASSERT_NE(drafts, nullptr);
+    const auto deleteButton = [&] {
+        auto *card = drafts->findChild<QWidget *>("card_Gone");
+        return card ? card->findChild<QAbstractButton *>("deleteButton") : nullptr;
+    };
+    ASSERT_NE(deleteButton(), nullptr);
+
+    QString question;
+    whenDialogShows([&](QDialog *dialog) {
+        question = dialog->findChild<QLabel *>("questionMessage")->text();
+        pressButton(dialog, "cancelButton");
+    });
+    QTest::mouseClick(deleteButton(), Qt::LeftButton);
+    EXPECT_TRUE(question.contains("Gone")) << question.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(storage.usedFormsDir + "/Gone/Gone.json"));
+    ASSERT_NE(deleteButton(), nullptr) << "cancel keeps the card";
+
+    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
+    QTest::mouseClick(deleteButton(), Qt::LeftButton);
+    EXPECT_FALSE(QFileInfo::exists(storage.usedFormsDir + "/Gone"));
+    EXPECT_EQ(drafts->findChild<QWidget *>("card_Gone"), nullptr);
+    EXPECT_NE(drafts->findChild<QWidget *>("card_Keep"), nullptr);
 }

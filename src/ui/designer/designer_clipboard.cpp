@@ -9,6 +9,7 @@
 #include "edit/widget_commands.h"
 #include "ui/designer/canvas/designer_selection.h"
 #include "ui/designer/designer_prompts.h"
+#include "ui/designer/new_widget.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -69,30 +70,6 @@ void addAll(DesignerEnv &env, DesignerSelection &selection,
     env.undoStack->endMacro();
     DesignerSelection::Batch batch(selection);
     selection.set(added);
-}
-
-// A new widget of `type` in the middle of what the view shows of the page, as "Add Widget"
-// makes it, `size` big.
-FormWidgetModel newWidget(const DesignerEnv &env, FormWidgetType type, QSizeF size)
-{
-    FormModel2 scratch = env.document->model();
-    const QSizeF page(double(scratch.formWidth), double(scratch.formHeight));
-    const QPointF centre =
-        env.visibleCentre ? env.visibleCentre() : QPointF(page.width() / 2, page.height() / 2);
-    FormWidgetModel widget = scratch.addWidget(type, centre.x(), centre.y());
-    FormWidgetStyle style = widget.style.value_or(FormWidgetStyle{});
-    const QRectF box = layout::typedGeometry(
-        QRectF(centre - QPointF(size.width(), size.height()) / 2, size), page);
-    style.width = box.width();
-    style.height = box.height();
-    widget.style = style;
-    widget.centerX = box.center().x();
-    widget.centerY = box.center().y();
-    if (!widget.text)
-        widget.text = FormTextProps{};
-    if (widget.text->content.isEmpty())
-        widget.text->content = widgetTypeLabel(type, env.texts());
-    return widget;
 }
 
 QSizeF pictureBox(QSize pixels)

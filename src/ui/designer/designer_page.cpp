@@ -15,6 +15,7 @@
 #include "ui/designer/menus/order_inputs_page.h"
 #include "ui/designer/menus/selection_actions.h"
 #include "ui/designer/menus/widget_menu.h"
+#include "ui/designer/new_widget.h"
 #include "ui/designer/session_pictures.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/shell/app_analytics.h"
@@ -36,8 +37,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace quillbox {
 namespace {
@@ -279,33 +278,9 @@ void DesignerPage::placeFloatingControls()
         m_overlay->raise();
 }
 
-FormWidgetModel DesignerPage::newWidget(FormWidgetType type) const
-{
-    // A scratch copy gives the new widget its id, priority, style and fill order.
-    FormModel2 scratch = m_document.model();
-    const double width = double(scratch.formWidth);
-    const double height = double(scratch.formHeight);
-    // In the middle of what the view shows of the page.
-    const QPointF shown = m_canvas->visiblePageCentre();
-    const double centerX = std::clamp(shown.x(), 60.0, std::max(60.0, width - 60));
-    const double centerY = std::clamp(shown.y(), 40.0, std::max(40.0, height - 40));
-    FormWidgetModel widget = scratch.addWidget(type, centerX, centerY);
-    FormWidgetStyle style = widget.style.value_or(FormWidgetStyle{});
-    style.width = 120;
-    style.height = 80;
-    widget.style = style;
-
-    const QString label = widgetTypeLabel(type, texts());
-    if (!widget.text)
-        widget.text = FormTextProps{};
-    if (widget.text->content.isEmpty())
-        widget.text->content = label;
-    return widget;
-}
-
 void DesignerPage::addWidget(FormWidgetType type)
 {
-    const FormWidgetModel widget = newWidget(type);
+    const FormWidgetModel widget = newWidget(m_env, type);
     m_undoStack.push(new AddWidgetCommand(&m_document, widget));
     if (m_document.widget(widget.id))
         m_canvas->selection().select(widget.id);

@@ -51,12 +51,11 @@ public:
 
     TemplateDocument &document() { return m_document; }
     QUndoStack &undoStack() { return m_undoStack; }
+    const DesignerEnv &env() const { return m_env; }
     DesignerCanvas *canvas() const { return m_canvas; }
     DesignerWorkspace *workspace() const { return m_workspace; }
     ArrangeActions *arrangeActions() const { return m_arrange; }
     bool isEditingExistingTemplate() const { return m_editingExisting; }
-    // The widget added by "Add Widget" for `type`, before it is added.
-    FormWidgetModel newWidget(FormWidgetType type) const;
 
     void addWidget(FormWidgetType type);
     void showAddWidgetPicker();

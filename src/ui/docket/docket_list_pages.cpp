@@ -133,15 +133,28 @@ void CreateNewDocketPage::previewTemplate(const QString &name)
 
 void NamedListPage::loadNowAndOnReturn(std::function<void()> load)
 {
-    load();
+    m_load = std::move(load);
+    m_load();
     // Only a return reloads: the push that first shows the page also reports it as current,
     // and listing twice would read every definition twice.
-    connect(context().pages, &PageStack::currentPageChanged, this,
-            [this, load = std::move(load)](Page *page) {
-                if (page == this && m_leftTop)
-                    load();
-                m_leftTop = page != this;
-            });
+    connect(context().pages, &PageStack::currentPageChanged, this, [this](Page *page) {
+        if (page == this && m_leftTop)
+            m_load();
+        m_leftTop = page != this;
+    });
+}
+
+void NamedListPage::confirmAndDelete(const Question &question,
+                                     const std::function<Result<void>()> &remove)
+{
+    QPointer<NamedListPage> guard(this);
+    if (!askQuestion(this, question) || !guard)
+        return;
+    if (const Result<void> deleted = remove(); !deleted)
+        SnackBar::show(this, question.title + QStringLiteral(": ") + deleted.error());
+    // Also after a failure: part of it may be gone.
+    if (m_load)
+        m_load();
 }
 
 void NamedListPage::loadInBackground(std::function<Result<QStringList>()> list,
@@ -198,10 +211,7 @@ void EditDraftDocketPage::loadDrafts()
 
 QWidget *EditDraftDocketPage::buildCard(const QString &name)
 {
-    QFrame *card = makeCard(QStringLiteral("card_") + name);
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(metrics::listCardMargins);
-    column->addWidget(makeNameLabel(name));
+    QLabel *label = nullptr;
     if (const auto draft = m_drafts.constFind(name); draft != m_drafts.constEnd()) {
         // The time keeps its own order inside right-to-left text.
         QString details =
@@ -209,33 +219,18 @@ QWidget *EditDraftDocketPage::buildCard(const QString &name)
         if (!draft->templateName.isEmpty())
             details = QChar(0x2068) + draft->templateName + QChar(0x2069) + QStringLiteral(" · ") +
                       details;
-        auto *label = new QLabel(details);
+        label = new QLabel(details);
         label->setObjectName(QStringLiteral("draftDetails"));
         label->setStyleSheet(
             QStringLiteral("color: %1;").arg(palette::css(palette::secondaryText)));
-        column->addWidget(label);
     }
-    auto *row = new QHBoxLayout;
-    row->setSpacing(metrics::spacing);
-    auto *open = new QPushButton(texts().open());
-    open->setObjectName(QStringLiteral("openButton"));
-    open->setFlat(true);
-    connect(open, &QPushButton::clicked, this, [this, name] { openDraft(name); });
-    auto *remove = new QPushButton(texts().deleteAction());
-    remove->setObjectName(QStringLiteral("deleteButton"));
-    remove->setFlat(true);
-    remove->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::destructive)));
-    connect(remove, &QPushButton::clicked, this, [this, name] { deleteDraft(name); });
-    auto *like = new QPushButton(texts().newDocketLikeThis());
-    like->setObjectName(QStringLiteral("newLikeThisButton"));
-    like->setFlat(true);
-    connect(like, &QPushButton::clicked, this, [this, name] { newDocketLike(name); });
-    row->addWidget(open);
-    row->addWidget(like);
-    row->addWidget(remove);
-    row->addStretch();
-    column->addLayout(row);
-    return card;
+    return makeListCard(
+        name, label,
+        {{texts().open(), QStringLiteral("openButton"), [this, name] { openDraft(name); }},
+         {texts().newDocketLikeThis(), QStringLiteral("newLikeThisButton"),
+          [this, name] { newDocketLike(name); }},
+         {texts().deleteAction(), QStringLiteral("deleteButton"),
+          [this, name] { deleteDraft(name); }, true}});
 }
 
 void EditDraftDocketPage::openDraft(const QString &name)
@@ -264,19 +259,10 @@ void EditDraftDocketPage::newDocketLike(const QString &name)
 void EditDraftDocketPage::deleteDraft(const QString &name)
 {
     const AppLocalizations texts = this->texts();
-    QPointer<EditDraftDocketPage> guard(this);
-    if (!askQuestion(this, {texts.deleteDraftDocketTitle(), texts.deleteDraftDocketMessage(name),
-                            texts.cancel(), texts.deleteAction(), true}) ||
-        !guard)
-        return;
-    if (const Result<void> deleted =
-            deleteFilesThenFolder(draftFolderPath(context().storage, name));
-        !deleted) {
-        SnackBar::show(this,
-                       texts.deleteDraftDocketTitle() + QStringLiteral(": ") + deleted.error());
-        return;
-    }
-    loadDrafts();
+    confirmAndDelete(
+        {texts.deleteDraftDocketTitle(), texts.deleteDraftDocketMessage(name), texts.cancel(),
+         texts.deleteAction(), true},
+        [this, name] { return deleteFilesThenFolder(draftFolderPath(context().storage, name)); });
 }
 
 } // namespace quillbox

@@ -15,6 +15,8 @@ class QVBoxLayout;
 
 namespace quillbox {
 
+struct Question;
+
 // A page listing names as cards, with a progress indicator while loading and a text when
 // the list is empty. The template picker and the draft list build on it.
 class NamedListPage : public Page
@@ -42,8 +44,12 @@ protected:
     // running, whose result is dropped. `list` must own copies of all it uses.
     void loadInBackground(std::function<Result<QStringList>()> list,
                           std::function<void(const QString &)> onError);
+    // Asks `question`; when confirmed, runs `remove` and lists again. A failure is shown under
+    // the question's title.
+    void confirmAndDelete(const Question &question, const std::function<Result<void>()> &remove);
 
 private:
+    std::function<void()> m_load;
     QStringList m_names;
     int m_loadGeneration = 0;
     int m_pendingLoads = 0;

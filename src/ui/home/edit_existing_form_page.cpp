@@ -8,17 +8,11 @@
 #include "ui/designer/designer_entry.h"
 #include "ui/shell/cards.h"
 #include "ui/shell/dialogs.h"
-#include "ui/shell/palette.h"
 #include "ui/shell/snack_bar.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
+
+#include <QFileInfo>
 
 namespace quillbox {
 
@@ -52,30 +46,11 @@ void EditExistingFormPage::loadTemplates()
 
 QWidget *EditExistingFormPage::buildCard(const QString &name)
 {
-    QFrame *card = makeCard(QStringLiteral("card_") + name);
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(metrics::listCardMargins);
-    column->addWidget(makeNameLabel(name));
-    auto *row = new QHBoxLayout;
-    row->setSpacing(metrics::spacing);
-    auto *open = new QPushButton(texts().open());
-    open->setObjectName(QStringLiteral("openButton"));
-    open->setFlat(true);
-    connect(open, &QPushButton::clicked, this, [this, name] { openTemplate(name); });
-    auto *remove = new QPushButton(texts().deleteAction());
-    remove->setObjectName(QStringLiteral("deleteButton"));
-    remove->setFlat(true);
-    const bool builtIn = isPrecedentTemplateName(name);
-    remove->setEnabled(!builtIn);
-    remove->setStyleSheet(
-        QStringLiteral("color: %1;")
-            .arg(palette::css(builtIn ? palette::disabledAction : palette::destructive)));
-    connect(remove, &QPushButton::clicked, this, [this, name] { deleteTemplate(name); });
-    row->addWidget(open);
-    row->addWidget(remove);
-    row->addStretch();
-    column->addLayout(row);
-    return card;
+    return makeListCard(
+        name, nullptr,
+        {{texts().open(), QStringLiteral("openButton"), [this, name] { openTemplate(name); }},
+         {texts().deleteAction(), QStringLiteral("deleteButton"),
+          [this, name] { deleteTemplate(name); }, true, !isPrecedentTemplateName(name)}});
 }
 
 void EditExistingFormPage::openTemplate(const QString &name)
@@ -95,15 +70,11 @@ void EditExistingFormPage::deleteTemplate(const QString &name)
     if (isPrecedentTemplateName(name) || !validateFolderName(name))
         return;
     const AppLocalizations texts = this->texts();
-    QPointer<EditExistingFormPage> guard(this);
     Question question{texts.deleteTemplateTitle(), texts.deleteTemplateMessage(name),
                       texts.cancel(), texts.deleteAction(), true};
     question.cancelIsDefault = true;
-    if (!askQuestion(this, question) || !guard)
-        return;
-    if (const Result<void> deleted = quillbox::deleteTemplate(context().storage, name); !deleted)
-        SnackBar::show(this, texts.deleteTemplateTitle() + QStringLiteral(": ") + deleted.error());
-    loadTemplates();
+    confirmAndDelete(question,
+                     [this, name] { return quillbox::deleteTemplate(context().storage, name); });
 }
 
 } // namespace quillbox

@@ -3,8 +3,10 @@
 #include "ui/shell/palette.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quillbox {
@@ -32,6 +34,33 @@ QLabel *makeNameLabel(const QString &name)
     font.setWeight(QFont::Medium);
     label->setFont(font);
     return label;
+}
+
+QFrame *makeListCard(const QString &name, QWidget *details, const std::vector<CardAction> &actions)
+{
+    QFrame *card = makeCard(QStringLiteral("card_") + name);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(metrics::listCardMargins);
+    column->addWidget(makeNameLabel(name));
+    if (details)
+        column->addWidget(details);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(metrics::spacing);
+    for (const CardAction &action : actions) {
+        auto *button = new QPushButton(action.text);
+        button->setObjectName(action.objectName);
+        button->setFlat(true);
+        button->setEnabled(action.enabled);
+        if (action.destructive)
+            button->setStyleSheet(QStringLiteral("color: %1;")
+                                      .arg(palette::css(action.enabled ? palette::destructive
+                                                                       : palette::disabledAction)));
+        QObject::connect(button, &QPushButton::clicked, button, action.run);
+        row->addWidget(button);
+    }
+    row->addStretch();
+    column->addLayout(row);
+    return card;
 }
 
 QWidget *makeLoadingIndicator()

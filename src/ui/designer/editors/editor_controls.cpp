@@ -75,17 +75,16 @@ QIcon styleGlyph(int which, QColor colour)
     return QIcon(pixmap);
 }
 
-QString swatchStyle(std::uint32_t colour, bool selected, int swatchSize)
+QString swatchStyle(std::uint32_t colour, int size, int borderWidth, const QColor &borderColour)
 {
-    const int border = selected ? metrics::swatchChosenBorderWidth : metrics::swatchBorderWidth;
-    return QStringLiteral("QToolButton { background: %1; border: %2px solid %3; "
+    return QStringLiteral("QToolButton, QLabel { background: %1; border: %2px solid %3; "
                           "border-radius: %4px; min-width: %5px; max-width: %5px; "
                           "min-height: %5px; max-height: %5px; padding: 0; }")
         .arg(QColor::fromRgba(colour).name(QColor::HexArgb))
-        .arg(border)
-        .arg(palette::css(selected ? palette::swatchChosenBorder : palette::swatchBorder))
+        .arg(borderWidth)
+        .arg(palette::css(borderColour))
         .arg(metrics::swatchRadius)
-        .arg(swatchSize - 2 * border);
+        .arg(size - 2 * borderWidth);
 }
 
 QString hexName(std::uint32_t colour)
@@ -256,7 +255,7 @@ void FontSizeControl::setValue(double value)
 
 ColourPalette::ColourPalette(const QString &label, const std::vector<std::uint32_t> &colours,
                              std::uint32_t value, const QString &name, QWidget *parent,
-                             int swatchSize)
+                             int swatchSize, bool showsCurrent)
     : QWidget(parent)
     , m_colours(colours)
     , m_value(value)
@@ -266,7 +265,16 @@ ColourPalette::ColourPalette(const QString &label, const std::vector<std::uint32
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(metrics::spacingSmall);
-    column->addWidget(editorSectionLabel(label));
+    if (showsCurrent) {
+        auto *top = new QHBoxLayout;
+        top->addWidget(editorSectionLabel(label), 1);
+        m_current = new QLabel;
+        m_current->setObjectName(QStringLiteral("currentSwatch"));
+        top->addWidget(m_current);
+        column->addLayout(top);
+    } else {
+        column->addWidget(editorSectionLabel(label));
+    }
     auto *row = new QHBoxLayout;
     row->setSpacing(metrics::spacingSmall);
     for (std::uint32_t colour : m_colours) {
@@ -297,9 +305,16 @@ void ColourPalette::setValue(std::uint32_t value)
 
 void ColourPalette::refresh()
 {
+    if (m_current)
+        m_current->setStyleSheet(swatchStyle(m_value, metrics::currentSwatchSize,
+                                             metrics::swatchBorderWidth,
+                                             palette::swatchCurrentBorder));
     for (std::size_t i = 0; i < m_swatches.size(); ++i) {
         const bool selected = m_colours[i] == m_value;
-        m_swatches[i]->setStyleSheet(swatchStyle(m_colours[i], selected, m_swatchSize));
+        m_swatches[i]->setStyleSheet(
+            swatchStyle(m_colours[i], m_swatchSize,
+                        selected ? metrics::swatchChosenBorderWidth : metrics::swatchBorderWidth,
+                        selected ? palette::swatchChosenBorder : palette::swatchBorder));
         m_swatches[i]->setProperty("selected", selected);
     }
 }

@@ -106,7 +106,8 @@ private:
 
 // A label, then the palette as 28 by 28 swatches (or smaller); the swatch of the current colour has
 // a 2-unit black frame. A colour outside the palette is kept until a swatch is clicked. The
-// swatches are named `name` + "_" + the colour as eight hex digits.
+// swatches are named `name` + "_" + the colour as eight hex digits. With `showsCurrent`, a
+// swatch of the current colour (named "currentSwatch") stands beside the label.
 class ColourPalette : public QWidget
 {
     Q_OBJECT
@@ -117,7 +118,7 @@ public:
     // `swatchSize`: smaller in the narrow property panel.
     ColourPalette(const QString &label, const std::vector<std::uint32_t> &colours,
                   std::uint32_t value, const QString &name, QWidget *parent = nullptr,
-                  int swatchSize = largeSwatch);
+                  int swatchSize = largeSwatch, bool showsCurrent = false);
     std::uint32_t value() const { return m_value; }
     // Frames the swatch of `value` without announcing it.
     void setValue(std::uint32_t value);
@@ -131,6 +132,7 @@ private:
     std::vector<std::uint32_t> m_colours;
     std::uint32_t m_value;
     int m_swatchSize;
+    QLabel *m_current = nullptr;
     std::vector<QToolButton *> m_swatches;
 };
 

@@ -2,6 +2,7 @@
 
 #include "edit/priority_command.h"
 #include "edit/style_command.h"
+#include "ui/designer/editors/editor_controls.h"
 #include "ui/designer/editors/resize_dialog.h"
 #include "ui/designer/menus/designer_icons.h"
 #include "ui/shell/dialog_buttons.h"
@@ -27,28 +28,6 @@ constexpr std::int64_t lowestPriority = 0;
 constexpr std::int64_t highestPriority = 9;
 constexpr int resizeRequested = 2;
 
-QString swatchStyle(std::uint32_t colour, int size, int borderWidth, const QColor &borderColour)
-{
-    return QStringLiteral("QPushButton, QLabel { background: %1; border: %2px solid %3; "
-                          "border-radius: %5px; min-width: %4px; max-width: %4px; "
-                          "min-height: %4px; max-height: %4px; padding: 0; }")
-        .arg(QColor::fromRgba(colour).name(QColor::HexArgb))
-        .arg(borderWidth)
-        .arg(palette::css(borderColour))
-        .arg(size - 2 * borderWidth)
-        .arg(metrics::swatchRadius);
-}
-
-QLabel *sectionLabel(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setWordWrap(true);
-    QFont font = label->font();
-    font.setWeight(QFont::Medium);
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 const std::vector<std::uint32_t> &stylePaletteColours()
@@ -59,59 +38,13 @@ const std::vector<std::uint32_t> &stylePaletteColours()
     return colours;
 }
 
-ColorSelectorRow::ColorSelectorRow(const QString &label, std::uint32_t colour, QWidget *parent)
-    : QWidget(parent)
-    , m_colour(colour)
-    , m_current(new QLabel)
+ColourPalette *makeStyleColourPalette(const QString &label, std::uint32_t colour,
+                                      const QString &objectName)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(metrics::spacingSmall);
-    auto *top = new QHBoxLayout;
-    top->addWidget(sectionLabel(label), 1);
-    m_current->setObjectName(QStringLiteral("currentSwatch"));
-    top->addWidget(m_current);
-    column->addLayout(top);
-
-    auto *palette = new QHBoxLayout;
-    palette->setSpacing(metrics::spacingSmall);
-    for (std::uint32_t swatchColour : stylePaletteColours()) {
-        auto *swatch = new QPushButton;
-        swatch->setObjectName(
-            QStringLiteral("swatch_%1").arg(swatchColour, 8, 16, QLatin1Char('0')));
-        swatch->setAutoDefault(false);
-        swatch->setCursor(Qt::PointingHandCursor);
-        connect(swatch, &QPushButton::clicked, this, [this, swatchColour] {
-            setColour(swatchColour);
-            emit colourSelected(swatchColour);
-        });
-        palette->addWidget(swatch);
-        m_swatches.push_back(swatch);
-    }
-    palette->addStretch();
-    column->addLayout(palette);
-    refresh();
-}
-
-void ColorSelectorRow::setColour(std::uint32_t colour)
-{
-    m_colour = colour;
-    refresh();
-}
-
-void ColorSelectorRow::refresh()
-{
-    m_current->setStyleSheet(swatchStyle(m_colour, metrics::currentSwatchSize,
-                                         metrics::swatchBorderWidth, palette::swatchCurrentBorder));
-    const auto &colours = stylePaletteColours();
-    for (std::size_t i = 0; i < m_swatches.size(); ++i) {
-        const bool current = colours[i] == m_colour;
-        m_swatches[i]->setStyleSheet(
-            swatchStyle(colours[i], metrics::swatchSize,
-                        current ? metrics::swatchChosenBorderWidth : metrics::swatchBorderWidth,
-                        current ? palette::swatchChosenBorder : palette::swatchBorder));
-        m_swatches[i]->setProperty("selected", current);
-    }
+    auto *palette = new ColourPalette(label, stylePaletteColours(), colour,
+                                      QStringLiteral("swatch"), nullptr, metrics::swatchSize, true);
+    palette->setObjectName(objectName);
+    return palette;
 }
 
 namespace {
@@ -220,20 +153,19 @@ void showWidgetStyleEditor(QWidget *parent, DesignerEnv &env, const QString &wid
                      [&dialog] { dialog.done(resizeRequested); });
     column->addWidget(resize, 0, Qt::AlignLeft);
 
-    column->addWidget(sectionLabel(texts.borderWidth()));
+    column->addWidget(editorSectionLabel(texts.borderWidth()));
     column->addLayout(borderWidthRow(borderWidth, &dialog));
 
-    auto *borderColour =
-        new ColorSelectorRow(texts.borderColour(), std::uint32_t(style.borderColor));
-    borderColour->setObjectName(QStringLiteral("borderColourRow"));
+    auto *borderColour = makeStyleColourPalette(
+        texts.borderColour(), std::uint32_t(style.borderColor), QStringLiteral("borderColourRow"));
     column->addWidget(borderColour);
 
-    column->addWidget(sectionLabel(texts.priorityLabel()));
+    column->addWidget(editorSectionLabel(texts.priorityLabel()));
     column->addLayout(priorityRow(priority, texts, &dialog));
 
     auto *background =
-        new ColorSelectorRow(texts.backgroundColour(), std::uint32_t(style.backgroundColor));
-    background->setObjectName(QStringLiteral("backgroundColourRow"));
+        makeStyleColourPalette(texts.backgroundColour(), std::uint32_t(style.backgroundColor),
+                               QStringLiteral("backgroundColourRow"));
     column->addWidget(background);
     column->addStretch();
 
@@ -262,8 +194,8 @@ void showWidgetStyleEditor(QWidget *parent, DesignerEnv &env, const QString &wid
         return;
     FormWidgetStyle nextStyle = now->style.value_or(FormWidgetStyle{});
     nextStyle.borderWidth = borderWidth;
-    nextStyle.borderColor = borderColour->colour();
-    nextStyle.backgroundColor = background->colour();
+    nextStyle.borderColor = borderColour->value();
+    nextStyle.backgroundColor = background->value();
     pushStyleEdit(env, widgetId, nextStyle, priority);
 }
 

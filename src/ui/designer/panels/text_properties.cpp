@@ -305,24 +305,22 @@ public:
         });
         connect(m_width, &QSlider::sliderReleased, this, [this] { m_panel.endEdit(); });
 
-        m_border = new ColorSelectorRow(texts.borderColour(), opaqueBlack);
-        m_border->setObjectName(QStringLiteral("panelBorderColour"));
+        m_border = makeStyleColourPalette(texts.borderColour(), opaqueBlack,
+                                          QStringLiteral("panelBorderColour"));
         column->addWidget(m_border);
-        connect(m_border, &ColorSelectorRow::colourSelected, this, [this](std::uint32_t colour) {
+        connect(m_border, &ColourPalette::valueChanged, this, [this](std::uint32_t colour) {
             m_panel.change(QStringLiteral("style.borderColor"), [colour](FormWidgetModel &widget) {
                 styleOf(widget).borderColor = colour;
             });
         });
-        m_background = new ColorSelectorRow(texts.backgroundColour(), opaqueWhite);
-        m_background->setObjectName(QStringLiteral("panelBackground"));
+        m_background = makeStyleColourPalette(texts.backgroundColour(), opaqueWhite,
+                                              QStringLiteral("panelBackground"));
         column->addWidget(m_background);
-        connect(m_background, &ColorSelectorRow::colourSelected, this,
-                [this](std::uint32_t colour) {
-                    m_panel.change(QStringLiteral("style.backgroundColor"),
-                                   [colour](FormWidgetModel &widget) {
-                                       styleOf(widget).backgroundColor = colour;
-                                   });
-                });
+        connect(m_background, &ColourPalette::valueChanged, this, [this](std::uint32_t colour) {
+            m_panel.change(
+                QStringLiteral("style.backgroundColor"),
+                [colour](FormWidgetModel &widget) { styleOf(widget).backgroundColor = colour; });
+        });
     }
 
     bool accepts(const std::vector<const FormWidgetModel *> &) const override { return true; }
@@ -336,15 +334,15 @@ public:
                                               borderStepsPerUnit)));
         }
         m_value->setText(QString::number(style.borderWidth, 'f', 1));
-        m_border->setColour(std::uint32_t(style.borderColor));
-        m_background->setColour(std::uint32_t(style.backgroundColor));
+        m_border->setValue(std::uint32_t(style.borderColor));
+        m_background->setValue(std::uint32_t(style.backgroundColor));
     }
 
 private:
     QLabel *m_value;
     QSlider *m_width = nullptr;
-    ColorSelectorRow *m_border = nullptr;
-    ColorSelectorRow *m_background = nullptr;
+    ColourPalette *m_border = nullptr;
+    ColourPalette *m_background = nullptr;
 };
 
 } // namespace
