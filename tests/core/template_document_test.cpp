@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "support/canonical_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,26 +17,7 @@ using namespace quillbox;
 
 namespace {
 
-const QString textId = QStringLiteral("w_1700000000000001");
-const QString imageId = QStringLiteral("w_1700000000000002");
-const QString inputId = QStringLiteral("w_1700000000000003");
-const QString signatureId = QStringLiteral("w_1700000000000004");
-const QString bareId = QStringLiteral("bare"); // a text widget without a style
-
-// The canonical template and one widget without a style or field props.
-FormModel2 fixtureModel()
-{
-    QFile file(QStringLiteral(QUILLBOX_FIXTURES_DIR "/canonical_template.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    FormModel2 model = FormModel2::fromJsonBytes(file.readAll()).value();
-    FormWidgetModel bare;
-    bare.id = bareId;
-    bare.type = FormWidgetType::text;
-    bare.centerX = 100;
-    bare.centerY = 100;
-    model.widgets.push_back(bare);
-    return model;
-}
+using namespace canonical_fixture;
 
 } // namespace
 

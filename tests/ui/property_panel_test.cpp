@@ -2,6 +2,7 @@
 // live, merges typing and sliding into one undo step, edits what several widgets share, and
 // keeps its shown or hidden state.
 
+#include "designer_canvas_fixture.h"
 #include "support/app_test.h"
 #include "ui/designer/canvas/designer_canvas.h"
 #include "ui/designer/canvas/designer_selection.h"
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 using namespace quillbox;
+using designer_canvas::DesignerPrecisionTest;
+using designer_canvas::pageWith;
 
 namespace {
 
@@ -68,42 +71,11 @@ FormWidgetModel signatureBox(const QString &id, double left, double top)
     return widget;
 }
 
-FormModel2 pageWith(std::vector<FormWidgetModel> widgets)
-{
-    FormModel2 model = FormModel2::defaultForm(QStringLiteral("Shop"));
-    model.widgets = std::move(widgets);
-    return model;
-}
-
-class PropertyPanelTest : public AppTest
+// The canvas tests' fixture, with the panel at hand.
+class PropertyPanelTest : public DesignerPrecisionTest
 {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(platform.store.setBoolean(DesignerPage::controlsDismissedKey, true).ok());
-        ResizeModeMarker::instance().clear();
-    }
-
-    void TearDown() override
-    {
-        ResizeModeMarker::instance().clear();
-        AppTest::TearDown();
-    }
-
-    DesignerPage *openExisting(FormModel2 model)
-    {
-        const std::optional<QString> name = model.name;
-        auto *designer = new DesignerPage(app->context(), std::move(model), name);
-        QSignalSpy done(designer, &DesignerPage::openingPromptsDone);
-        app->pages()->push(designer);
-        EXPECT_TRUE(done.count() > 0 || done.wait(5000));
-        return designer;
-    }
-
-    DesignerPage *designer() const { return page<DesignerPage>(); }
     PropertyPanel *panel() const { return designer()->workspace()->properties(); }
-    DesignerSelection &selection() const { return designer()->canvas()->selection(); }
     const FormWidgetModel &widget(const QString &id) const
     {
         return *designer()->document().widget(id);
