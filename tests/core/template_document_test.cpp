@@ -1,12 +1,11 @@
 #include "core/model/template_document.h"
 #include "core/storage/template_images.h"
+#include "support/canonical_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
-#include "support/canonical_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 #include "edit/property_command.h"
 #include "edit/style_command.h"
 #include "edit/widget_commands.h"
-
 #include "support/canonical_fixture.h"
 
 #include <QFile>
