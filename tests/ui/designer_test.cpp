@@ -518,8 +518,8 @@ TEST_F(DesignerTest, NewTemplateAsksForTheSize)
         asked = true;
         dialog->reject();
     });
+    // Opening waits for the prompts to be done: none came.
     openExisting(pageWith({}, 800, 500));
-    QTest::qWait(50);
     EXPECT_FALSE(asked);
     cancelDialogAnswers();
     EXPECT_EQ(model().formWidth, 800);

@@ -172,7 +172,10 @@ TEST_F(ExchangePagesTest, LeavingDuringAnImportDropsItsMessageAndTheImportEndsWh
         click(current(), "importTemplateButton");
         c.leave();
         workers.release();
-        QTest::qWait(50);
+        // The import ends on its worker; then nothing more is shown.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return documents.exists("quillbox/templates/Job/Job.json"); }, 5000));
+        QCoreApplication::processEvents();
         if (app) {
             EXPECT_TRUE(page<HomePageMenu>() != nullptr);
             EXPECT_EQ(snack(), QString());
