@@ -9,8 +9,10 @@
 #include "ui/shell/platform_services.h"
 
 #include <QAction>
+
 #include <QMenu>
 #include <QSignalBlocker>
+#include <functional>
 
 namespace quillbox {
 
@@ -244,8 +246,11 @@ void ArrangeActions::addPanelToggle(const char *objectName, QKeySequence keys,
         const QSignalBlocker blocker(toggle);
         toggle->setChecked((m_workspace.*shown)());
     }
-    connect(toggle, &QAction::toggled, this, [this, preferenceKey, setWanted](bool on) {
-        (m_workspace.*setWanted)(on);
+    // Bound here rather than called through the member pointer in the slot: the sanitizer
+    // build misreads a member pointer captured by a slot.
+    const std::function<void(bool)> want = std::bind_front(setWanted, &m_workspace);
+    connect(toggle, &QAction::toggled, this, [this, preferenceKey, want](bool on) {
+        want(on);
         setPreference(preferenceKey, on);
     });
     // The tick says whether the panel is there: a narrow window hides it without unticking
