@@ -9,9 +9,9 @@
 #include "ui/shell/platform_services.h"
 
 #include <QAction>
-
 #include <QMenu>
 #include <QSignalBlocker>
+
 #include <functional>
 
 namespace quillbox {
