@@ -282,18 +282,17 @@ TEST(DocketStoreTest, AKilledStoreLeavesWholeDocketsOnly)
         const QStringList records =
             QDir(layout.completeFormsDir + "/records").entryList(QDir::Files);
         EXPECT_EQ(records.size(), QDir(layout.completeFormsDir).entryList(QDir::Files).size());
-        // Staging folders are finished and gone; one cut off before it held its lock may stay,
-        // empty (a running store could be making it right then).
+        // Staging folders are finished and gone. One cut off while it was being made or
+        // emptied may stay with its lock and marker, but never with a file of a docket.
         for (const QString &left :
              QDir(layout.quillboxDir)
                  .entryList({".quillbox-import-*"}, QDir::Dirs | QDir::Hidden)) {
-            QDirIterator it(layout.quillboxDir + "/" + left,
-                            QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+            QDirIterator it(layout.quillboxDir + "/" + left, QDir::Files | QDir::Hidden,
                             QDirIterator::Subdirectories);
-            QStringList inside;
-            while (it.hasNext())
-                inside << it.next();
-            EXPECT_TRUE(inside.isEmpty()) << inside.join(" ").toStdString();
+            while (it.hasNext()) {
+                const QString name = QFileInfo(it.next()).fileName();
+                EXPECT_TRUE(name == "lock" || name == "marker") << name.toStdString();
+            }
         }
     }
 }
