@@ -17,21 +17,14 @@
 namespace quillbox {
 namespace {
 
-Result<void> writeInNewFolder(const QString &path, const QByteArray &bytes)
-{
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return fail(QStringLiteral("Cannot create folder ") + QFileInfo(path).path());
-    return writeFileAtomically(path, bytes);
-}
-
 Result<void> stage(const ImportStaging &staging, const QString &name,
                    const CompletedDocketFiles &files, const CompletedRecord &record)
 {
     const QString png = staging.unpackedRoot() + QLatin1Char('/') + name + QStringLiteral(".png");
     QB_TRY(writeFileAtomically(png, files.png));
     if (files.pdf)
-        QB_TRY(writeInNewFolder(completedPdfPath(png), *files.pdf));
-    return writeInNewFolder(completedRecordPath(png), completedRecordJson(record));
+        QB_TRY(writeFileInNewFolder(completedPdfPath(png), *files.pdf));
+    return writeFileInNewFolder(completedRecordPath(png), completedRecordJson(record));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "core/storage/regular_file.h"
 #include "core/storage/write_errors.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace quillbox {
@@ -21,6 +23,14 @@ Result<QByteArray> readWholeFile(const QString &path)
     QFile file;
     QB_TRY(openRegularFile(file, path));
     return file.readAll();
+}
+
+Result<void> writeFileInNewFolder(const QString &path, const QByteArray &bytes)
+{
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("Cannot create folder ") + folder);
+    return writeFileAtomically(path, bytes);
 }
 
 } // namespace quillbox

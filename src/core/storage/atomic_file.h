@@ -11,6 +11,9 @@ namespace quillbox {
 // complete and flushed, so a crash or a full disk never leaves half a file behind.
 Result<void> writeFileAtomically(const QString &path, const QByteArray &bytes);
 
+// The same, making the file's folder first when it is missing.
+Result<void> writeFileInNewFolder(const QString &path, const QByteArray &bytes);
+
 // Reads a whole file; the error names the path.
 Result<QByteArray> readWholeFile(const QString &path);
 

@@ -1,12 +1,12 @@
 #include "completed_thumbnails.h"
 
+#include "core/storage/atomic_file.h"
 #include "ui/shell/background_work.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace quillbox {
 namespace {
@@ -51,11 +51,10 @@ QImage makeThumbnail(const QString &source, const QString &cached)
         return {};
     if (image.size() != scaled)
         image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (QDir().mkpath(QFileInfo(cached).path())) {
-        QSaveFile file(cached);
-        if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG"))
-            file.commit();
-    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"))
+        (void)writeFileInNewFolder(cached, png);
     return image;
 }
 
