@@ -2141,6 +2141,21 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>कोई ई-मेल प्रोग्राम शुरू नहीं हो सका।</translation>
     </message>
+    <message id="emailToCustomer">
+        <source>Email to customer…</source>
+        <extracomment>Share window button: opens a new e-mail to the customer with the docket's PDF attached.</extracomment>
+        <translation>ग्राहक को ईमेल करें…</translation>
+    </message>
+    <message id="emailOpened">
+        <source>A new message with the PDF is open in your e-mail program.</source>
+        <extracomment>Share window status after the e-mail program opened a new message.</extracomment>
+        <translation>PDF के साथ एक नया संदेश आपके ईमेल प्रोग्राम में खुला है।</translation>
+    </message>
+    <message id="attachPdfYourself">
+        <source>Attach the PDF to a message yourself: it is in this folder.</source>
+        <extracomment>Share window status when no e-mail program could be started; a Show in folder button follows.</extracomment>
+        <translation>PDF को स्वयं किसी संदेश में संलग्न करें: यह इस फ़ोल्डर में है।</translation>
+    </message>
     <message id="noImageChosen">
         <source>(none)</source>
         <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
@@ -2335,11 +2350,6 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Select widget / action</source>
         <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
         <translation>विजेट / क्रिया चुनें</translation>
-    </message>
-    <message id="sendByEmail">
-        <source>Send by e-mail</source>
-        <extracomment>Button in the share window: attaches the file to a new e-mail.</extracomment>
-        <translation>ई-मेल से भेजें</translation>
     </message>
     <message id="share">
         <source>Share</source>

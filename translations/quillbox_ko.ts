@@ -2141,6 +2141,21 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>이메일 프로그램을 시작할 수 없습니다.</translation>
     </message>
+    <message id="emailToCustomer">
+        <source>Email to customer…</source>
+        <extracomment>Share window button: opens a new e-mail to the customer with the docket's PDF attached.</extracomment>
+        <translation>고객에게 이메일 보내기…</translation>
+    </message>
+    <message id="emailOpened">
+        <source>A new message with the PDF is open in your e-mail program.</source>
+        <extracomment>Share window status after the e-mail program opened a new message.</extracomment>
+        <translation>PDF가 첨부된 새 메시지가 이메일 프로그램에 열렸습니다.</translation>
+    </message>
+    <message id="attachPdfYourself">
+        <source>Attach the PDF to a message yourself: it is in this folder.</source>
+        <extracomment>Share window status when no e-mail program could be started; a Show in folder button follows.</extracomment>
+        <translation>PDF를 직접 메시지에 첨부하세요. 이 폴더에 있습니다.</translation>
+    </message>
     <message id="noImageChosen">
         <source>(none)</source>
         <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
@@ -2335,11 +2350,6 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Select widget / action</source>
         <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
         <translation>위젯 / 작업 선택</translation>
-    </message>
-    <message id="sendByEmail">
-        <source>Send by e-mail</source>
-        <extracomment>Button in the share window: attaches the file to a new e-mail.</extracomment>
-        <translation>이메일로 보내기</translation>
     </message>
     <message id="share">
         <source>Share</source>

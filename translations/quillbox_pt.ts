@@ -2141,6 +2141,21 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Não foi possível iniciar nenhum programa de e-mail.</translation>
     </message>
+    <message id="emailToCustomer">
+        <source>Email to customer…</source>
+        <extracomment>Share window button: opens a new e-mail to the customer with the docket's PDF attached.</extracomment>
+        <translation>Enviar e-mail ao cliente…</translation>
+    </message>
+    <message id="emailOpened">
+        <source>A new message with the PDF is open in your e-mail program.</source>
+        <extracomment>Share window status after the e-mail program opened a new message.</extracomment>
+        <translation>Uma nova mensagem com o PDF está aberta no seu programa de e-mail.</translation>
+    </message>
+    <message id="attachPdfYourself">
+        <source>Attach the PDF to a message yourself: it is in this folder.</source>
+        <extracomment>Share window status when no e-mail program could be started; a Show in folder button follows.</extracomment>
+        <translation>Anexe você mesmo o PDF a uma mensagem: ele está nesta pasta.</translation>
+    </message>
     <message id="noImageChosen">
         <source>(none)</source>
         <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
@@ -2335,11 +2350,6 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <source>Select widget / action</source>
         <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
         <translation>Selecionar elemento / ação</translation>
-    </message>
-    <message id="sendByEmail">
-        <source>Send by e-mail</source>
-        <extracomment>Button in the share window: attaches the file to a new e-mail.</extracomment>
-        <translation>Enviar por e-mail</translation>
     </message>
     <message id="share">
         <source>Share</source>

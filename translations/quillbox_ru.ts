@@ -2141,6 +2141,21 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Не удалось запустить почтовую программу.</translation>
     </message>
+    <message id="emailToCustomer">
+        <source>Email to customer…</source>
+        <extracomment>Share window button: opens a new e-mail to the customer with the docket's PDF attached.</extracomment>
+        <translation>Отправить клиенту по почте…</translation>
+    </message>
+    <message id="emailOpened">
+        <source>A new message with the PDF is open in your e-mail program.</source>
+        <extracomment>Share window status after the e-mail program opened a new message.</extracomment>
+        <translation>В почтовой программе открыто новое письмо с PDF.</translation>
+    </message>
+    <message id="attachPdfYourself">
+        <source>Attach the PDF to a message yourself: it is in this folder.</source>
+        <extracomment>Share window status when no e-mail program could be started; a Show in folder button follows.</extracomment>
+        <translation>Приложите PDF к письму сами: он находится в этой папке.</translation>
+    </message>
     <message id="noImageChosen">
         <source>(none)</source>
         <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
@@ -2335,11 +2350,6 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Select widget / action</source>
         <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
         <translation>Выберите элемент / действие</translation>
-    </message>
-    <message id="sendByEmail">
-        <source>Send by e-mail</source>
-        <extracomment>Button in the share window: attaches the file to a new e-mail.</extracomment>
-        <translation>Отправить по электронной почте</translation>
     </message>
     <message id="share">
         <source>Share</source>

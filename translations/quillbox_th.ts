@@ -2141,6 +2141,21 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>ไม่สามารถเปิดโปรแกรมอีเมลได้</translation>
     </message>
+    <message id="emailToCustomer">
+        <source>Email to customer…</source>
+        <extracomment>Share window button: opens a new e-mail to the customer with the docket's PDF attached.</extracomment>
+        <translation>ส่งอีเมลถึงลูกค้า…</translation>
+    </message>
+    <message id="emailOpened">
+        <source>A new message with the PDF is open in your e-mail program.</source>
+        <extracomment>Share window status after the e-mail program opened a new message.</extracomment>
+        <translation>เปิดข้อความใหม่พร้อม PDF ในโปรแกรมอีเมลของคุณแล้ว</translation>
+    </message>
+    <message id="attachPdfYourself">
+        <source>Attach the PDF to a message yourself: it is in this folder.</source>
+        <extracomment>Share window status when no e-mail program could be started; a Show in folder button follows.</extracomment>
+        <translation>แนบ PDF กับข้อความด้วยตนเอง: ไฟล์อยู่ในโฟลเดอร์นี้</translation>
+    </message>
     <message id="noImageChosen">
         <source>(none)</source>
         <extracomment>Shown in italics after 'Current image:' in the image widget editor while no image is chosen.</extracomment>
@@ -2335,11 +2350,6 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Select widget / action</source>
         <extracomment>Title of the dialog that chooses the kind of widget to add.</extracomment>
         <translation>เลือกวิดเจ็ต / การทำงาน</translation>
-    </message>
-    <message id="sendByEmail">
-        <source>Send by e-mail</source>
-        <extracomment>Button in the share window: attaches the file to a new e-mail.</extracomment>
-        <translation>ส่งทางอีเมล</translation>
     </message>
     <message id="share">
         <source>Share</source>

@@ -11,6 +11,7 @@
 #include "ui/shell/theme.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
@@ -19,6 +20,7 @@
 
 #ifdef Q_OS_WIN
 #include "app/win/title_bar_theme_filter.h"
+#include "app/win/win_mail.h"
 #endif
 
 using namespace quillbox;
@@ -62,6 +64,18 @@ int main(int argc, char *argv[])
     if (const Result<void> loaded = settings.load(); !loaded)
         return startupFailed(loaded.error());
     AppAnalytics::initialize();
+#ifdef Q_OS_WIN
+    platform.setMailSender([](const MailRequest &request, MailDone done) {
+        win::MailMessage message{
+            request.recipient.toStdWString(), request.subject.toStdWString(), {}};
+        for (const QString &path : request.attachments)
+            message.attachments.push_back(QDir::toNativeSeparators(path).toStdWString());
+        win::sendMailInBackground(std::move(message), [done](bool opened) {
+            QMetaObject::invokeMethod(
+                qApp, [done, opened] { done(opened); }, Qt::QueuedConnection);
+        });
+    });
+#endif
     platform.setTexts([&settings] {
         Result<AppLocalizations> texts = lookupAppLocalizations(settings.locale());
         return texts ? texts.value() : AppLocalizations::english();

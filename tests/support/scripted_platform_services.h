@@ -26,10 +26,9 @@ public:
         suggestedPaths.append(suggested);
         return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
     }
-    quillbox::Result<void> share(QWidget *, const QList<quillbox::SharedFile> &files,
-                                 const QString &text) override
+    quillbox::Result<void> share(QWidget *, const quillbox::ShareRequest &request) override
     {
-        shared.append({files, text});
+        shared.append(request);
         if (shareError)
             return quillbox::fail(*shareError);
         return {};
@@ -51,6 +50,11 @@ public:
         printer->setPageSize(QPageSize(QPageSize::A4));
         return {printer, false};
     }
+    void sendMail(const quillbox::MailRequest &request, quillbox::MailDone done) override
+    {
+        mailed.append(request);
+        done(mailStarts);
+    }
     bool openUrl(const QUrl &url) override
     {
         openedUrls.append(url);
@@ -58,6 +62,7 @@ public:
     }
     quillbox::PreferencesStore &preferences() override { return store; }
     QString appDataDir() const override { return dataDir.path(); }
+    QString cacheDir() const override { return dataDir.filePath("cache"); }
 
     quillbox::InMemoryPreferencesStore store;
     QTemporaryDir dataDir;
@@ -67,7 +72,9 @@ public:
     QStringList dialogTitles;
     QStringList suggestedPaths;
     QStringList startFolders;
-    QList<std::pair<QList<quillbox::SharedFile>, QString>> shared;
+    QList<quillbox::ShareRequest> shared;
+    QList<quillbox::MailRequest> mailed;
+    bool mailStarts = true; // whether a mail program takes the next message
     QList<QUrl> openedUrls;
     bool openUrlSucceeds = true;
     std::optional<QString> shareError; // the share sheet's failure, when set

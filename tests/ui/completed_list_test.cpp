@@ -209,6 +209,15 @@ TEST_F(CompletedListTest, ThumbnailsAreMadeOnceInTheBackgroundAndCached)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !again.isBusy(); }));
     EXPECT_TRUE(again.thumbnail(broken).isNull());
     EXPECT_FALSE(again.isBusy());
+
+    // The picture of a docket no longer listed goes; those of listed dockets stay.
+    const QStringList kept = QDir(cache.path()).entryList(QDir::Files);
+    QFile stale(cache.path() + "/stale.png");
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    again.keepOnly({entry});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stale.exists(); }));
+    EXPECT_EQ(QDir(cache.path()).entryList(QDir::Files), kept);
 }
 
 TEST_F(CompletedListTest, ShowsTemplateNumberAndTimeInEnglishAndUrdu)

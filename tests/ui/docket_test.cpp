@@ -5,6 +5,7 @@
 #include "core/docket/docket_model.h"
 #include "support/app_test.h"
 #include "support/builtin_ids.h"
+#include "support/poppler.h"
 #include "ui/app/quillbox_app.h"
 #include "ui/completed/completed_dockets_page.h"
 #include "ui/completed/completed_list_view.h"
@@ -136,8 +137,8 @@ TEST_F(DocketTest, FillSignAndSubmitStoresTheExactImageAndReturnsHome)
     QImageReader reader(stored);
     EXPECT_EQ(reader.size(), QSize(2 * 640, 2 * 640));
     ASSERT_EQ(platform.shared.size(), 1);
-    EXPECT_EQ(platform.shared[0].second, "Quillbox docket: Job_ 7__A_");
-    EXPECT_EQ(platform.shared[0].first[0].mimeType, "image/png");
+    EXPECT_EQ(platform.shared[0].title, "Quillbox docket: Job_ 7__A_");
+    EXPECT_EQ(platform.shared[0].files[0].mimeType, "image/png");
 }
 
 TEST_F(DocketTest, NumberInputsKeepDigitsPointsAndLineBreaks)
@@ -301,7 +302,23 @@ TEST_F(DocketTest, CompletedDocketsAreListedRenamedAndDeleted)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->buttonRect(0, CompletedListView::Action::share).center());
     ASSERT_EQ(platform.shared.size(), 1);
-    EXPECT_EQ(platform.shared[0].second, "Quillbox docket");
+    EXPECT_EQ(platform.shared[0].title, "Quillbox docket");
+    // No PDF was kept and the docket has no record: its image goes into a PDF of the page's
+    // size, unchanged, and the message is named after the docket.
+    ASSERT_EQ(platform.shared[0].files.size(), 2);
+    const QString pdf = platform.shared[0].files[1].path;
+    EXPECT_EQ(QFileInfo(pdf).dir(), QDir(platform.cacheDir() + "/share"));
+    const QStringList images =
+        popplerOutput("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(images.size(), 3) << images.join('\n').toStdString(); // two header lines
+    EXPECT_EQ(images[2].simplified().section(' ', 3, 4), "40 20");
+    EXPECT_TRUE(images[2].contains("image") && !images[2].contains("jpeg"))
+        << images[2].toStdString();
+    ASSERT_TRUE(platform.shared[0].mail);
+    EXPECT_EQ(*platform.shared[0].mail,
+              (MailRequest{QString(),
+                           QFileInfo(platform.shared[0].files[0].path).completeBaseName(),
+                           {pdf}}));
 
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->buttonRect(0, CompletedListView::Action::view).center());

@@ -56,6 +56,14 @@ class LanguagesTest : public AppTest
 protected:
     // Everything the docket side shows: the fill page, its date picker, the draft name
     // dialog refusing a name, and the share window.
+    ShareRequest docketShare() const
+    {
+        const QString pdf = storage.completeFormsDir + "/pdf/x.pdf";
+        return {{{storage.completeFormsDir + "/x.png", "image/png"}, {pdf, "application/pdf"}},
+                "Quillbox docket: x",
+                MailRequest{"ann@example.com", "zReceipt R-0001", {pdf}}};
+    }
+
     QStringList docketTexts()
     {
         FormModel2 model = readNamedFolderModel(storage.formTemplatesDir, "zReceipt").value();
@@ -81,9 +89,11 @@ protected:
                           Qt::LeftButton);
         app->pages()->pop();
 
-        ShareWindow share({{storage.completeFormsDir + "/x.png", "image/png"}},
-                          "Quillbox docket: x", app->context().texts(),
-                          [](const QUrl &) { return false; });
+        // With a mail program that cannot be started: its status and button are read too.
+        ShareWindow share(
+            docketShare(), app->context().texts(), [](const QUrl &) { return false; },
+            [](const MailRequest &, MailDone done) { done(false); });
+        QTest::mouseClick(share.findChild<QPushButton *>("emailCustomerButton"), Qt::LeftButton);
         texts << interfaceTexts(&share);
         return texts;
     }
@@ -97,7 +107,7 @@ TEST_F(LanguagesTest, DocketPagesShowNoEnglishInAnyLanguage)
     std::set<QString> english;
     const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}"));
     // Names and loanwords every table keeps as they are.
-    const QStringList kept{"OK", "Menu", "Quillbox docket: x", "x.png", "zReceipt"};
+    const QStringList kept{"OK", "Menu", "Quillbox docket: x", "x.png", "x.pdf", "zReceipt"};
     for (const QString &text : englishTexts) {
         if (words.match(text).hasMatch() && !kept.contains(text))
             english.insert(text);
@@ -116,10 +126,12 @@ TEST_F(LanguagesTest, DocketPagesShowNoEnglishInAnyLanguage)
         EXPECT_TRUE(left.isEmpty())
             << language.toStdString() << ": " << left.join(" | ").toStdString();
         if (language == "ja") {
-            ShareWindow share({{storage.completeFormsDir + "/x.png", "image/png"}},
-                              "Quillbox docket: x", app->context().texts(),
-                              [](const QUrl &) { return false; });
+            ShareWindow share(
+                docketShare(), app->context().texts(), [](const QUrl &) { return false; },
+                [](const MailRequest &, MailDone done) { done(false); });
             share.show();
+            QTest::mouseClick(share.findChild<QPushButton *>("emailCustomerButton"),
+                              Qt::LeftButton);
             saveScreenshot(&share, "share_window_ja");
         }
     }
@@ -190,11 +202,22 @@ TEST_F(LanguagesTest, TheShareWindowSaysWhatCouldNotBeLaunched)
     ASSERT_TRUE(image.save(path));
     QList<QUrl> launched;
     bool launches = false;
-    ShareWindow share({{path, "image/png"}}, "Quillbox docket: shared", app->context().texts(),
-                      [&](const QUrl &url) {
-                          launched << url;
-                          return launches;
-                      });
+    const QString pdf = storage.completeFormsDir + "/pdf/shared.pdf";
+    QList<MailRequest> mailed;
+    bool mailStarts = false;
+    ShareWindow share(
+        {{{path, "image/png"}, {pdf, "application/pdf"}},
+         "Quillbox docket: shared",
+         MailRequest{"ann@example.com", "zReceipt R-0007", {pdf}}},
+        app->context().texts(),
+        [&](const QUrl &url) {
+            launched << url;
+            return launches;
+        },
+        [&](const MailRequest &request, MailDone done) {
+            mailed << request;
+            done(mailStarts);
+        });
     share.show();
     const auto status = [&] { return share.findChild<QLabel *>("shareStatus")->text(); };
     EXPECT_EQ(share.windowTitle(), "Share");
@@ -212,4 +235,22 @@ TEST_F(LanguagesTest, TheShareWindowSaysWhatCouldNotBeLaunched)
     launches = true;
     QTest::mouseClick(share.findChild<QPushButton *>("openFileButton"), Qt::LeftButton);
     EXPECT_EQ(status(), QString()) << "a launch that worked leaves no stale failure";
+
+    // No mail program: said so, and the PDF's folder is offered in its place.
+    auto *folder = share.findChild<QPushButton *>("mailShowInFolderButton");
+    EXPECT_FALSE(folder->isVisible());
+    QTest::mouseClick(share.findChild<QPushButton *>("emailCustomerButton"), Qt::LeftButton);
+    ASSERT_EQ(mailed.size(), 1);
+    EXPECT_EQ(mailed[0].attachments, QStringList{pdf});
+    EXPECT_EQ(status(), "No e-mail program could be started. Attach the PDF to a message "
+                        "yourself: it is in this folder.");
+    ASSERT_TRUE(folder->isVisible());
+    saveScreenshot(&share, "share_window_no_mail_program");
+    QTest::mouseClick(folder, Qt::LeftButton);
+    EXPECT_EQ(launched.last(), QUrl::fromLocalFile(storage.completeFormsDir + "/pdf"));
+
+    mailStarts = true;
+    QTest::mouseClick(share.findChild<QPushButton *>("emailCustomerButton"), Qt::LeftButton);
+    EXPECT_EQ(status(), "A new message with the PDF is open in your e-mail program.");
+    EXPECT_FALSE(folder->isVisible());
 }

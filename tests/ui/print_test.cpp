@@ -133,12 +133,21 @@ TEST_F(PrintTest, SubmittingKeepsAPdfOnlyWhenTheSettingIsOn)
 
     FillDocketPage *first = startDocket("zInvoice");
     typeInto(first, "Customer Name", "Acme"); // required
+    typeInto(first, "Email", "accounts@acme.example");
     submitAs(first, "Off");
     ASSERT_TRUE(QTest::qWaitFor([&] { return page<HomePageMenu>() != nullptr; }));
     EXPECT_TRUE(QFileInfo::exists(completed("Off.png")));
     EXPECT_FALSE(QFileInfo::exists(completed("pdf/Off.pdf")));
     ASSERT_EQ(platform.shared.size(), 1);
-    EXPECT_EQ(platform.shared[0].first.size(), 1);
+    // Share has the PDF all the same: drawn at submission, handed over from a temporary place.
+    ASSERT_EQ(platform.shared[0].files.size(), 2);
+    const QString handedOver = platform.shared[0].files[1].path;
+    EXPECT_EQ(QFileInfo(handedOver), QFileInfo(platform.cacheDir() + "/share/Off.pdf"));
+    EXPECT_TRUE(popplerOutput("pdftotext", {handedOver, "-"}).contains("INV-0001"));
+    ASSERT_TRUE(platform.shared[0].mail);
+    EXPECT_EQ(platform.shared[0].mail->subject, "zInvoice INV-0001");
+    EXPECT_EQ(platform.shared[0].mail->recipient, "accounts@acme.example");
+    EXPECT_EQ(platform.shared[0].mail->attachments, QStringList{handedOver});
 
     menuAction("menuKeepDocketPdf")->trigger();
     EXPECT_EQ(platform.store.boolean("keep_docket_pdf"), true);
@@ -157,9 +166,9 @@ TEST_F(PrintTest, SubmittingKeepsAPdfOnlyWhenTheSettingIsOn)
     // The second invoice has the second number, in the PDF as text.
     EXPECT_TRUE(popplerOutput("pdftotext", {pdf, "-"}).contains("INV-0002"));
     ASSERT_EQ(platform.shared.size(), 2);
-    ASSERT_EQ(platform.shared[1].first.size(), 2);
-    EXPECT_EQ(platform.shared[1].first[1].mimeType, "application/pdf");
-    EXPECT_EQ(QFileInfo(platform.shared[1].first[1].path), QFileInfo(pdf));
+    ASSERT_EQ(platform.shared[1].files.size(), 2);
+    EXPECT_EQ(platform.shared[1].files[1].mimeType, "application/pdf");
+    EXPECT_EQ(QFileInfo(platform.shared[1].files[1].path), QFileInfo(pdf));
 
     // The PDF folder is not a docket.
     click(page<HomePageMenu>(), "docketsMenuButton");
@@ -323,16 +332,19 @@ TEST_F(PrintTest, AKeptPdfOpensFromTheViewerAndGoesWithTheShare)
     ASSERT_EQ(list->items().size(), 1u);
     list->shareFile(list->items()[0]);
     ASSERT_EQ(platform.shared.size(), 1);
-    const QList<SharedFile> files = platform.shared[0].first;
+    const ShareRequest request = platform.shared[0];
+    const QList<SharedFile> &files = request.files;
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(files[1].mimeType, "application/pdf");
 
     // The share window shows each file's own folder.
     QList<QUrl> launched;
-    ShareWindow share(files, "Quillbox docket", app->context().texts(), [&](const QUrl &url) {
-        launched.append(url);
-        return true;
-    });
+    ShareWindow share(request, app->context().texts(),
+                      [&](const QUrl &url) {
+                          launched.append(url);
+                          return true;
+                      },
+                      {});
     QTest::mouseClick(share.findChild<QPushButton *>("showInFolderButton"), Qt::LeftButton);
     QTest::mouseClick(share.findChild<QPushButton *>("showPdfInFolderButton"), Qt::LeftButton);
     QTest::mouseClick(share.findChild<QPushButton *>("openFileButton"), Qt::LeftButton);
@@ -340,6 +352,6 @@ TEST_F(PrintTest, AKeptPdfOpensFromTheViewerAndGoesWithTheShare)
     EXPECT_EQ(QFileInfo(launched[0].toLocalFile()), QFileInfo(storage.completeFormsDir));
     EXPECT_EQ(QFileInfo(launched[1].toLocalFile()), QFileInfo(storage.completeFormsDir + "/pdf"));
     EXPECT_EQ(QFileInfo(launched[2].toLocalFile()), QFileInfo(completed("Job.png")));
-    ShareWindow imageOnly(files.mid(0, 1), "Quillbox docket", app->context().texts(), {});
+    ShareWindow imageOnly({files.mid(0, 1), "Quillbox docket", {}}, app->context().texts(), {}, {});
     EXPECT_EQ(imageOnly.findChild<QPushButton *>("showPdfInFolderButton"), nullptr);
 }

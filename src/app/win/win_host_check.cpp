@@ -2,6 +2,7 @@
 // compiles and links them (scripts/check-windows-host). It is never shipped.
 
 #include "win_host.h"
+#include "win_mail.h"
 
 #include <windows.h>
 
@@ -12,5 +13,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     MSG message{};
     const bool changed = quillbox::win::isColorSchemeChange(&message);
     quillbox::win::applyTitleBarTheme(::GetDesktopWindow());
+    if (changed)
+        quillbox::win::sendMailInBackground({L"ann@example.com", L"zInvoice INV-0001", {}}, {});
     return changed ? 1 : 0;
 }

@@ -232,6 +232,9 @@
     X(noDraftDocketsAvailable, "noDraftDocketsAvailable")                                          \
     X(noDraftDocketsToExport, "noDraftDocketsToExport")                                            \
     X(noEmailProgram, "noEmailProgram")                                                            \
+    X(emailToCustomer, "emailToCustomer")                                                          \
+    X(emailOpened, "emailOpened")                                                                  \
+    X(attachPdfYourself, "attachPdfYourself")                                                      \
     X(noImageChosen, "noImageChosen")                                                              \
     X(noInputsOrSignaturesTemplate, "noInputsOrSignaturesTemplate")                                \
     X(none, "none")                                                                                \
@@ -292,7 +295,6 @@
     X(selectFormSize, "selectFormSize")                                                            \
     X(selectWidgetAction, "selectWidgetAction")                                                    \
     X(sendBackward, "sendBackward")                                                                \
-    X(sendByEmail, "sendByEmail")                                                                  \
     X(sendToBack, "sendToBack")                                                                    \
     X(share, "share")                                                                              \
     X(showInFolder, "showInFolder")                                                                \

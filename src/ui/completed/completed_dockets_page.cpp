@@ -5,6 +5,7 @@
 #include "render/print_page.h"
 #include "ui/completed/completed_list_view.h"
 #include "ui/completed/completed_thumbnails.h"
+#include "ui/completed/docket_share.h"
 #include "ui/completed/image_viewer.h"
 #include "ui/docket/docket_like.h"
 #include "ui/shell/background_work.h"
@@ -206,6 +207,7 @@ void CompletedDocketsPage::reload()
         } else {
             m_all = std::move(items).value();
             sortCompletedEntries(m_all, m_order);
+            m_thumbnails->keepOnly(m_all);
         }
         fillTemplateFilter();
         showItems();
@@ -250,13 +252,12 @@ void CompletedDocketsPage::openPreview(const CompletedItem &item)
 void CompletedDocketsPage::shareFile(const CompletedItem &item)
 {
     QPointer<CompletedDocketsPage> guard(this);
-    QList<SharedFile> files{
-        {QDir::toNativeSeparators(QDir::cleanPath(item.path)), QStringLiteral("image/png")}};
-    if (const QString pdf = completedPdfPath(item.path); QFileInfo(pdf).isFile())
-        files.append(
-            {QDir::toNativeSeparators(QDir::cleanPath(pdf)), QStringLiteral("application/pdf")});
+    PlatformServices *platform = context().platform;
+    const Result<ShareRequest> request =
+        completedDocketShare(item.path, QStringLiteral("Quillbox docket"),
+                             platform->cacheDir() + QStringLiteral("/share"));
     const Result<void> shared =
-        context().platform->share(this, files, QStringLiteral("Quillbox docket"));
+        request ? platform->share(this, *request) : Result<void>(fail(request.error()));
     if (!shared && guard)
         SnackBar::show(this, texts().share() + QStringLiteral(": ") + shared.error());
 }

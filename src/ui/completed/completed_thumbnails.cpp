@@ -1,6 +1,7 @@
 #include "completed_thumbnails.h"
 
 #include "core/storage/atomic_file.h"
+#include "core/storage/cache_folder.h"
 #include "ui/shell/background_work.h"
 
 #include <QBuffer>
@@ -65,6 +66,17 @@ CompletedThumbnails::CompletedThumbnails(QString folder, QObject *parent)
     , m_folder(std::move(folder))
     , m_images(keptInMemory)
 {}
+
+void CompletedThumbnails::keepOnly(const std::vector<CompletedEntry> &entries)
+{
+    QSet<QString> kept;
+    kept.reserve(qsizetype(entries.size()));
+    for (const CompletedEntry &entry : entries)
+        kept.insert(keyOf(entry) + QStringLiteral(".png"));
+    (void)QtConcurrent::run(backgroundWorkPool(), [folder = m_folder, kept = std::move(kept)] {
+        pruneCacheFolder(folder, kept);
+    });
+}
 
 QImage CompletedThumbnails::thumbnail(const CompletedEntry &entry)
 {

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 
+#include <vector>
+
 namespace quillbox {
 
 // Small pictures of completed dockets for the list. Each is made once on a worker thread from
@@ -27,6 +29,9 @@ public:
     // The picture when it is at hand; a null image while it is being made or when the docket's
     // image cannot be read.
     QImage thumbnail(const CompletedEntry &entry);
+    // Removes, in the background, the cached pictures of dockets that are not among `entries`
+    // (deleted, renamed or replaced since), so the cache does not grow without end.
+    void keepOnly(const std::vector<CompletedEntry> &entries);
     // True while some picture is still being made.
     bool isBusy() const { return !m_pending.isEmpty(); }
 

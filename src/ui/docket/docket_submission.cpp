@@ -19,21 +19,27 @@ void DocketSubmission::checkPictures(const WorkProgress &progress)
     progress(1, 1);
 }
 
-Result<StoredDocket> DocketSubmission::store(const QString &name, ExistingDocket existing,
-                                             bool withPdf, const WorkProgress &progress) const
+Result<DocketSubmission::Submitted> DocketSubmission::store(const QString &name,
+                                                            ExistingDocket existing, bool withPdf,
+                                                            const WorkProgress &progress) const
 {
     constexpr qint64 steps = 2;
     progress(0, steps);
-    const auto paint = [&](const FormModel2 &docket, bool pdf) {
+    QByteArray unkeptPdf;
+    const auto paint = [&](const FormModel2 &docket, bool keepPdf) {
         Result<CompletedDocketFiles> files =
-            paintCompletedDocket(m_layout, docket, m_options, m_renderer.imageCache(), pdf, name);
+            paintCompletedDocket(m_layout, docket, m_options, m_renderer.imageCache(), true, name);
+        if (files && !keepPdf)
+            unkeptPdf = *std::exchange(files->pdf, std::nullopt);
         progress(1, steps);
         return files;
     };
     Result<StoredDocket> stored =
         storeCompletedDocket(m_layout, m_model, name, existing, withPdf, paint);
     progress(steps, steps);
-    return stored;
+    if (!stored)
+        return fail(stored.error());
+    return Submitted{std::move(*stored), std::move(unkeptPdf)};
 }
 
 } // namespace quillbox

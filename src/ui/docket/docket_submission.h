@@ -27,10 +27,17 @@ public:
     void checkPictures(const WorkProgress &progress);
     const QStringList &problems() const { return m_problems; }
 
+    // The stored docket, and its PDF when it was drawn but not kept: Share hands it over all
+    // the same.
+    struct Submitted
+    {
+        StoredDocket stored;
+        QByteArray unkeptPdf;
+    };
     // Worker thread: stores the docket as a whole (see storeCompletedDocket), its PDF too when
-    // asked.
-    Result<StoredDocket> store(const QString &name, ExistingDocket existing, bool withPdf,
-                               const WorkProgress &progress) const;
+    // asked. The PDF is drawn either way.
+    Result<Submitted> store(const QString &name, ExistingDocket existing, bool withPdf,
+                            const WorkProgress &progress) const;
 
 private:
     StorageLayout m_layout;

@@ -96,8 +96,7 @@ private:
     void submit();
     // Submit's steps after each piece of work on the worker thread.
     void submitChecked(const QString &name);
-    void submitWritten(const QString &name, const QString &target,
-                       const std::optional<QString> &pdfTarget);
+    void submitWritten(const QString &name, const QString &target, const QByteArray &unkeptPdf);
     void submissionStopped();
     void submissionFailed(const QString &error);
     void saveAndLockSingleSignature(const QString &widgetId);

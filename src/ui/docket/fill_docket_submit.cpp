@@ -7,6 +7,7 @@
 #include "core/docket/docket_names.h"
 #include "core/docket/docket_store.h"
 #include "core/docket/drafts.h"
+#include "ui/completed/docket_share.h"
 #include "ui/docket/docket_preview_page.h"
 #include "ui/docket/docket_recovery.h"
 #include "ui/docket/docket_submission.h"
@@ -191,31 +192,32 @@ void FillDocketPage::submitChecked(const QString &name)
         [submission = m_submission, name, keepPdf](const WorkProgress &progress) {
             return submission->store(name, ExistingDocket::replace, keepPdf, progress);
         },
-        [this, name](const Result<StoredDocket> &stored) {
-            if (!stored) {
-                submissionFailed(stored.error());
+        [this, name](const Result<DocketSubmission::Submitted> &submitted) {
+            if (!submitted) {
+                submissionFailed(submitted.error());
                 return;
             }
-            submitWritten(name, stored->pngPath, stored->pdfPath);
+            submitWritten(name, submitted->stored.pngPath, submitted->unkeptPdf);
         });
 }
 
 void FillDocketPage::submitWritten(const QString &name, const QString &target,
-                                   const std::optional<QString> &pdfTarget)
+                                   const QByteArray &unkeptPdf)
 {
     m_submission.reset();
     QPointer<FillDocketPage> guard(this);
-    QList<SharedFile> sharedFiles{
-        {QDir::toNativeSeparators(QDir::cleanPath(target)), QStringLiteral("image/png")}};
-    if (pdfTarget) {
-        sharedFiles.append({QDir::toNativeSeparators(QDir::cleanPath(*pdfTarget)),
-                            QStringLiteral("application/pdf")});
-    }
-    if (const Result<void> shared = context().platform->share(
-            this, sharedFiles, QStringLiteral("Quillbox docket: ") + name);
-        !shared) {
-        if (guard)
-            submissionFailed(shared.error());
+    // The docket is stored: a share that cannot be prepared or fails is reported, and the page
+    // closes all the same, as after any submission.
+    PlatformServices *platform = context().platform;
+    const Result<ShareRequest> request =
+        completedDocketShare(target, QStringLiteral("Quillbox docket: ") + name,
+                             platform->cacheDir() + QStringLiteral("/share"), unkeptPdf);
+    const Result<void> shared =
+        request ? platform->share(this, *request) : Result<void>(fail(request.error()));
+    if (!guard)
+        return;
+    if (!shared) {
+        submissionFailed(shared.error());
         return;
     }
     if (!guard)

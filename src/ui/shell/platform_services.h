@@ -2,6 +2,7 @@
 
 #include "core/locale/preferences_store.h"
 #include "core/result.h"
+#include "ui/shell/mail_launcher.h"
 
 #include <QStandardPaths>
 #include <QString>
@@ -21,6 +22,15 @@ struct SharedFile
 {
     QString path;
     QString mimeType;
+};
+
+// What Share hands over: the docket's files (its image first, then its PDF), a title, and
+// the message "Email to customer…" opens, when the docket can be sent.
+struct ShareRequest
+{
+    QList<SharedFile> files;
+    QString title;
+    std::optional<MailRequest> mail;
 };
 
 // What the print dialog gave: a printer set up as the user chose, nothing when the dialog
@@ -47,8 +57,9 @@ public:
     virtual std::optional<QString> saveFile(QWidget *parent, const QString &title,
                                             const QString &suggestedPath,
                                             const QStringList &nameFilters) = 0;
-    virtual Result<void> share(QWidget *parent, const QList<SharedFile> &files,
-                               const QString &text) = 0;
+    virtual Result<void> share(QWidget *parent, const ShareRequest &request) = 0;
+    // Opens a new message in the user's mail program; `done` says whether one took it.
+    virtual void sendMail(const MailRequest &request, MailDone done) = 0;
     // The print dialog for one sheet titled `documentName`.
     virtual PrinterChoice choosePrinter(QWidget *parent, const QString &documentName) = 0;
     // True when the platform reports that the address was opened.
@@ -58,6 +69,12 @@ public:
     virtual QString appDataDir() const
     {
         return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    }
+    // Where the program keeps what it can make again, and the copies it hands to other
+    // programs (a PDF attached to an e-mail).
+    virtual QString cacheDir() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     }
 };
 

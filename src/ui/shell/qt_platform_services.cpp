@@ -32,14 +32,23 @@ std::optional<QString> QtPlatformServices::saveFile(QWidget *parent, const QStri
     return path;
 }
 
-Result<void> QtPlatformServices::share(QWidget *parent, const QList<SharedFile> &files,
-                                       const QString &text)
+Result<void> QtPlatformServices::share(QWidget *parent, const ShareRequest &request)
 {
     ShareWindow window(
-        files, text, m_texts ? m_texts() : AppLocalizations::english(),
-        [](const QUrl &url) { return QDesktopServices::openUrl(url); }, parent);
+        request, m_texts ? m_texts() : AppLocalizations::english(),
+        [](const QUrl &url) { return QDesktopServices::openUrl(url); },
+        [this](const MailRequest &mail, MailDone done) { sendMail(mail, std::move(done)); },
+        parent);
     window.exec();
     return {};
+}
+
+void QtPlatformServices::sendMail(const MailRequest &request, MailDone done)
+{
+    if (m_mailSender)
+        m_mailSender(request, std::move(done));
+    else
+        sendWithXdgEmail(request, std::move(done));
 }
 
 PrinterChoice QtPlatformServices::choosePrinter(QWidget *parent, const QString &documentName)

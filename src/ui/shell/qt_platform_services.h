@@ -19,18 +19,22 @@ public:
     std::optional<QString> saveFile(QWidget *parent, const QString &title,
                                     const QString &suggestedPath,
                                     const QStringList &nameFilters) override;
-    Result<void> share(QWidget *parent, const QList<SharedFile> &files,
-                       const QString &text) override;
+    Result<void> share(QWidget *parent, const ShareRequest &request) override;
+    void sendMail(const MailRequest &request, MailDone done) override;
     PrinterChoice choosePrinter(QWidget *parent, const QString &documentName) override;
     bool openUrl(const QUrl &url) override;
     PreferencesStore &preferences() override { return m_preferences; }
 
     // Where the share window takes its texts from (the settings' language); English unset.
     void setTexts(std::function<AppLocalizations()> texts) { m_texts = std::move(texts); }
+    // How a message reaches the mail program: `xdg-email` unless the host knows better (the
+    // system's mail interface on Windows).
+    void setMailSender(MailSender sender) { m_mailSender = std::move(sender); }
 
 private:
     QSettingsPreferencesStore m_preferences;
     std::function<AppLocalizations()> m_texts;
+    MailSender m_mailSender;
 };
 
 } // namespace quillbox

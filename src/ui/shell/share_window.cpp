@@ -7,13 +7,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
+#include <QPointer>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace quillbox {
 namespace {
@@ -29,15 +26,19 @@ QPushButton *addShareButton(QVBoxLayout *layout, const QString &objectName, cons
 
 } // namespace
 
-ShareWindow::ShareWindow(const QList<SharedFile> &files, const QString &text,
-                         AppLocalizations texts, Launcher launch, QWidget *parent)
+ShareWindow::ShareWindow(const ShareRequest &request, AppLocalizations texts, Launcher launch,
+                         MailSender sendMail, QWidget *parent)
     : QDialog(parent)
-    , m_files(files)
-    , m_text(text)
+    , m_files(request.files)
+    , m_mail(request.mail)
     , m_texts(std::move(texts))
     , m_launch(std::move(launch))
+    , m_sendMail(std::move(sendMail))
     , m_status(new QLabel(this))
+    , m_mailFolder(nullptr)
 {
+    const QString &text = request.title;
+    const QList<SharedFile> &files = m_files;
     setObjectName(QStringLiteral("shareWindow"));
     setWindowTitle(m_texts.share());
     setMinimumWidth(metrics::dialogMediumMinWidth);
@@ -64,21 +65,26 @@ ShareWindow::ShareWindow(const QList<SharedFile> &files, const QString &text,
     connect(addShareButton(layout, QStringLiteral("showInFolderButton"), m_texts.showInFolder()),
             &QPushButton::clicked, this,
             [this] { showInFolder(m_files.isEmpty() ? QString() : m_files.first().path); });
-    const auto pdf = std::find_if(m_files.begin(), m_files.end(), [](const SharedFile &file) {
-        return file.mimeType == QStringLiteral("application/pdf");
-    });
-    if (pdf != m_files.end() && pdf != m_files.begin()) {
+    if (const QString pdf = pdfPath(); !pdf.isEmpty()) {
         connect(addShareButton(layout, QStringLiteral("showPdfInFolderButton"),
                                m_texts.showPdfInFolder()),
-                &QPushButton::clicked, this, [this, path = pdf->path] { showInFolder(path); });
+                &QPushButton::clicked, this, [this, pdf] { showInFolder(pdf); });
     }
-    if (!QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty()) {
-        connect(addShareButton(layout, QStringLiteral("sendEmailButton"), m_texts.sendByEmail()),
-                &QPushButton::clicked, this, &ShareWindow::sendByEmail);
+    if (m_mail && m_sendMail) {
+        connect(addShareButton(layout, QStringLiteral("emailCustomerButton"),
+                               m_texts.emailToCustomer()),
+                &QPushButton::clicked, this, &ShareWindow::emailCustomer);
     }
     m_status->setObjectName(QStringLiteral("shareStatus"));
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
+    m_mailFolder =
+        addShareButton(layout, QStringLiteral("mailShowInFolderButton"), m_texts.showInFolder());
+    m_mailFolder->hide();
+    connect(m_mailFolder, &QPushButton::clicked, this, [this] {
+        showInFolder(m_mail && !m_mail->attachments.isEmpty() ? m_mail->attachments.first()
+                                                              : pdfPath());
+    });
     auto *close = new QPushButton(m_texts.close(), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setProperty("role", "primary");
@@ -92,6 +98,13 @@ void ShareWindow::showStatus(const QString &status, bool failed)
         QStringLiteral("color: %1;")
             .arg(palette::css(failed ? palette::errorText : palette::successText)));
     m_status->setText(status);
+    // A wrapped status of several lines needs a taller window; the layout alone does not ask
+    // for it.
+    if (isVisible()) {
+        layout()->activate();
+        if (const int needed = heightForWidth(width()); needed > height())
+            resize(width(), needed);
+    }
 }
 
 void ShareWindow::copyImage()
@@ -128,15 +141,37 @@ void ShareWindow::showInFolder(const QString &path)
         showStatus(m_texts.folderCouldNotBeShown(), true);
 }
 
-void ShareWindow::sendByEmail()
+QString ShareWindow::pdfPath() const
+{
+    // The image comes first; a PDF after it is the same docket.
+    for (qsizetype i = 1; i < m_files.size(); ++i) {
+        if (m_files[i].mimeType == QStringLiteral("application/pdf"))
+            return m_files[i].path;
+    }
+    return {};
+}
+
+void ShareWindow::emailCustomer()
 {
     showStatus({}, false);
-    // Arguments go to the program directly, never through a shell.
-    QStringList arguments{QStringLiteral("--subject"), m_text};
-    for (const SharedFile &file : m_files)
-        arguments << QStringLiteral("--attach") << file.path;
-    if (!QProcess::startDetached(QStringLiteral("xdg-email"), arguments))
-        showStatus(m_texts.noEmailProgram(), true);
+    m_mailFolder->hide();
+    QPointer<ShareWindow> guard(this);
+    m_sendMail(*m_mail, [this, guard](bool started) {
+        if (!guard)
+            return;
+        if (started) {
+            showStatus(m_texts.emailOpened(), false);
+            return;
+        }
+        m_mailFolder->show();
+        // Sentences of scripts that end on a full-width stop follow without a space.
+        const QString first = m_texts.noEmailProgram();
+        const bool fullWidthStop = first.endsWith(QChar(0x3002));
+        showStatus(first + (fullWidthStop ? QString() : QStringLiteral(" ")) +
+                       m_texts.attachPdfYourself(),
+                   true);
+        m_mailFolder->setFocus();
+    });
 }
 
 } // namespace quillbox

@@ -8,13 +8,15 @@
 #include <functional>
 
 class QLabel;
+class QPushButton;
 
 namespace quillbox {
 
-// The desktop stand-in for a phone's share sheet: the file can be copied to the clipboard,
-// opened in the default viewer, shown in its folder, or attached to a new e-mail. A docket's
-// PDF, handed over after its image, goes into the e-mail too and can be shown in its own
-// folder. Every action replaces the status line, and says so when nothing could be launched.
+// The desktop stand-in for a phone's share sheet: the image can be copied to the clipboard,
+// opened in the default viewer or shown in its folder; a docket's PDF, handed over after its
+// image, can be shown in its own folder and sent to the customer in a new e-mail. Every action
+// replaces the status line, and says so when nothing could be launched; when no mail program
+// takes the message, the PDF's folder is offered instead.
 class ShareWindow : public QDialog
 {
     Q_OBJECT
@@ -24,21 +26,24 @@ public:
     // could be started.
     using Launcher = std::function<bool(const QUrl &)>;
 
-    ShareWindow(const QList<SharedFile> &files, const QString &text, AppLocalizations texts,
-                Launcher launch, QWidget *parent = nullptr);
+    ShareWindow(const ShareRequest &request, AppLocalizations texts, Launcher launch,
+                MailSender sendMail, QWidget *parent = nullptr);
 
 private:
     void copyImage();
     void openFile();
     void showInFolder(const QString &path);
-    void sendByEmail();
+    void emailCustomer();
+    QString pdfPath() const;
     void showStatus(const QString &status, bool failed);
 
     QList<SharedFile> m_files;
-    QString m_text;
+    std::optional<MailRequest> m_mail;
     AppLocalizations m_texts;
     Launcher m_launch;
+    MailSender m_sendMail;
     QLabel *m_status;
+    QPushButton *m_mailFolder; // offered when no mail program took the message
 };
 
 } // namespace quillbox
