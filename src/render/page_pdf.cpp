@@ -1,9 +1,11 @@
 #include "page_pdf.h"
 
 #include "core/storage/atomic_file.h"
+#include "render/pdf_source_jpegs.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -17,6 +19,24 @@ namespace {
 // Form units are CSS pixels; at this resolution the painter works in them directly and text
 // is laid out exactly as on the 96 dpi image the PNG is made from.
 constexpr int formUnitsPerInch = 96;
+// A JPEG larger than this is left to the writer's lossless copy rather than read again.
+constexpr qint64 maxSourceJpegBytes = qint64(64) * 1024 * 1024;
+
+// The bytes of each JPEG file the page shows, for the PDF to carry as they are.
+QList<QByteArray> sourceJpegs(const PageRenderer &renderer)
+{
+    QList<QByteArray> jpegs;
+    for (const QString &path : renderer.pictureFiles()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > maxSourceJpegBytes ||
+            file.peek(3) != QByteArrayLiteral("\xFF\xD8\xFF"))
+            continue;
+        const QByteArray bytes = file.read(maxSourceJpegBytes);
+        if (embeddableJpegFrame(bytes))
+            jpegs.append(bytes);
+    }
+    return jpegs;
+}
 
 } // namespace
 
@@ -51,6 +71,9 @@ Result<QByteArray> renderPagePdf(const PageRenderer &renderer, const QString &ti
         QPainter painter;
         if (!painter.begin(&writer))
             return fail(QStringLiteral("cannot start the PDF page"));
+        // Pictures go in deflated, not as JPEGs the writer would make of them: a logo or a
+        // signature stays sharp, and a PNG's flat colours deflate smaller than they JPEG.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         renderer.paintPage(painter);
         if (!painter.end())
             return fail(QStringLiteral("cannot finish the PDF page"));
@@ -58,7 +81,10 @@ Result<QByteArray> renderPagePdf(const PageRenderer &renderer, const QString &ti
     buffer.close();
     if (pdf.isEmpty())
         return fail(QStringLiteral("the PDF writer produced nothing"));
-    return pdf;
+    // The writer has no way to take a JPEG as it is: each one it stored pixel for pixel goes
+    // back to the file's own bytes, smaller and exactly what the customer gave.
+    const QList<QByteArray> jpegs = sourceJpegs(renderer);
+    return jpegs.isEmpty() ? pdf : embedSourceJpegs(pdf, jpegs);
 }
 
 Result<void> writePagePdf(const PageRenderer &renderer, const QString &title, const QString &path)
