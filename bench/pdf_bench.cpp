@@ -2,6 +2,8 @@
 // process so that font loading counts as it does for someone saving one docket. Prints both
 // times and the PDF's size; the last line is the PDF render time. --quick: one process each,
 // for the test command.
+// --size [OUT.pdf]: renders the invoice's PDF once in this process (keeping it at OUT.pdf when
+// given) and prints only its size, as the last line.
 
 #include "bench_run.h"
 #include "core/model/form_model.h"
@@ -114,8 +116,9 @@ QByteArray signaturePng()
     return *exportSignaturePng({&stroke, 1}, QColor(0x10, 0x30, 0x7a));
 }
 
-// One render in this process: prints the milliseconds it took, writes the file to `out`.
-int renderOnce(const QString &kind, const QString &documents, const QString &out)
+// One render in this process: writes the file to `out` and gives the milliseconds it took, or
+// -1 when it failed.
+qint64 renderTimed(const QString &kind, const QString &documents, const QString &out)
 {
     QElapsedTimer timer;
     timer.start();
@@ -131,13 +134,39 @@ int renderOnce(const QString &kind, const QString &documents, const QString &out
     const qint64 elapsed = timer.elapsed();
     if (!bytes || !renderer.problems().isEmpty()) {
         std::fprintf(stderr, "render failed\n");
-        return 1;
+        return -1;
     }
     QFile file(out);
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size())
+        return -1;
+    return elapsed;
+}
+
+// The child of a timed run: prints the milliseconds the render took.
+int renderOnce(const QString &kind, const QString &documents, const QString &out)
+{
+    const qint64 elapsed = renderTimed(kind, documents, out);
+    if (elapsed < 0)
         return 1;
     std::printf("%lld\n", static_cast<long long>(elapsed));
     return 0;
+}
+
+// The documents folder holding the invoice's logo, or an empty string when it cannot be made.
+QString prepareDocuments(const QTemporaryDir &dir)
+{
+    const QString documents = dir.filePath(QStringLiteral("documents"));
+    const QString logoFolder = documents + QStringLiteral("/quillbox/templates/") + templateName;
+    QDir().mkpath(logoFolder);
+    QFile logo(logoFolder + QStringLiteral("/logo.png"));
+    if (!logo.open(QIODevice::WriteOnly) || logo.write(logoPng()) <= 0)
+        return {};
+    return documents;
+}
+
+long long kilobytes(const QString &path)
+{
+    return static_cast<long long>(QFile(path).size() / 1024);
 }
 
 qint64 medianColdRun(const QString &kind, const QString &documents, const QString &out, int runs)
@@ -180,17 +209,22 @@ int main(int argc, char **argv)
         const QStringList arguments = app.arguments();
         return renderOnce(arguments[1], arguments[2], arguments[3]);
     }
-    const int runsEach = quick ? quickRunsEach : fullRunsEach;
-
     QTemporaryDir dir;
-    const QString documents = dir.filePath(QStringLiteral("documents"));
-    const QString logoFolder = documents + QStringLiteral("/quillbox/templates/") + templateName;
-    QDir().mkpath(logoFolder);
-    QFile logo(logoFolder + QStringLiteral("/logo.png"));
-    if (!logo.open(QIODevice::WriteOnly) || logo.write(logoPng()) <= 0)
+    const QString documents = prepareDocuments(dir);
+    if (documents.isEmpty())
         return 1;
-    logo.close();
 
+    const QStringList arguments = app.arguments();
+    if (arguments.size() > 1 && arguments[1] == QStringLiteral("--size")) {
+        const QString out =
+            arguments.size() > 2 ? arguments[2] : dir.filePath(QStringLiteral("invoice.pdf"));
+        if (renderTimed(QStringLiteral("pdf"), documents, out) < 0)
+            return 1;
+        std::printf("pdf size: %lld KB\n", kilobytes(out));
+        return 0;
+    }
+
+    const int runsEach = quick ? quickRunsEach : fullRunsEach;
     const QString pngOut = dir.filePath(QStringLiteral("invoice.png"));
     const QString pdfOut = dir.filePath(QStringLiteral("invoice.pdf"));
     const qint64 png = medianColdRun(QStringLiteral("png"), documents, pngOut, runsEach);
@@ -200,8 +234,8 @@ int main(int argc, char **argv)
     std::printf("640 x 1180 invoice, logo, 30 inputs, signature; median of %d cold processes\n",
                 runsEach);
     std::printf("png render (2x, encoded): %lld ms, %lld KB\n", static_cast<long long>(png),
-                static_cast<long long>(QFile(pngOut).size() / 1024));
-    std::printf("pdf size: %lld KB\n", static_cast<long long>(QFile(pdfOut).size() / 1024));
+                kilobytes(pngOut));
+    std::printf("pdf size: %lld KB\n", kilobytes(pdfOut));
     std::printf("pdf render: %lld ms\n", static_cast<long long>(pdf));
     return 0;
 }

@@ -191,6 +191,19 @@ QStringList PageRenderer::problems() const
     return problems;
 }
 
+QStringList PageRenderer::pictureFiles() const
+{
+    QStringList files;
+    for (const FormWidgetModel &widget : m_model.widgets) {
+        if (widget.type != FormWidgetType::image)
+            continue;
+        const QString path = imagePath(widget);
+        if (!path.isEmpty() && !files.contains(path))
+            files.append(path);
+    }
+    return files;
+}
+
 void PageRenderer::forgetImages()
 {
     d->images.clear();

@@ -107,6 +107,9 @@ public:
     // but cannot be decoded, or whose decoded size does not fit the image budget. A file that
     // does not exist is drawn as "Missing image" and is not a problem. Empty when all is well.
     QStringList problems() const;
+    // The picture files the page's image widgets name (resolved as they are drawn), each once,
+    // whether or not they exist.
+    QStringList pictureFiles() const;
     // Lets go of the pictures this renderer holds, so that the next paint looks them up in the
     // cache again: for a renderer kept while image files change (the designer).
     void forgetImages();

@@ -4,9 +4,13 @@
 
 #include "core/storage/storage_layout.h"
 #include "render/page_pdf.h"
+#include "render/pdf_source_jpegs.h"
 #include "support/poppler.h"
 #include "support/temp_dir.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -39,6 +43,54 @@ QList<ListedImage> listedImages(const QString &pdf)
                 {cells[3].toInt(), cells[4].toInt(), cells[10] + QLatin1Char(' ') + cells[11]});
     }
     return images;
+}
+
+// True when every in-use entry of the PDF's cross-reference table points at its own object
+// (poppler rebuilds a broken table silently, so reading the file back does not show it).
+bool xrefPointsAtObjects(const QByteArray &pdf)
+{
+    const qsizetype startxref = pdf.lastIndexOf("startxref");
+    const qsizetype table = pdf.mid(startxref + 9, 24).trimmed().split('\n').first().toLongLong();
+    if (startxref < 0 || table <= 0 || !pdf.mid(table).startsWith("xref"))
+        return false;
+    const QList<QByteArray> lines = pdf.mid(table, startxref - table).split('\n');
+    int object = 0;
+    int inUse = 0;
+    for (const QByteArray &line : lines.mid(2)) {
+        if (line.startsWith("trailer"))
+            break;
+        if (line.size() >= 18 && line[17] == 'n') {
+            ++inUse;
+            const QByteArray head = QByteArray::number(object) + " 0 obj";
+            if (pdf.mid(line.left(10).toLongLong(), head.size()) != head)
+                return false;
+        }
+        ++object;
+    }
+    return inUse > 0;
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 80);
+    return bytes;
+}
+
+// A picture whose every pixel differs from its neighbours, with every alpha from clear to
+// opaque when `alpha`.
+QImage gradient(int width, int height, QImage::Format format, bool alpha)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y,
+                           qRgba(x * 255 / width, y * 255 / height, (x * y) % 256,
+                                 alpha ? (x + y * width) % 256 : 255));
+    }
+    return image.convertToFormat(format);
 }
 
 class PagePdfTest : public testing::Test
@@ -126,6 +178,117 @@ TEST_F(PagePdfTest, OnePageOfTheFormSizeWithTitleTextAndPicturesAsTheyAre)
         EXPECT_TRUE(signature);
         EXPECT_EQ(objects.size(), 2);
     }
+}
+
+// A PNG goes in deflated with its alpha as a soft mask and comes back pixel for pixel; a JPEG
+// goes in as its own bytes, though the box scales and cuts it; the text around them still
+// reads back.
+TEST_F(PagePdfTest, PicturesComeBackAsTheyWereGiven)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        bool signature = false;
+    };
+    const Case cases[] = {
+        {"PNG with alpha", pngOf(gradient(64, 40, QImage::Format_ARGB32, true))},
+        {"signature PNG", pngOf(gradient(150, 50, QImage::Format_ARGB32, true)), true},
+        {"colour JPEG", encoded(gradient(64, 40, QImage::Format_RGB32, false), "JPG")},
+        {"grey JPEG", encoded(gradient(64, 40, QImage::Format_Grayscale8, false), "JPG")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FormModel2 model = page(640, 320);
+        auto input = widget(FormWidgetType::input, QRectF(10, 100, 400, 60), white, 1);
+        input.input->label = QStringLiteral("Customer");
+        input.input->editableValue = QStringLiteral("Harbour Plumbing Ltd");
+        model.widgets.push_back(input);
+        RenderOptions options;
+        if (c.signature) {
+            auto signature = widget(FormWidgetType::signature, QRectF(420, 200, 200, 100), white);
+            signature.id = QStringLiteral("sig");
+            model.widgets.push_back(signature);
+            options.signatures = decodeSignatures({{QStringLiteral("sig"), c.bytes}});
+        } else {
+            // Square, so the picture is both scaled and cut.
+            auto picture = widget(FormWidgetType::image, QRectF(10, 10, 80, 80), white);
+            picture.image = FormImageProps{.assetPath = QStringLiteral("picture")};
+            model.widgets.push_back(picture);
+            dir.write(QStringLiteral("docs/quillbox/templates/T/picture"), c.bytes);
+        }
+        const PageRenderer renderer(
+            StorageLayout::forDocumentsDir(dir.filePath(QStringLiteral("docs"))), model,
+            std::move(options));
+        ASSERT_TRUE(renderer.problems().isEmpty());
+        const Result<QByteArray> pdf = renderPagePdf(renderer, QStringLiteral("T"));
+        ASSERT_TRUE(pdf);
+        EXPECT_TRUE(xrefPointsAtObjects(*pdf));
+        const QString file = dir.write(QStringLiteral("out.pdf"), *pdf);
+        EXPECT_TRUE(popplerOutput(QStringLiteral("pdftotext"), {file, "-"})
+                        .contains(QStringLiteral("Harbour Plumbing Ltd")));
+
+        QDir(dir.filePath(QStringLiteral("pictures"))).removeRecursively();
+        QDir().mkpath(dir.filePath(QStringLiteral("pictures")));
+        popplerOutput(QStringLiteral("pdfimages"),
+                      {"-all", file, dir.filePath(QStringLiteral("pictures/p"))});
+        const std::string written = QDir(dir.filePath(QStringLiteral("pictures")))
+                                        .entryList(QDir::Files, QDir::Name)
+                                        .join(QLatin1Char(' '))
+                                        .toStdString();
+        if (c.bytes.startsWith("\xFF\xD8")) {
+            EXPECT_EQ(written, "p-000.jpg");
+            EXPECT_TRUE(dir.read(QStringLiteral("pictures/p-000.jpg")) == c.bytes);
+            continue;
+        }
+        // The colours, then the soft mask.
+        EXPECT_EQ(written, "p-000.png p-001.png");
+        const QImage colour(dir.filePath(QStringLiteral("pictures/p-000.png")));
+        const QImage mask(dir.filePath(QStringLiteral("pictures/p-001.png")));
+        const QImage source =
+            QImage::fromData(c.bytes, "PNG").convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(colour.size(), source.size());
+        ASSERT_EQ(mask.size(), source.size());
+        int differing = 0;
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x) {
+                const QRgb rgb = colour.pixel(x, y);
+                const QRgb back =
+                    qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), qGray(mask.pixel(x, y)));
+                differing += back != source.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// Only a picture holding the JPEG's very pixels takes its bytes: one of the same size from
+// another file keeps its own.
+TEST_F(PagePdfTest, AJpegOfTheSameSizeButOtherPixelsIsNotSwappedIn)
+{
+    FormModel2 model = page(200, 100);
+    auto picture = widget(FormWidgetType::image, QRectF(10, 10, 64, 40), white);
+    picture.image = FormImageProps{.assetPath = QStringLiteral("picture.png")};
+    model.widgets.push_back(picture);
+    dir.write(QStringLiteral("docs/quillbox/templates/T/picture.png"),
+              pngOf(gradient(64, 40, QImage::Format_RGB32, false)));
+    const PageRenderer renderer(
+        StorageLayout::forDocumentsDir(dir.filePath(QStringLiteral("docs"))), model, {});
+    const QByteArray pdf = renderPagePdf(renderer, QStringLiteral("T")).value();
+
+    const QByteArray other = encoded(solid(64, 40, red), "JPG");
+    ASSERT_TRUE(embeddableJpegFrame(other));
+    EXPECT_EQ(embedSourceJpegs(pdf, {other}), pdf);
+    // The same pixels, on the other hand, are swapped: the check above is not vacuous.
+    const QByteArray same = encoded(gradient(64, 40, QImage::Format_RGB32, false), "JPG");
+    const QImage decoded = QImage::fromData(same, "JPG").convertToFormat(QImage::Format_RGB32);
+    dir.write(QStringLiteral("docs/quillbox/templates/T/picture.png"), pngOf(decoded));
+    const PageRenderer again(StorageLayout::forDocumentsDir(dir.filePath(QStringLiteral("docs"))),
+                             model, {});
+    const QByteArray swapped =
+        embedSourceJpegs(renderPagePdf(again, QStringLiteral("T")).value(), {same});
+    EXPECT_TRUE(swapped.contains(same));
+    EXPECT_TRUE(xrefPointsAtObjects(swapped));
 }
 
 TEST_F(PagePdfTest, ARefusedPageSizeIsAnError)

@@ -33,8 +33,7 @@ protected:
             .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         write(applications + "/test-mailer.desktop",
               "[Desktop Entry]\nType=Application\nName=Test mailer\nExec=" +
-                  home.filePath("mailer.sh").toUtf8() +
-                  " %u\nMimeType=x-scheme-handler/mailto;\n");
+                  home.filePath("mailer.sh").toUtf8() + " %u\nMimeType=x-scheme-handler/mailto;\n");
         write(home.filePath("config/mimeapps.list"),
               "[Default Applications]\nx-scheme-handler/mailto=test-mailer.desktop\n");
         // A session of no known desktop, with a display, where only our mailer is registered.
@@ -72,7 +71,8 @@ protected:
     std::optional<bool> send(const MailRequest &request, const QString &program = "xdg-email")
     {
         std::optional<bool> started;
-        sendWithXdgEmail(request, [&](bool ok) { started = ok; }, program);
+        sendWithXdgEmail(
+            request, [&](bool ok) { started = ok; }, program);
         QTest::qWaitFor([&] { return started.has_value(); }, 20'000);
         return started;
     }

@@ -10,7 +10,7 @@
 namespace quillbox {
 namespace {
 
-template <typename Drop>
+template<typename Drop>
 int removeFilesIn(const QString &folder, Drop drop)
 {
     int removed = 0;
@@ -29,8 +29,8 @@ int removeFilesIn(const QString &folder, Drop drop)
 
 int pruneCacheFolder(const QString &folder, const QSet<QString> &keep)
 {
-    return removeFilesIn(folder,
-                         [&keep](const QFileInfo &file) { return !keep.contains(file.fileName()); });
+    return removeFilesIn(
+        folder, [&keep](const QFileInfo &file) { return !keep.contains(file.fileName()); });
 }
 
 Result<QString> writeHandOverCopy(const QString &folder, const QString &fileName,

@@ -4,7 +4,7 @@
 #include "core/docket/completed_record.h"
 #include "core/docket/docket_mail.h"
 #include "core/storage/cache_folder.h"
-#include "render/image_pdf.h"
+#include "render/page_pdf.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -51,9 +51,9 @@ Result<ShareRequest> completedDocketShare(const QString &pngPath, const QString 
             unkeptPdf.isEmpty() ? pdfOfStoredImage(pngPath, name) : Result<QByteArray>(unkeptPdf);
         if (!bytes)
             return fail(bytes.error());
-        const Result<QString> copy = writeHandOverCopy(
-            handOverFolder, name + QStringLiteral(".pdf"), *bytes,
-            QDateTime::currentDateTimeUtc().addSecs(-handOverLifeSeconds));
+        const Result<QString> copy =
+            writeHandOverCopy(handOverFolder, name + QStringLiteral(".pdf"), *bytes,
+                              QDateTime::currentDateTimeUtc().addSecs(-handOverLifeSeconds));
         if (!copy)
             return fail(copy.error());
         pdf = *copy;
