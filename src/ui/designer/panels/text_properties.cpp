@@ -46,13 +46,6 @@ FormImageProps &imageOf(FormWidgetModel &widget)
     return *widget.image;
 }
 
-FormWidgetStyle &styleOf(FormWidgetModel &widget)
-{
-    if (!widget.style)
-        widget.style = FormWidgetStyle{};
-    return *widget.style;
-}
-
 QVBoxLayout *sectionColumn(QWidget *section)
 {
     auto *column = new QVBoxLayout(section);
@@ -299,9 +292,9 @@ public:
         connect(m_width, &QSlider::valueChanged, this, [this](int value) {
             const double width = double(value) / borderStepsPerUnit;
             m_value->setText(QString::number(width, 'f', 1));
-            m_panel.change(
+            m_panel.changeStyle(
                 QStringLiteral("style.borderWidth"),
-                [width](FormWidgetModel &widget) { styleOf(widget).borderWidth = width; }, true);
+                [width](FormWidgetStyle &style) { style.borderWidth = width; }, true);
         });
         connect(m_width, &QSlider::sliderReleased, this, [this] { m_panel.endEdit(); });
 
@@ -309,17 +302,16 @@ public:
                                           QStringLiteral("panelBorderColour"));
         column->addWidget(m_border);
         connect(m_border, &ColourPalette::valueChanged, this, [this](std::uint32_t colour) {
-            m_panel.change(QStringLiteral("style.borderColor"), [colour](FormWidgetModel &widget) {
-                styleOf(widget).borderColor = colour;
-            });
+            m_panel.changeStyle(QStringLiteral("style.borderColor"),
+                                [colour](FormWidgetStyle &style) { style.borderColor = colour; });
         });
         m_background = makeStyleColourPalette(texts.backgroundColour(), opaqueWhite,
                                               QStringLiteral("panelBackground"));
         column->addWidget(m_background);
         connect(m_background, &ColourPalette::valueChanged, this, [this](std::uint32_t colour) {
-            m_panel.change(
+            m_panel.changeStyle(
                 QStringLiteral("style.backgroundColor"),
-                [colour](FormWidgetModel &widget) { styleOf(widget).backgroundColor = colour; });
+                [colour](FormWidgetStyle &style) { style.backgroundColor = colour; });
         });
     }
 
