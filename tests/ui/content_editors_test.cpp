@@ -601,7 +601,6 @@ TEST_F(FormulaEditorTest, TheLiveCheckSaysWhyAndSaveWaitsForAUsableFormula)
                 EXPECT_FALSE(save->isEnabled()) << c.formula;
             }
             typeFormula(dialog, "[Unit Price] * 2 +");
-            QTest::qWait(1);
             saveScreenshot(dialog, "input_editor_formula_error");
             QTest::keyClick(dialog, Qt::Key_Return, Qt::ControlModifier);
             EXPECT_TRUE(dialog->isVisible()) << "Ctrl+Enter does not save a broken formula";

@@ -62,7 +62,6 @@ protected:
 
     InputTextField *field(const QString &widgetId)
     {
-        QTest::qWait(1); // let a pending rebuild happen, as it would before the user looks
         QWidget *owner = card(widgetId);
         return owner ? owner->findChild<InputTextField *>() : nullptr;
     }
@@ -162,7 +161,6 @@ TEST_F(DocketTest, NumberInputsKeepDigitsPointsAndLineBreaks)
     // The new-line button adds lines up to ten.
     for (int press = 0; press < 12; ++press) {
         click(card(receiptIds::quantity), "insertNewLineButton");
-        QTest::qWait(1);
     }
     EXPECT_EQ(value(receiptIds::quantity).count('\n'), 9);
 }
@@ -176,7 +174,6 @@ TEST_F(DocketTest, DateAndTimePickersWriteTheirFormats)
     });
     current()->findChild<PickerField *>("dateField")->openPicker();
     EXPECT_EQ(value(receiptIds::date), "2031-03-09");
-    QTest::qWait(1);
     whenDialogShows([](QDialog *dialog) {
         dialog->findChild<QTimeEdit *>("timePicker")->setTime(QTime(7, 5));
         pressButton(dialog, "okButton");

@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -48,7 +50,6 @@ protected:
         auto *fill = new FillDocketPage(app->context(), FillDocketMode::newFromTemplate,
                                         templateName, model, std::nullopt);
         app->pages()->push(fill);
-        QTest::qWait(1);
         return fill;
     }
 
@@ -440,9 +441,10 @@ TEST_F(FillPageTest, ClearingUnlocksRestoresDefaultsAndCanBeUndone)
     }
     // The offer ends with its message.
     click(current(), "clearFormButton");
+    QSignalSpy expired(SnackBar::of(app.get())->timer(), &QTimer::timeout);
     SnackBar::of(app.get())->timer()->setInterval(1);
     SnackBar::of(app.get())->timer()->start();
-    QTest::qWait(20);
+    ASSERT_TRUE(expired.wait());
     EXPECT_EQ(SnackBar::of(app.get())->actionButton(), nullptr);
     SnackBar::of(app.get())->timer()->setInterval(SnackBar::durationMs);
 }
@@ -521,7 +523,6 @@ TEST_F(FillPageTest, SnackBarsLeaveTheActionButtonsFree)
     app->resize(900, 500);
     openFill("zReceipt");
     scrollBar()->setValue(scrollBar()->maximum());
-    QTest::qWait(1);
     auto *submit = current()->findChild<QAbstractButton *>("saveFormButton");
     ASSERT_NE(submit, nullptr);
     SnackBar::show(current(), "Cleared", "Undo", [] {});

@@ -180,7 +180,6 @@ TEST_F(TemplatePathTest, NewTemplateSavedReopenedFilledAndSubmitted)
     click(useCard, "useButton");
     auto *fill = page<FillDocketPage>();
     ASSERT_NE(fill, nullptr);
-    QTest::qWait(1);
     auto *customer =
         current()->findChild<QWidget *>("inputCard_" + inputId)->findChild<InputTextField *>();
     ASSERT_NE(customer, nullptr);
