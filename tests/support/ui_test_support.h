@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -79,6 +81,20 @@ inline void pressButton(QWidget *dialog, const char *objectName)
     ADD_FAILURE() << "no button " << objectName << " in " << qPrintable(dialog->objectName());
     if (auto *modal = qobject_cast<QDialog *>(dialog))
         modal->reject();
+}
+
+// Draws a wavy stroke across a signature pad with the mouse, as a hand signs.
+inline void drawSignature(QWidget *pad)
+{
+    ASSERT_NE(pad, nullptr);
+    const auto send = [pad](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, pad->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(pad, &event);
+    };
+    send(QEvent::MouseButtonPress, {20, 70}, Qt::LeftButton);
+    for (int x = 25; x <= 200; x += 5)
+        send(QEvent::MouseMove, {double(x), 70 + 30 * std::sin(x / 15.0)}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {200, 80}, Qt::NoButton);
 }
 
 // Saves a picture of `widget` when QUILLBOX_SCREENSHOT_DIR is set, so people can look at

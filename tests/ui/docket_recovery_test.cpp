@@ -12,7 +12,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -57,16 +56,7 @@ protected:
 
     void signAndLock()
     {
-        auto *pad = current()->findChild<SignaturePad *>();
-        const auto send = [pad](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, at, pad->mapToGlobal(at), Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QApplication::sendEvent(pad, &event);
-        };
-        send(QEvent::MouseButtonPress, {20, 70}, Qt::LeftButton);
-        for (int x = 25; x <= 200; x += 5)
-            send(QEvent::MouseMove, {double(x), 70 + x / 10.0}, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, {200, 80}, Qt::NoButton);
+        drawSignature(current()->findChild<SignaturePad *>());
         click(current()->findChild<QWidget *>("signatureCard_" + receiptIds::signature),
               "saveLockButton");
     }

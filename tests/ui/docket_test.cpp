@@ -23,7 +23,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimeEdit>
@@ -71,19 +70,6 @@ protected:
         return page<FillDocketPage>()->model().findWidget(widgetId)->input->editableValue;
     }
 
-    void sign(SignaturePad *pad)
-    {
-        const auto send = [pad](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, at, pad->mapToGlobal(at), Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QApplication::sendEvent(pad, &event);
-        };
-        send(QEvent::MouseButtonPress, {20, 70}, Qt::LeftButton);
-        for (int x = 25; x <= 200; x += 5)
-            send(QEvent::MouseMove, {double(x), 70 + 30 * std::sin(x / 15.0)}, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, {200, 80}, Qt::NoButton);
-    }
-
     SignaturePad *pad() const { return current()->findChild<SignaturePad *>(); }
 };
 
@@ -108,7 +94,7 @@ TEST_F(DocketTest, FillSignAndSubmitStoresTheExactImageAndReturnsHome)
     click(current()->findChild<QWidget *>("signatureCard_" + receiptIds::signature),
           "saveLockButton");
     EXPECT_EQ(snack(), "No signature detected.");
-    sign(pad());
+    drawSignature(pad());
     click(current()->findChild<QWidget *>("signatureCard_" + receiptIds::signature),
           "saveLockButton");
     EXPECT_EQ(snack(), "Signature saved/locked.");
@@ -188,7 +174,7 @@ TEST_F(DocketTest, DraftsRefuseUnsafeNamesAndReopenWithoutSignatures)
 {
     FillDocketPage *fill = startReceipt();
     QTest::keyClicks(field(receiptIds::phone), "R-7");
-    sign(pad());
+    drawSignature(pad());
 
     QStringList refusals;
     whenDialogShows([&](QDialog *dialog) {

@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -74,19 +73,7 @@ protected:
 
     SignaturePad *pad() const { return current()->findChild<SignaturePad *>(); }
 
-    void sign()
-    {
-        SignaturePad *target = pad();
-        const auto send = [target](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QApplication::sendEvent(target, &event);
-        };
-        send(QEvent::MouseButtonPress, {20, 70}, Qt::LeftButton);
-        for (int x = 25; x <= 200; x += 5)
-            send(QEvent::MouseMove, {double(x), 70 + 30 * std::sin(x / 15.0)}, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, {200, 80}, Qt::NoButton);
-    }
+    void sign() { drawSignature(pad()); }
 
     void saveLock()
     {
