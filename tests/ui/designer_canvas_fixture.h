@@ -149,13 +149,18 @@ protected:
         press(point, modifiers);
         release(point, modifiers);
     }
-    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void key(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        // The offscreen platform does not hand activation back after a dialog; a desktop does.
         if (QApplication::activeWindow() != app.get()) {
             app->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(app.get()));
         }
-        QTest::keyClick(canvas(), Qt::Key(key), modifiers);
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        this->key(canvas(), key, modifiers);
     }
     QStringList selected() const
     {
