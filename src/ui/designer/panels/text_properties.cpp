@@ -26,8 +26,6 @@
 namespace quillbox {
 namespace {
 
-constexpr int contentLines = 3;
-constexpr int opacitySteps = 100;
 constexpr int borderStepsPerUnit = 10;
 constexpr double widestBorder = 10;
 constexpr int thumbnailHeight = 96;
@@ -79,13 +77,7 @@ public:
         const AppLocalizations texts = panel.env().texts();
         QVBoxLayout *column = sectionColumn(this);
         column->addWidget(editorSectionLabel(texts.content()));
-        m_content = new QPlainTextEdit;
-        m_content->setObjectName(QStringLiteral("panelContentField"));
-        m_content->setTabChangesFocus(true);
-        const QFontMetrics metrics(m_content->font());
-        m_content->setFixedHeight(metrics.lineSpacing() * contentLines +
-                                  2 * int(m_content->document()->documentMargin()) +
-                                  2 * m_content->frameWidth());
+        m_content = contentField(QStringLiteral("panelContentField"));
         column->addWidget(m_content);
         connect(m_content, &QPlainTextEdit::textChanged, this, [this] {
             const QString content = m_content->toPlainText();
