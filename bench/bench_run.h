@@ -1,5 +1,6 @@
 // What every benchmark program shares: a quick mode for the test command, a watchdog that ends
-// a run that has stopped making progress, and the median of a run's samples.
+// a run that has stopped making progress, timing a piece of work, and the median of a run's
+// samples.
 
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace quillbox::bench {
@@ -53,6 +55,28 @@ inline void startWatchdog(const char *program, std::chrono::seconds deadline)
 inline void startWatchdog(const char *program, bool quick)
 {
     startWatchdog(program, quick ? quickDeadline : fullDeadline);
+}
+
+inline double millisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Runs `work` once, adds the milliseconds it took to `samples` and returns what it returned,
+// so a run can check its result outside the time taken.
+template<typename Work>
+auto timed(std::vector<double> &samples, Work &&work) -> decltype(work())
+{
+    const auto start = std::chrono::steady_clock::now();
+    if constexpr (std::is_void_v<decltype(work())>) {
+        work();
+        samples.push_back(millisecondsSince(start));
+    } else {
+        auto result = work();
+        samples.push_back(millisecondsSince(start));
+        return result;
+    }
 }
 
 inline double median(std::vector<double> values)

@@ -62,12 +62,6 @@ CompletedRecord recordOf(int index)
     return record;
 }
 
-double millisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -111,9 +105,9 @@ int main(int argc, char **argv)
     std::size_t hits = 0;
     for (int round = 0; round < rounds; ++round) {
         for (const QString &search : searches) {
-            const auto start = std::chrono::steady_clock::now();
-            hits += filterCompletedEntries(*entries, {QString(), search}).size();
-            samples.push_back(millisecondsSince(start));
+            hits += timed(samples, [&] {
+                return filterCompletedEntries(*entries, {QString(), search}).size();
+            });
         }
     }
     const auto sortStart = std::chrono::steady_clock::now();

@@ -53,12 +53,6 @@ FormModel2 chainedTemplate()
     return model;
 }
 
-double millisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -87,9 +81,8 @@ int main(int argc, char **argv)
     samples.reserve(std::size_t(characters));
     for (int i = 0; i < characters; ++i) {
         const QString text = digits.left(i % digits.size() + 1);
-        const auto start = std::chrono::steady_clock::now();
-        const std::vector<QString> changed = sheet.setValue(first, text);
-        samples.push_back(millisecondsSince(start));
+        const std::vector<QString> changed =
+            timed(samples, [&] { return sheet.setValue(first, text); });
         if (changed.size() != std::size_t(formulaCount)) {
             std::fprintf(stderr, "recalc_bench: %zu results changed, expected %d\n", changed.size(),
                          formulaCount);

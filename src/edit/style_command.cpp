@@ -2,30 +2,14 @@
 
 namespace quillbox {
 
+StyleCommand::StyleCommand(TemplateDocument *document, std::vector<Change> changes, int edit,
+                           const QString &text)
+    : WidgetFieldCommand(document, std::move(changes), edit, text)
+{}
+
 StyleCommand::StyleCommand(TemplateDocument *document, const QString &widgetId,
                            std::optional<FormWidgetStyle> after, const QString &text)
-    : QUndoCommand(text)
-    , m_document(document)
-    , m_widgetId(widgetId)
-    , m_after(std::move(after))
-{
-    const FormWidgetModel *widget = document->widget(widgetId);
-    if (!widget || widget->style == m_after)
-        setObsolete(true);
-    else
-        m_before = widget->style;
-}
-
-void StyleCommand::redo()
-{
-    if (m_document && !m_document->setStyle(m_widgetId, m_after))
-        setObsolete(true);
-}
-
-void StyleCommand::undo()
-{
-    if (m_document)
-        (void)m_document->setStyle(m_widgetId, m_before);
-}
+    : StyleCommand(document, std::vector<Change>{{widgetId, std::move(after)}}, 0, text)
+{}
 
 } // namespace quillbox

@@ -148,15 +148,28 @@ Edit replace(const QString &id, double centerX, std::int64_t newPriority)
     };
 }
 
-// A property panel change to several widgets at once.
+// The property panel's border change to several widgets at once.
 Edit borderOfAll(std::vector<QString> ids, double borderWidth)
+{
+    return [=](TemplateDocument &doc) {
+        std::vector<StyleCommand::Change> after;
+        for (const QString &id : ids) {
+            FormWidgetStyle style = doc.widget(id)->style.value_or(FormWidgetStyle{});
+            style.borderWidth = borderWidth;
+            after.push_back({id, style});
+        }
+        return new StyleCommand(&doc, after);
+    };
+}
+
+// Any other property panel change to several widgets: each replaced by an edited copy.
+Edit priorityOfAll(std::vector<QString> ids, std::int64_t priority)
 {
     return [=](TemplateDocument &doc) {
         std::vector<FormWidgetModel> after;
         for (const QString &id : ids) {
             FormWidgetModel next = *doc.widget(id);
-            next.style = next.style.value_or(FormWidgetStyle{});
-            next.style->borderWidth = borderWidth;
+            next.priority = priority;
             after.push_back(next);
         }
         return new PropertyCommand(&doc, after, 0);
@@ -199,7 +212,8 @@ TEST(DocumentRoundTripTest, EveryEditRevertsToTheSameText)
         {"image", imagePath(imageId, QStringLiteral("img_2.png"))},
         {"signature", signatureName(signatureId, QStringLiteral("client"))},
         {"replace", replace(inputId, 33, 7)},
-        {"property panel", borderOfAll({textId, bareId}, 6)},
+        {"property panel border", borderOfAll({textId, bareId}, 6)},
+        {"property panel", priorityOfAll({textId, imageId}, 8)},
         {"field order", fieldOrder({signatureId, inputId})},
     };
     for (const auto &[name, edit] : edits) {
@@ -236,8 +250,8 @@ TEST(DocumentRoundTripTest, UndoAllAndRedoAllGiveTheCanonicalTexts)
         {"a widget without a style is resized, styled and deleted",
          {resize(bareId, 90, 90, 60, 60), style(bareId, 4, 0xFF9C27B0), remove(bareId)}},
         {"group moves and panel edits around a deletion",
-         {moveAll({textId, imageId}, 12), borderOfAll({textId, imageId}, 2), remove(imageId),
-          moveAll({textId, bareId}, -4)}},
+         {moveAll({textId, imageId}, 12), borderOfAll({textId, imageId}, 2),
+          priorityOfAll({imageId, bareId}, 1), remove(imageId), moveAll({textId, bareId}, -4)}},
     };
     for (const RoundTrip &trip : trips) {
         SCOPED_TRACE(trip.name);

@@ -1,6 +1,7 @@
 // The undo steps over the template document: merging, and what undo puts back.
 
 #include "edit/geometry_command.h"
+#include "edit/style_command.h"
 #include "edit/widget_commands.h"
 
 #include <QUndoStack>
@@ -77,6 +78,50 @@ TEST(DesignerCommandsTest, AGestureThatEndsWhereItBeganLeavesNoStep)
     EXPECT_EQ(stack.count(), 0) << "a press without movement";
     stack.push(new GeometryCommand(&doc, "gone", WidgetGeometry{}, GeometryCommand::newGesture()));
     EXPECT_EQ(stack.count(), 0);
+}
+
+// The property panel's border and background: one step for the selection, a slide merged into
+// it, a widget without a style of its own given none back by undo.
+TEST(DesignerCommandsTest, AStyleEditOfSeveralWidgetsIsOneStepThatUndoesExactly)
+{
+    FormModel2 model = threeWidgets();
+    model.widgets[0].style.reset();
+    TemplateDocument doc(model);
+    QUndoStack stack;
+    const QString original = doc.toJsonString();
+    const auto styled = [&doc](const QString &id, double borderWidth, std::uint32_t background) {
+        FormWidgetStyle style = doc.widget(id)->style.value_or(FormWidgetStyle{});
+        style.borderWidth = borderWidth;
+        style.backgroundColor = background;
+        return StyleCommand::Change{id, style};
+    };
+
+    const int slide = 41;
+    for (int step = 1; step <= 4; ++step)
+        stack.push(new StyleCommand(
+            &doc, {styled("a", step, 0xFF112233), styled("b", step, 0xFF112233)}, slide));
+    EXPECT_EQ(stack.count(), 1);
+    const QString slid = doc.toJsonString();
+    EXPECT_EQ(doc.widget("b")->style->borderWidth, 4);
+    EXPECT_EQ(doc.widget("c")->style, model.widgets[2].style) << "not in the edit";
+
+    stack.push(new StyleCommand(&doc, {styled("a", 4, 0xFFFFFFFF), styled("b", 4, 0xFFFFFFFF)}));
+    EXPECT_EQ(stack.count(), 2) << "edit 0 never merges";
+    stack.undo();
+    EXPECT_EQ(doc.toJsonString(), slid);
+    stack.undo();
+    EXPECT_EQ(doc.toJsonString(), original);
+    EXPECT_FALSE(doc.widget("a")->style);
+    stack.redo();
+    EXPECT_EQ(doc.toJsonString(), slid);
+
+    // A slide that ends where it began leaves no step; so do widgets that are gone.
+    const int back = 42;
+    stack.push(new StyleCommand(&doc, {styled("b", 9, 0xFF112233)}, back));
+    stack.push(new StyleCommand(&doc, {styled("b", 4, 0xFF112233)}, back));
+    stack.push(new StyleCommand(&doc, {{QStringLiteral("gone"), FormWidgetStyle{}}}));
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(doc.toJsonString(), slid);
 }
 
 TEST(DesignerCommandsTest, DeleteUndoRestoresListPositionAndPriority)

@@ -84,7 +84,7 @@ TEST(BackgroundWorkTest, OwnerDestroyedDuringTheWorkDropsTheResult)
 
     work.release->release();
     backgroundWorkPool()->waitForDone();
-    QTest::qWait(20);
+    handlePostedEvents(); // the work's end was posted before waitForDone returned
     EXPECT_FALSE(finished);
 }
 

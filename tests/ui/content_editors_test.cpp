@@ -3,6 +3,7 @@
 
 #include "core/docket/docket_numbers.h"
 #include "core/locale/app_locale.h"
+#include "designer_env_fixture.h"
 #include "support/app_test.h"
 #include "ui/designer/designer_entry.h"
 #include "ui/designer/designer_env.h"
@@ -65,19 +66,9 @@ QStringList items(QComboBox *combo)
     return texts;
 }
 
-class ContentEditorsTest : public AppTest
+class ContentEditorsTest : public DesignerEnvTest
 {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(platform.store.setBoolean("template_editor_controls_dismissed", true).ok());
-        whenDialogShows([](QDialog *dialog) { dialog->reject(); });
-        openNewTemplateDesigner(current()->context());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return qApp->findChildren<QTimer *>(QStringLiteral("dialogAnswer")).isEmpty(); }));
-    }
-
     // A template holding one widget of each kind; `name` decides the asset folder.
     void useTemplate(std::optional<QString> name = QStringLiteral("Invoice A"))
     {
@@ -100,14 +91,8 @@ protected:
         signature.signature = FormSignatureProps{};
         signature.signature->order = 1;
         model.widgets = {text, image, input, signature};
-        document = std::make_unique<TemplateDocument>(model);
-        env.document = document.get();
-        env.undoStack = &stack;
-        env.context = &current()->context();
-        env.page = current();
+        useModel(model);
     }
-
-    const FormWidgetModel &widget(const QString &id) const { return *document->widget(id); }
 
     // Opens the editor of `id`, lets `edit` work in it and then presses `button`.
     void edit(const QString &id, std::function<void(QDialog *)> work,
@@ -123,10 +108,6 @@ protected:
         showContentEditor(current(), env, id);
         EXPECT_FALSE(shown.isEmpty()) << "no editor was shown";
     }
-
-    std::unique_ptr<TemplateDocument> document;
-    QUndoStack stack;
-    DesignerEnv env;
 };
 
 } // namespace
@@ -601,7 +582,6 @@ TEST_F(FormulaEditorTest, TheLiveCheckSaysWhyAndSaveWaitsForAUsableFormula)
                 EXPECT_FALSE(save->isEnabled()) << c.formula;
             }
             typeFormula(dialog, "[Unit Price] * 2 +");
-            QTest::qWait(1);
             saveScreenshot(dialog, "input_editor_formula_error");
             QTest::keyClick(dialog, Qt::Key_Return, Qt::ControlModifier);
             EXPECT_TRUE(dialog->isVisible()) << "Ctrl+Enter does not save a broken formula";

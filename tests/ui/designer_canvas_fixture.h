@@ -79,14 +79,19 @@ protected:
         AppTest::TearDown();
     }
 
-    DesignerPage *openExisting(FormModel2 model)
+    // Pushes the designer and waits until its opening prompts are over.
+    DesignerPage *open(DesignerPage *designer)
     {
-        const std::optional<QString> name = model.name;
-        auto *designer = new DesignerPage(app->context(), std::move(model), name);
         QSignalSpy done(designer, &DesignerPage::openingPromptsDone);
         app->pages()->push(designer);
         EXPECT_TRUE(done.count() > 0 || done.wait(5000));
         return designer;
+    }
+
+    DesignerPage *openExisting(FormModel2 model)
+    {
+        const std::optional<QString> name = model.name;
+        return open(new DesignerPage(app->context(), std::move(model), name));
     }
 
     DesignerPage *designer() const { return page<DesignerPage>(); }
@@ -110,7 +115,7 @@ protected:
     QPoint at(QPointF pagePoint) const { return canvas()->viewportPoint(pagePoint).toPoint(); }
 
     void send(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons held,
-              Qt::KeyboardModifiers modifiers)
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget *viewport = canvas()->viewport();
         QMouseEvent event(type, QPointF(point), viewport->mapToGlobal(QPointF(point)), button, held,
@@ -137,18 +142,25 @@ protected:
             moveTo(from + (to - from) * i / steps, modifiers);
         release(to, modifiers);
     }
+    // A click on the canvas; AppTest's click names a button.
+    using AppTest::click;
     void click(QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         press(point, modifiers);
         release(point, modifiers);
     }
-    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void key(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        // The offscreen platform does not hand activation back after a dialog; a desktop does.
         if (QApplication::activeWindow() != app.get()) {
             app->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(app.get()));
         }
-        QTest::keyClick(canvas(), Qt::Key(key), modifiers);
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        this->key(canvas(), key, modifiers);
     }
     QStringList selected() const
     {

@@ -3,6 +3,7 @@
 // pages placed whole, new widgets in view; and drags that land on whole units.
 
 #include "designer_canvas_fixture.h"
+#include "ui/designer/canvas/edge_scroll.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -99,9 +100,8 @@ TEST_F(DesignerNavigationTest, DraggingAWidgetToTheViewsEdgeScrolls)
     const double pointerOnly = 80 + (bottom.y() - grab.y()) / canvas()->zoom();
     EXPECT_GT(widget("a").centerY, pointerOnly + 150);
     EXPECT_EQ(undo().count(), 1) << "one drag, one step";
-    const double top = pageInView().top();
-    QTest::qWait(3 * 16);
-    EXPECT_EQ(pageInView().top(), top) << "the scrolling ends with the drag";
+    EXPECT_FALSE(canvas()->findChild<EdgeScroll *>()->isScrolling())
+        << "the scrolling ends with the drag";
 }
 
 TEST_F(DesignerNavigationTest, ASelectionFrameStartsBesideThePage)

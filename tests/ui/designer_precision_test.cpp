@@ -265,10 +265,10 @@ TEST_F(DesignerPrecisionTest, StackingKeysMenuAndContextMenuRestackInOneStepEach
         const QPoint under = button ? button->mapToGlobal(QPoint(0, button->height()))
                                     : app->mapToGlobal(QPoint(100, 56));
         menu->popup(under);
-        QTest::qWait(100);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         menu->setActiveAction(order->menuAction());
         order->popup(menu->mapToGlobal(menu->actionGeometry(order->menuAction()).topRight()));
-        QTest::qWait(100);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(order));
         // Drawn as a large screen would show them: the menu under its button, kept inside
         // the window, the submenu beside its entry.
         const QRect buttonRect(app->mapFromGlobal(under), QSize());
@@ -317,8 +317,7 @@ TEST_F(DesignerPrecisionTest, StackingKeysMenuAndContextMenuRestackInOneStepEach
     EXPECT_TRUE(offered.contains("bringToFrontAction"));
     EXPECT_TRUE(offered.contains("deleteWidgetItem"));
     EXPECT_EQ(selected(), QStringList{"c"});
-    QTest::qWait(20);
-    EXPECT_EQ(drawn(), "cab");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawn() == "cab"; })) << qPrintable(drawn());
 }
 
 TEST_F(DesignerPrecisionTest, GeometryPanelAppliesTypedValuesWithinThePage)
@@ -345,7 +344,7 @@ TEST_F(DesignerPrecisionTest, GeometryPanelAppliesTypedValuesWithinThePage)
     QTest::keyClick(xEdit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(xEdit, "300");
     QTest::keyClick(xEdit, Qt::Key_Return);
-    QTest::qWait(50);
+    handlePostedEvents();
     cancelDialogAnswers();
     EXPECT_TRUE(selected().isEmpty()) << "Ctrl+A in the field selected no widget";
     EXPECT_FALSE(dialogShown) << "Enter in the field opened no editor";

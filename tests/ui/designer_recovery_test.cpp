@@ -148,7 +148,7 @@ TEST(DesignerRecoveryKillChild, EditsUntilKilled)
     auto *designer = new DesignerPage(app.context(), smallTemplate(), QStringLiteral("Crash Form"));
     app.pages()->push(designer);
     designer->addWidget(FormWidgetType::text);
-    QTest::qWait(60'000); // killed long before
+    QTest::qWait(60'000); // killed long before: the parent ends it, nothing here to wait for
     FAIL() << "not killed";
 }
 
@@ -220,19 +220,19 @@ TEST_F(DesignerRecoveryTest, DiscardOrAnUnreadableCopyRemovesItAndClosingTheQues
     plant("template-stale.json.Ab12Cd", good); // a write cut off half-way
 
     int asked = 0;
-    whenDialogShows([&](QDialog *dialog) {
+    auto answered = whenDialogShows([&](QDialog *dialog) {
         ++asked;
         dialog->reject();
     });
     startApp();
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForAnswer(answered));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(copies(), QStringList{"template-good.json"});
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"template-good.json"});
 
-    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "discardButton"); });
+    answered = whenDialogShows([](QDialog *dialog) { pressButton(dialog, "discardButton"); });
     startApp();
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForAnswer(answered));
     EXPECT_NE(page<HomePageMenu>(), nullptr);
     EXPECT_TRUE(copies().isEmpty());
 }

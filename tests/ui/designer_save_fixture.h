@@ -3,6 +3,7 @@
 // The designer opened on the real application, with the save dialog answered by a test.
 
 #include "core/format/definition_file.h"
+#include "designer_canvas_fixture.h"
 #include "edit/widget_commands.h"
 #include "support/app_test.h"
 #include "ui/designer/canvas/designer_canvas.h"
@@ -57,47 +58,19 @@ inline std::optional<std::int64_t> orderOf(const FormWidgetModel &widget)
     return std::nullopt;
 }
 
-class DesignerSaveTest : public AppTest
+// The canvas tests' fixture, with the new-template prompt and the save questions at hand.
+class DesignerSaveTest : public designer_canvas::DesignerPrecisionTest
 {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(platform.store.setBoolean(DesignerPage::controlsDismissedKey, true).ok());
-        ResizeModeMarker::instance().clear();
-    }
+    using DesignerPrecisionTest::open;
 
-    void TearDown() override
-    {
-        ResizeModeMarker::instance().clear();
-        AppTest::TearDown();
-    }
-
+    // A template to edit, or a new one (its size prompt cancelled: the default size).
     DesignerPage *open(std::optional<FormModel2> model)
     {
-        const bool isNew = !model;
-        if (isNew)
+        if (!model)
             whenDialogShows([](QDialog *dialog) { pressButton(dialog, "cancelButton"); });
         const std::optional<QString> name = model ? model->name : std::nullopt;
-        auto *designer = new DesignerPage(app->context(), std::move(model), name);
-        QSignalSpy done(designer, &DesignerPage::openingPromptsDone);
-        app->pages()->push(designer);
-        EXPECT_TRUE(done.count() > 0 || done.wait(5000));
-        return designer;
-    }
-
-    DesignerPage *designer() const { return page<DesignerPage>(); }
-    const FormModel2 &model() const { return designer()->document().model(); }
-    QUndoStack &undo() const { return designer()->undoStack(); }
-
-    void key(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        // The offscreen platform does not hand activation back after a dialog; a desktop does.
-        if (QApplication::activeWindow() != app.get()) {
-            app->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(app.get()));
-        }
-        QTest::keyClick(target, Qt::Key(key), modifiers);
+        return open(new DesignerPage(app->context(), std::move(model), name));
     }
 
     // Ctrl+S on the canvas, with `answer` for the name dialog.

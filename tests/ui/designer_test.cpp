@@ -2,6 +2,7 @@
 // and keys on the canvas, the real size prompt, type picker and leave question.
 
 #include "core/format/definition_file.h"
+#include "designer_canvas_fixture.h"
 #include "edit/widget_commands.h"
 #include "support/app_test.h"
 #include "ui/designer/canvas/designer_canvas.h"
@@ -32,13 +33,12 @@ using namespace quillbox;
 
 namespace {
 
+// A box given by its centre, as the tests below place them.
 FormWidgetModel box(const QString &id, double centerX, double centerY, double width = 120,
                     double height = 80, std::int64_t priority = 4)
 {
-    FormWidgetModel widget = FormWidgetModel::textWidget(id, centerX, centerY);
-    widget.style = FormWidgetStyle{};
-    widget.style->width = width;
-    widget.style->height = height;
+    FormWidgetModel widget =
+        designer_canvas::box(id, centerX - width / 2, centerY - height / 2, width, height);
     widget.priority = priority;
     return widget;
 }
@@ -46,44 +46,15 @@ FormWidgetModel box(const QString &id, double centerX, double centerY, double wi
 FormModel2 pageWith(std::vector<FormWidgetModel> widgets, std::int64_t width = 640,
                     std::int64_t height = 1180)
 {
-    FormModel2 model = FormModel2::defaultForm(QStringLiteral("Shop"));
+    FormModel2 model = designer_canvas::pageWith(std::move(widgets));
     model.formWidth = width;
     model.formHeight = height;
-    model.widgets = std::move(widgets);
     return model;
 }
 
-class DesignerTest : public AppTest
+class DesignerTest : public DesignerPrecisionTest
 {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(platform.store.setBoolean(DesignerPage::controlsDismissedKey, true).ok());
-        ResizeModeMarker::instance().clear();
-    }
-
-    void TearDown() override
-    {
-        ResizeModeMarker::instance().clear();
-        AppTest::TearDown();
-    }
-
-    // Pushes the designer and waits until its opening prompts are over.
-    DesignerPage *open(DesignerPage *designer)
-    {
-        QSignalSpy done(designer, &DesignerPage::openingPromptsDone);
-        app->pages()->push(designer);
-        EXPECT_TRUE(done.count() > 0 || done.wait(5000));
-        return designer;
-    }
-
-    DesignerPage *openExisting(FormModel2 model)
-    {
-        const std::optional<QString> name = model.name;
-        return open(new DesignerPage(app->context(), std::move(model), name));
-    }
-
     // A new template; `answer` handles the size prompt.
     DesignerPage *openNew(std::function<void(QDialog *)> answer)
     {
@@ -91,37 +62,6 @@ protected:
         return open(new DesignerPage(app->context(), std::nullopt, std::nullopt));
     }
 
-    DesignerCanvas *canvas() const { return page<DesignerPage>()->canvas(); }
-    const FormModel2 &model() const { return page<DesignerPage>()->document().model(); }
-    const FormWidgetModel &widget(const QString &id) const
-    {
-        return *page<DesignerPage>()->document().widget(id);
-    }
-    QUndoStack &undo() const { return page<DesignerPage>()->undoStack(); }
-
-    QPoint screenPoint(QPointF pagePoint) const
-    {
-        return canvas()->viewportPoint(pagePoint).toPoint();
-    }
-
-    // Mouse events on the canvas, in viewport pixels.
-    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        QWidget *viewport = canvas()->viewport();
-        QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), button, held,
-                          Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    }
-    void press(QPoint at) { send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
-    void release(QPoint at) { send(QEvent::MouseButtonRelease, at, Qt::LeftButton, {}); }
-    // A drag in small steps, as a hand makes it.
-    void drag(QPoint from, QPoint to, int steps = 8)
-    {
-        press(from);
-        for (int i = 1; i <= steps; ++i)
-            send(QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
-        release(to);
-    }
     void wheel(QPoint at, int delta)
     {
         QWidget *viewport = canvas()->viewport();
@@ -129,21 +69,12 @@ protected:
                           QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &event);
     }
-    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        // The offscreen platform does not hand activation back after a dialog; a desktop does.
-        if (QApplication::activeWindow() != app.get()) {
-            app->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(app.get()));
-        }
-        QTest::keyClick(canvas(), Qt::Key(key), modifiers);
-    }
 
     // A point of the box of `id`, relative to its drawn top-left corner, on the screen.
     QPoint inBox(const QString &id, QPointF offset) const
     {
         const PlacedWidgetItem *item = canvas()->itemFor(id);
-        return screenPoint(item->pos() + offset);
+        return at(item->pos() + offset);
     }
 };
 
@@ -197,8 +128,8 @@ TEST_F(DesignerTest, EdgeZonesDecideBetweenResizingAndMoving)
     press(inBox("a", {10, 40}));
     release(inBox("a", {10, 40}));
     ASSERT_TRUE(ResizeModeMarker::instance().holds("a"));
-    press(screenPoint({100, 100}));
-    release(screenPoint({100, 100}));
+    press(at({100, 100}));
+    release(at({100, 100}));
     EXPECT_FALSE(ResizeModeMarker::instance().widgetId());
 }
 
@@ -282,7 +213,7 @@ TEST_F(DesignerTest, RenamingTheBusinessOnTheInvoiceTakesEditContentTypingAndCtr
         pressButton(menu, "editContentItem");
     });
     canvas()->centerOn(canvas()->itemFor(id));
-    const QPoint inside = screenPoint({before.centerX, before.centerY});
+    const QPoint inside = at({before.centerX, before.centerY});
     press(inside);
     release(inside);
     send(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
@@ -310,7 +241,7 @@ TEST_F(DesignerTest, RenamingTheBusinessOnTheInvoiceTakesEditContentTypingAndCtr
 TEST_F(DesignerTest, MovingStopsAtThePageEdgeAndIsOneUndoStep)
 {
     openExisting(pageWith({box("a", 320, 590)}));
-    drag(inBox("a", {60, 40}), inBox("a", {60, 40}) + QPoint(900, 30), 12);
+    drag(inBox("a", {60, 40}), inBox("a", {60, 40}) + QPoint(900, 30), {}, 12);
     EXPECT_EQ(widget("a").centerX, 640 - 60) << "the box touches the right edge";
     EXPECT_EQ(widget("a").centerY, 620);
     EXPECT_EQ(undo().count(), 1) << "the whole drag is one step";
@@ -325,7 +256,7 @@ TEST_F(DesignerTest, MovingStopsAtThePageEdgeAndIsOneUndoStep)
     EXPECT_EQ(widget("a").centerX, 580);
 
     // Dragging towards the top-left corner stops there too; the drawn box follows the model.
-    drag(inBox("a", {60, 40}), screenPoint({-500, -500}), 10);
+    drag(inBox("a", {60, 40}), at({-500, -500}), {}, 10);
     EXPECT_EQ(widget("a").centerX, 60);
     EXPECT_EQ(widget("a").centerY, 40);
     EXPECT_EQ(canvas()->itemFor("a")->pos(), QPointF(0, 0));
@@ -349,13 +280,13 @@ TEST_F(DesignerTest, ResizingKeepsTheOppositeEdgeTheMinimumAndThePage)
     undo().undo();
     undo().undo();
     ASSERT_EQ(widget("a").style->width, 120);
-    drag(inBox("a", {5, 40}), inBox("a", {5, 40}) + QPoint(30, 0), 3);
+    drag(inBox("a", {5, 40}), inBox("a", {5, 40}) + QPoint(30, 0), {}, 3);
     EXPECT_EQ(widget("a").style->width, 90);
     EXPECT_EQ(widget("a").centerX, 320 + 15);
     EXPECT_EQ(widget("a").centerX + widget("a").style->width / 2, 380);
 
     // A corner drags two edges; the top cannot leave the page.
-    drag(inBox("a", {5, 5}), inBox("a", {5, 5}) - QPoint(0, 2000), 4);
+    drag(inBox("a", {5, 5}), inBox("a", {5, 5}) - QPoint(0, 2000), {}, 4);
     EXPECT_EQ(widget("a").centerY - widget("a").style->height / 2, 0);
     EXPECT_EQ(widget("a").centerY + widget("a").style->height / 2, 630);
 }
@@ -366,7 +297,7 @@ TEST_F(DesignerTest, ResizingAWidgetWithoutStyleGivesItOne)
     plain.style.reset();
     openExisting(pageWith({plain}));
     EXPECT_EQ(canvas()->itemFor("p")->boundingRect().size(), QSizeF(120, 80));
-    drag(inBox("p", {115, 40}), inBox("p", {115, 40}) + QPoint(20, 0), 2);
+    drag(inBox("p", {115, 40}), inBox("p", {115, 40}) + QPoint(20, 0), {}, 2);
     ASSERT_TRUE(widget("p").style.has_value());
     EXPECT_EQ(widget("p").style->width, 140);
     EXPECT_EQ(widget("p").style->height, 80);
@@ -399,12 +330,12 @@ TEST_F(DesignerTest, WheelZoomsAboutThePointerAndDragsFollowThePointerAtAnyZoom)
     // At zoom 2 the widget follows the pointer exactly and the edge zones are 48 pixels deep.
     view->setZoom(2, QPointF(200, 150));
     const QPoint start = inBox("a", {60, 40});
-    drag(start, start + QPoint(50, -30), 5);
+    drag(start, start + QPoint(50, -30), {}, 5);
     EXPECT_EQ(widget("a").centerX, 320 + 25);
     EXPECT_EQ(widget("a").centerY, 590 - 15);
-    EXPECT_EQ(screenPoint({widget("a").centerX, widget("a").centerY}), start + QPoint(50, -30));
+    EXPECT_EQ(at({widget("a").centerX, widget("a").centerY}), start + QPoint(50, -30));
 
-    const QPoint leftSide = screenPoint(canvas()->itemFor("a")->pos());
+    const QPoint leftSide = at(canvas()->itemFor("a")->pos());
     press(leftSide + QPoint(47, 80));
     EXPECT_TRUE(canvas()->itemFor("a")->grabbedEdges().left);
     release(leftSide + QPoint(47, 80));

@@ -2,6 +2,7 @@
 // open, goes when the docket is saved or left, and is offered at the next start.
 
 #include "core/docket/recovery.h"
+#include "core/storage/atomic_file.h"
 #include "support/app_test.h"
 #include "support/builtin_ids.h"
 #include "ui/docket/docket_list_pages.h"
@@ -11,7 +12,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,6 @@ protected:
     // Types into the receipt number and waits for the copy the pause after it brings.
     void typeAndWaitForCopy(const QString &text)
     {
-        QTest::qWait(1);
         auto *field = current()
                           ->findChild<QWidget *>("inputCard_" + receiptIds::phone)
                           ->findChild<InputTextField *>();
@@ -46,18 +45,18 @@ protected:
             QTest::qWaitFor([&] { return copies().size() == 1; }, DocketRecovery::debounceMs * 5));
     }
 
+    bool copyIsLocked() const
+    {
+        const Result<QByteArray> bytes = readWholeFile(folder() + "/" + copies().value(0));
+        if (!bytes)
+            return false;
+        const Result<DocketRecoveryCopy> copy = decodeDocketRecoveryCopy(*bytes);
+        return copy && copy->inputsLocked;
+    }
+
     void signAndLock()
     {
-        auto *pad = current()->findChild<SignaturePad *>();
-        const auto send = [pad](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, at, pad->mapToGlobal(at), Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QApplication::sendEvent(pad, &event);
-        };
-        send(QEvent::MouseButtonPress, {20, 70}, Qt::LeftButton);
-        for (int x = 25; x <= 200; x += 5)
-            send(QEvent::MouseMove, {double(x), 70 + x / 10.0}, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, {200, 80}, Qt::NoButton);
+        drawSignature(current()->findChild<SignaturePad *>());
         click(current()->findChild<QWidget *>("signatureCard_" + receiptIds::signature),
               "saveLockButton");
     }
@@ -87,7 +86,8 @@ TEST_F(DocketRecoveryPageTest, ADocketLeftByACrashIsOfferedAndComesBackAsItWas)
     EXPECT_TRUE(copies().isEmpty()) << "nothing typed, nothing to recover";
     typeAndWaitForCopy("R-0042");
     signAndLock();
-    QTest::qWait(DocketRecovery::debounceMs * 2);
+    // The copy written a moment after the lock holds the lock and the signature.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return copyIsLocked(); }, DocketRecovery::debounceMs * 5));
     crashWithCopy();
 
     QString title;
@@ -120,15 +120,15 @@ TEST_F(DocketRecoveryPageTest, DiscardDeletesTheCopyAndClosingTheQuestionKeepsIt
     typeAndWaitForCopy("R-7");
     crashWithCopy();
 
-    whenDialogShows([](QDialog *dialog) { dialog->reject(); });
+    auto answered = whenDialogShows([](QDialog *dialog) { dialog->reject(); });
     startApp();
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForAnswer(answered));
     EXPECT_NE(page<HomePageMenu>(), nullptr);
     EXPECT_EQ(copies().size(), 1);
 
-    whenDialogShows([](QDialog *dialog) { pressButton(dialog, "discardButton"); });
+    answered = whenDialogShows([](QDialog *dialog) { pressButton(dialog, "discardButton"); });
     startApp();
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForAnswer(answered));
     EXPECT_NE(page<HomePageMenu>(), nullptr);
     EXPECT_TRUE(copies().isEmpty());
 }
@@ -148,8 +148,8 @@ TEST_F(DocketRecoveryPageTest, SavingTheDraftOrLeavingOnPurposeRemovesTheCopy)
     whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
     click(app->appBar(), "backButton");
     ASSERT_EQ(page<FillDocketPage>(), nullptr);
-    QTest::qWait(20); // the page goes a moment later
-    EXPECT_TRUE(copies().isEmpty());
+    // The page, and its copy with it, goes a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return copies().isEmpty(); }));
 }
 
 TEST_F(DocketRecoveryPageTest, ACopyWhoseSignaturesAreTooLargeIsDiscardedWithAMessage)

@@ -24,7 +24,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimeEdit>
@@ -63,7 +62,6 @@ protected:
 
     InputTextField *field(const QString &widgetId)
     {
-        QTest::qWait(1); // let a pending rebuild happen, as it would before the user looks
         QWidget *owner = card(widgetId);
         return owner ? owner->findChild<InputTextField *>() : nullptr;
     }
@@ -71,19 +69,6 @@ protected:
     QString value(const QString &widgetId) const
     {
         return page<FillDocketPage>()->model().findWidget(widgetId)->input->editableValue;
-    }
-
-    void sign(SignaturePad *pad)
-    {
-        const auto send = [pad](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, at, pad->mapToGlobal(at), Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QApplication::sendEvent(pad, &event);
-        };
-        send(QEvent::MouseButtonPress, {20, 70}, Qt::LeftButton);
-        for (int x = 25; x <= 200; x += 5)
-            send(QEvent::MouseMove, {double(x), 70 + 30 * std::sin(x / 15.0)}, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, {200, 80}, Qt::NoButton);
     }
 
     SignaturePad *pad() const { return current()->findChild<SignaturePad *>(); }
@@ -110,7 +95,7 @@ TEST_F(DocketTest, FillSignAndSubmitStoresTheExactImageAndReturnsHome)
     click(current()->findChild<QWidget *>("signatureCard_" + receiptIds::signature),
           "saveLockButton");
     EXPECT_EQ(snack(), "No signature detected.");
-    sign(pad());
+    drawSignature(pad());
     click(current()->findChild<QWidget *>("signatureCard_" + receiptIds::signature),
           "saveLockButton");
     EXPECT_EQ(snack(), "Signature saved/locked.");
@@ -163,7 +148,6 @@ TEST_F(DocketTest, NumberInputsKeepDigitsPointsAndLineBreaks)
     // The new-line button adds lines up to ten.
     for (int press = 0; press < 12; ++press) {
         click(card(receiptIds::quantity), "insertNewLineButton");
-        QTest::qWait(1);
     }
     EXPECT_EQ(value(receiptIds::quantity).count('\n'), 9);
 }
@@ -177,7 +161,6 @@ TEST_F(DocketTest, DateAndTimePickersWriteTheirFormats)
     });
     current()->findChild<PickerField *>("dateField")->openPicker();
     EXPECT_EQ(value(receiptIds::date), "2031-03-09");
-    QTest::qWait(1);
     whenDialogShows([](QDialog *dialog) {
         dialog->findChild<QTimeEdit *>("timePicker")->setTime(QTime(7, 5));
         pressButton(dialog, "okButton");
@@ -192,7 +175,7 @@ TEST_F(DocketTest, DraftsRefuseUnsafeNamesAndReopenWithoutSignatures)
 {
     FillDocketPage *fill = startReceipt();
     QTest::keyClicks(field(receiptIds::phone), "R-7");
-    sign(pad());
+    drawSignature(pad());
 
     QStringList refusals;
     whenDialogShows([&](QDialog *dialog) {

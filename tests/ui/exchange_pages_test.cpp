@@ -221,7 +221,7 @@ TEST_F(ExchangePagesTest, ImportIntoAnExistingFolderAsksFirstAndCancelImportsNot
         platform.fileAnswers.enqueue(zip);
         click(current(), kind.button);
         EXPECT_EQ(asked, QStringLiteral("Overwrite existing %1?").arg(kind.label));
-        QTest::qWait(50);
+        handlePostedEvents();
         EXPECT_EQ(snack(), QString());
         EXPECT_EQ(documents.read(folder + "Job.json"), "mine");
 

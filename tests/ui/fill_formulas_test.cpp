@@ -53,7 +53,6 @@ protected:
         auto *fill = new FillDocketPage(app->context(), FillDocketMode::newFromTemplate, "zInvoice",
                                         model, std::nullopt);
         app->pages()->push(fill);
-        QTest::qWait(1);
         return fill;
     }
 

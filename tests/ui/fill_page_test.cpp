@@ -18,10 +18,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -48,7 +49,6 @@ protected:
         auto *fill = new FillDocketPage(app->context(), FillDocketMode::newFromTemplate,
                                         templateName, model, std::nullopt);
         app->pages()->push(fill);
-        QTest::qWait(1);
         return fill;
     }
 
@@ -73,19 +73,7 @@ protected:
 
     SignaturePad *pad() const { return current()->findChild<SignaturePad *>(); }
 
-    void sign()
-    {
-        SignaturePad *target = pad();
-        const auto send = [target](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QApplication::sendEvent(target, &event);
-        };
-        send(QEvent::MouseButtonPress, {20, 70}, Qt::LeftButton);
-        for (int x = 25; x <= 200; x += 5)
-            send(QEvent::MouseMove, {double(x), 70 + 30 * std::sin(x / 15.0)}, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, {200, 80}, Qt::NoButton);
-    }
+    void sign() { drawSignature(pad()); }
 
     void saveLock()
     {
@@ -440,9 +428,10 @@ TEST_F(FillPageTest, ClearingUnlocksRestoresDefaultsAndCanBeUndone)
     }
     // The offer ends with its message.
     click(current(), "clearFormButton");
+    QSignalSpy expired(SnackBar::of(app.get())->timer(), &QTimer::timeout);
     SnackBar::of(app.get())->timer()->setInterval(1);
     SnackBar::of(app.get())->timer()->start();
-    QTest::qWait(20);
+    ASSERT_TRUE(expired.wait());
     EXPECT_EQ(SnackBar::of(app.get())->actionButton(), nullptr);
     SnackBar::of(app.get())->timer()->setInterval(SnackBar::durationMs);
 }
@@ -521,7 +510,6 @@ TEST_F(FillPageTest, SnackBarsLeaveTheActionButtonsFree)
     app->resize(900, 500);
     openFill("zReceipt");
     scrollBar()->setValue(scrollBar()->maximum());
-    QTest::qWait(1);
     auto *submit = current()->findChild<QAbstractButton *>("saveFormButton");
     ASSERT_NE(submit, nullptr);
     SnackBar::show(current(), "Cleared", "Undo", [] {});

@@ -65,7 +65,6 @@ protected:
 
     void typeInto(FillDocketPage *fill, const QString &label, const QString &text)
     {
-        QTest::qWait(1); // a pending rebuild of the cards happens first, as for a user
         QString id;
         for (const FormWidgetModel &widget : fill->model().widgets)
             if (widget.input && widget.input->label == label)

@@ -3,6 +3,7 @@
 // keeps its shown or hidden state.
 
 #include "designer_canvas_fixture.h"
+#include "edit/style_command.h"
 #include "support/app_test.h"
 #include "ui/designer/canvas/designer_canvas.h"
 #include "ui/designer/canvas/designer_selection.h"
@@ -76,11 +77,6 @@ class PropertyPanelTest : public DesignerPrecisionTest
 {
 protected:
     PropertyPanel *panel() const { return designer()->workspace()->properties(); }
-    const FormWidgetModel &widget(const QString &id) const
-    {
-        return *designer()->document().widget(id);
-    }
-    QUndoStack &undo() const { return designer()->undoStack(); }
     QAction *toggle() const
     {
         return designer()->arrangeActions()->action(QStringLiteral("propertyPanelAction"));
@@ -191,6 +187,48 @@ TEST_F(PropertyPanelTest, SeveralWidgetsShareTheBoxAndSlidingIsOneStep)
     EXPECT_TRUE(widget("a").text->italic);
     EXPECT_TRUE(widget("c").text->italic);
     EXPECT_EQ(undo().count(), 1);
+}
+
+// Border and background edits are style steps: undo gives back the very page before each one,
+// a widget without a style of its own included, and redo the page after it.
+TEST_F(PropertyPanelTest, BorderAndBackgroundEditsUndoAndRedoExactly)
+{
+    FormWidgetModel plain = textBox("p", 300, 40, "P");
+    plain.style.reset();
+    openExisting(pageWith({textBox("a", 100, 40, "A"), plain}));
+    selection().set({"a", "p"}, QStringLiteral("a"));
+    ASSERT_TRUE(sectionShown("boxProperties"));
+    std::vector<FormModel2> states{model()};
+
+    auto *slider = field<QSlider>("panelBorderWidthSlider");
+    slider->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(slider, Qt::Key_Right);
+    states.push_back(model());
+    QTest::mouseClick(
+        field<QWidget>("panelBorderColour")->findChild<QAbstractButton *>("swatch_fff44336"),
+        Qt::LeftButton);
+    states.push_back(model());
+    QTest::mouseClick(
+        field<QWidget>("panelBackground")->findChild<QAbstractButton *>("swatch_ff4caf50"),
+        Qt::LeftButton);
+    states.push_back(model());
+
+    ASSERT_EQ(undo().count(), 3);
+    for (int step = 0; step < 3; ++step)
+        EXPECT_EQ(undo().command(step)->id(), StyleCommand::commandId) << step;
+    EXPECT_EQ(widget("p").style->backgroundColor, 0xFF4CAF50);
+    EXPECT_EQ(widget("a").style->borderColor, 0xFFF44336);
+    EXPECT_EQ(widget("a").style->borderWidth, 0.3);
+    for (int step = 3; step > 0; --step) {
+        undo().undo();
+        EXPECT_EQ(model(), states[std::size_t(step - 1)]) << "undo to " << step - 1;
+    }
+    EXPECT_FALSE(widget("p").style);
+    for (int step = 1; step <= 3; ++step) {
+        undo().redo();
+        EXPECT_EQ(model(), states[std::size_t(step)]) << "redo to " << step;
+    }
 }
 
 TEST_F(PropertyPanelTest, FollowsTheSelectionAndEditsEachKind)

@@ -21,8 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 using namespace quillbox;
 
 namespace {
@@ -180,21 +178,11 @@ TEST_F(TemplatePathTest, NewTemplateSavedReopenedFilledAndSubmitted)
     click(useCard, "useButton");
     auto *fill = page<FillDocketPage>();
     ASSERT_NE(fill, nullptr);
-    QTest::qWait(1);
     auto *customer =
         current()->findChild<QWidget *>("inputCard_" + inputId)->findChild<InputTextField *>();
     ASSERT_NE(customer, nullptr);
     QTest::keyClicks(customer, "Jane");
-    auto *pad = current()->findChild<SignaturePad *>();
-    ASSERT_NE(pad, nullptr);
-    const auto send = [pad](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, pad->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(pad, &event);
-    };
-    send(QEvent::MouseButtonPress, {20, 70}, Qt::LeftButton);
-    for (int x = 25; x <= 200; x += 5)
-        send(QEvent::MouseMove, {double(x), 70 + 30 * std::sin(x / 15.0)}, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, {200, 80}, Qt::NoButton);
+    drawSignature(current()->findChild<SignaturePad *>());
     click(current()->findChild<QWidget *>("signatureCard_" + signatureId), "saveLockButton");
     EXPECT_EQ(snack(), "Signature saved/locked.");
     whenDialogShows([](QDialog *dialog) {

@@ -1,5 +1,6 @@
 // The widget menu, the style editor and the resize dialog, driven like a user would.
 
+#include "designer_env_fixture.h"
 #include "support/app_test.h"
 #include "ui/designer/designer_entry.h"
 #include "ui/designer/designer_env.h"
@@ -28,24 +29,9 @@ void clickIn(QWidget *scope, const char *objectName)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-class WidgetMenuTest : public AppTest
+class WidgetMenuTest : public DesignerEnvTest
 {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(platform.store.setBoolean("template_editor_controls_dismissed", true).ok());
-        // A new template asks for its page size first.
-        whenDialogShows([](QDialog *dialog) { dialog->reject(); });
-        openNewTemplateDesigner(current()->context());
-        ASSERT_EQ(current()->objectName(), "layoutEditorPage");
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return qApp->findChildren<QTimer *>(QStringLiteral("dialogAnswer")).isEmpty(); }));
-        // The offscreen platform does not hand activation back after a dialog; a desktop does.
-        app->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
-    }
-
     // A template named "T" holding one widget of each kind and an image "logo.png".
     void useTemplate(std::optional<QString> name = QStringLiteral("T"))
     {
@@ -62,11 +48,7 @@ protected:
         input.input->inputName = "total";
         input.input->order = 0;
         model.widgets = {text, image, input};
-        document = std::make_unique<TemplateDocument>(model);
-        env.document = document.get();
-        env.undoStack = &stack;
-        env.context = &current()->context();
-        env.page = current();
+        useModel(model);
     }
 
     // Opens the widget menu as a dialog and picks `item` in it.
@@ -77,10 +59,6 @@ protected:
     }
 
     QString assetFile(const QString &name) const { return storage.formTemplatesDir + "/T/" + name; }
-
-    std::unique_ptr<TemplateDocument> document;
-    QUndoStack stack;
-    DesignerEnv env;
 };
 
 } // namespace

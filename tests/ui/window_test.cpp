@@ -48,7 +48,6 @@ TEST_F(WindowTest, ANarrowWindowKeepsItsTitleAndItsMenuInside)
     EXPECT_EQ(app->size(), QuillboxApp::minimumWindowSize);
     storeDocket("A.png", QImage(40, 20, QImage::Format_RGB32));
     openCompleted();
-    QTest::qWait(1);
     const QString full = current()->title();
     ASSERT_FALSE(title()->text().isEmpty()) << "the title is never squeezed away";
     if (title()->text() != full) {
@@ -92,7 +91,6 @@ TEST_F(WindowTest, TheViewerTakesKeysAtOnceAndShrinksSmoothly)
                       list->buttonRect(0, CompletedListView::Action::view).center());
     auto *viewer = current()->findChild<ImageViewer *>();
     ASSERT_NE(viewer, nullptr);
-    QTest::qWait(1);
     ASSERT_LT(viewer->zoom(), 0.5);
     ASSERT_EQ(app->focusWidget(), viewer) << "zoom keys work without a click first";
     const double fitted = viewer->zoom();

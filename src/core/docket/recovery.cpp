@@ -2,15 +2,10 @@
 
 #include "core/docket/signature_limits.h"
 #include "core/format/json_text.h"
-#include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
 #include "core/storage/recovery_keeper.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +15,6 @@ namespace {
 
 constexpr int formatVersion = 1;
 constexpr char filePrefix[] = "docket-";
-constexpr char copySuffix[] = ".json";
-constexpr char lockSuffix[] = ".lock";
 // Far more than a docket has; they bound what a planted file can make us allocate.
 constexpr size_t maxSignatures = 1000;
 constexpr size_t maxPoints = 2'000'000;
@@ -52,33 +45,6 @@ QString fromUtf8(const nlohmann::json &value)
 Error damaged(const char *what)
 {
     return fail(QStringLiteral("damaged recovery copy: ") + QString::fromLatin1(what));
-}
-
-// The session a file belongs to: "docket-ID.json", "docket-ID.lock" or a temporary file
-// "docket-ID.json.XXXXXX" left by a write that was cut off.
-QString sessionOf(const QString &fileName)
-{
-    if (!fileName.startsWith(QLatin1String(filePrefix)))
-        return {};
-    const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : fileName.left(dot);
-}
-
-QString lockPathFor(const QString &folder, const QString &session)
-{
-    return folder + QLatin1Char('/') + session + QLatin1String(lockSuffix);
-}
-
-// True when the session that wrote a copy is still running (in this or another process).
-bool sessionIsRunning(const QString &folder, const QString &session)
-{
-    QLockFile lock(lockPathFor(folder, session));
-    // Only a running owner counts, however old its lock: a docket may stay open for hours.
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0))
-        return true; // held, or not ours to take: not offered
-    lock.unlock();
-    return false;
 }
 
 } // namespace
@@ -220,106 +186,28 @@ Result<DocketRecoveryCopy> decodeDocketRecoveryCopy(const QByteArray &bytes)
 }
 
 DocketRecovery::DocketRecovery(const QString &folder, Snapshot snapshot, QObject *parent)
-    : QObject(parent)
-    , m_snapshot(std::move(snapshot))
-    , m_folder(folder)
-{
-    const QString session =
-        QLatin1String(filePrefix) + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_filePath = folder + QLatin1Char('/') + session + QLatin1String(copySuffix);
-    m_lock = std::make_unique<QLockFile>(lockPathFor(folder, session));
-    if (!QDir().mkpath(folder) || !m_lock->tryLock(0))
-        qDebug().noquote() << "Recovery copies cannot be locked in" << folder;
-    m_safe = encodeDocketRecoveryCopy(m_snapshot());
-    m_debounce.setSingleShot(true);
-    m_debounce.setInterval(debounceMs);
-    connect(&m_debounce, &QTimer::timeout, this, [this] {
-        if (const Result<void> written = writeNow(); !written)
-            qDebug().noquote() << "Recovery copy not written:" << written.error();
-    });
-}
-
-DocketRecovery::~DocketRecovery()
-{
-    if (!m_keep)
-        remove();
-}
-
-void DocketRecovery::changed()
-{
-    m_debounce.start();
-}
-
-Result<void> DocketRecovery::writeNow(bool evenIfSafe)
-{
-    m_debounce.stop();
-    const QByteArray bytes = encodeDocketRecoveryCopy(m_snapshot());
-    if (!evenIfSafe && bytes == m_safe) {
-        // Back to the safe state (typed and then undone): nothing to recover.
-        remove();
-        return {};
-    }
-    if (!QDir().mkpath(m_folder))
-        return fail(QStringLiteral("Cannot create folder ") + m_folder);
-    QB_TRY(writeFileAtomically(m_filePath, bytes));
-    m_written = true;
-    return {};
-}
-
-void DocketRecovery::saved()
-{
-    m_debounce.stop();
-    remove();
-    m_safe = encodeDocketRecoveryCopy(m_snapshot());
-}
-
-void DocketRecovery::remove()
-{
-    if (m_written || QFileInfo::exists(m_filePath))
-        QFile::remove(m_filePath);
-    m_written = false;
-}
+    : RecoveryKeeper(
+          folder, QLatin1String(filePrefix),
+          [snapshot = std::move(snapshot)] { return encodeDocketRecoveryCopy(snapshot()); }, parent)
+{}
 
 std::vector<PendingDocketRecovery> pendingDocketRecoveries(const QString &folder,
                                                            QStringList *discardedOverLimits)
 {
     std::vector<PendingDocketRecovery> pending;
-    const QDir dir(folder);
-    const QFileInfoList files =
-        dir.entryInfoList({QLatin1String(filePrefix) + QLatin1Char('*')}, QDir::Files, QDir::Name);
-    QStringList ended;
-    for (const QFileInfo &file : files) {
-        const QString session = sessionOf(file.fileName());
-        if (session.isEmpty() || ended.contains(session))
-            continue;
-        if (!sessionIsRunning(folder, session))
-            ended.append(session);
-    }
-    for (const QFileInfo &file : files) {
-        const QString session = sessionOf(file.fileName());
-        if (!ended.contains(session))
-            continue;
-        if (file.fileName() != session + QLatin1String(copySuffix)) {
-            QFile::remove(file.filePath()); // its lock, or a write cut off half-way
-            continue;
-        }
-        Result<DocketRecoveryCopy> copy = damaged("too large");
+    for (PendingRecoveryFile &file :
+         pendingRecoveryFiles(folder, QLatin1String(filePrefix), maxRecoveryFileBytes)) {
         QString overLimits;
-        if (file.size() <= maxRecoveryFileBytes) {
-            const Result<QByteArray> bytes = readWholeFile(file.filePath());
-            copy = bytes ? decodeCopy(*bytes, &overLimits) : damaged("unreadable");
-        }
+        Result<DocketRecoveryCopy> copy = decodeCopy(file.bytes, &overLimits);
         if (!copy) {
-            qDebug().noquote() << "Removing recovery copy" << file.filePath() << copy.error();
-            QFile::remove(file.filePath());
+            qDebug().noquote() << "Removing recovery copy" << file.filePath << copy.error();
+            discardRecoveryFile(file.filePath);
             if (discardedOverLimits && !overLimits.isNull())
                 discardedOverLimits->append(overLimits);
             continue;
         }
-        pending.push_back({file.filePath(), std::move(copy).value(), file.lastModified()});
+        pending.push_back({file.filePath, std::move(copy).value(), file.writtenAt});
     }
-    std::stable_sort(pending.begin(), pending.end(),
-                     [](const auto &a, const auto &b) { return a.writtenAt > b.writtenAt; });
     return pending;
 }
 

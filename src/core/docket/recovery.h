@@ -3,19 +3,17 @@
 #include "core/docket/docket_model.h"
 #include "core/model/form_model.h"
 #include "core/result.h"
+#include "core/storage/recovery_keeper.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
-#include <QLockFile>
-#include <QObject>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,48 +45,17 @@ Result<DocketRecoveryCopy> decodeDocketRecoveryCopy(const QByteArray &bytes);
 // The largest recovery file read back; a docket holds a few small signature images.
 inline constexpr qint64 maxRecoveryFileBytes = 64 * 1024 * 1024;
 
-// Keeps the recovery copy of one docket while its fill page is open. A moment after the last of
-// a run of changes (changed()), the state from `snapshot` is written atomically to its own file
-// in `folder`, unless it equals what is already safe (the state when the page opened, after a
-// save, or the last copy written). The file is removed when the docket is saved or the keeper
-// is destroyed, unless keepOnDestruction() was called (the program is quitting without asking).
-// A lock file marks the copy as belonging to a running session, so another instance of the
-// program never offers it for recovery while this one is alive.
-class DocketRecovery : public QObject
+// Keeps the recovery copy of one docket while its fill page is open: a RecoveryKeeper whose
+// snapshot is the docket's state in its file form, written as "docket-ID.json".
+class DocketRecovery : public RecoveryKeeper
 {
     Q_OBJECT
 
 public:
     using Snapshot = std::function<DocketRecoveryCopy()>;
 
-    static constexpr int debounceMs = 800;
-
     // The state `snapshot` gives now counts as safe.
     DocketRecovery(const QString &folder, Snapshot snapshot, QObject *parent = nullptr);
-    ~DocketRecovery() override;
-
-    // Something may have changed: write a moment after the last call.
-    void changed();
-    // Writes a pending or forced copy now; returns the error of a failed write.
-    Result<void> writeNow(bool evenIfSafe = false);
-    // The docket was saved: the copy goes, and the saved state counts as safe.
-    void saved();
-    void keepOnDestruction() { m_keep = true; }
-
-    QString filePath() const { return m_filePath; }
-    bool hasCopy() const { return m_written; }
-
-private:
-    void remove();
-
-    Snapshot m_snapshot;
-    QString m_folder;
-    QString m_filePath;
-    std::unique_ptr<QLockFile> m_lock;
-    QTimer m_debounce;
-    QByteArray m_safe;
-    bool m_written = false;
-    bool m_keep = false;
 };
 
 // A copy left behind by a session that ended without removing it (a crash, a power cut, a

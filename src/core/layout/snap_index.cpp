@@ -113,7 +113,8 @@ void SnapIndex::addGuides(const std::vector<Entry> &entries, Qt::Orientation ori
     }
 }
 
-SnapIndex::Neighbour SnapIndex::before(const QRectF &box, Qt::Orientation orientation) const
+SnapIndex::Neighbour SnapIndex::neighbour(const QRectF &box, Qt::Orientation orientation,
+                                          bool ahead) const
 {
     Neighbour found;
     for (int i = 0; i < int(m_boxes.size()); ++i) {
@@ -121,26 +122,23 @@ SnapIndex::Neighbour SnapIndex::before(const QRectF &box, Qt::Orientation orient
         const QRectF &other = m_boxes[std::size_t(i)];
         if (other == box || !inLine(box, other, orientation))
             continue;
-        const double gap = leading(box, orientation) - trailing(other, orientation);
+        const QRectF &first = ahead ? box : other;
+        const QRectF &second = ahead ? other : box;
+        const double gap = leading(second, orientation) - trailing(first, orientation);
         if (gap >= -sameLine && (found.box < 0 || gap < found.gap))
             found = {i, gap};
     }
     return found;
 }
 
+SnapIndex::Neighbour SnapIndex::before(const QRectF &box, Qt::Orientation orientation) const
+{
+    return neighbour(box, orientation, false);
+}
+
 SnapIndex::Neighbour SnapIndex::after(const QRectF &box, Qt::Orientation orientation) const
 {
-    Neighbour found;
-    for (int i = 0; i < int(m_boxes.size()); ++i) {
-        ++m_lookups;
-        const QRectF &other = m_boxes[std::size_t(i)];
-        if (other == box || !inLine(box, other, orientation))
-            continue;
-        const double gap = leading(other, orientation) - trailing(box, orientation);
-        if (gap >= -sameLine && (found.box < 0 || gap < found.gap))
-            found = {i, gap};
-    }
-    return found;
+    return neighbour(box, orientation, true);
 }
 
 void SnapIndex::gapCandidates(const QRectF &box, Qt::Orientation orientation,

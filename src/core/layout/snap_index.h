@@ -94,7 +94,9 @@ private:
     void addGuides(const std::vector<Entry> &entries, Qt::Orientation orientation,
                    const QRectF &box, const std::vector<double> &lines,
                    std::vector<Guide> &guides) const;
-    // Neighbours of a box that is not in the index.
+    // Neighbours of a box that is not in the index: the nearest before it, or after it when
+    // `ahead`.
+    Neighbour neighbour(const QRectF &box, Qt::Orientation orientation, bool ahead) const;
     Neighbour before(const QRectF &box, Qt::Orientation orientation) const;
     Neighbour after(const QRectF &box, Qt::Orientation orientation) const;
     void gapCandidates(const QRectF &box, Qt::Orientation orientation,

@@ -23,8 +23,6 @@
 namespace quillbox {
 namespace {
 
-constexpr int contentLines = 3;
-constexpr int opacitySteps = 100;
 constexpr int currentImageMinimumWidth = 120;
 constexpr int currentImagePreferredWidth = 240;
 
@@ -119,13 +117,7 @@ void showTextWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &widg
     ContentEditorDialog dialog(parent, QStringLiteral("textEditorDialog"), texts.editTextWidget(),
                                texts);
     dialog.add(editorSectionLabel(texts.content()));
-    auto *content = new QPlainTextEdit(props.content);
-    content->setObjectName(QStringLiteral("contentField"));
-    content->setTabChangesFocus(true);
-    const QFontMetrics metrics(content->font());
-    content->setFixedHeight(metrics.lineSpacing() * contentLines +
-                            2 * int(content->document()->documentMargin()) +
-                            2 * content->frameWidth());
+    auto *content = contentField(QStringLiteral("contentField"), props.content);
     dialog.add(content);
     auto *align = new AlignmentDropdown(texts, texts.labelAlignment(), props.align,
                                         QStringLiteral("alignment"));

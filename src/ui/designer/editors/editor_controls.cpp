@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -117,6 +118,18 @@ QLabel *editorSectionLabel(const QString &text)
     font.setWeight(QFont::Medium);
     label->setFont(font);
     return label;
+}
+
+QPlainTextEdit *contentField(const QString &objectName, const QString &content)
+{
+    constexpr int contentLines = 3;
+    auto *field = new QPlainTextEdit(content);
+    field->setObjectName(objectName);
+    field->setTabChangesFocus(true);
+    const QFontMetrics metrics(field->font());
+    field->setFixedHeight(metrics.lineSpacing() * contentLines +
+                          2 * int(field->document()->documentMargin()) + 2 * field->frameWidth());
+    return field;
 }
 
 AlignmentDropdown::AlignmentDropdown(const AppLocalizations &texts, const QString &label,

@@ -11,6 +11,7 @@
 class QComboBox;
 class QPushButton;
 class QLabel;
+class QPlainTextEdit;
 class QScrollArea;
 class QSlider;
 class QToolButton;
@@ -27,6 +28,12 @@ const std::vector<std::uint32_t> &penPaletteColours();
 
 // A label above a line of content in an editor dialog.
 QLabel *editorSectionLabel(const QString &text);
+
+// The steps of an opacity slider, in the editors and the property panel alike.
+inline constexpr int opacitySteps = 100;
+
+// The field for a text widget's content: three lines high, Tab moves on to the next control.
+QPlainTextEdit *contentField(const QString &objectName, const QString &content = {});
 
 // A drop-down labelled `label` with Left, Center and Right. The child combo box is named
 // `name` + "Combo".

@@ -1,6 +1,7 @@
 #include "property_panel.h"
 
 #include "edit/property_command.h"
+#include "edit/style_command.h"
 #include "ui/designer/canvas/designer_selection.h"
 #include "ui/designer/panels/property_sections.h"
 #include "ui/shell/palette.h"
@@ -175,7 +176,39 @@ void PropertyPanel::change(const QString &property,
         ids.append(copy.id);
         after.push_back(std::move(copy));
     }
-    if (!changes || !m_env.pageShown())
+    if (!changes)
+        return;
+    push(property, ids, continuing, [&](int editNumber) {
+        return new PropertyCommand(m_env.document, std::move(after), editNumber,
+                                   m_env.texts().propertyPanel());
+    });
+}
+
+void PropertyPanel::changeStyle(const QString &property,
+                                const std::function<void(FormWidgetStyle &)> &edit, bool continuing)
+{
+    std::vector<StyleCommand::Change> after;
+    QStringList ids;
+    bool changes = false;
+    for (const FormWidgetModel *widget : widgets()) {
+        FormWidgetStyle style = widget->style.value_or(FormWidgetStyle{});
+        edit(style);
+        changes = changes || widget->style != style;
+        ids.append(widget->id);
+        after.push_back({widget->id, std::move(style)});
+    }
+    if (!changes)
+        return;
+    push(property, ids, continuing, [&](int editNumber) {
+        return new StyleCommand(m_env.document, std::move(after), editNumber,
+                                m_env.texts().propertyPanel());
+    });
+}
+
+void PropertyPanel::push(const QString &property, const QStringList &ids, bool continuing,
+                         const std::function<QUndoCommand *(int edit)> &command)
+{
+    if (!m_env.pageShown())
         return;
     const bool merges = continuing && m_edit != 0 && property == m_editProperty &&
                         ids == m_editIds && m_env.undoStack->index() == m_editIndex;
@@ -184,8 +217,7 @@ void PropertyPanel::change(const QString &property,
     m_editProperty = property;
     m_editIds = ids;
     m_applying = true;
-    m_env.undoStack->push(new PropertyCommand(m_env.document, std::move(after), m_edit,
-                                              m_env.texts().propertyPanel()));
+    m_env.undoStack->push(command(m_edit));
     m_editIndex = m_env.undoStack->index();
     m_applying = false;
     if (!continuing) {

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QScrollArea;
+class QUndoCommand;
 class QVBoxLayout;
 
 namespace quillbox {
@@ -46,6 +47,9 @@ public:
     // between, merge into that step until endEdit().
     void change(const QString &property, const std::function<void(FormWidgetModel &)> &edit,
                 bool continuing = false);
+    // The same for the style (border, background) of every selected widget, as a style step.
+    void changeStyle(const QString &property, const std::function<void(FormWidgetStyle &)> &edit,
+                     bool continuing = false);
     // The next change is a step of its own.
     void endEdit();
     // Keys typed into the fields under `root` stay there, and leaving one ends its edit.
@@ -58,6 +62,10 @@ protected:
 private:
     void build();
     void documentChanged(DocumentChange change, const QString &widgetId);
+    // Pushes the step `command` makes for the edit number it is given, merging a continuing
+    // change of `property` of the widgets `ids` into the edit before.
+    void push(const QString &property, const QStringList &ids, bool continuing,
+              const std::function<QUndoCommand *(int edit)> &command);
 
     DesignerEnv &m_env;
     DesignerSelection &m_selection;

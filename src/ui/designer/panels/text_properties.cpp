@@ -26,8 +26,6 @@
 namespace quillbox {
 namespace {
 
-constexpr int contentLines = 3;
-constexpr int opacitySteps = 100;
 constexpr int borderStepsPerUnit = 10;
 constexpr double widestBorder = 10;
 constexpr int thumbnailHeight = 96;
@@ -44,13 +42,6 @@ FormImageProps &imageOf(FormWidgetModel &widget)
     if (!widget.image)
         widget.image = FormImageProps{};
     return *widget.image;
-}
-
-FormWidgetStyle &styleOf(FormWidgetModel &widget)
-{
-    if (!widget.style)
-        widget.style = FormWidgetStyle{};
-    return *widget.style;
 }
 
 QVBoxLayout *sectionColumn(QWidget *section)
@@ -86,13 +77,7 @@ public:
         const AppLocalizations texts = panel.env().texts();
         QVBoxLayout *column = sectionColumn(this);
         column->addWidget(editorSectionLabel(texts.content()));
-        m_content = new QPlainTextEdit;
-        m_content->setObjectName(QStringLiteral("panelContentField"));
-        m_content->setTabChangesFocus(true);
-        const QFontMetrics metrics(m_content->font());
-        m_content->setFixedHeight(metrics.lineSpacing() * contentLines +
-                                  2 * int(m_content->document()->documentMargin()) +
-                                  2 * m_content->frameWidth());
+        m_content = contentField(QStringLiteral("panelContentField"));
         column->addWidget(m_content);
         connect(m_content, &QPlainTextEdit::textChanged, this, [this] {
             const QString content = m_content->toPlainText();
@@ -299,9 +284,9 @@ public:
         connect(m_width, &QSlider::valueChanged, this, [this](int value) {
             const double width = double(value) / borderStepsPerUnit;
             m_value->setText(QString::number(width, 'f', 1));
-            m_panel.change(
+            m_panel.changeStyle(
                 QStringLiteral("style.borderWidth"),
-                [width](FormWidgetModel &widget) { styleOf(widget).borderWidth = width; }, true);
+                [width](FormWidgetStyle &style) { style.borderWidth = width; }, true);
         });
         connect(m_width, &QSlider::sliderReleased, this, [this] { m_panel.endEdit(); });
 
@@ -309,17 +294,16 @@ public:
                                           QStringLiteral("panelBorderColour"));
         column->addWidget(m_border);
         connect(m_border, &ColourPalette::valueChanged, this, [this](std::uint32_t colour) {
-            m_panel.change(QStringLiteral("style.borderColor"), [colour](FormWidgetModel &widget) {
-                styleOf(widget).borderColor = colour;
-            });
+            m_panel.changeStyle(QStringLiteral("style.borderColor"),
+                                [colour](FormWidgetStyle &style) { style.borderColor = colour; });
         });
         m_background = makeStyleColourPalette(texts.backgroundColour(), opaqueWhite,
                                               QStringLiteral("panelBackground"));
         column->addWidget(m_background);
         connect(m_background, &ColourPalette::valueChanged, this, [this](std::uint32_t colour) {
-            m_panel.change(
+            m_panel.changeStyle(
                 QStringLiteral("style.backgroundColor"),
-                [colour](FormWidgetModel &widget) { styleOf(widget).backgroundColor = colour; });
+                [colour](FormWidgetStyle &style) { style.backgroundColor = colour; });
         });
     }
 
