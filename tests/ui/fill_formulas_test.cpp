@@ -240,7 +240,10 @@ TEST_F(FillFormulasTest, EarlierValuesAreOfferedAndBringTheirBlockAlong)
         record.submitted = QDateTime::currentDateTimeUtc().addSecs(-60 * minutesAgo);
         record.values = {{"customer_name", "Customer Name", customer},
                          {"billing_address", "Billing Address", address},
-                         {"customer_phone", "Phone", "555 0100"}};
+                         {"customer_phone", "Phone", "555 0100"},
+                         // Of other blocks: never brought along with the customer.
+                         {"item_1_description", "Description", "Gravel"},
+                         {"notes", "Notes", "Leave at the gate"}};
         const QString path = storage.completeFormsDir + "/records/" + name + ".json";
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
@@ -268,4 +271,14 @@ TEST_F(FillFormulasTest, EarlierValuesAreOfferedAndBringTheirBlockAlong)
     QTest::mouseClick(SnackBar::of(app.get())->actionButton(), Qt::LeftButton);
     EXPECT_EQ(value(invoiceIds::billingAddress), "2 New Street\nTown");
     EXPECT_EQ(value("w_1718841664714292"), "555 0100");
+    EXPECT_EQ(value(invoiceIds::notes), "");
+
+    // An input inside a block takes its suggestion alone: no offer for the rest.
+    openInvoice([](FormModel2 &) {});
+    type(invoiceIds::billingAddress, "new");
+    click(card(invoiceIds::billingAddress), "suggestionButton");
+    EXPECT_EQ(value(invoiceIds::billingAddress), "2 New Street\nTown");
+    EXPECT_EQ(value(invoiceIds::customer), "");
+    const SnackBar *bar = SnackBar::of(app.get());
+    EXPECT_TRUE(!bar || !bar->isVisible()) << bar->text().toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/docket/fill_docket_page.h"
 
+#include "core/docket/input_blocks.h"
 #include "ui/docket/input_editors.h"
 #include "ui/shell/snack_bar.h"
 
@@ -38,13 +39,17 @@ void FillDocketPage::chooseSuggestion(const QString &widgetId, const QString &va
         }
     }
 
-    // The inputs that came with it in that docket (the rest of a customer's address, say), for
-    // those still empty here.
+    // For the first input of a block (a customer's name, say): the block's other inputs as
+    // they came with it in that docket (the rest of the customer's details), for those still
+    // empty here.
+    const QStringList block = inputsOpenedBy(m_model, widgetId);
+    if (block.isEmpty())
+        return;
     std::vector<std::pair<QString, QString>> fills;
     for (const CompletedRecord::Value &earlier : m_suggestions.companions(inputName, value)) {
         for (const FormWidgetModel &widget : m_model.widgets) {
             const FormInputProps *other = widget.input ? &*widget.input : nullptr;
-            if (widget.type != FormWidgetType::input || !other || earlier.name.isEmpty() ||
+            if (!block.contains(widget.id) || !other || earlier.name.isEmpty() ||
                 other->inputName != earlier.name || !other->editableValue.isEmpty() ||
                 other->isCalculated() || !other->numbering.isEmpty() ||
                 other->defaultMode != DefaultTextMode::none)
