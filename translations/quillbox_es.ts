@@ -2141,6 +2141,26 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>No se pudo iniciar ningún programa de correo.</translation>
     </message>
+    <message id="documentsFolderMenu">
+        <source>Documents folder…</source>
+        <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
+        <translation>Carpeta de documentos…</translation>
+    </message>
+    <message id="moveDocuments">
+        <source>Move</source>
+        <extracomment>Button: move the documents to the new folder.</extracomment>
+        <translation>Mover</translation>
+    </message>
+    <message id="copyDocuments">
+        <source>Copy</source>
+        <extracomment>Button: copy the documents to the new folder.</extracomment>
+        <translation>Copiar</translation>
+    </message>
+    <message id="useThem">
+        <source>Use them</source>
+        <extracomment>Button: use the documents already in the chosen folder.</extracomment>
+        <translation>Usarlos</translation>
+    </message>
     <message id="emailToCustomer">
         <source>Email to customer…</source>
         <extracomment>Share window button: opens a new e-mail to the customer with the docket's PDF attached.</extracomment>
@@ -2595,6 +2615,31 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>No se pudo imprimir: %1</translation>
+    </message>
+    <message id="moveOrCopyDocuments">
+        <source>Take your templates and dockets along to %1? Move them there, or copy them and keep them here as well.</source>
+        <extracomment>Question after choosing a new documents folder; %1 is the folder.</extracomment>
+        <translation>¿Llevar sus plantillas y comprobantes a %1? Muévalos allí, o cópielos y consérvelos también aquí.</translation>
+    </message>
+    <message id="useDocumentsThere">
+        <source>%1 holds Quillbox documents already, perhaps another computer's. Use them? Your documents here stay where they are.</source>
+        <extracomment>Question when the chosen folder already holds documents; %1 is the folder.</extracomment>
+        <translation>%1 ya contiene documentos de Quillbox, quizá de otro equipo. ¿Usarlos? Sus documentos de aquí se quedan donde están.</translation>
+    </message>
+    <message id="documentsFolderChanged">
+        <source>Quillbox keeps its documents in %1 now.</source>
+        <extracomment>Snack bar after the documents folder changed; %1 is the folder.</extracomment>
+        <translation>Quillbox guarda ahora sus documentos en %1.</translation>
+    </message>
+    <message id="oldDocumentsLeft">
+        <source>The documents were copied, but some files of the old folder %1 could not be removed.</source>
+        <extracomment>Snack bar when a move left files in the old folder; %1 is the old folder.</extracomment>
+        <translation>Los documentos se copiaron, pero no se pudieron quitar algunos archivos de la carpeta anterior %1.</translation>
+    </message>
+    <message id="documentsFolderMissing">
+        <source>The documents folder %1 cannot be found. Quillbox uses the default folder until it is back or another is chosen (⋮ menu).</source>
+        <extracomment>Shown at start when the chosen documents folder is missing; %1 is the folder.</extracomment>
+        <translation>No se encuentra la carpeta de documentos %1. Quillbox usa la carpeta predeterminada hasta que vuelva o se elija otra (menú ⋮).</translation>
     </message>
     <message id="diskFull">
         <source>The disk is full: %1 could not be written.</source>

@@ -2141,6 +2141,26 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>कोई ई-मेल प्रोग्राम शुरू नहीं हो सका।</translation>
     </message>
+    <message id="documentsFolderMenu">
+        <source>Documents folder…</source>
+        <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
+        <translation>दस्तावेज़ फ़ोल्डर…</translation>
+    </message>
+    <message id="moveDocuments">
+        <source>Move</source>
+        <extracomment>Button: move the documents to the new folder.</extracomment>
+        <translation>ले जाएँ</translation>
+    </message>
+    <message id="copyDocuments">
+        <source>Copy</source>
+        <extracomment>Button: copy the documents to the new folder.</extracomment>
+        <translation>प्रतिलिपि बनाएँ</translation>
+    </message>
+    <message id="useThem">
+        <source>Use them</source>
+        <extracomment>Button: use the documents already in the chosen folder.</extracomment>
+        <translation>उपयोग करें</translation>
+    </message>
     <message id="emailToCustomer">
         <source>Email to customer…</source>
         <extracomment>Share window button: opens a new e-mail to the customer with the docket's PDF attached.</extracomment>
@@ -2595,6 +2615,31 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>प्रिंट नहीं हो सका: %1</translation>
+    </message>
+    <message id="moveOrCopyDocuments">
+        <source>Take your templates and dockets along to %1? Move them there, or copy them and keep them here as well.</source>
+        <extracomment>Question after choosing a new documents folder; %1 is the folder.</extracomment>
+        <translation>अपने टेम्पलेट और डॉकेट %1 में ले जाएँ? उन्हें वहाँ ले जाएँ, या उनकी प्रतिलिपि बनाकर यहाँ भी रखें।</translation>
+    </message>
+    <message id="useDocumentsThere">
+        <source>%1 holds Quillbox documents already, perhaps another computer's. Use them? Your documents here stay where they are.</source>
+        <extracomment>Question when the chosen folder already holds documents; %1 is the folder.</extracomment>
+        <translation>%1 में पहले से Quillbox दस्तावेज़ हैं, शायद किसी दूसरे कंप्यूटर के। उनका उपयोग करें? यहाँ के आपके दस्तावेज़ जहाँ हैं वहीं रहेंगे।</translation>
+    </message>
+    <message id="documentsFolderChanged">
+        <source>Quillbox keeps its documents in %1 now.</source>
+        <extracomment>Snack bar after the documents folder changed; %1 is the folder.</extracomment>
+        <translation>Quillbox अब अपने दस्तावेज़ %1 में रखता है।</translation>
+    </message>
+    <message id="oldDocumentsLeft">
+        <source>The documents were copied, but some files of the old folder %1 could not be removed.</source>
+        <extracomment>Snack bar when a move left files in the old folder; %1 is the old folder.</extracomment>
+        <translation>दस्तावेज़ कॉपी हो गए, पर पुराने फ़ोल्डर %1 की कुछ फ़ाइलें हटाई नहीं जा सकीं।</translation>
+    </message>
+    <message id="documentsFolderMissing">
+        <source>The documents folder %1 cannot be found. Quillbox uses the default folder until it is back or another is chosen (⋮ menu).</source>
+        <extracomment>Shown at start when the chosen documents folder is missing; %1 is the folder.</extracomment>
+        <translation>दस्तावेज़ फ़ोल्डर %1 नहीं मिला। जब तक वह वापस न आए या कोई दूसरा न चुना जाए (⋮ मेनू), Quillbox डिफ़ॉल्ट फ़ोल्डर का उपयोग करता है।</translation>
     </message>
     <message id="diskFull">
         <source>The disk is full: %1 could not be written.</source>

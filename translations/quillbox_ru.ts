@@ -2141,6 +2141,26 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>Не удалось запустить почтовую программу.</translation>
     </message>
+    <message id="documentsFolderMenu">
+        <source>Documents folder…</source>
+        <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
+        <translation>Папка документов…</translation>
+    </message>
+    <message id="moveDocuments">
+        <source>Move</source>
+        <extracomment>Button: move the documents to the new folder.</extracomment>
+        <translation>Переместить</translation>
+    </message>
+    <message id="copyDocuments">
+        <source>Copy</source>
+        <extracomment>Button: copy the documents to the new folder.</extracomment>
+        <translation>Копировать</translation>
+    </message>
+    <message id="useThem">
+        <source>Use them</source>
+        <extracomment>Button: use the documents already in the chosen folder.</extracomment>
+        <translation>Использовать</translation>
+    </message>
     <message id="emailToCustomer">
         <source>Email to customer…</source>
         <extracomment>Share window button: opens a new e-mail to the customer with the docket's PDF attached.</extracomment>
@@ -2595,6 +2615,31 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>Не удалось напечатать: %1</translation>
+    </message>
+    <message id="moveOrCopyDocuments">
+        <source>Take your templates and dockets along to %1? Move them there, or copy them and keep them here as well.</source>
+        <extracomment>Question after choosing a new documents folder; %1 is the folder.</extracomment>
+        <translation>Перенести шаблоны и документы в %1? Переместите их туда или скопируйте, сохранив и здесь.</translation>
+    </message>
+    <message id="useDocumentsThere">
+        <source>%1 holds Quillbox documents already, perhaps another computer's. Use them? Your documents here stay where they are.</source>
+        <extracomment>Question when the chosen folder already holds documents; %1 is the folder.</extracomment>
+        <translation>В %1 уже есть документы Quillbox, возможно, с другого компьютера. Использовать их? Ваши документы здесь останутся на месте.</translation>
+    </message>
+    <message id="documentsFolderChanged">
+        <source>Quillbox keeps its documents in %1 now.</source>
+        <extracomment>Snack bar after the documents folder changed; %1 is the folder.</extracomment>
+        <translation>Теперь Quillbox хранит документы в %1.</translation>
+    </message>
+    <message id="oldDocumentsLeft">
+        <source>The documents were copied, but some files of the old folder %1 could not be removed.</source>
+        <extracomment>Snack bar when a move left files in the old folder; %1 is the old folder.</extracomment>
+        <translation>Документы скопированы, но некоторые файлы старой папки %1 удалить не удалось.</translation>
+    </message>
+    <message id="documentsFolderMissing">
+        <source>The documents folder %1 cannot be found. Quillbox uses the default folder until it is back or another is chosen (⋮ menu).</source>
+        <extracomment>Shown at start when the chosen documents folder is missing; %1 is the folder.</extracomment>
+        <translation>Папка документов %1 не найдена. Quillbox использует папку по умолчанию, пока она не вернётся или не будет выбрана другая (меню ⋮).</translation>
     </message>
     <message id="diskFull">
         <source>The disk is full: %1 could not be written.</source>

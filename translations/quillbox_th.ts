@@ -2141,6 +2141,26 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>ไม่สามารถเปิดโปรแกรมอีเมลได้</translation>
     </message>
+    <message id="documentsFolderMenu">
+        <source>Documents folder…</source>
+        <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
+        <translation>โฟลเดอร์เอกสาร…</translation>
+    </message>
+    <message id="moveDocuments">
+        <source>Move</source>
+        <extracomment>Button: move the documents to the new folder.</extracomment>
+        <translation>ย้าย</translation>
+    </message>
+    <message id="copyDocuments">
+        <source>Copy</source>
+        <extracomment>Button: copy the documents to the new folder.</extracomment>
+        <translation>คัดลอก</translation>
+    </message>
+    <message id="useThem">
+        <source>Use them</source>
+        <extracomment>Button: use the documents already in the chosen folder.</extracomment>
+        <translation>ใช้เอกสารเหล่านั้น</translation>
+    </message>
     <message id="emailToCustomer">
         <source>Email to customer…</source>
         <extracomment>Share window button: opens a new e-mail to the customer with the docket's PDF attached.</extracomment>
@@ -2595,6 +2615,31 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>พิมพ์ไม่สำเร็จ: %1</translation>
+    </message>
+    <message id="moveOrCopyDocuments">
+        <source>Take your templates and dockets along to %1? Move them there, or copy them and keep them here as well.</source>
+        <extracomment>Question after choosing a new documents folder; %1 is the folder.</extracomment>
+        <translation>นำเทมเพลตและเอกสารของคุณไปที่ %1 หรือไม่ ย้ายไปที่นั่น หรือคัดลอกและเก็บไว้ที่นี่ด้วย</translation>
+    </message>
+    <message id="useDocumentsThere">
+        <source>%1 holds Quillbox documents already, perhaps another computer's. Use them? Your documents here stay where they are.</source>
+        <extracomment>Question when the chosen folder already holds documents; %1 is the folder.</extracomment>
+        <translation>%1 มีเอกสาร Quillbox อยู่แล้ว อาจเป็นของคอมพิวเตอร์เครื่องอื่น ใช้เอกสารเหล่านั้นหรือไม่ เอกสารของคุณที่นี่จะยังอยู่ที่เดิม</translation>
+    </message>
+    <message id="documentsFolderChanged">
+        <source>Quillbox keeps its documents in %1 now.</source>
+        <extracomment>Snack bar after the documents folder changed; %1 is the folder.</extracomment>
+        <translation>ตอนนี้ Quillbox เก็บเอกสารไว้ที่ %1</translation>
+    </message>
+    <message id="oldDocumentsLeft">
+        <source>The documents were copied, but some files of the old folder %1 could not be removed.</source>
+        <extracomment>Snack bar when a move left files in the old folder; %1 is the old folder.</extracomment>
+        <translation>คัดลอกเอกสารแล้ว แต่ไม่สามารถลบบางไฟล์ในโฟลเดอร์เดิม %1 ได้</translation>
+    </message>
+    <message id="documentsFolderMissing">
+        <source>The documents folder %1 cannot be found. Quillbox uses the default folder until it is back or another is chosen (⋮ menu).</source>
+        <extracomment>Shown at start when the chosen documents folder is missing; %1 is the folder.</extracomment>
+        <translation>ไม่พบโฟลเดอร์เอกสาร %1 Quillbox จะใช้โฟลเดอร์เริ่มต้นจนกว่าโฟลเดอร์นั้นจะกลับมาหรือเลือกโฟลเดอร์อื่น (เมนู ⋮)</translation>
     </message>
     <message id="diskFull">
         <source>The disk is full: %1 could not be written.</source>

@@ -2141,6 +2141,26 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>无法启动电子邮件程序。</translation>
     </message>
+    <message id="documentsFolderMenu">
+        <source>Documents folder…</source>
+        <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
+        <translation>文档文件夹…</translation>
+    </message>
+    <message id="moveDocuments">
+        <source>Move</source>
+        <extracomment>Button: move the documents to the new folder.</extracomment>
+        <translation>移动</translation>
+    </message>
+    <message id="copyDocuments">
+        <source>Copy</source>
+        <extracomment>Button: copy the documents to the new folder.</extracomment>
+        <translation>复制</translation>
+    </message>
+    <message id="useThem">
+        <source>Use them</source>
+        <extracomment>Button: use the documents already in the chosen folder.</extracomment>
+        <translation>使用它们</translation>
+    </message>
     <message id="emailToCustomer">
         <source>Email to customer…</source>
         <extracomment>Share window button: opens a new e-mail to the customer with the docket's PDF attached.</extracomment>
@@ -2595,6 +2615,31 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>打印失败：%1</translation>
+    </message>
+    <message id="moveOrCopyDocuments">
+        <source>Take your templates and dockets along to %1? Move them there, or copy them and keep them here as well.</source>
+        <extracomment>Question after choosing a new documents folder; %1 is the folder.</extracomment>
+        <translation>将模板和单据一起带到 %1？移动到那里，或复制过去并在此处保留一份。</translation>
+    </message>
+    <message id="useDocumentsThere">
+        <source>%1 holds Quillbox documents already, perhaps another computer's. Use them? Your documents here stay where they are.</source>
+        <extracomment>Question when the chosen folder already holds documents; %1 is the folder.</extracomment>
+        <translation>%1 中已有 Quillbox 文档，可能来自另一台计算机。使用它们吗？您此处的文档保持不变。</translation>
+    </message>
+    <message id="documentsFolderChanged">
+        <source>Quillbox keeps its documents in %1 now.</source>
+        <extracomment>Snack bar after the documents folder changed; %1 is the folder.</extracomment>
+        <translation>Quillbox 现在将文档保存在 %1 中。</translation>
+    </message>
+    <message id="oldDocumentsLeft">
+        <source>The documents were copied, but some files of the old folder %1 could not be removed.</source>
+        <extracomment>Snack bar when a move left files in the old folder; %1 is the old folder.</extracomment>
+        <translation>文档已复制，但旧文件夹 %1 中的部分文件无法删除。</translation>
+    </message>
+    <message id="documentsFolderMissing">
+        <source>The documents folder %1 cannot be found. Quillbox uses the default folder until it is back or another is chosen (⋮ menu).</source>
+        <extracomment>Shown at start when the chosen documents folder is missing; %1 is the folder.</extracomment>
+        <translation>找不到文档文件夹 %1。在它恢复或选择其他文件夹（⋮ 菜单）之前，Quillbox 使用默认文件夹。</translation>
     </message>
     <message id="diskFull">
         <source>The disk is full: %1 could not be written.</source>

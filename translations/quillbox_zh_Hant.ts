@@ -2141,6 +2141,26 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Status line in the share window when Send by e-mail fails.</extracomment>
         <translation>無法啟動電子郵件程式。</translation>
     </message>
+    <message id="documentsFolderMenu">
+        <source>Documents folder…</source>
+        <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
+        <translation>文件資料夾…</translation>
+    </message>
+    <message id="moveDocuments">
+        <source>Move</source>
+        <extracomment>Button: move the documents to the new folder.</extracomment>
+        <translation>移動</translation>
+    </message>
+    <message id="copyDocuments">
+        <source>Copy</source>
+        <extracomment>Button: copy the documents to the new folder.</extracomment>
+        <translation>複製</translation>
+    </message>
+    <message id="useThem">
+        <source>Use them</source>
+        <extracomment>Button: use the documents already in the chosen folder.</extracomment>
+        <translation>使用它們</translation>
+    </message>
     <message id="emailToCustomer">
         <source>Email to customer…</source>
         <extracomment>Share window button: opens a new e-mail to the customer with the docket's PDF attached.</extracomment>
@@ -2595,6 +2615,31 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>Printing failed: %1</source>
         <extracomment>%1: the reason. Snack bar message when printing could not be done.</extracomment>
         <translation>列印失敗：%1</translation>
+    </message>
+    <message id="moveOrCopyDocuments">
+        <source>Take your templates and dockets along to %1? Move them there, or copy them and keep them here as well.</source>
+        <extracomment>Question after choosing a new documents folder; %1 is the folder.</extracomment>
+        <translation>將範本和單據一起帶到 %1？移動到那裡，或複製過去並在此處保留一份。</translation>
+    </message>
+    <message id="useDocumentsThere">
+        <source>%1 holds Quillbox documents already, perhaps another computer's. Use them? Your documents here stay where they are.</source>
+        <extracomment>Question when the chosen folder already holds documents; %1 is the folder.</extracomment>
+        <translation>%1 中已有 Quillbox 文件，可能來自另一台電腦。要使用它們嗎？您此處的文件保持不變。</translation>
+    </message>
+    <message id="documentsFolderChanged">
+        <source>Quillbox keeps its documents in %1 now.</source>
+        <extracomment>Snack bar after the documents folder changed; %1 is the folder.</extracomment>
+        <translation>Quillbox 現在將文件保存在 %1 中。</translation>
+    </message>
+    <message id="oldDocumentsLeft">
+        <source>The documents were copied, but some files of the old folder %1 could not be removed.</source>
+        <extracomment>Snack bar when a move left files in the old folder; %1 is the old folder.</extracomment>
+        <translation>文件已複製，但舊資料夾 %1 中的部分檔案無法刪除。</translation>
+    </message>
+    <message id="documentsFolderMissing">
+        <source>The documents folder %1 cannot be found. Quillbox uses the default folder until it is back or another is chosen (⋮ menu).</source>
+        <extracomment>Shown at start when the chosen documents folder is missing; %1 is the folder.</extracomment>
+        <translation>找不到文件資料夾 %1。在它恢復或選擇其他資料夾（⋮ 選單）之前，Quillbox 使用預設資料夾。</translation>
     </message>
     <message id="diskFull">
         <source>The disk is full: %1 could not be written.</source>

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
@@ -52,13 +53,6 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillbox.png")));
     applyTheme();
 
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        return startupFailed(QStringLiteral("The documents folder could not be found."));
-    const Result<StorageLayout> storage = initAppDirectories(documents);
-    if (!storage)
-        return startupFailed(storage.error());
-
     QtPlatformServices platform;
     AppSettings settings(platform.preferences());
     if (const Result<void> loaded = settings.load(); !loaded)
@@ -81,6 +75,22 @@ int main(int argc, char *argv[])
         return texts ? texts.value() : AppLocalizations::english();
     });
 
+    // The folder the user chose (perhaps shared with other computers), else the platform's.
+    // A chosen folder that is gone (a drive not plugged in) is said, never created anew.
+    QString documents = settings.documentsFolder();
+    QString missingDocuments;
+    if (!documents.isEmpty() && !QFileInfo(documents).isDir()) {
+        missingDocuments = documents;
+        documents.clear();
+    }
+    if (documents.isEmpty())
+        documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        return startupFailed(QStringLiteral("The documents folder could not be found."));
+    const Result<StorageLayout> storage = initAppDirectories(documents);
+    if (!storage)
+        return startupFailed(storage.error());
+
     QuillboxApp window(*storage, settings, platform,
                        [](AppContext &context) { return new HomePageMenu(context); });
     // 1280 x 720 where the screen has room, centred; move() places the frame, so the title
@@ -94,6 +104,14 @@ int main(int argc, char *argv[])
     win::TitleBarThemeFilter themeFilter(&window);
     app.installNativeEventFilter(&themeFilter);
 #endif
+
+    if (!missingDocuments.isEmpty()) {
+        const Result<AppLocalizations> texts = lookupAppLocalizations(settings.locale());
+        const AppLocalizations said = texts ? texts.value() : AppLocalizations::english();
+        QMessageBox::warning(
+            &window, QStringLiteral("Quillbox"),
+            said.documentsFolderMissing(QDir::toNativeSeparators(missingDocuments)));
+    }
 
     // Start-up measurements: quit as soon as the home page has been drawn once.
     if (qEnvironmentVariableIsSet("QUILLBOX_QUIT_AFTER_HOME_PAGE")) {

@@ -26,6 +26,13 @@ public:
         suggestedPaths.append(suggested);
         return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
     }
+    std::optional<QString> chooseFolder(QWidget *, const QString &title,
+                                        const QString &startFolder) override
+    {
+        dialogTitles.append(title);
+        startFolders.append(startFolder);
+        return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
+    }
     quillbox::Result<void> share(QWidget *, const quillbox::ShareRequest &request) override
     {
         shared.append(request);

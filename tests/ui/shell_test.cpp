@@ -11,8 +11,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -112,7 +117,8 @@ TEST_F(ShellTest, MenusOpenInOrderAndBackReturns)
 TEST_F(ShellTest, OverflowMenuHasTheStandardEntries)
 {
     const QString keepPdf = "Also keep a PDF of each submitted docket";
-    EXPECT_EQ(menuEntries(), (QStringList{"Language / Locale", keepPdf, "Help", "Feedback"}));
+    EXPECT_EQ(menuEntries(),
+              (QStringList{"Language / Locale", keepPdf, "Documents folder…", "Help", "Feedback"}));
 
     bool selected = false;
     struct LeadingPage : TemplateMenuPage
@@ -131,6 +137,61 @@ TEST_F(ShellTest, OverflowMenuHasTheStandardEntries)
               (QStringList{"Order Inputs", "Language / Locale", keepPdf, "Help", "Feedback"}));
     menuAction("orderInputs")->trigger();
     EXPECT_TRUE(selected);
+}
+
+TEST_F(ShellTest, TheDocumentsFolderMovesCopiesOrTakesUpAnotherComputers)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(storage.completeFormsDir + "/Job.png"));
+    QTemporaryDir elsewhere;
+    const QString copied = elsewhere.filePath("copied"), shared = elsewhere.filePath("shared");
+    ASSERT_TRUE(QDir().mkpath(copied) && QDir().mkpath(shared));
+    const StorageLayout theirs = initAppDirectories(shared).value();
+
+    QPointer<HomePageMenu> home = page<HomePageMenu>();
+    // Copy: the documents are in both places, and the program works in the new one.
+    platform.fileAnswers.enqueue(copied);
+    auto answered = whenDialogShows([](QDialog *dialog) {
+        EXPECT_TRUE(dialog->findChild<QLabel *>("questionMessage")->text().contains("copy them"));
+        saveScreenshot(dialog, "documents_folder_question");
+        pressButton(dialog, "alternativeButton");
+    });
+    menuAction("menuDocumentsFolder")->trigger();
+    ASSERT_TRUE(waitForAnswer(answered));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return app->context().storage.quillboxDir != storage.quillboxDir; }));
+    EXPECT_EQ(app->context().storage, StorageLayout::forDocumentsDir(copied));
+    EXPECT_EQ(snack(),
+              "Quillbox keeps its documents in " + QDir::toNativeSeparators(copied) + " now.");
+    EXPECT_TRUE(QFile::exists(copied + "/quillbox/completeforms/Job.png"));
+    EXPECT_TRUE(QFile::exists(storage.completeFormsDir + "/Job.png"));
+    EXPECT_EQ(settings->documentsFolder(), copied);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home.isNull() && page<HomePageMenu>(); }))
+        << "every page makes way for a new home page";
+    home = page<HomePageMenu>();
+
+    // A folder with documents of its own: they are used as they are, nothing moves.
+    platform.fileAnswers.enqueue(shared);
+    answered = whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
+    menuAction("menuDocumentsFolder")->trigger();
+    ASSERT_TRUE(waitForAnswer(answered));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->context().storage == theirs; }));
+    EXPECT_FALSE(QFile::exists(theirs.completeFormsDir + "/Job.png"));
+    EXPECT_EQ(settings->documentsFolder(), shared);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home.isNull() && page<HomePageMenu>(); }))
+        << "every page makes way for a new home page";
+    home = page<HomePageMenu>();
+
+    // Cancel changes nothing; neither does the folder in use.
+    platform.fileAnswers.enqueue(copied);
+    answered = whenDialogShows([](QDialog *dialog) { pressButton(dialog, "cancelButton"); });
+    menuAction("menuDocumentsFolder")->trigger();
+    ASSERT_TRUE(waitForAnswer(answered));
+    platform.fileAnswers.enqueue(shared);
+    menuAction("menuDocumentsFolder")->trigger();
+    EXPECT_EQ(app->context().storage, theirs);
+    EXPECT_EQ(settings->documentsFolder(), shared);
 }
 
 TEST_F(ShellTest, FeedbackAsksFirstAndReportsAFailedLaunch)

@@ -35,9 +35,8 @@ QStringList inputsOpenedBy(const FormModel2 &model, const QString &widgetId)
                 parent[root(j)] = root(i);
         }
     }
-    const auto chosen = std::find_if(inputs.begin(), inputs.end(), [&](const FormWidgetModel &w) {
-        return w.id == widgetId;
-    });
+    const auto chosen = std::find_if(inputs.begin(), inputs.end(),
+                                     [&](const FormWidgetModel &w) { return w.id == widgetId; });
     if (chosen == inputs.end())
         return {};
     const std::size_t block = root(std::size_t(chosen - inputs.begin()));

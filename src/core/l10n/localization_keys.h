@@ -232,6 +232,10 @@
     X(noDraftDocketsAvailable, "noDraftDocketsAvailable")                                          \
     X(noDraftDocketsToExport, "noDraftDocketsToExport")                                            \
     X(noEmailProgram, "noEmailProgram")                                                            \
+    X(documentsFolderMenu, "documentsFolderMenu")                                                  \
+    X(moveDocuments, "moveDocuments")                                                              \
+    X(copyDocuments, "copyDocuments")                                                              \
+    X(useThem, "useThem")                                                                          \
     X(emailToCustomer, "emailToCustomer")                                                          \
     X(emailOpened, "emailOpened")                                                                  \
     X(attachPdfYourself, "attachPdfYourself")                                                      \
@@ -354,6 +358,11 @@
     M(nameReservedByWindows, "nameReservedByWindows")                                              \
     M(previewTitle, "previewTitle")                                                                \
     M(printFailed, "printFailed")                                                                  \
+    M(moveOrCopyDocuments, "moveOrCopyDocuments")                                                  \
+    M(useDocumentsThere, "useDocumentsThere")                                                      \
+    M(documentsFolderChanged, "documentsFolderChanged")                                            \
+    M(oldDocumentsLeft, "oldDocumentsLeft")                                                        \
+    M(documentsFolderMissing, "documentsFolderMissing")                                            \
     M(recoverDocketMessage, "recoverDocketMessage")                                                \
     M(recoveryDiscardedOverLimits, "recoveryDiscardedOverLimits")                                  \
     M(recoverTemplateMessage, "recoverTemplateMessage")                                            \

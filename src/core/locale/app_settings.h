@@ -18,6 +18,7 @@ public:
     inline static const QString languageKey = QStringLiteral("app_language_code");
     inline static const QString countryKey = QStringLiteral("app_country_code");
     inline static const QString keepDocketPdfKey = QStringLiteral("keep_docket_pdf");
+    inline static const QString documentsFolderKey = QStringLiteral("documents_folder");
 
     explicit AppSettings(PreferencesStore &store, QObject *parent = nullptr);
 
@@ -33,6 +34,17 @@ public:
     // Whether submitting also keeps a PDF beside the docket's image; off until chosen.
     bool keepDocketPdf() const { return m_store.boolean(keepDocketPdfKey).value_or(false); }
     Result<void> setKeepDocketPdf(bool keep) { return m_store.setBoolean(keepDocketPdfKey, keep); }
+
+    // The folder that holds the `quillbox` tree when the user chose one (it may be shared with
+    // other computers); empty for the platform's documents folder. Kept on this computer only.
+    QString documentsFolder() const
+    {
+        return m_store.string(documentsFolderKey).value_or(QString());
+    }
+    Result<void> setDocumentsFolder(const QString &folder)
+    {
+        return m_store.setString(documentsFolderKey, folder);
+    }
 
 signals:
     void localeChanged(const quillbox::AppLocale &locale);

@@ -41,6 +41,12 @@ QuillboxApp::QuillboxApp(const StorageLayout &storage, AppSettings &settings,
         else
             m_pages->push(new HelpPage(m_context, topicId));
     };
+    m_context.showHome = [this, homePage] {
+        // Queued: the page that asks is among those replaced.
+        QMetaObject::invokeMethod(
+            this, [this, homePage] { m_pages->resetTo(homePage(m_context)); },
+            Qt::QueuedConnection);
+    };
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,7 +1,9 @@
 #include "app_bar.h"
 
+#include "ui/shell/documents_folder_flow.h"
 #include "ui/shell/feedback.h"
 #include "ui/shell/locale_picker.h"
+#include "ui/shell/page_stack.h"
 #include "ui/shell/palette.h"
 #include "ui/shell/snack_bar.h"
 
@@ -100,6 +102,13 @@ QToolButton *buildAppTopMenu(Page *page, const std::optional<QString> &helpTopic
                     if (!stored)
                         SnackBar::show(page, stored.error());
                 });
+            }
+            // On the home page only: no page is open whose files would move under it.
+            if (page->context().pages && page->context().pages->depth() == 1) {
+                QAction *documents = menu->addAction(texts.documentsFolderMenu());
+                documents->setObjectName(QStringLiteral("menuDocumentsFolder"));
+                QObject::connect(documents, &QAction::triggered, page,
+                                 [page] { changeDocumentsFolder(page->context(), page); });
             }
             QAction *help = menu->addAction(texts.help());
             help->setObjectName(QStringLiteral("menuHelp"));

@@ -25,6 +25,9 @@ struct AppContext
     // Opens the help page at a topic (none: the first topic).
     std::function<void(const std::optional<QString> &topicId)> openHelp;
 
+    // Leaves every page for a new home page: after the documents moved, say.
+    std::function<void()> showHome;
+
     // The texts of the current locale (English if the locale has no table).
     AppLocalizations texts() const;
 };

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -13,7 +14,19 @@
 
 namespace quillbox {
 
+namespace {
+
+// Rejected: 0, accepted: 1; the alternative answer ends the dialog with this code.
+constexpr int alternativeCode = 2;
+
+} // namespace
+
 bool askQuestion(QWidget *parent, const Question &question)
+{
+    return askQuestion(parent, question, QString()) == Answer::confirm;
+}
+
+Answer askQuestion(QWidget *parent, const Question &question, const QString &alternativeLabel)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("questionDialog"));
@@ -27,8 +40,23 @@ bool askQuestion(QWidget *parent, const Question &question)
         buttons.cancel->setDefault(true);
         buttons.cancel->setFocus();
     }
+    if (!alternativeLabel.isEmpty()) {
+        auto *alternative = new QPushButton(alternativeLabel, &dialog);
+        alternative->setObjectName(QStringLiteral("alternativeButton"));
+        alternative->setAutoDefault(false);
+        QObject::connect(alternative, &QPushButton::clicked, &dialog,
+                         [&dialog] { dialog.done(alternativeCode); });
+        buttons.row->insertWidget(buttons.row->indexOf(buttons.confirm), alternative);
+    }
     layOutQuestion(&dialog, question.title, question.message, buttons.row, false);
-    return dialog.exec() == QDialog::Accepted;
+    switch (dialog.exec()) {
+    case QDialog::Accepted:
+        return Answer::confirm;
+    case alternativeCode:
+        return Answer::alternative;
+    default:
+        return Answer::cancel;
+    }
 }
 
 bool confirmOverwriteIfExists(QWidget *page, bool exists, const QString &message,

@@ -22,6 +22,10 @@ struct Question
 
 bool askQuestion(QWidget *parent, const Question &question);
 
+// The same with a third answer beside the two ("alternativeButton"), before the confirming one.
+enum class Answer { cancel, alternative, confirm };
+Answer askQuestion(QWidget *parent, const Question &question, const QString &alternativeLabel);
+
 // Fixed English questions before replacing a folder or a file that is already there.
 // Each returns true when the caller may write. The page must still be shown to ask.
 bool confirmOverwriteIfExists(QWidget *page, bool exists, const QString &message,

@@ -57,6 +57,9 @@ public:
     virtual std::optional<QString> saveFile(QWidget *parent, const QString &title,
                                             const QString &suggestedPath,
                                             const QStringList &nameFilters) = 0;
+    // A folder chosen in the folder dialog, starting in `startFolder`; nothing when cancelled.
+    virtual std::optional<QString> chooseFolder(QWidget *parent, const QString &title,
+                                                const QString &startFolder) = 0;
     virtual Result<void> share(QWidget *parent, const ShareRequest &request) = 0;
     // Opens a new message in the user's mail program; `done` says whether one took it.
     virtual void sendMail(const MailRequest &request, MailDone done) = 0;

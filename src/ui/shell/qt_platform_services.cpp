@@ -32,6 +32,15 @@ std::optional<QString> QtPlatformServices::saveFile(QWidget *parent, const QStri
     return path;
 }
 
+std::optional<QString> QtPlatformServices::chooseFolder(QWidget *parent, const QString &title,
+                                                        const QString &startFolder)
+{
+    const QString path = QFileDialog::getExistingDirectory(parent, title, startFolder);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 Result<void> QtPlatformServices::share(QWidget *parent, const ShareRequest &request)
 {
     ShareWindow window(

@@ -19,6 +19,8 @@ public:
     std::optional<QString> saveFile(QWidget *parent, const QString &title,
                                     const QString &suggestedPath,
                                     const QStringList &nameFilters) override;
+    std::optional<QString> chooseFolder(QWidget *parent, const QString &title,
+                                        const QString &startFolder) override;
     Result<void> share(QWidget *parent, const ShareRequest &request) override;
     void sendMail(const MailRequest &request, MailDone done) override;
     PrinterChoice choosePrinter(QWidget *parent, const QString &documentName) override;
