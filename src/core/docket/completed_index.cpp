@@ -1,6 +1,7 @@
 #include "completed_index.h"
 
 #include "core/docket/completed_record.h"
+#include "core/storage/replica_names.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -103,7 +104,8 @@ Result<std::vector<CompletedEntry>> listCompletedEntries(const QString &folder, 
     while (it.hasNext() && scanned++ < maxScannedEntries) {
         it.next();
         const QFileInfo file = it.fileInfo();
-        if (!file.fileName().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        if (!file.fileName().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ||
+            isReplicaToolName(file.fileName()))
             continue;
         CompletedEntry entry;
         entry.path = file.filePath();
