@@ -8,6 +8,9 @@
 
 namespace quillbox {
 
+// The series chosen on this computer, else the default of its name (see defaultSeriesFor).
+QString docketSeriesSetting(const PreferencesStore &store);
+
 // The one settings object of the application: the chosen locale, kept in the preferences
 // store and announced to every listener (pages re-translate themselves on localeChanged).
 class AppSettings : public QObject
@@ -18,6 +21,7 @@ public:
     inline static const QString languageKey = QStringLiteral("app_language_code");
     inline static const QString countryKey = QStringLiteral("app_country_code");
     inline static const QString keepDocketPdfKey = QStringLiteral("keep_docket_pdf");
+    inline static const QString docketSeriesKey = QStringLiteral("docket_series");
 
     explicit AppSettings(PreferencesStore &store, QObject *parent = nullptr);
 
@@ -33,6 +37,11 @@ public:
     // Whether submitting also keeps a PDF beside the docket's image; off until chosen.
     bool keepDocketPdf() const { return m_store.boolean(keepDocketPdfKey).value_or(false); }
     Result<void> setKeepDocketPdf(bool keep) { return m_store.setBoolean(keepDocketPdfKey, keep); }
+
+    // This computer's series, which "{series}" in numbering patterns stands for (see
+    // docketSeriesSetting).
+    QString docketSeries() const { return docketSeriesSetting(m_store); }
+    Result<void> setDocketSeries(const QString &series);
 
 signals:
     void localeChanged(const quillbox::AppLocale &locale);

@@ -20,14 +20,14 @@ bool endsWith(const QString &name, const char *suffix)
 bool isMarkerName(const QString &name)
 {
     static const QStringList exact{
-        QStringLiteral(".stfolder"),         QStringLiteral(".stversions"),
-        QStringLiteral(".stignore"),         QStringLiteral(".dropbox"),
-        QStringLiteral(".dropbox.cache"),    QStringLiteral(".dropbox.attr"),
-        QStringLiteral("desktop.ini"),       QStringLiteral(".DS_Store"),
-        QStringLiteral("Thumbs.db"),         QStringLiteral(".tmp.drivedownload"),
-        QStringLiteral(".tmp.driveupload"),  QStringLiteral(".sync"),
-        QStringLiteral(".trashed-sync"),     QStringLiteral("$RECYCLE.BIN"),
-        QStringLiteral(".Trashes"),          QStringLiteral(".owncloudsync.log"),
+        QStringLiteral(".stfolder"),          QStringLiteral(".stversions"),
+        QStringLiteral(".stignore"),          QStringLiteral(".dropbox"),
+        QStringLiteral(".dropbox.cache"),     QStringLiteral(".dropbox.attr"),
+        QStringLiteral("desktop.ini"),        QStringLiteral(".DS_Store"),
+        QStringLiteral("Thumbs.db"),          QStringLiteral(".tmp.drivedownload"),
+        QStringLiteral(".tmp.driveupload"),   QStringLiteral(".sync"),
+        QStringLiteral(".trashed-sync"),      QStringLiteral("$RECYCLE.BIN"),
+        QStringLiteral(".Trashes"),           QStringLiteral(".owncloudsync.log"),
         QStringLiteral(".nextcloudsync.log"), QStringLiteral("Icon\r"),
     };
     for (const QString &marker : exact) {
@@ -50,8 +50,8 @@ bool isTemporaryFileName(const QString &name)
         nextcloudPart.match(name).hasMatch())
         return true;
     // Partial and temporary files of cloud drives and browsers while a file comes in.
-    for (const char *suffix : {".tmp", ".partial", ".part", ".crdownload", ".download",
-                               ".!sync", ".pcloudpart", ".icloud"}) {
+    for (const char *suffix : {".tmp", ".partial", ".part", ".crdownload", ".download", ".!sync",
+                               ".pcloudpart", ".icloud"}) {
         if (endsWith(name, suffix))
             return true;
     }
@@ -71,8 +71,8 @@ std::optional<SyncConflictName> parseSyncConflictName(const QString &name)
 {
     // The tool inserts the marker before the last extension; a name that only starts with a
     // dot (".notes") has it all as extension. Short device ids are base32 upper case.
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(.*)\\.sync-conflict-([0-9]{8})-([0-9]{6})-([A-Z2-7]{7})(\\.[^.]*)?$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(.*)\\.sync-conflict-([0-9]{8})-([0-9]{6})-([A-Z2-7]{7})(\\.[^.]*)?$"));
     const QRegularExpressionMatch match = pattern.match(name);
     if (!match.hasMatch())
         return std::nullopt;
