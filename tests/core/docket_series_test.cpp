@@ -82,9 +82,15 @@ TEST(DocketSeriesTest, TheDefaultSeriesComesFromTheComputersName)
         const char *hostName;
         const char *series;
     } cases[] = {
-        {"office-pc", "OFF"}, {"van", "VAN"},  {"Laptop.example.com", "LAP"},
-        {"b2", "B2"},         {"x.y", "X"},    {"Émile-7", "MIL"},
-        {"", "A"},            {"---", "A"},    {"名前", "A"},
+        {"office-pc", "OFF"},
+        {"van", "VAN"},
+        {"Laptop.example.com", "LAP"},
+        {"b2", "B2"},
+        {"x.y", "X"},
+        {"Émile-7", "MIL"},
+        {"", "A"},
+        {"---", "A"},
+        {"名前", "A"},
     };
     for (const auto &c : cases) {
         const QString series = defaultSeriesFor(QString::fromUtf8(c.hostName));
@@ -138,8 +144,11 @@ TEST(DocketSeriesTest, EachComputerCountsItsOwnSeriesInItsOwnFile)
 
 TEST(DocketSeriesTest, RecordsSayWhichComputerAndOldOnesStillRead)
 {
-    CompletedRecord record{QStringLiteral("Invoice"), QDateTime::currentDateTimeUtc(),
-                           QStringLiteral("INV-0001"), {{"n", "N", "v"}}, QStringLiteral("van")};
+    CompletedRecord record{QStringLiteral("Invoice"),
+                           QDateTime::currentDateTimeUtc(),
+                           QStringLiteral("INV-0001"),
+                           {{"n", "N", "v"}},
+                           QStringLiteral("van")};
     record.submitted.setTime(QTime(record.submitted.time().hour(), 0));
     const Result<CompletedRecord> back = parseCompletedRecord(completedRecordJson(record));
     ASSERT_TRUE(back.ok()) << back.error().toStdString();
@@ -165,9 +174,12 @@ TEST(DocketSeriesTest, DocketsCarryingOneNumberAreMarkedInTheList)
         const char *number;
         bool shared;
     } dockets[] = {
-        {"office 1", "Invoice", "INV-0043", true}, {"van 1", "Invoice", "INV-0043", true},
-        {"office 2", "Invoice", "INV-0044", false}, {"quote", "Quote", "INV-0043", false},
-        {"plain", "Invoice", "", false},           {"plain 2", "Invoice", "", false},
+        {"office 1", "Invoice", "INV-0043", true},
+        {"van 1", "Invoice", "INV-0043", true},
+        {"office 2", "Invoice", "INV-0044", false},
+        {"quote", "Quote", "INV-0043", false},
+        {"plain", "Invoice", "", false},
+        {"plain 2", "Invoice", "", false},
     };
     for (const auto &d : dockets) {
         const CompletedRecord record{d.templ, QDateTime::currentDateTimeUtc(), d.number, {}, {}};
