@@ -5,8 +5,9 @@ Starts two Syncthing instances (own homes, keys, ports; discovery, relays, NAT a
 reporting off), each sharing its documents folder with the other, and checks through
 quillbox-cli what a business sees: a docket submitted on A is listed on B, a template made on A
 renders identically on B, a clean-up on B while A's template is still arriving removes nothing,
-and numbering with {series} gives each computer its own numbers. Stops its Syncthing processes
-itself, also when a check fails.
+{series} numbering gives each computer its own numbers, and a draft changed on both while
+their link is paused keeps both versions. Stops its Syncthing processes itself, also when a
+check fails.
 
 Usage: two_computers.py --cli PATH [--syncthing PATH] [--keep]
 """
@@ -334,6 +335,51 @@ def run(a, b, work):
     # Nothing was lost to a conflict on the way.
     for c in (a, b):
         check(not conflict_copies(c), f"conflict copies on {c.name}: {conflict_copies(c)}")
+
+    draft_changed_on_both(a, b)
+
+
+def draft_changed_on_both(a, b):
+    """A draft changed on both computers while their link is paused: both versions stay."""
+    relative = "quillbox/inuseforms/Visit/Visit.json"
+
+    def draft(value):
+        model = json.loads(template_json("Visit", ""))
+        model["widgets"][0]["input"]["numbering"] = ""
+        model["widgets"][0]["input"]["editableValue"] = value
+        del model["widgets"][1]
+        return json.dumps(model, indent=2)
+
+    (a.documents / relative).parent.mkdir(parents=True)
+    (a.documents / relative).write_text(draft("first"))
+    synced(a, b, relative)
+    for c, peer in ((a, b), (b, a)):
+        c.rest("POST", f"/rest/system/pause?device={peer.device_id}")
+    wait_for("the link to pause", lambda: all(
+        not (c.try_rest("GET", "/rest/system/connections") or {}).get("connections", {})
+        .get(peer.device_id, {}).get("connected", True) for c, peer in ((a, b), (b, a))))
+    versions = {"A": draft("changed on A"), "B": draft("changed on B, later")}
+    (a.documents / relative).write_text(versions["A"])
+    time.sleep(1.1)  # a later change on B: the tool keeps B's as the file, A's as the copy
+    (b.documents / relative).write_text(versions["B"])
+    for c, peer in ((a, b), (b, a)):
+        c.scan()
+    for c, peer in ((a, b), (b, a)):
+        c.rest("POST", f"/rest/system/resume?device={peer.device_id}")
+
+    def both_versions(c):
+        folder = (c.documents / relative).parent
+        texts = sorted(p.read_text() for p in folder.iterdir() if p.suffix == ".json")
+        return texts == sorted(versions.values())
+    for c in (a, b):
+        c.scan()
+        wait_for(f"both versions of the draft on {c.name}", lambda c=c: both_versions(c))
+    # Nothing of ours takes the other computer's version away.
+    for c in (a, b):
+        c.cli("templates", "--documents", str(c.documents))
+        c.cli("completed", "--documents", str(c.documents))
+        check(both_versions(c), f"a version of the draft was lost on {c.name}")
+        check(len(conflict_copies(c)) == 1, f"conflict copies on {c.name}: {conflict_copies(c)}")
 
 
 def main():
