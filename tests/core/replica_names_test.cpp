@@ -92,5 +92,8 @@ TEST(ReplicaNamesTest, AnyPartOfAPathCounts)
     EXPECT_TRUE(pathHasReplicaArtifact("T\\.syncthing.T.json.tmp"));
     EXPECT_TRUE(pathHasReplicaArtifact("/T/T.sync-conflict-20240315-142501-ABCDEF7.json"));
     EXPECT_FALSE(pathHasReplicaArtifact("Stock.tmp/Stock.tmp.json"));
+    EXPECT_FALSE(pathHasReplicaArtifact("Stock.tmp/"));
+    EXPECT_TRUE(pathHasReplicaArtifact("Stock.tmp"));
+    EXPECT_TRUE(pathHasReplicaArtifact(".stversions/"));
     EXPECT_FALSE(pathHasReplicaArtifact("T/img/logo.png"));
 }

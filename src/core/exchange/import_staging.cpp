@@ -107,7 +107,7 @@ Result<void> ImportStaging::moveInto(const QString &destination) const
         const QFileInfo info(it.next());
         const QString relative = info.filePath().mid(unpacked.size());
         // What a replicating tool left in the packed folder is not merged into ours.
-        if (pathHasReplicaArtifact(info.isDir() ? relative + QStringLiteral("/x") : relative))
+        if (pathHasReplicaArtifact(info.isDir() ? relative + QLatin1Char('/') : relative))
             continue;
         if (info.isDir())
             folders.append(relative);

@@ -91,9 +91,12 @@ bool pathHasReplicaArtifact(const QString &path)
 {
     QString normalised = path;
     normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // "a/b/" names the folder b.
+    const bool endsWithFolder = normalised.endsWith(QLatin1Char('/'));
     const QStringList parts = normalised.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const EntryKind kind = i + 1 < parts.size() ? EntryKind::folder : EntryKind::file;
+        const EntryKind kind =
+            i + 1 < parts.size() || endsWithFolder ? EntryKind::folder : EntryKind::file;
         if (isReplicaArtifact(parts[i], kind))
             return true;
     }

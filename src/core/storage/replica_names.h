@@ -36,7 +36,7 @@ std::optional<SyncConflictName> parseSyncConflictName(const QString &name);
 bool isReplicaArtifact(const QString &name, EntryKind kind = EntryKind::file);
 
 // True when any part of the relative path `path` ("a/b/c", either separator) is such a name;
-// every part but the last is a folder.
+// every part but the last is a folder, and so is the last when the path ends with a separator.
 bool pathHasReplicaArtifact(const QString &path);
 
 } // namespace quillbox
