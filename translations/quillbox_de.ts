@@ -2651,5 +2651,10 @@ Wenn Ihre Vorlage fertig ist, öffnen Sie das Belegmenü und wählen Sie Neuen B
         <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
         <translation>Der nicht gespeicherte Beleg „%1“ konnte nicht wiederhergestellt werden und wurde verworfen: Seine Unterschriftsbilder sind größer, als ein Beleg sein darf.</translation>
     </message>
+    <message id="numberOnTwoDockets">
+        <source>Another docket has the same number</source>
+        <extracomment>On a card of the completed dockets list, after the docket&#x27;s number: another completed docket of the same template carries the same number (numbered on two computers sharing the documents folder).</extracomment>
+        <translation>Ein anderer Beleg hat dieselbe Nummer</translation>
+    </message>
 </context>
 </TS>

@@ -2651,5 +2651,10 @@ El botón de menú (⋮) de la parte superior derecha de cada página le permite
         <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
         <translation>No se pudo recuperar el documento sin guardar «%1» y se descartó: sus imágenes de firma son más grandes de lo que admite un documento.</translation>
     </message>
+    <message id="numberOnTwoDockets">
+        <source>Another docket has the same number</source>
+        <extracomment>On a card of the completed dockets list, after the docket&#x27;s number: another completed docket of the same template carries the same number (numbered on two computers sharing the documents folder).</extracomment>
+        <translation>Otro documento tiene el mismo número</translation>
+    </message>
 </context>
 </TS>

@@ -2651,5 +2651,10 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
         <translation>Le bordereau non enregistré « %1 » n’a pas pu être récupéré et a été abandonné : ses images de signature dépassent la taille qu’un bordereau peut contenir.</translation>
     </message>
+    <message id="numberOnTwoDockets">
+        <source>Another docket has the same number</source>
+        <extracomment>On a card of the completed dockets list, after the docket&#x27;s number: another completed docket of the same template carries the same number (numbered on two computers sharing the documents folder).</extracomment>
+        <translation>Un autre bordereau porte le même numéro</translation>
+    </message>
 </context>
 </TS>

@@ -2651,5 +2651,10 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
         <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
         <translation>Dokumen yang belum disimpan &quot;%1&quot; tidak dapat dipulihkan dan telah dibuang: gambar tanda tangannya lebih besar daripada yang dapat dimuat sebuah dokumen.</translation>
     </message>
+    <message id="numberOnTwoDockets">
+        <source>Another docket has the same number</source>
+        <extracomment>On a card of the completed dockets list, after the docket&#x27;s number: another completed docket of the same template carries the same number (numbered on two computers sharing the documents folder).</extracomment>
+        <translation>Dokumen lain memiliki nomor yang sama</translation>
+    </message>
 </context>
 </TS>

@@ -2651,5 +2651,10 @@ Il pulsante del menu (⋮) in alto a destra di ogni pagina ti permette di cambia
         <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
         <translation>Il documento non salvato &quot;%1&quot; non può essere recuperato ed è stato scartato: le sue immagini di firma superano le dimensioni consentite per un documento.</translation>
     </message>
+    <message id="numberOnTwoDockets">
+        <source>Another docket has the same number</source>
+        <extracomment>On a card of the completed dockets list, after the docket&#x27;s number: another completed docket of the same template carries the same number (numbered on two computers sharing the documents folder).</extracomment>
+        <translation>Un altro documento ha lo stesso numero</translation>
+    </message>
 </context>
 </TS>

@@ -2651,5 +2651,10 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
         <translation>保存されていない伝票「%1」は復元できないため破棄しました。署名の画像が伝票で扱える大きさを超えています。</translation>
     </message>
+    <message id="numberOnTwoDockets">
+        <source>Another docket has the same number</source>
+        <extracomment>On a card of the completed dockets list, after the docket&#x27;s number: another completed docket of the same template carries the same number (numbered on two computers sharing the documents folder).</extracomment>
+        <translation>同じ番号の伝票がほかにもあります</translation>
+    </message>
 </context>
 </TS>

@@ -2651,5 +2651,10 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
         <translation>저장되지 않은 전표 &quot;%1&quot;을(를) 복구할 수 없어 버렸습니다. 서명 이미지가 전표에 담을 수 있는 크기보다 큽니다.</translation>
     </message>
+    <message id="numberOnTwoDockets">
+        <source>Another docket has the same number</source>
+        <extracomment>On a card of the completed dockets list, after the docket&#x27;s number: another completed docket of the same template carries the same number (numbered on two computers sharing the documents folder).</extracomment>
+        <translation>같은 번호의 전표가 또 있습니다</translation>
+    </message>
 </context>
 </TS>

@@ -2651,5 +2651,10 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
         <translation>Não foi possível recuperar o documento não salvo &quot;%1&quot;, e ele foi descartado: suas imagens de assinatura são maiores do que um documento comporta.</translation>
     </message>
+    <message id="numberOnTwoDockets">
+        <source>Another docket has the same number</source>
+        <extracomment>On a card of the completed dockets list, after the docket&#x27;s number: another completed docket of the same template carries the same number (numbered on two computers sharing the documents folder).</extracomment>
+        <translation>Outro documento tem o mesmo número</translation>
+    </message>
 </context>
 </TS>

@@ -2651,5 +2651,10 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
         <translation>ไม่สามารถกู้คืนเอกสารที่ยังไม่ได้บันทึก &quot;%1&quot; จึงละทิ้งไปแล้ว เนื่องจากภาพลายเซ็นมีขนาดใหญ่เกินกว่าที่เอกสารรองรับได้</translation>
     </message>
+    <message id="numberOnTwoDockets">
+        <source>Another docket has the same number</source>
+        <extracomment>On a card of the completed dockets list, after the docket&#x27;s number: another completed docket of the same template carries the same number (numbered on two computers sharing the documents folder).</extracomment>
+        <translation>มีเอกสารอื่นที่ใช้หมายเลขเดียวกัน</translation>
+    </message>
 </context>
 </TS>

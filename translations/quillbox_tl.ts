@@ -2651,5 +2651,10 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
         <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
         <translation>Hindi mabawi ang hindi na-save na docket na &quot;%1&quot; kaya itinapon ito: mas malaki ang mga larawan ng lagda nito kaysa kayang hawakan ng isang docket.</translation>
     </message>
+    <message id="numberOnTwoDockets">
+        <source>Another docket has the same number</source>
+        <extracomment>On a card of the completed dockets list, after the docket&#x27;s number: another completed docket of the same template carries the same number (numbered on two computers sharing the documents folder).</extracomment>
+        <translation>May ibang docket na may parehong numero</translation>
+    </message>
 </context>
 </TS>

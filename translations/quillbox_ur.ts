@@ -2651,5 +2651,10 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>%1: the docket's name as shown on its fill page. Snack bar message at start when a docket left unsaved by a crash was deleted instead of being offered, because its signature images were too large to open safely.</extracomment>
         <translation>غیر محفوظ دستاویز &quot;%1&quot; بحال نہیں ہو سکی اور ترک کر دی گئی: اس کے دستخط کی تصاویر کسی دستاویز کی حد سے بڑی ہیں۔</translation>
     </message>
+    <message id="numberOnTwoDockets">
+        <source>Another docket has the same number</source>
+        <extracomment>On a card of the completed dockets list, after the docket&#x27;s number: another completed docket of the same template carries the same number (numbered on two computers sharing the documents folder).</extracomment>
+        <translation>کسی اور دستاویز کا بھی یہی نمبر ہے</translation>
+    </message>
 </context>
 </TS>

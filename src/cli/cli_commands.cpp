@@ -121,32 +121,37 @@ std::span<const CliCommand> cliCommands()
         {.name = "submit",
          .synopsis = "TEMPLATE --documents DIR [--value NAME=TEXT]... "
                      "[--signature WIDGET_ID=PNG]... [--name NAME] [--pdf] [--overwrite] "
-                     "[--locale LOCALE]",
+                     "[--locale LOCALE] [--series S]",
          .summary = "Submit a docket of the template TEMPLATE of DIR/quillbox (or of the template "
                     "JSON file TEMPLATE) as the Submit button does: defaults, values, the "
                     "required inputs' check, formulas and the next numbers, then the PNG in the "
                     "completed dockets, with its PDF when --pdf is given or the application "
                     "keeps PDFs. Prints the docket's name. An existing docket is replaced only "
-                    "with --overwrite.",
-         .valueOptions = {"--documents", "--value", "--signature", "--name", "--locale"},
+                    "with --overwrite. --series gives the series that {series} in numbering "
+                    "patterns stands for (1 to 8 letters A-Z or digits); without it, the "
+                    "application's setting, else the first letters of the computer's name.",
+         .valueOptions = {"--documents", "--value", "--signature", "--name", "--locale",
+                          "--series"},
          .requiredOptions = {"--documents"},
          .minPositional = 1,
          .maxPositional = 1,
          .run = runSubmit,
          .flagOptions = {"--pdf", "--overwrite"}},
         {.name = "completed",
-         .synopsis = "--documents DIR [--search TEXT] [--template NAME]",
+         .synopsis = "--documents DIR [--search TEXT] [--template NAME] [--long]",
          .summary = "List the completed dockets of DIR/quillbox newest first, one a line: name, "
                     "template and submission time (ISO 8601, UTC) separated by tabs. A docket "
                     "without a record has an empty template and its file time. --search keeps "
                     "those whose name or typed values hold every word of TEXT, in any letter "
                     "case and without regard to accents or widths; --template keeps those of "
-                    "the template NAME.",
+                    "the template NAME. --long adds the number, the computer it was submitted on "
+                    "and \"shared\" when another docket of the template has the same number.",
          .valueOptions = {"--documents", "--search", "--template"},
          .requiredOptions = {"--documents"},
          .minPositional = 0,
          .maxPositional = 0,
-         .run = runCompleted},
+         .run = runCompleted,
+         .flagOptions = {"--long"}},
     };
     return commands;
 }

@@ -31,9 +31,14 @@ int runCompleted(const CliArgs &args)
     const CompletedFilter filter{args.option("--template"), args.option("--search")};
     for (const std::size_t index : filterCompletedEntries(*entries, filter)) {
         const CompletedEntry &entry = (*entries)[index];
-        writeOutLine(oneField(QFileInfo(entry.name).completeBaseName()) + QLatin1Char('\t') +
-                     oneField(entry.templateName) + QLatin1Char('\t') +
-                     entry.when().toUTC().toString(Qt::ISODate));
+        QString line = oneField(QFileInfo(entry.name).completeBaseName()) + QLatin1Char('\t') +
+                       oneField(entry.templateName) + QLatin1Char('\t') +
+                       entry.when().toUTC().toString(Qt::ISODate);
+        if (args.has(QStringLiteral("--long")))
+            line += QLatin1Char('\t') + oneField(entry.number) + QLatin1Char('\t') +
+                    oneField(entry.computer) + QLatin1Char('\t') +
+                    (entry.numberShared ? QStringLiteral("shared") : QString());
+        writeOutLine(line);
     }
     return 0;
 }

@@ -64,11 +64,26 @@ bool keepsPdf(const CliArgs &args)
     return QSettingsPreferencesStore().boolean(AppSettings::keepDocketPdfKey).value_or(false);
 }
 
+// The series "{series}" stands for: the option, else the application's setting.
+Result<DocketOrigin> originOption(const CliArgs &args)
+{
+    if (!args.has(QStringLiteral("--series")))
+        return thisComputer(docketSeriesSetting(QSettingsPreferencesStore()));
+    const QString series = args.option("--series");
+    if (!isValidSeries(series))
+        return fail(
+            QStringLiteral("--series %1: a series is 1 to 8 letters A-Z or digits").arg(series));
+    return thisComputer(series);
+}
+
 } // namespace
 
 int runSubmit(const CliArgs &args)
 {
     const StorageLayout layout = layoutOption(args);
+    const Result<DocketOrigin> origin = originOption(args);
+    if (!origin)
+        return usageError(origin.error());
     const Result<FormModel2> templateModel = readTemplate(args.positional.value(0), layout);
     if (!templateModel)
         return reportError(templateModel.error());
@@ -108,7 +123,7 @@ int runSubmit(const CliArgs &args)
     const ExistingDocket existing =
         args.has(QStringLiteral("--overwrite")) ? ExistingDocket::replace : ExistingDocket::refuse;
     const Result<StoredDocket> stored =
-        storeCompletedDocket(layout, std::move(docket), name, existing, withPdf, paint);
+        storeCompletedDocket(layout, std::move(docket), name, existing, withPdf, paint, *origin);
     if (!stored)
         return reportError(stored.error());
     writeOutLine(name);

@@ -1,5 +1,6 @@
 // Runs the real quillbox-cli binary, as scripts and outside checks do.
 
+#include "core/storage/stored_pictures.h"
 #include "support/cli_run.h"
 #include "support/temp_dir.h"
 
@@ -95,11 +96,19 @@ TEST(CliTest, InitSeedsAndTemplatesListsAfterCleanup)
     EXPECT_TRUE(documents.exists("quillbox/completeforms/sent"));
     documents.write("quillbox/templates/Alpha/Alpha.json", "{}");
     documents.write("quillbox/templates/orphan.png", "x");
+    documents.write("quillbox/templates/arrived.png", "from another computer sharing the folder");
+    // This computer's own record of the pictures it stored lies in its data folder.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", documents.filePath("data"));
+    ASSERT_TRUE(quillbox::noteStoredPicture(documents.filePath("quillbox/templates"), "orphan.png",
+                                            documents.filePath("data/quillbox/stored-pictures"))
+                    .ok());
 
-    const CliRun list = runCli({"templates", "--documents", documents.path()});
+    const CliRun list = runCli({"templates", "--documents", documents.path()}, {}, environment);
     EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
     EXPECT_EQ(list.out, "Alpha\nzDelivery Docket\nzInvoice\nzOrder\nzQuotation\nzReceipt\n");
     EXPECT_FALSE(documents.exists("quillbox/templates/orphan.png"));
+    EXPECT_TRUE(documents.exists("quillbox/templates/arrived.png"));
 }
 
 TEST(CliTest, UsageErrorsExitWithTwo)

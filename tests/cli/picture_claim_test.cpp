@@ -1,6 +1,7 @@
 // Two running copies of the program: a picture one of them holds for a template it designs
 // survives any template listing of the other, until the holder ends.
 
+#include "core/storage/stored_pictures.h"
 #include "support/temp_dir.h"
 
 #include <QProcess>
@@ -9,9 +10,18 @@
 
 namespace {
 
+// The program's own record of the pictures it stored, kept in the test's folder.
+QString dataHome(const QString &documents)
+{
+    return documents + QStringLiteral("/data");
+}
+
 void listTemplates(const QString &documents)
 {
     QProcess list;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", dataHome(documents));
+    list.setProcessEnvironment(environment);
     list.start(QStringLiteral(QUILLBOX_CLI_PATH), {"templates", "--documents", documents});
     ASSERT_TRUE(list.waitForFinished(30000));
     ASSERT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
@@ -25,6 +35,10 @@ TEST(PictureClaimCliTest, APictureHeldByAnotherProcessSurvivesListingsUntilTheHo
     const QString templates = documents.filePath("quillbox/templates");
     documents.write("quillbox/templates/img_held.png", "held");
     documents.write("quillbox/templates/img_loose.png", "nobody's");
+    for (const char *stored : {"img_held.png", "img_loose.png"})
+        ASSERT_TRUE(quillbox::noteStoredPicture(
+                        templates, stored, dataHome(documents.path()) + "/quillbox/stored-pictures")
+                        .ok());
 
     QProcess holder;
     holder.start(QStringLiteral(QUILLBOX_CLAIM_HOLDER_PATH), {templates, "img_held.png"});

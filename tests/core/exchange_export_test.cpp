@@ -254,6 +254,20 @@ TEST_F(ExchangeExportTest, ExportWithNothingToPackStillWritesAnArchive)
     EXPECT_EQ(root.read("l.zip"), QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
 }
 
+TEST_F(ExchangeExportTest, AReplicatingToolsFilesAreNoPartOfTheArchive)
+{
+    write("templates/T/T.json", definitionUsing({"logo.png"}));
+    write("templates/T/logo.png", "logo");
+    write("templates/T/.syncthing.new.png.tmp", "a transfer under way");
+    write("templates/T/T.sync-conflict-20240315-142501-ABCDEF7.json", "the other version");
+    write("templates/T/.stversions/T.json", "an old version");
+    write("templates/T/desktop.ini", "folder settings");
+    const Result<ExportReport> report = exportTemplate(layout, "T", root.filePath("t.zip"));
+    EXPECT_EQ(namesOf(exported(report)), QStringList({"T.json", "logo.png"}));
+    ASSERT_TRUE(report.ok());
+    EXPECT_TRUE(report->leftOut.isEmpty()) << report->leftOut.join(", ").toStdString();
+}
+
 TEST_F(ExchangeExportTest, NamesOurImportRefusesAreLeftOutAndNamed)
 {
     write("templates/Shots/Shots.json", definitionUsing({"shot 10:30.png"}));

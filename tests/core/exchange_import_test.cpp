@@ -197,6 +197,22 @@ TEST_F(ExchangeImportTest, ADefinitionNameThatIsNoFolderNameGivesWayToTheZipName
         << "the one definition takes the folder's name, so the lists show it";
 }
 
+TEST_F(ExchangeImportTest, AReplicatingToolsFilesInAnArchiveAreNotTakenIn)
+{
+    const Result<ImportReport> report = importTemplateFromZip(
+        layout, zip("T.zip", {{"T.json", "{}"},
+                              {"logo.png", "logo"},
+                              {".syncthing.logo.png.tmp", "a transfer under way"},
+                              {"T.sync-conflict-20240315-142501-ABCDEF7.json", "other"},
+                              {".stversions/T.json", "an old version"},
+                              {"~$notes.png", "a lock file"}}));
+    ASSERT_TRUE(report.ok()) << report.error().toStdString();
+    QStringList files = QDir(root.filePath("docs/quillbox/templates/T"))
+                            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"T.json", "logo.png"}));
+}
+
 TEST_F(ExchangeImportTest, EntriesThatBreakTheirDeclarationAreNeverKept)
 {
     const struct

@@ -3,6 +3,7 @@
 #include "core/storage/picked_image.h"
 #include "core/storage/picture_claims.h"
 #include "core/storage/storage_layout.h"
+#include "core/storage/stored_pictures.h"
 #include "core/storage/template_listing.h"
 #include "core/storage/template_save.h"
 #include "exchange_test_zip.h"
@@ -32,6 +33,7 @@ TEST(PictureClaimsTest, TheCleanupSkipsClaimedPicturesWhileTheClaimLives)
     TempDir elsewhere;
     const QString source = elsewhere.write("source.png", "picked");
     templates.write("loose.png", "nobody's");
+    ASSERT_TRUE(noteStoredPicture(templates.path(), "loose.png").ok());
     QString picked;
     QString pasted;
     {
@@ -63,6 +65,7 @@ TEST(PictureClaimsTest, AClaimWhoseOwnerIsGoneExpires)
 {
     TempDir templates;
     templates.write("held.png", "x");
+    ASSERT_TRUE(noteStoredPicture(templates.path(), "held.png").ok());
     // A process that claims a picture and dies without cleaning up, as a crash leaves it.
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);

@@ -1,6 +1,7 @@
 #include "core/docket/docket_model.h"
 #include "core/format/definition_file.h"
 #include "core/storage/storage_layout.h"
+#include "core/storage/stored_pictures.h"
 #include "core/storage/template_listing.h"
 #include "support/temp_dir.h"
 
@@ -37,8 +38,10 @@ TEST(TemplateListingTest, CleanupDeletesOnlyUnreferencedTopLevelImages)
     templates.write("C/Other.json", templateUsing({"other.webp"}));
     templates.write("D/D.json", "not json at all");
     for (const char *loose : {"kept.png", "img_1.JPG", "raw.gif", "other.webp", "logo.PNG",
-                              "photo.jpeg", "notes.txt", "img_1.jpg", ".png"})
+                              "photo.jpeg", "notes.txt", "img_1.jpg", ".png"}) {
         templates.write(loose, "x");
+        ASSERT_TRUE(noteStoredPicture(templates.path(), loose).ok());
+    }
 
     cleanupTemplatesOrphans(templates.path());
 
@@ -54,11 +57,64 @@ TEST(TemplateListingTest, OwnDefinitionIsPreferredOverOtherJsonFiles)
     TempDir templates;
     templates.write("A/A.json", templateUsing({"own.png"}));
     templates.write("A/0-first.json", templateUsing({"other.png"}));
-    templates.write("own.png", "x");
-    templates.write("other.png", "x");
+    for (const char *loose : {"own.png", "other.png"}) {
+        templates.write(loose, "x");
+        ASSERT_TRUE(noteStoredPicture(templates.path(), loose).ok());
+    }
     cleanupTemplatesOrphans(templates.path());
     EXPECT_TRUE(templates.exists("own.png"));
     EXPECT_FALSE(templates.exists("other.png"));
+}
+
+// In a folder replicated between computers a picture can arrive before the definition that
+// uses it: only what this computer stored itself may go.
+TEST(TemplateListingTest, CleanupRemovesOnlyPicturesThisComputerStored)
+{
+    TempDir templates;
+    TempDir records;
+    templates.write("T/T.json", templateUsing({"used.png"}));
+    for (const char *stored :
+         {"mine.png", "used.png", "logo.sync-conflict-20240101-120000-ABCDEF7.png"}) {
+        templates.write(stored, "x");
+        ASSERT_TRUE(noteStoredPicture(templates.path(), stored, records.path()).ok());
+    }
+    ASSERT_TRUE(noteStoredPicture(templates.path(), "gone-by-hand.png", records.path()).ok());
+    templates.write("arrived.png", "from the other computer, its template still on the way");
+
+    cleanupTemplatesOrphans(templates.path(), records.path());
+
+    EXPECT_FALSE(templates.exists("mine.png"));
+    for (const char *kept :
+         {"used.png", "arrived.png", "logo.sync-conflict-20240101-120000-ABCDEF7.png"})
+        EXPECT_TRUE(templates.exists(kept)) << kept;
+    EXPECT_EQ(storedPictures(templates.path(), records.path()),
+              (QSet<QString>{"used.png", "logo.sync-conflict-20240101-120000-ABCDEF7.png"}))
+        << "removed names leave the list, so a later file of that name is not taken for ours";
+
+    // A file of a forgotten name that turns up later is not this computer's.
+    templates.write("mine.png", "arrived later");
+    templates.write("gone-by-hand.png", "arrived later");
+    cleanupTemplatesOrphans(templates.path(), records.path());
+    EXPECT_TRUE(templates.exists("mine.png"));
+    EXPECT_TRUE(templates.exists("gone-by-hand.png"));
+
+    // Another computer's list (another record folder) gives this one nothing to remove.
+    TempDir otherComputer;
+    cleanupTemplatesOrphans(templates.path(), otherComputer.path());
+    EXPECT_TRUE(templates.exists("mine.png"));
+}
+
+TEST(TemplateListingTest, ReplicatingToolsFilesAreNoTemplates)
+{
+    TempDir templates;
+    templates.write("A/A.json", "{}");
+    templates.write(".stversions/A/A.json", "{}");
+    templates.write(".stfolder/x.json", "{}");
+    templates.write("B/B.sync-conflict-20240101-120000-ABCDEF7.json", "{}");
+    templates.write("C/.syncthing.C.json.tmp", "{}");
+    const Result<QStringList> names = listValidTemplateNames(templates.path());
+    ASSERT_TRUE(names.ok());
+    EXPECT_EQ(*names, (QStringList{"A"}));
 }
 
 TEST(TemplateListingTest, ListsFoldersWithAJsonFileSortedByCodeUnits)

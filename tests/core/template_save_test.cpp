@@ -1,5 +1,6 @@
 #include "core/format/definition_file.h"
 #include "core/storage/storage_layout.h"
+#include "core/storage/stored_pictures.h"
 #include "core/storage/template_images.h"
 #include "core/storage/template_save.h"
 #include "support/temp_dir.h"
@@ -163,8 +164,10 @@ TEST_F(TemplateSaveTest, FirstSaveGathersLooseImagesAndClearsTheRest)
     write("img_1.png", "one");
     write("img_2.JPG", "two");
     write("img_3.png", "dropped picture");
-    write("stray.webp");
+    write("stray.webp", "arrived from another computer");
     write("notes.txt", "not an image");
+    for (const char *stored : {"img_1.png", "img_2.JPG", "img_3.png", "notes.txt"})
+        ASSERT_TRUE(noteStoredPicture(layout.formTemplatesDir, stored).ok());
     write("Other/Other.json", "{}");
     const FormModel2 model =
         withImages(std::nullopt, {layout.formTemplatesDir + "/img_1.png", "img_2.JPG"});
@@ -176,11 +179,14 @@ TEST_F(TemplateSaveTest, FirstSaveGathersLooseImagesAndClearsTheRest)
     EXPECT_EQ(read("My Invoice/img_1.png"), "one");
     EXPECT_EQ(read("My Invoice/img_2.JPG"), "two");
     EXPECT_EQ(filesIn("My Invoice"), (QStringList{"My Invoice.json", "img_1.png", "img_2.JPG"}));
-    // Loose images the template uses stay next to their copies; the others go.
+    // Loose images the template uses stay next to their copies; the others this computer
+    // stored go, and one that arrived from elsewhere stays.
     EXPECT_TRUE(exists("img_1.png"));
     EXPECT_TRUE(exists("img_2.JPG"));
     EXPECT_FALSE(exists("img_3.png"));
-    EXPECT_FALSE(exists("stray.webp"));
+    EXPECT_TRUE(exists("stray.webp"));
+    EXPECT_EQ(storedPictures(layout.formTemplatesDir),
+              (QSet<QString>{"img_1.png", "img_2.JPG", "notes.txt"}));
     EXPECT_TRUE(exists("notes.txt"));
     EXPECT_TRUE(exists("Other/Other.json"));
 }
@@ -210,11 +216,16 @@ TEST_F(TemplateSaveTest, UnreferencedFilesAreRemovedAndSubfoldersKept)
     write("T/readme.md");
     write("T/T.txt");
     write("T/sub/inner.png");
+    // A replicating tool's transfer under way and the other computer's version are not ours.
+    write("T/.syncthing.new.png.tmp");
+    write("T/T.sync-conflict-20240315-142501-ABCDEF7.json", "{}");
     const FormModel2 model = withImages(QStringLiteral("T"), {"logo.png"});
 
     ASSERT_TRUE(saveTemplate(layout, model, "T", true).ok());
 
-    EXPECT_EQ(filesIn("T"), (QStringList{"T.json", "logo.png", "sub"}));
+    EXPECT_EQ(filesIn("T"), (QStringList{"T.json", "T.sync-conflict-20240315-142501-ABCDEF7.json",
+                                         "logo.png", "sub"}));
+    EXPECT_TRUE(exists("T/.syncthing.new.png.tmp"));
     EXPECT_TRUE(exists("T/sub/inner.png"));
     EXPECT_EQ(read("T/logo.png"), "logo");
 }
@@ -233,6 +244,7 @@ TEST_F(TemplateSaveTest, PicturesAnUndoStepCanBringBackMoveAlongAndStay)
 
     write("img_1.png", "undo brings it back");
     write("img_2.png", "no step holds it");
+    ASSERT_TRUE(noteStoredPicture(layout.formTemplatesDir, "img_2.png").ok());
     ASSERT_TRUE(
         saveTemplate(layout, withImages(std::nullopt, {}), "New", false, {}, {"img_1.png"}).ok());
     EXPECT_EQ(read("New/img_1.png"), "undo brings it back");

@@ -1,6 +1,7 @@
 // Saving a template from the designer and ordering its inputs, through the real dialogs and
 // pages: what lands on disk, what the designer edits afterwards, and what undo offers.
 
+#include "core/storage/stored_pictures.h"
 #include "designer_save_fixture.h"
 
 using namespace quillbox;
@@ -12,6 +13,8 @@ TEST_F(DesignerSaveTest, FirstSaveGathersImagesAndLeavingStillAsks)
     documents.write("quillbox/templates/img_2.png", "two");
     documents.write("quillbox/templates/img_loose.jpg", "left over");
     documents.write("quillbox/templates/notes.txt", "not an image");
+    // Stored here by an earlier designer: the first save may sweep it.
+    ASSERT_TRUE(noteStoredPicture(documents.filePath("quillbox/templates"), "img_loose.jpg").ok());
     DesignerPage *page = open(std::nullopt);
     for (const FormWidgetModel &widget :
          {picture("p1", "img_1.png", 200), picture("p2", "img_2.png", 400)})

@@ -3,6 +3,7 @@
 #include "core/docket/completed_record.h"
 #include "core/docket/docket_model.h"
 #include "core/storage/merge_journal.h"
+#include "core/storage/replica_names.h"
 #include "core/storage/template_listing.h"
 
 #include <QDir>
@@ -27,7 +28,8 @@ Result<std::vector<CompletedItem>> listCompletedDockets(const QString &folder)
     finishInterruptedImports(info.path());
     for (const QFileInfo &entry : QDir(folder).entryInfoList(
              QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        if (lowerCaseExtension(entry.fileName()) == QStringLiteral(".png"))
+        if (lowerCaseExtension(entry.fileName()) == QStringLiteral(".png") &&
+            !isReplicaToolName(entry.fileName()))
             items.push_back({entry.filePath(), entry.fileName(), entry.lastModified()});
     }
     return items;

@@ -1,10 +1,12 @@
 #include "completed_index.h"
 
 #include "core/docket/completed_record.h"
+#include "core/storage/replica_names.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -35,10 +37,25 @@ QString searchTextOf(const CompletedEntry &entry, const CompletedRecord *record)
     if (record) {
         text += QLatin1Char('\n') + record->templateName;
         text += QLatin1Char('\n') + record->number;
+        text += QLatin1Char('\n') + record->computer;
         for (const CompletedRecord::Value &value : record->values)
             text += QLatin1Char('\n') + value.value;
     }
     return foldForSearch(text);
+}
+
+void markSharedNumbers(std::vector<CompletedEntry> &entries)
+{
+    QHash<QString, int> counts;
+    const auto keyOf = [](const CompletedEntry &entry) {
+        return entry.templateName + QChar(0) + entry.number;
+    };
+    for (const CompletedEntry &entry : entries) {
+        if (!entry.number.isEmpty())
+            ++counts[keyOf(entry)];
+    }
+    for (CompletedEntry &entry : entries)
+        entry.numberShared = !entry.number.isEmpty() && counts.value(keyOf(entry)) > 1;
 }
 
 bool newerFirst(const CompletedEntry &a, const CompletedEntry &b)
@@ -103,7 +120,8 @@ Result<std::vector<CompletedEntry>> listCompletedEntries(const QString &folder, 
     while (it.hasNext() && scanned++ < maxScannedEntries) {
         it.next();
         const QFileInfo file = it.fileInfo();
-        if (!file.fileName().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        if (!file.fileName().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ||
+            isReplicaToolName(file.fileName()))
             continue;
         CompletedEntry entry;
         entry.path = file.filePath();
@@ -124,9 +142,11 @@ Result<std::vector<CompletedEntry>> listCompletedEntries(const QString &folder, 
             entry.templateName = record->templateName;
             entry.number = record->number;
             entry.submitted = record->submitted;
+            entry.computer = record->computer;
         }
         entry.searchText = searchTextOf(entry, record ? &*record : nullptr);
     }
+    markSharedNumbers(entries);
     sortCompletedEntries(entries, CompletedSort::newestFirst);
     return entries;
 }

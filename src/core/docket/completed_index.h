@@ -20,6 +20,10 @@ struct CompletedEntry : CompletedItem
     QString templateName;
     QString number;
     QDateTime submitted; // UTC; invalid without a record
+    QString computer;    // the computer it was submitted on, when its record says
+    // Another listed docket of the same template carries the same number: computers that
+    // share the folder numbered offline from one counter (a pattern without "{series}").
+    bool numberShared = false;
     // The name, template, number and typed values folded for search (foldForSearch), joined by
     // newlines, made once when listed so a search only scans it.
     QString searchText;
@@ -38,7 +42,8 @@ inline constexpr std::size_t maxListedCompletedDockets = 50'000;
 QString foldForSearch(const QString &text);
 
 // The ".png" dockets of the folder with their records, newest first; at most `limit` of them
-// (the newest by file time). A missing or broken record hides nothing.
+// (the newest by file time). A missing or broken record hides nothing. Dockets of one template
+// with one number are marked (numberShared).
 Result<std::vector<CompletedEntry>>
 listCompletedEntries(const QString &folder, std::size_t limit = maxListedCompletedDockets);
 

@@ -32,9 +32,11 @@ std::optional<QString> text(const nlohmann::json &object, const char *member)
 
 } // namespace
 
-CompletedRecord recordOfDocket(const FormModel2 &docket, const QDateTime &submitted)
+CompletedRecord recordOfDocket(const FormModel2 &docket, const QDateTime &submitted,
+                               const QString &computer)
 {
     CompletedRecord record;
+    record.computer = computer;
     record.templateName = docket.name.value_or(QString()).trimmed();
     record.submitted = submitted.toUTC();
     for (const FormWidgetModel &widget : docket.orderedInputAndSignatureWidgets()) {
@@ -56,6 +58,8 @@ QByteArray completedRecordJson(const CompletedRecord &record)
     json["submitted"] = utf8(record.submitted.toUTC().toString(Qt::ISODate));
     if (!record.number.isEmpty())
         json["number"] = utf8(record.number);
+    if (!record.computer.isEmpty())
+        json["computer"] = utf8(record.computer);
     nlohmann::ordered_json values = nlohmann::ordered_json::array();
     for (const CompletedRecord::Value &value : record.values) {
         nlohmann::ordered_json entry;
@@ -95,6 +99,13 @@ Result<CompletedRecord> parseCompletedRecord(const QByteArray &bytes)
         if (!number)
             return broken("number");
         record.number = *number;
+    }
+    // Records written before dockets came from several computers have none.
+    if (json.contains("computer")) {
+        const std::optional<QString> computer = text(json, "computer");
+        if (!computer)
+            return broken("computer");
+        record.computer = *computer;
     }
     const auto values = json.find("values");
     if (values == json.end() || !values->is_array() || values->size() > maxValues)

@@ -28,13 +28,15 @@ struct CompletedRecord
     QDateTime submitted; // UTC
     QString number;      // the docket's number, when it has one
     std::vector<Value> values;
+    QString computer; // the computer it was submitted on; empty in records before that
 
     bool operator==(const CompletedRecord &) const = default;
 };
 
 // The record of a docket about to be stored: its non-empty input values in the order the
-// inputs are filled in, and the first number it got.
-CompletedRecord recordOfDocket(const FormModel2 &docket, const QDateTime &submitted);
+// inputs are filled in, the first number it got and the computer it is submitted on.
+CompletedRecord recordOfDocket(const FormModel2 &docket, const QDateTime &submitted,
+                               const QString &computer = {});
 
 QByteArray completedRecordJson(const CompletedRecord &record);
 // A record read back. It came from a file: its size and every member's type are checked, and

@@ -3,6 +3,7 @@
 #include "core/format/definition_file.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
+#include "core/storage/replica_names.h"
 #include "core/storage/template_removal.h"
 
 #include <nlohmann/json.hpp>
@@ -98,8 +99,8 @@ Result<QStringList> listNamedFolders(const QString &parent)
         // Only names the readers accept are listed.
         const QFileInfo definition(
             dir.filePath(name + QLatin1Char('/') + name + QStringLiteral(".json")));
-        if (validateFolderName(name).ok() && definition.isFile() &&
-            isDefinitionSizeAllowed(definition))
+        if (validateFolderName(name).ok() && !isReplicaArtifact(name, EntryKind::folder) &&
+            definition.isFile() && isDefinitionSizeAllowed(definition))
             names.append(name);
     }
     std::sort(names.begin(), names.end());

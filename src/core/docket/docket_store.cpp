@@ -49,7 +49,8 @@ bool completedDocketExists(const StorageLayout &layout, const QString &name)
 
 Result<StoredDocket> storeCompletedDocket(const StorageLayout &layout, FormModel2 docket,
                                           const QString &name, ExistingDocket existing,
-                                          bool withPdf, const CompletedDocketPainter &paint)
+                                          bool withPdf, const CompletedDocketPainter &paint,
+                                          const DocketOrigin &origin)
 {
     // The name becomes a file name: nothing in it may lead elsewhere.
     if (name.trimmed().isEmpty() || !isPlainFileName(name + QStringLiteral(".png")))
@@ -67,7 +68,7 @@ Result<StoredDocket> storeCompletedDocket(const StorageLayout &layout, FormModel
         if (!session)
             return fail(session.error());
         numbers.emplace(std::move(*session));
-        QB_TRY(numberDocket(docket, *numbers));
+        QB_TRY(numberDocket(docket, *numbers, origin.series));
     }
     const QString pdfPath = completedPdfPath(target);
     Result<CompletedDocketFiles> files = paint(docket, withPdf || QFileInfo::exists(pdfPath));
@@ -78,7 +79,8 @@ Result<StoredDocket> storeCompletedDocket(const StorageLayout &layout, FormModel
         ImportStaging::create(QFileInfo(layout.completeFormsDir).path());
     if (!staging)
         return fail(staging.error());
-    QB_TRY(stage(*staging, name, *files, recordOfDocket(docket, QDateTime::currentDateTimeUtc())));
+    QB_TRY(stage(*staging, name, *files,
+                 recordOfDocket(docket, QDateTime::currentDateTimeUtc(), origin.computer)));
     // Numbers are written before the docket moves in and put back when it cannot: a number
     // handed out twice would be worse than one skipped after a failed write-back.
     if (numbers)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/docket/computer_series.h"
 #include "core/model/form_model.h"
 #include "core/result.h"
 #include "core/storage/storage_layout.h"
@@ -42,10 +43,12 @@ QString completedDocketPath(const StorageLayout &layout, const QString &name);
 // taken only when the docket is stored: a failure takes none. `name` is a plain file name stem
 // (see sanitizeDocketName). An existing docket of that name is replaced only when asked; when it
 // had a PDF, the new one gets one too (asked for or not), so the files put in place together
-// are always of one docket.
+// are always of one docket. `origin` gives the series of "{series}" in numbering patterns and
+// the computer named in the record.
 Result<StoredDocket> storeCompletedDocket(const StorageLayout &layout, FormModel2 docket,
                                           const QString &name, ExistingDocket existing,
-                                          bool withPdf, const CompletedDocketPainter &paint);
+                                          bool withPdf, const CompletedDocketPainter &paint,
+                                          const DocketOrigin &origin = thisComputer());
 
 // True when some input of the docket numbers itself.
 bool hasNumberedInputs(const FormModel2 &docket);

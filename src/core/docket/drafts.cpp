@@ -1,5 +1,7 @@
 #include "drafts.h"
 
+#include "core/storage/replica_names.h"
+
 #include "core/docket/docket_model.h"
 #include "core/format/definition_file.h"
 #include "core/storage/atomic_file.h"
@@ -65,7 +67,10 @@ void cleanupDraftFolder(const QString &draftFolder, const QString &jsonName)
     const QDir dir(draftFolder);
     for (const QFileInfo &entry :
          dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (!keep.contains(entry.fileName()) && !QFile::remove(entry.filePath()))
+        // A replicating tool's files (a transfer under way, the other computer's version of
+        // the draft) are not ours to remove.
+        if (!keep.contains(entry.fileName()) && !isReplicaArtifact(entry.fileName()) &&
+            !QFile::remove(entry.filePath()))
             qDebug().noquote() << "Could not remove stale draft file" << entry.filePath();
     }
 }

@@ -1,4 +1,5 @@
 #include "value_suggestions.h"
+#include "core/storage/replica_names.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,8 @@ ValueSuggestions ValueSuggestions::forTemplate(const QString &completeFormsDir,
     for (const QFileInfo &file : records) {
         if (read++ >= maxRead || int(suggestions.m_records.size()) >= maxDockets)
             break;
+        if (isReplicaArtifact(file.fileName()))
+            continue;
         const QString png =
             completeFormsDir + QLatin1Char('/') + file.completeBaseName() + QStringLiteral(".png");
         Result<CompletedRecord> record = readCompletedRecord(png);

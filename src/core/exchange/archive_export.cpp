@@ -6,6 +6,7 @@
 #include "core/model/form_model.h"
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
+#include "core/storage/replica_names.h"
 #include "core/storage/write_errors.h"
 
 #include <QDateTime>
@@ -150,7 +151,9 @@ Result<void> addDirectoryFiles(ExportPlan &plan, QSet<QString> &names, const QSt
     for (const QString &name : undecodableNames(folder))
         plan.leftOut.append(prefix + name);
     for (const QFileInfo &child : children) {
-        if (isLink(child))
+        // A replicating tool's files are no part of the template or draft.
+        if (isLink(child) || isReplicaArtifact(child.fileName(),
+                                               child.isDir() ? EntryKind::folder : EntryKind::file))
             continue;
         const QString name = prefix + child.fileName();
         if (!importableName(child)) {

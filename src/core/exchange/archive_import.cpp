@@ -9,6 +9,7 @@
 #include "core/storage/folder_names.h"
 #include "core/storage/picture_claims.h"
 #include "core/storage/regular_file.h"
+#include "core/storage/replica_names.h"
 #include "core/storage/template_listing.h"
 #include "core/storage/write_errors.h"
 
@@ -89,6 +90,8 @@ struct ArchiveEntry
     quint64 size = 0; // declared, uncompressed
     std::optional<quint32> crc;
     bool isLink = false;
+    // A replicating tool's file packed along: checked like any entry, but never unpacked.
+    bool replica = false;
     QString target; // where it ends up, once checked
     QString staged; // where it is unpacked first
 };
@@ -121,6 +124,7 @@ Result<std::vector<ArchiveEntry>> readEntries(zip_t *archive)
             return fail(zipErrorText(archive));
         // Unix modes sit in the upper half; S_IFLNK marks a symbolic link.
         entry.isLink = ((attributes >> 16) & 0170000u) == 0120000u;
+        entry.replica = pathHasReplicaArtifact(entry.name);
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -219,7 +223,7 @@ void giveDefinitionTheFolderName(const QString &staged, const QString &destinati
     QStringList definitions;
     for (const ArchiveEntry &entry : entries) {
         const QFileInfo file(entry.staged);
-        if (!isDirectoryEntry(entry) && file.path() == staged &&
+        if (!entry.replica && !isDirectoryEntry(entry) && file.path() == staged &&
             file.suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0 &&
             !definitions.contains(entry.staged))
             definitions.append(entry.staged);
@@ -284,7 +288,8 @@ Result<CheckedArchive> checkArchive(const ImportKind &kind, const QString &zipPa
     QStringList names;
     for (const ArchiveEntry &entry : entries) {
         declaredSizes.push_back(entry.size);
-        names.append(entry.name);
+        if (!entry.replica)
+            names.append(entry.name);
     }
     if (!validateArchiveSafety(declaredSizes))
         return unsafeLimits();
@@ -314,7 +319,7 @@ Result<CheckedArchive> checkArchive(const ImportKind &kind, const QString &zipPa
     }
     for (const ArchiveEntry &entry : entries) {
         const QFileInfo target(entry.target);
-        if (!isDirectoryEntry(entry) && target.path() == destination &&
+        if (!entry.replica && !isDirectoryEntry(entry) && target.path() == destination &&
             lowerCaseExtension(target.fileName()) == QLatin1String(".json") &&
             entry.size > quint64(maxDefinitionFileBytes))
             return oversizedDefinition(target.fileName());
@@ -345,6 +350,8 @@ Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPat
     std::vector<char> buffer(64 * 1024);
     for (size_t index = 0; index < entries.size(); ++index) {
         const ArchiveEntry &entry = entries[index];
+        if (entry.replica)
+            continue;
         const Result<void> written = isDirectoryEntry(entry)
                                          ? ensureFolder(entry.staged)
                                          : extractFile(checked.decoded.archive.get(),
@@ -354,7 +361,7 @@ Result<ImportReport> importArchive(const ImportKind &kind, const QString &zipPat
     }
     for (const ArchiveEntry &entry : entries) {
         const QFileInfo target(entry.target);
-        if (isDirectoryEntry(entry) || target.path() != destination ||
+        if (entry.replica || isDirectoryEntry(entry) || target.path() != destination ||
             lowerCaseExtension(target.fileName()) != QLatin1String(".json"))
             continue;
         if (const Result<void> readable = checkDefinitionLimits(entry.staged); !readable)

@@ -1,5 +1,6 @@
 #include "import_staging.h"
 
+#include "core/storage/replica_names.h"
 #include "core/storage/template_listing.h"
 
 #include <QDir>
@@ -105,6 +106,9 @@ Result<void> ImportStaging::moveInto(const QString &destination) const
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         const QString relative = info.filePath().mid(unpacked.size());
+        // What a replicating tool left in the packed folder is not merged into ours.
+        if (pathHasReplicaArtifact(info.isDir() ? relative + QLatin1Char('/') : relative))
+            continue;
         if (info.isDir())
             folders.append(relative);
         else if (info.path() == unpacked &&

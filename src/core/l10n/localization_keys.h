@@ -39,6 +39,7 @@
     X(controls, "controls")                                                                        \
     X(controlsAccessTip, "controlsAccessTip")                                                      \
     X(copiedToClipboard, "copiedToClipboard")                                                      \
+    X(numberOnTwoDockets, "numberOnTwoDockets")                                                    \
     X(copyImage, "copyImage")                                                                      \
     X(copyWidgets, "copyWidgets")                                                                  \
     X(couldNotOpenDocumentationPage, "couldNotOpenDocumentationPage")                              \

@@ -1,5 +1,7 @@
 #include "app_settings.h"
 
+#include "core/docket/computer_series.h"
+
 namespace quillbox {
 
 AppSettings::AppSettings(PreferencesStore &store, QObject *parent)
@@ -34,6 +36,21 @@ Result<void> AppSettings::setLocale(const AppLocale &locale)
     QB_TRY(m_store.setString(languageKey, next.language));
     QB_TRY(m_store.setString(countryKey, next.country));
     return {};
+}
+
+QString docketSeriesSetting(const PreferencesStore &store)
+{
+    const std::optional<QString> chosen = store.string(AppSettings::docketSeriesKey);
+    if (chosen && isValidSeries(*chosen))
+        return *chosen;
+    return defaultSeriesFor(thisComputerName());
+}
+
+Result<void> AppSettings::setDocketSeries(const QString &series)
+{
+    if (!isValidSeries(series))
+        return fail(QStringLiteral("a series is 1 to 8 letters A-Z or digits"));
+    return m_store.setString(docketSeriesKey, series);
 }
 
 } // namespace quillbox

@@ -8,6 +8,9 @@
 
 namespace quillbox {
 
+// The series chosen on this computer, else the default of its name (see defaultSeriesFor).
+QString docketSeriesSetting(const PreferencesStore &store);
+
 // The one settings object of the application: the chosen locale, kept in the preferences
 // store and announced to every listener (pages re-translate themselves on localeChanged).
 class AppSettings : public QObject
@@ -19,6 +22,7 @@ public:
     inline static const QString countryKey = QStringLiteral("app_country_code");
     inline static const QString keepDocketPdfKey = QStringLiteral("keep_docket_pdf");
     inline static const QString documentsFolderKey = QStringLiteral("documents_folder");
+    inline static const QString docketSeriesKey = QStringLiteral("docket_series");
 
     explicit AppSettings(PreferencesStore &store, QObject *parent = nullptr);
 
@@ -45,6 +49,11 @@ public:
     {
         return m_store.setString(documentsFolderKey, folder);
     }
+
+    // This computer's series, which "{series}" in numbering patterns stands for (see
+    // docketSeriesSetting).
+    QString docketSeries() const { return docketSeriesSetting(m_store); }
+    Result<void> setDocketSeries(const QString &series);
 
 signals:
     void localeChanged(const quillbox::AppLocale &locale);

@@ -26,7 +26,7 @@ Result<QString> freeTarget(const QString &assetFolder, const QString &sourceName
         if (QFileInfo::exists(folder.filePath(name)))
             continue;
         if (claim)
-            QB_TRY(claim->hold(assetFolder, name));
+            QB_TRY(claim->holdNew(assetFolder, name));
         return name;
     }
     return fail(QStringLiteral("no free file name in %1").arg(assetFolder));

@@ -50,7 +50,7 @@ Result<QString> copyPickedImage(const QString &assetFolder, const QString &chose
         if (QFileInfo::exists(target))
             continue;
         if (claim)
-            QB_TRY(claim->hold(assetFolder, name));
+            QB_TRY(claim->holdNew(assetFolder, name));
         if (Result<void> copied = copyFileAtomically(chosenPath, target); !copied)
             return fail(copied.error());
         return name;

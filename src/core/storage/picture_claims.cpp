@@ -3,6 +3,8 @@
 #include "core/storage/atomic_file.h"
 #include "core/storage/folder_names.h"
 #include "core/storage/regular_file.h"
+#include "core/storage/replica_names.h"
+#include "core/storage/stored_pictures.h"
 
 #include <QDebug>
 #include <QDir>
@@ -103,6 +105,17 @@ Result<void> PictureClaim::hold(const QString &folder, const QString &fileName)
     return {};
 }
 
+Result<void> PictureClaim::holdNew(const QString &folder, const QString &fileName)
+{
+    QB_TRY(hold(folder, fileName));
+    if (!samePath(folder, m_templatesDir))
+        return {};
+    // Without the note the picture only outlives its use: never a reason to refuse it.
+    if (const Result<void> noted = noteStoredPicture(m_templatesDir, fileName); !noted)
+        qDebug().noquote() << "Stored picture not noted:" << noted.error();
+    return {};
+}
+
 void PictureClaim::releaseAll()
 {
     if (m_pictures.isEmpty())
@@ -128,6 +141,8 @@ QSet<QString> claimedPictures(const QString &formTemplatesDir, const QString &ex
         return claimed;
     QSet<QString> ids;
     for (const QString &name : QDir(claims).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (isReplicaArtifact(name))
+            continue;
         if (const QString id = claimIdOf(name); !id.isEmpty() && id != exceptId)
             ids.insert(id);
     }

@@ -35,6 +35,9 @@ public:
     // Records `fileName` before the picture is written, when `folder` is the templates folder
     // itself (pictures in a template's own folder need no claim). Written atomically.
     Result<void> hold(const QString &folder, const QString &fileName);
+    // The same for a picture this program is about to write: a loose one is also noted as
+    // this computer's own (see noteStoredPicture), so that the clean-up may take it once unused.
+    Result<void> holdNew(const QString &folder, const QString &fileName);
     // Forgets every picture (after the template got a folder of its own); the claim stays.
     void releaseAll();
 

@@ -39,7 +39,7 @@ std::optional<QString> copyImageForDuplicate(const QString &assetFolder, const Q
     if (!QFileInfo(source).isFile() || isLinkOrJunction(QFileInfo(source)) ||
         QFileInfo::exists(target))
         return std::nullopt;
-    if (claim && !claim->hold(assetFolder, targetName))
+    if (claim && !claim->holdNew(assetFolder, targetName))
         return std::nullopt;
     if (!copyFileAtomically(source, target))
         return std::nullopt;

@@ -6,6 +6,8 @@
 #include "core/storage/folder_names.h"
 #include "core/storage/merge_journal.h"
 #include "core/storage/picture_claims.h"
+#include "core/storage/replica_names.h"
+#include "core/storage/stored_pictures.h"
 
 #include <QDebug>
 #include <QDir>
@@ -37,7 +39,7 @@ QString firstJsonFile(const QString &folder)
 {
     for (const QFileInfo &entry : entriesWithoutFollowingLinks(folder)) {
         if (isRegularFile(entry) && lowerCaseExtension(entry.fileName()) == ".json" &&
-            isDefinitionSizeAllowed(entry))
+            !isReplicaArtifact(entry.fileName()) && isDefinitionSizeAllowed(entry))
             return entry.filePath();
     }
     return {};
@@ -114,9 +116,13 @@ QString lowerCaseExtension(const QString &fileName)
     return fileName.mid(dot).toLower();
 }
 
-void cleanupTemplatesOrphans(const QString &formTemplatesDir)
+void cleanupTemplatesOrphans(const QString &formTemplatesDir, const QString &recordFolder)
 {
     if (!QFileInfo(formTemplatesDir).isDir())
+        return;
+    // Only what this computer stored is its to remove; nothing else is even looked at.
+    const QSet<QString> stored = storedPictures(formTemplatesDir, recordFolder);
+    if (stored.isEmpty())
         return;
 
     QSet<QString> references;
@@ -129,14 +135,25 @@ void cleanupTemplatesOrphans(const QString &formTemplatesDir)
 
     // Read after the references: a picture claimed meanwhile is then seen as claimed.
     const QSet<QString> claimed = claimedPictures(formTemplatesDir);
+    QSet<QString> gone = stored;
     for (const QFileInfo &entry : entriesWithoutFollowingLinks(formTemplatesDir)) {
-        if (!isRegularFile(entry) || !isImageFileName(entry.fileName()) ||
-            references.contains(entry.fileName()) || claimed.contains(entry.fileName()))
+        const QString name = entry.fileName();
+        if (!isRegularFile(entry) || !stored.contains(name))
             continue;
-        if (!QFile::remove(entry.filePath()))
+        if (!isImageFileName(name) || isReplicaArtifact(name) || references.contains(name) ||
+            claimed.contains(name)) {
+            gone.remove(name);
+            continue;
+        }
+        if (!QFile::remove(entry.filePath())) {
+            gone.remove(name);
             qDebug().noquote() << "cleanupTemplatesOrphans error: cannot delete"
                                << entry.filePath();
+        }
     }
+    // Names whose picture went (here or by hand) leave the list: a file of that name that
+    // arrives later is not this computer's.
+    forgetStoredPictures(formTemplatesDir, gone, recordFolder);
 }
 
 std::optional<QSet<QString>> storedImageReferences(const QString &templateFolder)
@@ -169,6 +186,7 @@ Result<QStringList> listValidTemplateNames(const QString &formTemplatesDir)
         // A name the readers would refuse is not offered.
         if (entry.isDir() && validateFolderName(entry.fileName()).ok() &&
             !isPictureClaimsFolderName(entry.fileName()) &&
+            !isReplicaArtifact(entry.fileName(), EntryKind::folder) &&
             !firstJsonFile(entry.filePath()).isEmpty())
             names.append(entry.fileName());
     }

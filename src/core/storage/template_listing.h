@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "core/storage/stored_pictures.h"
 
 #include <QSet>
 #include <QString>
@@ -10,10 +11,13 @@
 
 namespace quillbox {
 
-// Deletes loose images at the top of the templates folder that no template refers to by
-// file name and no running designer claims (see PictureClaim). Best effort: failures are
-// written to the debug log and never reported.
-void cleanupTemplatesOrphans(const QString &formTemplatesDir);
+// Deletes loose images at the top of the templates folder that this computer stored (see
+// noteStoredPicture), that no template refers to by file name and that no running designer
+// claims (see PictureClaim). A picture that arrived from elsewhere is never touched: in a
+// replicated folder it may belong to a template whose definition has not arrived yet. Best
+// effort: failures are written to the debug log and never reported.
+void cleanupTemplatesOrphans(const QString &formTemplatesDir,
+                             const QString &recordFolder = storedPicturesFolder());
 
 // The image file names that the template stored in `templateFolder` refers to (none when the
 // folder or its definition is missing); nothing when its definition cannot be read, so that

@@ -5,6 +5,8 @@
 #include "core/storage/folder_names.h"
 #include "core/storage/link_free_path.h"
 #include "core/storage/picture_claims.h"
+#include "core/storage/replica_names.h"
+#include "core/storage/stored_pictures.h"
 #include "core/storage/template_listing.h"
 
 #include <QDebug>
@@ -58,8 +60,11 @@ void removeUnreferencedFiles(const TemplateSaveTarget &target, const QSet<QStrin
                              const QSet<QString> &kept)
 {
     for (const QFileInfo &entry : entriesOf(target.folderPath)) {
+        // A replicating tool's files (a transfer under way, the other computer's version) are
+        // not ours to remove.
         if (entry.isDir() || entry.fileName() == target.fileName ||
-            references.contains(entry.fileName()) || kept.contains(entry.fileName()))
+            references.contains(entry.fileName()) || kept.contains(entry.fileName()) ||
+            isReplicaArtifact(entry.fileName()))
             continue;
         removeFile(entry);
     }
@@ -73,14 +78,24 @@ void removeLooseImages(const QString &formTemplatesDir, const QSet<QString> &ref
 {
     if (!QFileInfo(formTemplatesDir).isDir())
         return;
+    // Only pictures this computer stored: one that arrived from elsewhere may belong to a
+    // template whose definition is still on its way.
+    const QSet<QString> stored = storedPictures(formTemplatesDir);
+    if (stored.isEmpty())
+        return;
     const QSet<QString> claimed = claimedPictures(formTemplatesDir, ownClaim);
+    QSet<QString> removed;
     for (const QFileInfo &entry : entriesOf(formTemplatesDir)) {
-        if (entry.isDir() || !isImageFileName(entry.fileName()) ||
-            references.contains(entry.fileName()) || claimed.contains(entry.fileName()) ||
-            kept.contains(entry.fileName()))
+        if (entry.isDir() || !stored.contains(entry.fileName()) ||
+            !isImageFileName(entry.fileName()) || references.contains(entry.fileName()) ||
+            claimed.contains(entry.fileName()) || kept.contains(entry.fileName()))
             continue;
-        removeFile(entry);
+        if (QFile::remove(entry.filePath()))
+            removed.insert(entry.fileName());
+        else
+            qDebug().noquote() << "saveTemplate: cannot delete" << entry.filePath();
     }
+    forgetStoredPictures(formTemplatesDir, removed);
 }
 
 // Copies `fileName` from the old asset folder into the template's folder, unless it is not one

@@ -174,7 +174,8 @@ void CompletedDocketsPage::retranslate()
     if (m_templateFilter->count() > 0)
         m_templateFilter->setItemText(0, texts.allTemplates());
     m_list->setTexts(texts.savedOn(QStringLiteral("%1")), texts.submittedOn(QStringLiteral("%1")),
-                     {texts.view(), texts.share(), texts.rename(), texts.deleteAction()});
+                     {texts.view(), texts.share(), texts.rename(), texts.deleteAction()},
+                     texts.numberOnTwoDockets());
     showItems();
     emit chromeChanged();
 }

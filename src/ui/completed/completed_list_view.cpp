@@ -54,10 +54,11 @@ void CompletedListView::setThumbnails(CompletedThumbnails *thumbnails)
 }
 
 void CompletedListView::setTexts(const QString &savedOnPattern, const QString &submittedOnPattern,
-                                 const QStringList &actionLabels)
+                                 const QStringList &actionLabels, const QString &numberShared)
 {
     m_savedOnPattern = savedOnPattern;
     m_submittedOnPattern = submittedOnPattern;
+    m_numberShared = numberShared;
     m_actionLabels = actionLabels;
     viewport()->update();
 }
@@ -209,6 +210,9 @@ void CompletedListView::paintEvent(QPaintEvent *)
             QString what = QChar(0x2068) + item.templateName + QChar(0x2069);
             if (!item.number.isEmpty())
                 what += QStringLiteral(" · ") + QChar(0x2068) + item.number + QChar(0x2069);
+            // Two computers numbered offline from one counter: both dockets say so.
+            if (item.numberShared && !m_numberShared.isEmpty())
+                what += QStringLiteral(" · ⚠ ") + m_numberShared;
             lines.append(what);
         }
         lines.append(

@@ -31,8 +31,9 @@ public:
     void setItems(const std::vector<CompletedEntry> *items);
     // Pictures are asked for the cards shown; none are drawn without.
     void setThumbnails(CompletedThumbnails *thumbnails);
+    // `numberShared` follows the number of a docket whose number another docket carries too.
     void setTexts(const QString &savedOnPattern, const QString &submittedOnPattern,
-                  const QStringList &actionLabels);
+                  const QStringList &actionLabels, const QString &numberShared = {});
     // Where the button of `action` on card `row` is, in viewport coordinates.
     QRect buttonRect(int row, Action action) const;
     // Tall enough for the name and the saved line in the current font (scripts with deep
@@ -67,6 +68,7 @@ private:
     CompletedThumbnails *m_thumbnails = nullptr;
     QString m_savedOnPattern;
     QString m_submittedOnPattern;
+    QString m_numberShared;
     QStringList m_actionLabels;
     std::optional<std::pair<int, Action>> m_hover;
     int m_focusRow = 0;

@@ -5,10 +5,11 @@
 namespace quillbox {
 
 DocketSubmission::DocketSubmission(const StorageLayout &layout, FormModel2 model,
-                                   RenderOptions options)
+                                   RenderOptions options, DocketOrigin origin)
     : m_layout(layout)
     , m_model(std::move(model))
     , m_options(options)
+    , m_origin(std::move(origin))
     , m_renderer(layout, m_model, std::move(options))
 {}
 
@@ -35,7 +36,7 @@ Result<DocketSubmission::Submitted> DocketSubmission::store(const QString &name,
         return files;
     };
     Result<StoredDocket> stored =
-        storeCompletedDocket(m_layout, m_model, name, existing, withPdf, paint);
+        storeCompletedDocket(m_layout, m_model, name, existing, withPdf, paint, m_origin);
     progress(steps, steps);
     if (!stored)
         return fail(stored.error());

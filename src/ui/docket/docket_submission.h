@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/docket/computer_series.h"
 #include "core/docket/docket_store.h"
 #include "core/model/form_model.h"
 #include "core/result.h"
@@ -19,7 +20,8 @@ namespace quillbox {
 class DocketSubmission
 {
 public:
-    DocketSubmission(const StorageLayout &layout, FormModel2 model, RenderOptions options);
+    DocketSubmission(const StorageLayout &layout, FormModel2 model, RenderOptions options,
+                     DocketOrigin origin = thisComputer());
     DocketSubmission(const DocketSubmission &) = delete;
     DocketSubmission &operator=(const DocketSubmission &) = delete;
 
@@ -43,6 +45,7 @@ private:
     StorageLayout m_layout;
     FormModel2 m_model;
     RenderOptions m_options;
+    DocketOrigin m_origin;
     PageRenderer m_renderer;
     QStringList m_problems;
 };

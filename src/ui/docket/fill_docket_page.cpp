@@ -43,14 +43,15 @@ namespace {
 
 // What each numbered input will show once submitted, by widget id; a counter that cannot be
 // read shows why.
-QHash<QString, QString> nextNumbers(const FormModel2 &model, const StorageLayout &storage)
+QHash<QString, QString> nextNumbers(const FormModel2 &model, const StorageLayout &storage,
+                                    const QString &series)
 {
     QHash<QString, QString> numbers;
     if (!hasNumberedInputs(model))
         return numbers;
     FormModel2 numbered = model;
     const Result<void> previewed =
-        previewDocketNumbers(numbered, DocketCounters(storage.quillboxDir));
+        previewDocketNumbers(numbered, DocketCounters(storage.quillboxDir), series);
     for (const FormWidgetModel &widget : numbered.widgets) {
         if (widget.input && !widget.input->numbering.isEmpty())
             numbers.insert(widget.id, previewed ? widget.input->editableValue
@@ -173,7 +174,8 @@ void FillDocketPage::buildCards()
     heading->setFont(headingFont);
     column->addWidget(heading);
 
-    const QHash<QString, QString> numbers = nextNumbers(m_model, context().storage);
+    const QHash<QString, QString> numbers =
+        nextNumbers(m_model, context().storage, context().settings->docketSeries());
     const std::vector<FormWidgetModel> fields = m_model.orderedInputAndSignatureWidgets();
     if (fields.empty()) {
         auto *none = new QLabel(texts.noInputsOrSignaturesTemplate());
@@ -439,7 +441,8 @@ void FillDocketPage::openPreview()
     // The preview shows the docket as it would be submitted now: with its next numbers.
     FormModel2 shown = m_model;
     if (hasNumberedInputs(shown))
-        (void)previewDocketNumbers(shown, DocketCounters(context().storage.quillboxDir));
+        (void)previewDocketNumbers(shown, DocketCounters(context().storage.quillboxDir),
+                                   context().settings->docketSeries());
     context().pages->push(new DocketPreviewPage(context(), m_displayName, shown, m_signaturePngs,
                                                 draftNameForImages()));
 }

@@ -91,7 +91,8 @@ void FillDocketPage::submit()
     options.signatures = decodeSignatures(m_signaturePngs, m_model);
     // A large page takes seconds to draw and encode: on a worker, with a progress window.
     m_submission =
-        std::make_shared<DocketSubmission>(context().storage, m_model, std::move(options));
+        std::make_shared<DocketSubmission>(context().storage, m_model, std::move(options),
+                                           thisComputer(context().settings->docketSeries()));
     runInBackground(
         this, QString(),
         [submission = m_submission](const WorkProgress &progress) {

@@ -190,7 +190,10 @@ void showInputWidgetEditor(QWidget *parent, DesignerEnv &env, const QString &wid
 
     auto *formula = new FormulaField(env.document->model(), widgetId, texts);
     dialog.add(formula);
-    auto *numbering = new NumberingField(env.document->model(), widgetId, env.storage(), texts);
+    const QString series =
+        env.context && env.context->settings ? env.context->settings->docketSeries() : QString();
+    auto *numbering =
+        new NumberingField(env.document->model(), widgetId, env.storage(), texts, series);
     dialog.add(numbering);
     // Save waits for a formula and a numbering pattern that can be used.
     const auto allowSave = [&] { dialog.setSaveAllowed(formula->usable() && numbering->usable()); };

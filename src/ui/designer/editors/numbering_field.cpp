@@ -1,5 +1,7 @@
 #include "numbering_field.h"
 
+#include "core/docket/computer_series.h"
+
 #include "ui/designer/editors/editor_controls.h"
 #include "ui/shell/palette.h"
 
@@ -16,9 +18,10 @@ namespace quillbox {
 
 NumberingField::NumberingField(const FormModel2 &model, const QString &widgetId,
                                const StorageLayout &storage, const AppLocalizations &texts,
-                               QWidget *parent)
+                               const QString &series, QWidget *parent)
     : QWidget(parent)
     , m_counters(storage.quillboxDir)
+    , m_series(thisComputer(series).series)
     , m_texts(texts)
     , m_pattern(new QLineEdit)
     , m_next(new QSpinBox)
@@ -27,7 +30,7 @@ NumberingField::NumberingField(const FormModel2 &model, const QString &widgetId,
     setObjectName(QStringLiteral("numberingSection"));
     const FormWidgetModel *widget = model.findWidget(widgetId);
     if (widget)
-        m_key = counterKeyOf(model, *widget);
+        m_key = counterKeyOf(model, *widget, m_series);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(metrics::spacingTight);
@@ -74,11 +77,11 @@ void NumberingField::check()
     const QString typed = pattern();
     const bool usable = typed.isEmpty() || parseNumberingPattern(typed).ok();
     m_nextRow->setVisible(!typed.isEmpty());
-    m_check->setText(usable
-                         ? (typed.isEmpty() ? QString()
-                                            : m_texts.nextNumber(formatDocketNumber(
-                                                  *parseNumberingPattern(typed), m_next->value())))
-                         : m_texts.numberingPatternInvalid());
+    m_check->setText(usable ? (typed.isEmpty()
+                                   ? QString()
+                                   : m_texts.nextNumber(formatDocketNumber(
+                                         *parseNumberingPattern(typed), m_next->value(), m_series)))
+                            : m_texts.numberingPatternInvalid());
     m_check->setStyleSheet(
         QStringLiteral("color: %1;")
             .arg(palette::css(usable ? palette::secondaryText : palette::errorText)));
@@ -93,7 +96,10 @@ Result<void> NumberingField::saveNextNumber() const
 {
     if (pattern().isEmpty() || !m_next->isEnabled() || m_next->value() == m_storedNext)
         return {};
-    return m_counters.setNext(m_key, m_next->value());
+    // The counter of the pattern as typed: with "{series}" this computer's series counts.
+    CounterKey key = m_key;
+    key.series = pattern().contains(QLatin1String(seriesPlaceholder)) ? m_series : QString();
+    return m_counters.setNext(key, m_next->value());
 }
 
 } // namespace quillbox

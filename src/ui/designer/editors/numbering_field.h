@@ -21,8 +21,10 @@ class NumberingField : public QWidget
     Q_OBJECT
 
 public:
+    // `series` is this computer's, which "{series}" in a pattern stands for.
     NumberingField(const FormModel2 &model, const QString &widgetId, const StorageLayout &storage,
-                   const AppLocalizations &texts, QWidget *parent = nullptr);
+                   const AppLocalizations &texts, const QString &series = {},
+                   QWidget *parent = nullptr);
 
     QString pattern() const;
     // No pattern, or one that can number dockets.
@@ -38,6 +40,7 @@ private:
 
     DocketCounters m_counters;
     CounterKey m_key;
+    QString m_series;
     AppLocalizations m_texts;
     QLineEdit *m_pattern;
     QWidget *m_nextRow = nullptr;
