@@ -2146,6 +2146,26 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
         <translation>Pasta de documentos…</translation>
     </message>
+    <message id="changedOnTwoComputers">
+        <source>Changed on two computers</source>
+        <extracomment>List card note: the item was changed on two computers and both versions are kept.</extracomment>
+        <translation>Alterado em dois computadores</translation>
+    </message>
+    <message id="keepThisVersion">
+        <source>Keep this</source>
+        <extracomment>Button on a changed-on-two-computers card: keep the version in place.</extracomment>
+        <translation>Manter esta</translation>
+    </message>
+    <message id="keepOtherVersion">
+        <source>Keep the other</source>
+        <extracomment>Button: the other computer's version replaces this one.</extracomment>
+        <translation>Manter a outra</translation>
+    </message>
+    <message id="keepBothVersions">
+        <source>Keep both</source>
+        <extracomment>Button: keep both; the other becomes an item of its own.</extracomment>
+        <translation>Manter ambas</translation>
+    </message>
     <message id="moveDocuments">
         <source>Move</source>
         <extracomment>Button: move the documents to the new folder.</extracomment>
@@ -2640,6 +2660,11 @@ O botão de menu (⋮) no canto superior direito de cada página permite mudar o
         <source>The documents folder %1 cannot be found. Quillbox uses the default folder until it is back or another is chosen (⋮ menu).</source>
         <extracomment>Shown at start when the chosen documents folder is missing; %1 is the folder.</extracomment>
         <translation>A pasta de documentos %1 não foi encontrada. O Quillbox usa a pasta padrão até que ela volte ou outra seja escolhida (menu ⋮).</translation>
+    </message>
+    <message id="otherVersionKeptAs">
+        <source>The other version is now “%1”.</source>
+        <extracomment>Snack bar after Keep both; %1 is the new item's name.</extracomment>
+        <translation>A outra versão agora é “%1”.</translation>
     </message>
     <message id="diskFull">
         <source>The disk is full: %1 could not be written.</source>

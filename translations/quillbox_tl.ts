@@ -2146,6 +2146,26 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
         <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
         <translation>Folder ng mga dokumento…</translation>
     </message>
+    <message id="changedOnTwoComputers">
+        <source>Changed on two computers</source>
+        <extracomment>List card note: the item was changed on two computers and both versions are kept.</extracomment>
+        <translation>Binago sa dalawang computer</translation>
+    </message>
+    <message id="keepThisVersion">
+        <source>Keep this</source>
+        <extracomment>Button on a changed-on-two-computers card: keep the version in place.</extracomment>
+        <translation>Itago ito</translation>
+    </message>
+    <message id="keepOtherVersion">
+        <source>Keep the other</source>
+        <extracomment>Button: the other computer's version replaces this one.</extracomment>
+        <translation>Itago ang isa pa</translation>
+    </message>
+    <message id="keepBothVersions">
+        <source>Keep both</source>
+        <extracomment>Button: keep both; the other becomes an item of its own.</extracomment>
+        <translation>Itago pareho</translation>
+    </message>
     <message id="moveDocuments">
         <source>Move</source>
         <extracomment>Button: move the documents to the new folder.</extracomment>
@@ -2640,6 +2660,11 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
         <source>The documents folder %1 cannot be found. Quillbox uses the default folder until it is back or another is chosen (⋮ menu).</source>
         <extracomment>Shown at start when the chosen documents folder is missing; %1 is the folder.</extracomment>
         <translation>Hindi mahanap ang folder ng mga dokumento na %1. Gagamitin ng Quillbox ang default na folder hanggang bumalik ito o pumili ng iba (⋮ menu).</translation>
+    </message>
+    <message id="otherVersionKeptAs">
+        <source>The other version is now “%1”.</source>
+        <extracomment>Snack bar after Keep both; %1 is the new item's name.</extracomment>
+        <translation>Ang isa pang bersyon ay “%1” na ngayon.</translation>
     </message>
     <message id="diskFull">
         <source>The disk is full: %1 could not be written.</source>

@@ -2146,6 +2146,26 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
         <translation>文档文件夹…</translation>
     </message>
+    <message id="changedOnTwoComputers">
+        <source>Changed on two computers</source>
+        <extracomment>List card note: the item was changed on two computers and both versions are kept.</extracomment>
+        <translation>已在两台计算机上更改</translation>
+    </message>
+    <message id="keepThisVersion">
+        <source>Keep this</source>
+        <extracomment>Button on a changed-on-two-computers card: keep the version in place.</extracomment>
+        <translation>保留此版本</translation>
+    </message>
+    <message id="keepOtherVersion">
+        <source>Keep the other</source>
+        <extracomment>Button: the other computer's version replaces this one.</extracomment>
+        <translation>保留另一版本</translation>
+    </message>
+    <message id="keepBothVersions">
+        <source>Keep both</source>
+        <extracomment>Button: keep both; the other becomes an item of its own.</extracomment>
+        <translation>两者都保留</translation>
+    </message>
     <message id="moveDocuments">
         <source>Move</source>
         <extracomment>Button: move the documents to the new folder.</extracomment>
@@ -2640,6 +2660,11 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <source>The documents folder %1 cannot be found. Quillbox uses the default folder until it is back or another is chosen (⋮ menu).</source>
         <extracomment>Shown at start when the chosen documents folder is missing; %1 is the folder.</extracomment>
         <translation>找不到文档文件夹 %1。在它恢复或选择其他文件夹（⋮ 菜单）之前，Quillbox 使用默认文件夹。</translation>
+    </message>
+    <message id="otherVersionKeptAs">
+        <source>The other version is now “%1”.</source>
+        <extracomment>Snack bar after Keep both; %1 is the new item's name.</extracomment>
+        <translation>另一版本现在名为“%1”。</translation>
     </message>
     <message id="diskFull">
         <source>The disk is full: %1 could not be written.</source>

@@ -94,3 +94,36 @@ TEST_F(DraftListTest, DeleteAsksFirstThenRemovesTheDraftAndItsCard)
     EXPECT_EQ(drafts->findChild<QWidget *>("card_Gone"), nullptr);
     EXPECT_NE(drafts->findChild<QWidget *>("card_Keep"), nullptr);
 }
+
+TEST_F(DraftListTest, ADraftChangedOnTwoComputersKeepsBothUntilTheUserChooses)
+{
+    storeDraft("Job", "zReceipt", "2026-02-03T10:00:00Z");
+    // The other computer's version, kept by the replicating tool beside ours.
+    const QString other =
+        storage.usedFormsDir + "/Job/Job.sync-conflict-20260203-110000-ABCDEFG.json";
+    ASSERT_TRUE(QFile::copy(storage.formTemplatesDir + "/zInvoice/zInvoice.json", other));
+    click(page<HomePageMenu>(), "docketsMenuButton");
+    click(current(), "editDraftDocketButton");
+    auto *drafts = page<EditDraftDocketPage>();
+    ASSERT_NE(drafts, nullptr);
+    EXPECT_EQ(drafts->findChild<QWidget *>("card_Job.sync-conflict-20260203-110000-ABCDEFG"),
+              nullptr);
+    auto *card = drafts->findChild<QWidget *>("card_Job");
+    ASSERT_NE(card, nullptr);
+    auto *note = card->findChild<QLabel *>("conflictNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), "⚠ Changed on two computers");
+    saveScreenshot(app.get(), "draft_list_conflict");
+
+    click(card, "keepBothButton");
+    EXPECT_EQ(snack(), "The other version is now “Job (2)”.");
+    EXPECT_FALSE(QFile::exists(other));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drafts->findChild<QWidget *>("card_Job (2)"); }));
+    card = drafts->findChild<QWidget *>("card_Job");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->findChild<QLabel *>("conflictNote"), nullptr);
+    // Ours stays a receipt; the other computer's (an invoice) is a draft of its own.
+    const QString details =
+        drafts->findChild<QWidget *>("card_Job (2)")->findChild<QLabel *>("draftDetails")->text();
+    EXPECT_TRUE(details.contains("zInvoice")) << details.toStdString();
+}

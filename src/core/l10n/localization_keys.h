@@ -234,6 +234,10 @@
     X(noDraftDocketsToExport, "noDraftDocketsToExport")                                            \
     X(noEmailProgram, "noEmailProgram")                                                            \
     X(documentsFolderMenu, "documentsFolderMenu")                                                  \
+    X(changedOnTwoComputers, "changedOnTwoComputers")                                              \
+    X(keepThisVersion, "keepThisVersion")                                                          \
+    X(keepOtherVersion, "keepOtherVersion")                                                        \
+    X(keepBothVersions, "keepBothVersions")                                                        \
     X(moveDocuments, "moveDocuments")                                                              \
     X(copyDocuments, "copyDocuments")                                                              \
     X(useThem, "useThem")                                                                          \
@@ -364,6 +368,7 @@
     M(documentsFolderChanged, "documentsFolderChanged")                                            \
     M(oldDocumentsLeft, "oldDocumentsLeft")                                                        \
     M(documentsFolderMissing, "documentsFolderMissing")                                            \
+    M(otherVersionKeptAs, "otherVersionKeptAs")                                                    \
     M(recoverDocketMessage, "recoverDocketMessage")                                                \
     M(recoveryDiscardedOverLimits, "recoveryDiscardedOverLimits")                                  \
     M(recoverTemplateMessage, "recoverTemplateMessage")                                            \

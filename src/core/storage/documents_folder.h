@@ -30,7 +30,7 @@ struct TransferredDocuments
     // left there is a second copy, and the user is told.
     bool oldTreeLeft = false;
 };
-Result<TransferredDocuments> transferDocuments(const StorageLayout &from, const QString &documentsDir,
-                                        DocumentsTransfer how);
+Result<TransferredDocuments> transferDocuments(const StorageLayout &from,
+                                               const QString &documentsDir, DocumentsTransfer how);
 
 } // namespace quillbox

@@ -225,7 +225,7 @@ QWidget *EditDraftDocketPage::buildCard(const QString &name)
             QStringLiteral("color: %1;").arg(palette::css(palette::secondaryText)));
     }
     return makeListCard(
-        name, label,
+        name, withConflict(label, context().storage.usedFormsDir, name, false),
         {{texts().open(), QStringLiteral("openButton"), [this, name] { openDraft(name); }},
          {texts().newDocketLikeThis(), QStringLiteral("newLikeThisButton"),
           [this, name] { newDocketLike(name); }},

@@ -47,6 +47,10 @@ protected:
     // Asks `question`; when confirmed, runs `remove` and lists again. A failure is shown under
     // the question's title.
     void confirmAndDelete(const Question &question, const std::function<Result<void>()> &remove);
+    // `details` (may be null), with a note and the three ways to end it when the item NAME of
+    // `parentDir` was changed on two computers; see resolveDefinitionConflict.
+    QWidget *withConflict(QWidget *details, const QString &parentDir, const QString &name,
+                          bool definitionNamesFolder);
 
 private:
     std::function<void()> m_load;

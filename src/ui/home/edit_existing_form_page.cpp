@@ -47,7 +47,7 @@ void EditExistingFormPage::loadTemplates()
 QWidget *EditExistingFormPage::buildCard(const QString &name)
 {
     return makeListCard(
-        name, nullptr,
+        name, withConflict(nullptr, context().storage.formTemplatesDir, name, true),
         {{texts().open(), QStringLiteral("openButton"), [this, name] { openTemplate(name); }},
          {texts().deleteAction(), QStringLiteral("deleteButton"),
           [this, name] { deleteTemplate(name); }, true, !isPrecedentTemplateName(name)}});

@@ -34,15 +34,14 @@ std::optional<DocumentsTransfer> askHow(QWidget *page, const AppLocalizations &t
 {
     const QString shown = QDir::toNativeSeparators(folder);
     if (holdsDocuments(folder)) {
-        const bool use = askQuestion(page, {titleOf(texts),
-                                            texts.useDocumentsThere(shown), texts.cancel(),
-                                            texts.useThem()});
+        const bool use = askQuestion(page, {titleOf(texts), texts.useDocumentsThere(shown),
+                                            texts.cancel(), texts.useThem()});
         return use ? std::optional(DocumentsTransfer::useExisting) : std::nullopt;
     }
-    switch (askQuestion(page,
-                        {titleOf(texts), texts.moveOrCopyDocuments(shown),
-                         texts.cancel(), texts.moveDocuments()},
-                        texts.copyDocuments())) {
+    switch (askQuestion(
+        page,
+        {titleOf(texts), texts.moveOrCopyDocuments(shown), texts.cancel(), texts.moveDocuments()},
+        texts.copyDocuments())) {
     case Answer::confirm:
         return DocumentsTransfer::move;
     case Answer::alternative:
@@ -78,16 +77,15 @@ void changeDocumentsFolder(AppContext &context, QWidget *page)
         [from = context.storage, folder, how = *how](const WorkProgress &) {
             return transferDocuments(from, folder, how);
         },
-        [&context, window, folder, from = context.storage](
-            const Result<TransferredDocuments> &moved) {
+        [&context, window, folder,
+         from = context.storage](const Result<TransferredDocuments> &moved) {
             if (!moved) {
                 SnackBar::show(window, moved.error());
                 return;
             }
             const AppLocalizations texts = context.texts();
             QString message = texts.documentsFolderChanged(QDir::toNativeSeparators(folder));
-            if (const Result<void> stored = context.settings->setDocumentsFolder(folder);
-                !stored)
+            if (const Result<void> stored = context.settings->setDocumentsFolder(folder); !stored)
                 message = stored.error();
             else if (moved->oldTreeLeft)
                 message = texts.oldDocumentsLeft(QDir::toNativeSeparators(from.quillboxDir));
