@@ -10,27 +10,17 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
-#include <array>
-#include <functional>
-#include <future>
 #include <optional>
 
 namespace quillbox {
 namespace {
 
-// Streams larger than this when inflated keep the writer's deflate: a stored page's picture
-// would take longer to deflate again than to render.
+// Streams larger than this when inflated keep the writer's deflate (and are not read into
+// memory whole).
 constexpr qsizetype maxRecompressedBytes = 4 * 1024 * 1024;
 
-// The deflate level of a stream. The hardest pays off on fonts and their maps, small and
-// dense; the page's content takes a quicker one, and pictures, whose pixels deflate slowly at
-// any level above, a quicker one still.
-int deflateLevel(qsizetype rawSize, bool picture)
-{
-    if (picture)
-        return 7;
-    return rawSize <= 16 * 1024 ? 12 : 9;
-}
+// Levels past 9 would gain a few per cent at many times the time.
+constexpr int deflateLevel = 9;
 
 std::optional<QByteArray> inflated(const QByteArray &deflated, qsizetype limit)
 {
@@ -64,8 +54,7 @@ std::optional<QByteArray> inflated(const QByteArray &deflated, qsizetype limit)
     return out;
 }
 
-// One compressor per level, made on first use: making one for the hardest levels costs more
-// than deflating a small stream with it. One thread uses it.
+// One compressor, made on first use and kept for the next stream.
 class Deflater
 {
 public:
@@ -74,29 +63,27 @@ public:
     Deflater &operator=(const Deflater &) = delete;
     ~Deflater()
     {
-        for (libdeflate_compressor *compressor : m_compressors)
-            libdeflate_free_compressor(compressor);
+        if (m_compressor)
+            libdeflate_free_compressor(m_compressor);
     }
 
     // The zlib stream of `raw`, or an empty array when it cannot be made.
-    QByteArray deflated(const QByteArray &raw, int level)
+    QByteArray deflated(const QByteArray &raw)
     {
-        libdeflate_compressor *&compressor = m_compressors[size_t(level)];
-        if (!compressor)
-            compressor = libdeflate_alloc_compressor(level);
-        if (!compressor)
+        if (!m_compressor)
+            m_compressor = libdeflate_alloc_compressor(deflateLevel);
+        if (!m_compressor)
             return {};
-        QByteArray out(qsizetype(libdeflate_zlib_compress_bound(compressor, size_t(raw.size()))),
+        QByteArray out(qsizetype(libdeflate_zlib_compress_bound(m_compressor, size_t(raw.size()))),
                        Qt::Uninitialized);
-        const size_t size = libdeflate_zlib_compress(compressor, raw.constData(),
-                                                     size_t(raw.size()), out.data(),
-                                                     size_t(out.size()));
+        const size_t size = libdeflate_zlib_compress(
+            m_compressor, raw.constData(), size_t(raw.size()), out.data(), size_t(out.size()));
         out.resize(qsizetype(size));
         return out;
     }
 
 private:
-    std::array<libdeflate_compressor *, 13> m_compressors{};
+    libdeflate_compressor *m_compressor = nullptr;
 };
 
 quint32 bigEndian32(const QByteArray &bytes, qsizetype at)
@@ -216,11 +203,9 @@ std::optional<QByteArray> compactStream(qsizetype object, const PdfStream &strea
     const bool flate = dictionary.contains("/Filter /FlateDecode");
     if (dictionary.contains("/DecodeParms") || (!flate && dictionary.contains("/Filter")))
         return std::nullopt;
-    // A picture says its size: one too large is not even inflated.
-    const bool picture = dictionary.contains("/Subtype /Image");
-    if (picture && qint64(pdfDictionaryNumber(dictionary, "Width")) *
-                           pdfDictionaryNumber(dictionary, "Height") >
-                       maxRecompressedBytes / 3)
+    // Pictures keep the writer's deflate: deflating their pixels again costs more time than
+    // the little it saves.
+    if (dictionary.contains("/Subtype /Image"))
         return std::nullopt;
     std::optional<QByteArray> raw =
         flate ? inflated(stream.data, maxRecompressedBytes) : std::optional(stream.data);
@@ -238,32 +223,12 @@ std::optional<QByteArray> compactStream(qsizetype object, const PdfStream &strea
                                          QStringLiteral("/Length1 %1").arg(raw->size()))
                                 .toLatin1();
     }
-    const QByteArray packed =
-        deflater.deflated(*raw, deflateLevel(raw->size(), picture));
+    const QByteArray packed = deflater.deflated(*raw);
     if (packed.isEmpty() || packed.size() >= stream.data.size())
         return std::nullopt;
     if (!flate)
         newDictionary.insert(newDictionary.size() - 2, "/Filter /FlateDecode ");
     return pdfStreamObject(object, withPdfLength(newDictionary, packed.size()), packed);
-}
-
-struct StreamJob
-{
-    qsizetype object = 0;
-    PdfStream stream;
-    bool content = false;
-};
-
-QList<PdfReplacement> compactStreams(const QList<StreamJob> &jobs)
-{
-    Deflater deflater;
-    QList<PdfReplacement> replacements;
-    for (const StreamJob &job : jobs) {
-        if (std::optional<QByteArray> smaller =
-                compactStream(job.object, job.stream, job.content, deflater))
-            replacements.append({job.stream.start, job.stream.end, *smaller});
-    }
-    return replacements;
 }
 
 } // namespace
@@ -274,23 +239,16 @@ QByteArray compactPdf(const QByteArray &pdf)
     if (!xref)
         return pdf;
     const QSet<qsizetype> contents = contentObjects(pdf, xref->tableAt);
-    QList<StreamJob> pictures;
-    QList<StreamJob> others;
+    QList<PdfReplacement> replacements;
+    Deflater deflater;
     for (qsizetype object = 1; object < xref->entries.size(); ++object) {
-        std::optional<PdfStream> stream = readPdfStream(pdf, *xref, object);
+        const std::optional<PdfStream> stream = readPdfStream(pdf, *xref, object);
         if (!stream)
             continue;
-        const bool picture = stream->dictionary.contains("/Subtype /Image");
-        (picture ? pictures : others)
-            .append({object, std::move(*stream), contents.contains(object)});
+        if (std::optional<QByteArray> smaller =
+                compactStream(object, *stream, contents.contains(object), deflater))
+            replacements.append({stream->start, stream->end, *smaller});
     }
-    // The pictures take most of the deflating: they go to a second core meanwhile.
-    std::future<QList<PdfReplacement>> pictureReplacements;
-    if (!pictures.isEmpty())
-        pictureReplacements = std::async(std::launch::async, compactStreams, std::cref(pictures));
-    QList<PdfReplacement> replacements = compactStreams(others);
-    if (pictureReplacements.valid())
-        replacements += pictureReplacements.get();
     return withObjectStreams(replacePdfObjects(pdf, *xref, replacements));
 }
 

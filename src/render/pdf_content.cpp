@@ -87,8 +87,7 @@ struct PathPart
 
 bool isPathOperator(QByteArrayView op)
 {
-    return op == "m" || op == "l" || op == "c" || op == "v" || op == "y" || op == "re" ||
-           op == "h";
+    return op == "m" || op == "l" || op == "c" || op == "v" || op == "y" || op == "re" || op == "h";
 }
 
 bool isPaintOperator(QByteArrayView op)
@@ -216,9 +215,9 @@ void appendPath(QByteArray &out, const QList<PathPart> &path, QByteArrayView cli
 // state as it was.
 bool isStateOperator(QByteArrayView op)
 {
-    static constexpr const char *state[] = {"cm", "w",  "J",  "j",  "M", "d",   "ri", "i",
-                                            "gs", "CS", "cs", "SC", "SCN", "sc", "scn", "G",
-                                            "g",  "RG", "rg", "K",  "k"};
+    static constexpr const char *state[] = {"cm",  "w",  "J",  "j",  "M",  "d",   "ri",
+                                            "i",   "gs", "CS", "cs", "SC", "SCN", "sc",
+                                            "scn", "G",  "g",  "RG", "rg", "K",   "k"};
     for (const char *name : state) {
         if (op == name)
             return true;

@@ -98,8 +98,7 @@ QByteArray pdfStreamObject(qsizetype object, const QByteArray &dictionary, const
            "\nendstream\nendobj\n";
 }
 
-std::optional<PdfStream> readPdfStream(const QByteArray &pdf, const PdfXref &xref,
-                                       qsizetype object)
+std::optional<PdfStream> readPdfStream(const QByteArray &pdf, const PdfXref &xref, qsizetype object)
 {
     const qsizetype limit = xref.tableAt;
     const qsizetype start = pdfObjectOffset(xref, object);

@@ -26,8 +26,8 @@ qsizetype pdfObjectOffset(const PdfXref &xref, qsizetype object);
 // One stream object whose dictionary holds no nested dictionary.
 struct PdfStream
 {
-    qsizetype start = 0; // "N 0 obj"
-    qsizetype end = 0;   // past "endobj" and its end of line
+    qsizetype start = 0;   // "N 0 obj"
+    qsizetype end = 0;     // past "endobj" and its end of line
     QByteArray dictionary; // "<< ... >>"
     QByteArray data;
 };

@@ -62,17 +62,17 @@ FormModel2 busyPage(TempDir &dir)
     FormModel2 model = page(640, 560);
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 3; ++column) {
-            auto input = widget(FormWidgetType::input,
-                                QRectF(20 + column * 200, 120 + row * 64, 180, 56), white, 1,
-                                0xFF9E9E9E);
+            auto input =
+                widget(FormWidgetType::input, QRectF(20 + column * 200, 120 + row * 64, 180, 56),
+                       white, 1, 0xFF9E9E9E);
             input.input->label = QStringLiteral("Item %1").arg(row * 3 + column);
             input.input->editableValue = QStringLiteral("Harbourside %1.27").arg(row * column);
             model.widgets.push_back(input);
         }
     }
     auto title = widget(FormWidgetType::text, QRectF(20, 20, 300, 40), 0xFF1F3A5F);
-    title.text = FormTextProps{.content = QStringLiteral("INVOICE"), .bold = true,
-                               .fontSize = 24, .color = white};
+    title.text = FormTextProps{
+        .content = QStringLiteral("INVOICE"), .bold = true, .fontSize = 24, .color = white};
     model.widgets.push_back(title);
     auto note = widget(FormWidgetType::text, QRectF(20, 520, 300, 30), white);
     note.text = FormTextProps{.content = QStringLiteral("Thank you"), .italic = true};
@@ -123,8 +123,7 @@ TEST(PdfCompactionTest, ThePageLooksAndReadsAsTheWritersOwnFileAndIsFarSmaller)
     EXPECT_EQ(kinds(compactImages), kinds(originalImages));
     // The fonts stay embedded.
     const QString fonts = readBack(dir, QStringLiteral("pdffonts"), {}, compact);
-    EXPECT_EQ(fonts.count(QRegularExpression(QStringLiteral("CID TrueType +Identity-H +yes "))),
-              3)
+    EXPECT_EQ(fonts.count(QRegularExpression(QStringLiteral("CID TrueType +Identity-H +yes "))), 3)
         << fonts.toStdString();
 
     // The same page: a path's points are rounded to a ten-thousandth of a unit, which may shade
@@ -175,7 +174,8 @@ TEST(PdfCompactionTest, ContentIsWrittenShorterForTheSameDrawing)
          "q\n1 0 0 1 1.5 1.5 cm\n0 0 0 SCN\n1 w 2 J 2 j []0  d\nQ\nBT\n/F7 24 Tf\nET\n",
          "BT\n/F7 24 Tf\nET\n"},
         {"text keeps its exact positions",
-         "BT\n/F7 13 Tf 1 0 0 -1 0 0 Tm\n28 -170.890625 Td <0007> Tj\n8.73437500 0 Td <0001> Tj\nET\n",
+         "BT\n/F7 13 Tf 1 0 0 -1 0 0 Tm\n28 -170.890625 Td <0007> Tj\n8.73437500 0 Td <0001> "
+         "Tj\nET\n",
          "BT\n/F7 13 Tf\n1 0 0 -1 0 0 Tm\n28 -170.890625 Td\n<0007> Tj\n8.734375 0 Td\n<0001> Tj\n"
          "ET\n"},
     };

@@ -28,9 +28,9 @@ inline QByteArray writerPdf(const PageRenderer &renderer)
         QPdfWriter writer(&buffer);
         writer.setResolution(96);
         const QSizeF inches = QSizeF(renderer.pageSize()) / 96;
-        writer.setPageLayout(QPageLayout(QPageSize(inches, QPageSize::Inch, QString(),
-                                                   QPageSize::ExactMatch),
-                                         QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::LosslessImageRendering);
         renderer.paintPage(painter);
@@ -43,9 +43,9 @@ inline QByteArray inflatedForTest(const QByteArray &deflated)
     QByteArray out(deflated.size() * 8 + 1024, Qt::Uninitialized);
     for (;;) {
         uLongf size = uLongf(out.size());
-        const int status =
-            uncompress(reinterpret_cast<Bytef *>(out.data()), &size,
-                       reinterpret_cast<const Bytef *>(deflated.constData()), uLong(deflated.size()));
+        const int status = uncompress(reinterpret_cast<Bytef *>(out.data()), &size,
+                                      reinterpret_cast<const Bytef *>(deflated.constData()),
+                                      uLong(deflated.size()));
         if (status == Z_OK)
             return out.left(qsizetype(size));
         if (status != Z_BUF_ERROR || out.size() > (64 << 20))
@@ -88,8 +88,10 @@ inline bool xrefPointsAtObjects(const QByteArray &pdf)
     const QString dictionary = QString::fromLatin1(pdf.mid(table, dataAt - table));
     const QRegularExpressionMatch widths =
         QRegularExpression(QStringLiteral("/W \\[(\\d) (\\d) (\\d)\\]")).match(dictionary);
-    const qsizetype length =
-        QRegularExpression(QStringLiteral("/Length (\\d+)")).match(dictionary).captured(1).toLongLong();
+    const qsizetype length = QRegularExpression(QStringLiteral("/Length (\\d+)"))
+                                 .match(dictionary)
+                                 .captured(1)
+                                 .toLongLong();
     if (!dictionary.contains(QStringLiteral("/Type /XRef")) || !widths.hasMatch() || length <= 0)
         return false;
     const int w[3] = {widths.captured(1).toInt(), widths.captured(2).toInt(),
