@@ -4,7 +4,6 @@
 #include "render/pdf_file.h"
 #include "render/pdf_object_streams.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 #include <libdeflate.h>
@@ -187,11 +186,17 @@ QByteArray withoutNameTable(const QByteArray &font)
 // The content streams the pages name.
 QSet<qsizetype> contentObjects(const QByteArray &pdf, qsizetype limit)
 {
-    static const QRegularExpression contents(QStringLiteral("/Contents (\\d+) 0 R"));
     QSet<qsizetype> objects;
-    auto matches = contents.globalMatch(QString::fromLatin1(pdf.left(limit)));
-    while (matches.hasNext())
-        objects.insert(matches.next().captured(1).toLongLong());
+    const QByteArrayView body = QByteArrayView(pdf).first(limit);
+    for (qsizetype at = 0; at < body.size();) {
+        const std::optional<PdfValueSpan> contents =
+            findPdfNumber(body.sliced(at), "Contents", true);
+        if (!contents)
+            break;
+        if (contents->reference)
+            objects.insert(contents->number);
+        at += contents->end;
+    }
     return objects;
 }
 
@@ -218,10 +223,7 @@ std::optional<QByteArray> compactStream(qsizetype object, const PdfStream &strea
         const qsizetype before = raw->size();
         *raw = withoutNameTable(*raw);
         if (raw->size() != before)
-            newDictionary = QString::fromLatin1(newDictionary)
-                                .replace(QRegularExpression(QStringLiteral("/Length1 \\d+")),
-                                         QStringLiteral("/Length1 %1").arg(raw->size()))
-                                .toLatin1();
+            newDictionary = withPdfNumber(newDictionary, "Length1", raw->size());
     }
     const QByteArray packed = deflater.deflated(*raw);
     if (packed.isEmpty() || packed.size() >= stream.data.size())

@@ -1,9 +1,8 @@
 #include "pdf_file.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 namespace quillbox {
 namespace {
@@ -28,10 +27,9 @@ qsizetype pastEndOfLine(const QByteArray &bytes, qsizetype at)
     return -1;
 }
 
-const QRegularExpression &lengthKey()
+bool isDigit(char c)
 {
-    static const QRegularExpression key(QStringLiteral("/Length (\\d+)( 0 R)?"));
-    return key;
+    return c >= '0' && c <= '9';
 }
 
 } // namespace
@@ -79,17 +77,49 @@ qsizetype pdfObjectOffset(const PdfXref &xref, qsizetype object)
     return xref.entries[object].left(10).toLongLong();
 }
 
+std::optional<PdfValueSpan> findPdfNumber(QByteArrayView text, QByteArrayView key, bool reference)
+{
+    const QByteArray name = "/" + key.toByteArray() + " ";
+    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        PdfValueSpan span;
+        span.start = at + name.size();
+        qsizetype end = span.start;
+        while (end < text.size() && isDigit(text[end]) && end - span.start < 18)
+            ++end;
+        if (end == span.start || (end < text.size() && isDigit(text[end])))
+            continue;
+        span.number = text.sliced(span.start, end - span.start).toLongLong();
+        if (reference && text.sliced(end).startsWith(" 0 R")) {
+            end += 4;
+            span.reference = true;
+        }
+        span.end = end;
+        return span;
+    }
+    return std::nullopt;
+}
+
 int pdfDictionaryNumber(const QByteArray &dictionary, const char *key)
 {
-    const QRegularExpression pattern(QStringLiteral("/%1 (\\d+)").arg(QLatin1String(key)));
-    return pattern.match(QString::fromLatin1(dictionary)).captured(1).toInt();
+    const std::optional<PdfValueSpan> span = findPdfNumber(dictionary, key);
+    return span && !span->reference && span->number <= std::numeric_limits<int>::max()
+               ? int(span->number)
+               : 0;
+}
+
+QByteArray withPdfNumber(const QByteArray &dictionary, QByteArrayView key, qint64 value)
+{
+    const std::optional<PdfValueSpan> span = findPdfNumber(dictionary, key, key == "Length");
+    if (!span)
+        return dictionary;
+    QByteArray out = dictionary;
+    out.replace(span->start, span->end - span->start, QByteArray::number(value));
+    return out;
 }
 
 QByteArray withPdfLength(const QByteArray &dictionary, qsizetype length)
 {
-    return QString::fromLatin1(dictionary)
-        .replace(lengthKey(), QStringLiteral("/Length %1").arg(length))
-        .toLatin1();
+    return withPdfNumber(dictionary, "Length", length);
 }
 
 QByteArray pdfStreamObject(qsizetype object, const QByteArray &dictionary, const QByteArray &data)
@@ -114,15 +144,14 @@ std::optional<PdfStream> readPdfStream(const QByteArray &pdf, const PdfXref &xre
     stream.dictionary = pdf.mid(dictionaryAt, dictionaryEnd + 2 - dictionaryAt);
     if (stream.dictionary.indexOf("<<", 2) >= 0)
         return {};
-    const QRegularExpressionMatch length =
-        lengthKey().match(QString::fromLatin1(stream.dictionary));
-    if (!length.hasMatch())
+    const std::optional<PdfValueSpan> length = findPdfNumber(stream.dictionary, "Length", true);
+    if (!length)
         return {};
-    qsizetype size = length.captured(1).toLongLong();
-    if (length.hasCaptured(2)) {
+    qsizetype size = length->number;
+    if (length->reference) {
         // The writer puts a stream's length in an object of its own after the stream.
         const qsizetype lengthObject = pdfObjectOffset(xref, size);
-        const QByteArray lengthHead = length.captured(1).toLatin1() + " 0 obj";
+        const QByteArray lengthHead = QByteArray::number(size) + " 0 obj";
         if (lengthObject < 0 || pdf.mid(lengthObject, lengthHead.size()) != lengthHead)
             return {};
         const qsizetype numberAt = skipSpace(pdf, lengthObject + lengthHead.size());

@@ -37,8 +37,24 @@ struct PdfStream
 std::optional<PdfStream> readPdfStream(const QByteArray &pdf, const PdfXref &xref,
                                        qsizetype object);
 
+// Where the value of "/Key" starts in `text` (past the key and its space) and ends (past a
+// number, or a reference "N 0 R" when `reference` allows one), or nothing when the key is not
+// followed by a number.
+struct PdfValueSpan
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qint64 number = 0;
+    bool reference = false;
+};
+std::optional<PdfValueSpan> findPdfNumber(QByteArrayView text, QByteArrayView key,
+                                          bool reference = false);
+
 // "/Name N" of a dictionary, or 0.
 int pdfDictionaryNumber(const QByteArray &dictionary, const char *key);
+
+// `dictionary` with the number of `key` (direct, or an indirect /Length) set to `value`.
+QByteArray withPdfNumber(const QByteArray &dictionary, QByteArrayView key, qint64 value);
 
 // `dictionary` with its /Length (direct or indirect) set to `length`.
 QByteArray withPdfLength(const QByteArray &dictionary, qsizetype length);

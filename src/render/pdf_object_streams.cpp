@@ -3,7 +3,6 @@
 #include "render/pdf_file.h"
 
 #include <QList>
-#include <QRegularExpression>
 
 #include <zlib.h>
 
@@ -47,11 +46,22 @@ std::optional<QByteArray> deflated(const QByteArray &raw)
     return out;
 }
 
-// The object numbers the trailer names for `key`, or 0.
+// The object the trailer names for `key`, or 0.
 qsizetype trailerReference(const QByteArray &trailer, const char *key)
 {
-    const QRegularExpression pattern(QStringLiteral("/%1 (\\d+) 0 R").arg(QLatin1String(key)));
-    return pattern.match(QString::fromLatin1(trailer)).captured(1).toLongLong();
+    const std::optional<PdfValueSpan> span = findPdfNumber(trailer, key, true);
+    return span && span->reference ? qsizetype(span->number) : 0;
+}
+
+// True when the trailer holds no key but /Size, /Root and /Info (no /ID, /Encrypt...).
+bool plainTrailer(const QByteArray &trailer)
+{
+    for (qsizetype at = trailer.indexOf('/'); at >= 0; at = trailer.indexOf('/', at + 1)) {
+        const QByteArrayView rest = QByteArrayView(trailer).sliced(at);
+        if (!rest.startsWith("/Size ") && !rest.startsWith("/Root ") && !rest.startsWith("/Info "))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -64,8 +74,7 @@ QByteArray withObjectStreams(const QByteArray &pdf)
     const QByteArray trailer = pdf.mid(xref->trailerAt, xref->startxrefAt - xref->trailerAt);
     const qsizetype root = trailerReference(trailer, "Root");
     const qsizetype info = trailerReference(trailer, "Info");
-    static const QRegularExpression otherKeys(QStringLiteral("/(?!Size |Root |Info )\\w+"));
-    if (root <= 0 || otherKeys.match(QString::fromLatin1(trailer)).hasMatch())
+    if (root <= 0 || !plainTrailer(trailer))
         return pdf;
 
     // Each object ends where the next begins: the text between holds its "endobj", which
