@@ -36,7 +36,10 @@ Result<QImage> paintPageImage(const PageRenderer &renderer, qreal pixelRatio)
     if (image.isNull())
         return fail(QStringLiteral("out of memory for %1 x %2 pixels").arg(width).arg(height));
     image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::white);
+    // The page is painted opaque from edge to edge; only a ratio that leaves part of a pixel
+    // at the edge needs the image cleared first (filling 12 MB twice shows in a cold render).
+    if (width != page.width() * pixelRatio || height != page.height() * pixelRatio)
+        image.fill(Qt::white);
     QPainter painter(&image);
     renderer.paintPage(painter);
     painter.end();

@@ -1,6 +1,7 @@
 #include "page_pdf.h"
 
 #include "core/storage/atomic_file.h"
+#include "render/pdf_compaction.h"
 #include "render/pdf_source_jpegs.h"
 
 #include <QBuffer>
@@ -100,15 +101,19 @@ Result<QByteArray> renderPagePdf(const PageRenderer &renderer, const QString &ti
     // The writer has no way to take a JPEG as it is: each one it stored pixel for pixel goes
     // back to the file's own bytes, smaller and exactly what the customer gave.
     const QList<QByteArray> jpegs = sourceJpegs(renderer);
-    return jpegs.isEmpty() ? pdf : embedSourceJpegs(*pdf, jpegs);
+    return compactPdf(jpegs.isEmpty() ? *pdf : embedSourceJpegs(*pdf, jpegs));
 }
 
 Result<QByteArray> imagePagePdf(const QImage &image, int scale, const QString &title)
 {
     if (image.isNull() || scale < 1)
         return fail(QStringLiteral("the page image cannot be read"));
-    return onePagePdf(QSizeF(image.size()) / scale / formUnitsPerInch, formUnitsPerInch * scale,
-                      title, [&](QPainter &painter) { painter.drawImage(QPointF(0, 0), image); });
+    const Result<QByteArray> pdf =
+        onePagePdf(QSizeF(image.size()) / scale / formUnitsPerInch, formUnitsPerInch * scale, title,
+                   [&](QPainter &painter) { painter.drawImage(QPointF(0, 0), image); });
+    if (!pdf)
+        return pdf;
+    return compactPdf(*pdf);
 }
 
 Result<void> writePagePdf(const PageRenderer &renderer, const QString &title, const QString &path)

@@ -15,7 +15,8 @@ QString pdfCreator();
 // The page as a one-page PDF of the form's size (one form unit = 1/96 inch, no margin): text
 // stays text with its fonts embedded as subsets, boxes stay vector, each picture is embedded
 // once at its own resolution and losslessly: a JPEG file as its own bytes when the page shows
-// its pixels unchanged, any other picture deflated with its alpha as a soft mask. `title` names the
+// its pixels unchanged, any other picture deflated with its alpha as a soft mask; the file is
+// written compactly (PDF 1.5 object streams, see compactPdf). `title` names the
 // document (the docket or template name). Fails on a page size the renderer refuses or when the
 // writer produces nothing. As for the PNG, images that cannot be drawn are not an error here: ask
 // the renderer's problems() first.

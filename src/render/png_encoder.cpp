@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <vector>
 
 namespace quillbox {
@@ -54,10 +56,21 @@ bool filterRow(const QImage &image, int y, bool withAlpha, uchar *out)
     return true;
 }
 
-// The zlib stream of the filtered rows: deflated row by row at the fastest level. The
-// checksum is computed here, with a shortcut for unchanged rows, rather than by zlib.
-bool deflateRows(const QImage &image, bool withAlpha, QByteArray &out)
+// One run of rows, filtered and deflated (raw deflate) at the fastest level, with the
+// Adler-32 of its filtered bytes. The checksum is computed here, with a shortcut for
+// unchanged rows, rather than by zlib. A run that is not the last ends on a byte boundary
+// without closing the stream, so that the next run's blocks follow it.
+struct DeflatedRows
 {
+    QByteArray data;
+    std::uint32_t adler = 1;
+    qsizetype rawSize = 0;
+    bool ok = false;
+};
+
+DeflatedRows deflateRowRun(const QImage &image, bool withAlpha, int firstRow, int endRow, bool last)
+{
+    DeflatedRows result;
     const qsizetype rowBytes = 1 + qsizetype(image.width()) * (withAlpha ? 4 : 3);
     std::vector<uchar> row(std::size_t(rowBytes) + filterRowSlack);
     std::vector<uchar> zeros(std::size_t(rowBytes), 0);
@@ -65,20 +78,19 @@ bool deflateRows(const QImage &image, bool withAlpha, QByteArray &out)
 
     z_stream stream{};
     if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return false;
-    const qsizetype rawSize = rowBytes * image.height();
-    // Header for a 32 KiB window at the fastest level; the raw blocks follow it.
-    out = QByteArray("\x78\x01", 2);
+        return result;
+    result.rawSize = rowBytes * (endRow - firstRow);
+    QByteArray &out = result.data;
     // Pages shrink twenty-fold and more; start small rather than at the worst-case bound.
-    out.resize(2 + std::min(qsizetype(deflateBound(&stream, uLong(rawSize))) + 64,
-                            rawSize / 16 + (1 << 16)));
-    stream.next_out = reinterpret_cast<Bytef *>(out.data()) + 2;
-    stream.avail_out = uInt(out.size() - 2);
+    out.resize(std::min(qsizetype(deflateBound(&stream, uLong(result.rawSize))) + 64,
+                        result.rawSize / 16 + (1 << 16)));
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
     // Grows the buffer when less than `room` is left.
     const auto keepRoom = [&](qsizetype room) {
         if (qsizetype(stream.avail_out) >= room)
             return;
-        const qsizetype used = 2 + qsizetype(stream.total_out);
+        const qsizetype used = qsizetype(stream.total_out);
         out.resize(std::max(out.size() * 3 / 2, used + room));
         stream.next_out = reinterpret_cast<Bytef *>(out.data()) + used;
         stream.avail_out = uInt(out.size() - used);
@@ -86,7 +98,7 @@ bool deflateRows(const QImage &image, bool withAlpha, QByteArray &out)
 
     std::uint32_t adler = 1;
     bool ok = true;
-    for (int y = 0; y < image.height() && ok; ++y) {
+    for (int y = firstRow; y < endRow && ok; ++y) {
         const uchar *filtered = row.data();
         if (filterRow(image, y, withAlpha, row.data())) {
             adler = adler32Update(adler, filtered, std::size_t(rowBytes));
@@ -101,13 +113,48 @@ bool deflateRows(const QImage &image, bool withAlpha, QByteArray &out)
             ok = deflate(&stream, Z_NO_FLUSH) == Z_OK;
         }
     }
-    for (int status = Z_OK; ok && status != Z_STREAM_END;) {
+    while (ok) {
         keepRoom(1 << 16);
-        status = deflate(&stream, Z_FINISH);
-        ok = status == Z_OK || status == Z_STREAM_END;
+        const int status = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+        // A flush is complete when it leaves output room unused, or has nothing left to add.
+        if (last ? status == Z_STREAM_END
+                 : status == Z_BUF_ERROR || (status == Z_OK && stream.avail_out > 0))
+            break;
+        ok = status == Z_OK;
     }
-    out.resize(2 + qsizetype(stream.total_out));
+    out.resize(qsizetype(stream.total_out));
     deflateEnd(&stream);
+    result.adler = adler;
+    result.ok = ok;
+    return result;
+}
+
+// Pages of at least this many filtered bytes are deflated as two halves on two cores: the
+// encoder, not the painting, takes most of a submission's time.
+constexpr qsizetype splitRawBytes = qsizetype(1) << 20;
+
+// The zlib stream of the filtered rows.
+bool deflateRows(const QImage &image, bool withAlpha, QByteArray &out)
+{
+    const qsizetype rowBytes = 1 + qsizetype(image.width()) * (withAlpha ? 4 : 3);
+    const int height = image.height();
+    const int middle = rowBytes * height >= splitRawBytes && height >= 2 ? height / 2 : height;
+    std::future<DeflatedRows> lower;
+    if (middle < height)
+        lower = std::async(std::launch::async, deflateRowRun, std::cref(image), withAlpha, middle,
+                           height, true);
+    const DeflatedRows upper = deflateRowRun(image, withAlpha, 0, middle, middle == height);
+    // Header for a 32 KiB window at the fastest level; the raw blocks follow it.
+    out = QByteArray("\x78\x01", 2);
+    out += upper.data;
+    std::uint32_t adler = upper.adler;
+    bool ok = upper.ok;
+    if (lower.valid()) {
+        const DeflatedRows rest = lower.get();
+        out += rest.data;
+        adler = std::uint32_t(adler32_combine(adler, rest.adler, z_off_t(rest.rawSize)));
+        ok = ok && rest.ok;
+    }
     uchar trailer[4];
     qToBigEndian(adler, trailer);
     out.append(reinterpret_cast<const char *>(trailer), 4);

@@ -1,6 +1,7 @@
 // The PDF of a page, read back with poppler's own tools as a reader of the file would.
 
 #include "page_probe.h"
+#include "pdf_probe.h"
 
 #include "core/storage/storage_layout.h"
 #include "render/page_pdf.h"
@@ -43,31 +44,6 @@ QList<ListedImage> listedImages(const QString &pdf)
                 {cells[3].toInt(), cells[4].toInt(), cells[10] + QLatin1Char(' ') + cells[11]});
     }
     return images;
-}
-
-// True when every in-use entry of the PDF's cross-reference table points at its own object
-// (poppler rebuilds a broken table silently, so reading the file back does not show it).
-bool xrefPointsAtObjects(const QByteArray &pdf)
-{
-    const qsizetype startxref = pdf.lastIndexOf("startxref");
-    const qsizetype table = pdf.mid(startxref + 9, 24).trimmed().split('\n').first().toLongLong();
-    if (startxref < 0 || table <= 0 || !pdf.mid(table).startsWith("xref"))
-        return false;
-    const QList<QByteArray> lines = pdf.mid(table, startxref - table).split('\n');
-    int object = 0;
-    int inUse = 0;
-    for (const QByteArray &line : lines.mid(2)) {
-        if (line.startsWith("trailer"))
-            break;
-        if (line.size() >= 18 && line[17] == 'n') {
-            ++inUse;
-            const QByteArray head = QByteArray::number(object) + " 0 obj";
-            if (pdf.mid(line.left(10).toLongLong(), head.size()) != head)
-                return false;
-        }
-        ++object;
-    }
-    return inUse > 0;
 }
 
 QByteArray encoded(const QImage &image, const char *format)
@@ -274,7 +250,7 @@ TEST_F(PagePdfTest, AJpegOfTheSameSizeButOtherPixelsIsNotSwappedIn)
               pngOf(gradient(64, 40, QImage::Format_RGB32, false)));
     const PageRenderer renderer(
         StorageLayout::forDocumentsDir(dir.filePath(QStringLiteral("docs"))), model, {});
-    const QByteArray pdf = renderPagePdf(renderer, QStringLiteral("T")).value();
+    const QByteArray pdf = writerPdf(renderer);
 
     const QByteArray other = encoded(solid(64, 40, red), "JPG");
     ASSERT_TRUE(embeddableJpegFrame(other));
@@ -285,8 +261,7 @@ TEST_F(PagePdfTest, AJpegOfTheSameSizeButOtherPixelsIsNotSwappedIn)
     dir.write(QStringLiteral("docs/quillbox/templates/T/picture.png"), pngOf(decoded));
     const PageRenderer again(StorageLayout::forDocumentsDir(dir.filePath(QStringLiteral("docs"))),
                              model, {});
-    const QByteArray swapped =
-        embedSourceJpegs(renderPagePdf(again, QStringLiteral("T")).value(), {same});
+    const QByteArray swapped = embedSourceJpegs(writerPdf(again), {same});
     EXPECT_TRUE(swapped.contains(same));
     EXPECT_TRUE(xrefPointsAtObjects(swapped));
 }

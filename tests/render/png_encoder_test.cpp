@@ -91,6 +91,8 @@ TEST(PngEncoderTest, DecodesToExactlyThePixelsInOneValidStream)
         {"opaque", noise(37, 23, QImage::Format_RGB32, true), 2},
         {"rows longer than a checksum block", noise(3001, 5, QImage::Format_RGB32, true), 2},
         {"more than the first output buffer", noise(600, 400, QImage::Format_RGB32, true), 2},
+        {"two halves deflated apart", noise(640, 601, QImage::Format_RGB32, true), 2},
+        {"two transparent halves", noise(400, 700, QImage::Format_ARGB32, false), 6},
         {"opaque with an alpha channel", noise(9, 40, QImage::Format_ARGB32, true), 2},
         {"transparent", noise(33, 17, QImage::Format_ARGB32, false), 6},
         {"premultiplied", noise(31, 12, QImage::Format_ARGB32_Premultiplied, false), 6},

@@ -42,7 +42,10 @@ QStringList InterfaceLanguage::fontFamiliesFor(const QString &tableName)
         {"zh", {"Noto Sans CJK SC", "Microsoft YaHei UI"}},
         {"zh_Hant", {"Noto Sans CJK TC", "Microsoft JhengHei UI"}},
     };
-    return families.value(tableName, {"Noto Sans", "Segoe UI"});
+    // DejaVu Sans, which the system would pick anyway for the symbols Noto Sans lacks (the
+    // app bar's ⋮ and arrows), named next: asking the system for a fallback at start-up takes
+    // a sort of every installed font.
+    return families.value(tableName, {"Noto Sans", "DejaVu Sans", "Segoe UI"});
 }
 
 void InterfaceLanguage::apply(const AppLocale &locale)

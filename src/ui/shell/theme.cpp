@@ -12,7 +12,9 @@ namespace quillbox {
 
 namespace {
 
-// The application's style sheet; {name} stands for the palette colour of that name.
+// The application's style sheet; {name} stands for the palette colour (or metric) of that
+// name. Rules of widgets on the home page live here rather than in a sheet of the widget's
+// own: each widget sheet is parsed and polished anew at start-up.
 QString styleSheet()
 {
     QString sheet = QStringLiteral(R"(
@@ -45,6 +47,8 @@ QPushButton.MenuButton:disabled { color: {menuButtonDisabledText}; background: {
 QMenu { background: {surface}; border: 1px solid {menuButtonBorder}; padding: 6px 0; }
 QMenu::item { padding: 14px 32px 14px 20px; }
 QMenu::item:selected { background: {selection}; color: {text}; }
+#tipCard { background: {tipCard}; border-radius: {cardRadius}px; border: 1px solid {tipCardBorder}; }
+#tipScroll, #tipHolder { background: transparent; }
 )");
     using namespace palette;
     const std::pair<const char *, QString> colours[] = {
@@ -69,6 +73,9 @@ QMenu::item:selected { background: {selection}; color: {text}; }
         {"menuButtonDisabledText", css(menuButtonDisabledText)},
         {"menuButtonDisabled", css(menuButtonDisabled)},
         {"menuButtonDisabledBorder", css(menuButtonDisabledBorder)},
+        {"tipCard", css(tipCard)},
+        {"tipCardBorder", css(tipCardBorder)},
+        {"cardRadius", QString::number(metrics::cardRadius)},
     };
     for (const auto &[name, value] : colours)
         sheet.replace(QLatin1Char('{') + QLatin1String(name) + QLatin1Char('}'), value);

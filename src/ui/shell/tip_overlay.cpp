@@ -25,12 +25,8 @@ TipOverlay::TipOverlay(QWidget *page, const Texts &texts, bool showDontShowAgain
     auto *card = new QWidget;
     card->setObjectName(QStringLiteral("tipCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    // A border rather than a blurred shadow: a shadow effect re-blurs on every repaint.
-    card->setStyleSheet(
-        QStringLiteral("#tipCard { background: %1; border-radius: %2px; border: 1px solid %3; }")
-            .arg(palette::css(palette::tipCard))
-            .arg(metrics::cardRadius)
-            .arg(palette::css(palette::tipCardBorder)));
+    // Styled by the application's sheet (#tipCard): a border rather than a blurred shadow,
+    // which would re-blur on every repaint.
     card->setMaximumWidth(metrics::tipCardMaxWidth);
 
     m_title->setObjectName(QStringLiteral("tipTitle"));
@@ -78,7 +74,7 @@ TipOverlay::TipOverlay(QWidget *page, const Texts &texts, bool showDontShowAgain
     scroll->setObjectName(QStringLiteral("tipScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, #tipHolder { background: transparent; }"));
+    // Transparent through the application's sheet (#tipScroll, #tipHolder).
     scroll->viewport()->setAutoFillBackground(false);
     auto *inner = new QWidget;
     inner->setObjectName(QStringLiteral("tipHolder"));
