@@ -2146,6 +2146,21 @@ Le bouton de menu (⋮) en haut à droite de chaque page vous permet de changer 
         <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
         <translation>Dossier des documents…</translation>
     </message>
+    <message id="numberingSeriesMenu">
+        <source>Numbering series…</source>
+        <extracomment>Top menu entry: this computer's numbering series.</extracomment>
+        <translation>Série de numérotation…</translation>
+    </message>
+    <message id="numberingSeriesLabel">
+        <source>This computer's series, in numbers with {series} (e.g. INV-A-0043)</source>
+        <extracomment>Field label in the numbering series dialog; {series} stays as it is.</extracomment>
+        <translation>Série de cet ordinateur, dans les numéros avec {series} (p. ex. INV-A-0043)</translation>
+    </message>
+    <message id="numberingSeriesInvalid">
+        <source>A series is 1 to 8 letters A–Z or digits.</source>
+        <extracomment>Shown under the series field when the typed series cannot be taken.</extracomment>
+        <translation>Une série compte 1 à 8 lettres A–Z ou chiffres.</translation>
+    </message>
     <message id="changedOnTwoComputers">
         <source>Changed on two computers</source>
         <extracomment>List card note: the item was changed on two computers and both versions are kept.</extracomment>

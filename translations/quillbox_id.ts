@@ -2146,6 +2146,21 @@ Tombol menu (⋮) di kanan atas setiap halaman memungkinkan Anda mengganti bahas
         <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
         <translation>Folder dokumen…</translation>
     </message>
+    <message id="numberingSeriesMenu">
+        <source>Numbering series…</source>
+        <extracomment>Top menu entry: this computer's numbering series.</extracomment>
+        <translation>Seri penomoran…</translation>
+    </message>
+    <message id="numberingSeriesLabel">
+        <source>This computer's series, in numbers with {series} (e.g. INV-A-0043)</source>
+        <extracomment>Field label in the numbering series dialog; {series} stays as it is.</extracomment>
+        <translation>Seri komputer ini, dalam nomor dengan {series} (mis. INV-A-0043)</translation>
+    </message>
+    <message id="numberingSeriesInvalid">
+        <source>A series is 1 to 8 letters A–Z or digits.</source>
+        <extracomment>Shown under the series field when the typed series cannot be taken.</extracomment>
+        <translation>Seri terdiri dari 1 sampai 8 huruf A–Z atau angka.</translation>
+    </message>
     <message id="changedOnTwoComputers">
         <source>Changed on two computers</source>
         <extracomment>List card note: the item was changed on two computers and both versions are kept.</extracomment>

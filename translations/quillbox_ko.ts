@@ -2146,6 +2146,21 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
         <translation>문서 폴더…</translation>
     </message>
+    <message id="numberingSeriesMenu">
+        <source>Numbering series…</source>
+        <extracomment>Top menu entry: this computer's numbering series.</extracomment>
+        <translation>번호 시리즈…</translation>
+    </message>
+    <message id="numberingSeriesLabel">
+        <source>This computer's series, in numbers with {series} (e.g. INV-A-0043)</source>
+        <extracomment>Field label in the numbering series dialog; {series} stays as it is.</extracomment>
+        <translation>이 컴퓨터의 시리즈, {series}가 있는 번호에 사용 (예: INV-A-0043)</translation>
+    </message>
+    <message id="numberingSeriesInvalid">
+        <source>A series is 1 to 8 letters A–Z or digits.</source>
+        <extracomment>Shown under the series field when the typed series cannot be taken.</extracomment>
+        <translation>시리즈는 A–Z 문자 또는 숫자 1~8자입니다.</translation>
+    </message>
     <message id="changedOnTwoComputers">
         <source>Changed on two computers</source>
         <extracomment>List card note: the item was changed on two computers and both versions are kept.</extracomment>

@@ -2146,6 +2146,21 @@ The menu button (⋮) at the top right of every page lets you change the languag
         <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
         <translation>โฟลเดอร์เอกสาร…</translation>
     </message>
+    <message id="numberingSeriesMenu">
+        <source>Numbering series…</source>
+        <extracomment>Top menu entry: this computer's numbering series.</extracomment>
+        <translation>ชุดเลขที่…</translation>
+    </message>
+    <message id="numberingSeriesLabel">
+        <source>This computer's series, in numbers with {series} (e.g. INV-A-0043)</source>
+        <extracomment>Field label in the numbering series dialog; {series} stays as it is.</extracomment>
+        <translation>ชุดของคอมพิวเตอร์เครื่องนี้ ในเลขที่ที่มี {series} (เช่น INV-A-0043)</translation>
+    </message>
+    <message id="numberingSeriesInvalid">
+        <source>A series is 1 to 8 letters A–Z or digits.</source>
+        <extracomment>Shown under the series field when the typed series cannot be taken.</extracomment>
+        <translation>ชุดประกอบด้วยตัวอักษร A–Z หรือตัวเลข 1 ถึง 8 ตัว</translation>
+    </message>
     <message id="changedOnTwoComputers">
         <source>Changed on two computers</source>
         <extracomment>List card note: the item was changed on two computers and both versions are kept.</extracomment>

@@ -2146,6 +2146,21 @@ Sa menu button (⋮) sa kanang itaas ng bawat page, puwede mong palitan ang wika
         <extracomment>Top menu entry: choose the folder that holds the quillbox folder tree.</extracomment>
         <translation>Folder ng mga dokumento…</translation>
     </message>
+    <message id="numberingSeriesMenu">
+        <source>Numbering series…</source>
+        <extracomment>Top menu entry: this computer's numbering series.</extracomment>
+        <translation>Serye ng pagnunumero…</translation>
+    </message>
+    <message id="numberingSeriesLabel">
+        <source>This computer's series, in numbers with {series} (e.g. INV-A-0043)</source>
+        <extracomment>Field label in the numbering series dialog; {series} stays as it is.</extracomment>
+        <translation>Serye ng computer na ito, sa mga numerong may {series} (hal. INV-A-0043)</translation>
+    </message>
+    <message id="numberingSeriesInvalid">
+        <source>A series is 1 to 8 letters A–Z or digits.</source>
+        <extracomment>Shown under the series field when the typed series cannot be taken.</extracomment>
+        <translation>Ang serye ay 1 hanggang 8 titik A–Z o numero.</translation>
+    </message>
     <message id="changedOnTwoComputers">
         <source>Changed on two computers</source>
         <extracomment>List card note: the item was changed on two computers and both versions are kept.</extracomment>

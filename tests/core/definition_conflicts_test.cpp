@@ -82,8 +82,8 @@ TEST_F(DefinitionConflictsTest, EachChoiceKeepsWhatItSaysAndNothingElseGoes)
     struct Case
     {
         ConflictChoice choice;
-        QString kept;      // the name returned
-        int inPlace;       // Job.json's version afterwards
+        QString kept; // the name returned
+        int inPlace;  // Job.json's version afterwards
     };
     for (const Case &test : {Case{ConflictChoice::keepThis, "Job", ours},
                              Case{ConflictChoice::keepOther, "Job", theirs},

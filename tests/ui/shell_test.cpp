@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -117,8 +118,8 @@ TEST_F(ShellTest, MenusOpenInOrderAndBackReturns)
 TEST_F(ShellTest, OverflowMenuHasTheStandardEntries)
 {
     const QString keepPdf = "Also keep a PDF of each submitted docket";
-    EXPECT_EQ(menuEntries(),
-              (QStringList{"Language / Locale", keepPdf, "Documents folder…", "Help", "Feedback"}));
+    EXPECT_EQ(menuEntries(), (QStringList{"Language / Locale", keepPdf, "Documents folder…",
+                                          "Numbering series…", "Help", "Feedback"}));
 
     bool selected = false;
     struct LeadingPage : TemplateMenuPage
@@ -192,6 +193,28 @@ TEST_F(ShellTest, TheDocumentsFolderMovesCopiesOrTakesUpAnotherComputers)
     menuAction("menuDocumentsFolder")->trigger();
     EXPECT_EQ(app->context().storage, theirs);
     EXPECT_EQ(settings->documentsFolder(), shared);
+}
+
+TEST_F(ShellTest, TheNumberingSeriesIsTypedAndCheckedInTheMenu)
+{
+    const QString before = settings->docketSeries();
+    auto answered = whenDialogShows([&](QDialog *dialog) {
+        auto *field = dialog->findChild<QLineEdit *>("textField");
+        EXPECT_EQ(field->text(), before);
+        field->setText("B-2");
+        pressButton(dialog, "okButton");
+        EXPECT_TRUE(dialog->isVisible()) << "a series with a dash is refused";
+        QStringList shown;
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            shown << label->text();
+        EXPECT_TRUE(shown.contains("A series is 1 to 8 letters A–Z or digits."))
+            << shown.join(" | ").toStdString();
+        field->setText("VAN2");
+        pressButton(dialog, "okButton");
+    });
+    menuAction("menuNumberingSeries")->trigger();
+    ASSERT_TRUE(waitForAnswer(answered));
+    EXPECT_EQ(settings->docketSeries(), "VAN2");
 }
 
 TEST_F(ShellTest, FeedbackAsksFirstAndReportsAFailedLaunch)

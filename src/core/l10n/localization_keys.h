@@ -234,6 +234,9 @@
     X(noDraftDocketsToExport, "noDraftDocketsToExport")                                            \
     X(noEmailProgram, "noEmailProgram")                                                            \
     X(documentsFolderMenu, "documentsFolderMenu")                                                  \
+    X(numberingSeriesMenu, "numberingSeriesMenu")                                                  \
+    X(numberingSeriesLabel, "numberingSeriesLabel")                                                \
+    X(numberingSeriesInvalid, "numberingSeriesInvalid")                                            \
     X(changedOnTwoComputers, "changedOnTwoComputers")                                              \
     X(keepThisVersion, "keepThisVersion")                                                          \
     X(keepOtherVersion, "keepOtherVersion")                                                        \

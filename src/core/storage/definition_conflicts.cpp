@@ -52,12 +52,12 @@ Result<QString> keepBoth(const QString &parentDir, const QString &name,
         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo &file : files) {
         // The pictures, not the item's definitions, nor anything of the replicating tool.
-        if (isLinkOrJunction(file) || file.suffix().compare(QStringLiteral("json"),
-                                                            Qt::CaseInsensitive) == 0 ||
+        if (isLinkOrJunction(file) ||
+            file.suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0 ||
             isReplicaArtifact(file.fileName()))
             continue;
-        QB_TRY(copyFileAtomically(file.absoluteFilePath(), root + QLatin1Char('/') +
-                                                                file.fileName()));
+        QB_TRY(
+            copyFileAtomically(file.absoluteFilePath(), root + QLatin1Char('/') + file.fileName()));
     }
     QB_TRY(writeFileAtomically(root + QLatin1Char('/') + newName + QStringLiteral(".json"),
                                definition));
@@ -67,8 +67,7 @@ Result<QString> keepBoth(const QString &parentDir, const QString &name,
 
 } // namespace
 
-std::optional<DefinitionConflict> definitionConflict(const QString &parentDir,
-                                                     const QString &name)
+std::optional<DefinitionConflict> definitionConflict(const QString &parentDir, const QString &name)
 {
     const QString folder = parentDir + QLatin1Char('/') + name;
     const QString definitionName = name + QStringLiteral(".json");
@@ -91,8 +90,8 @@ std::optional<DefinitionConflict> definitionConflict(const QString &parentDir,
 }
 
 Result<QString> resolveDefinitionConflict(const QString &parentDir, const QString &name,
-                                          const DefinitionConflict &conflict,
-                                          ConflictChoice choice, bool definitionNamesFolder)
+                                          const DefinitionConflict &conflict, ConflictChoice choice,
+                                          bool definitionNamesFolder)
 {
     // Both files must still be the ones shown: another computer may have ended it meanwhile.
     if (!QFileInfo(conflict.otherVersion).isFile())

@@ -20,8 +20,7 @@ struct DefinitionConflict
 
 // The conflict of the item NAME in `parentDir` (templates or drafts), if its folder holds a
 // conflict copy of its definition.
-std::optional<DefinitionConflict> definitionConflict(const QString &parentDir,
-                                                     const QString &name);
+std::optional<DefinitionConflict> definitionConflict(const QString &parentDir, const QString &name);
 
 enum class ConflictChoice {
     keepThis,  // the version in place stays; the other goes
@@ -35,7 +34,7 @@ enum class ConflictChoice {
 // stays as it is. The copy of both is made in a staging folder and appears whole, with the
 // item's pictures, before the conflict copy is removed.
 Result<QString> resolveDefinitionConflict(const QString &parentDir, const QString &name,
-                                          const DefinitionConflict &conflict,
-                                          ConflictChoice choice, bool definitionNamesFolder);
+                                          const DefinitionConflict &conflict, ConflictChoice choice,
+                                          bool definitionNamesFolder);
 
 } // namespace quillbox

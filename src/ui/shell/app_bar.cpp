@@ -3,6 +3,7 @@
 #include "ui/shell/documents_folder_flow.h"
 #include "ui/shell/feedback.h"
 #include "ui/shell/locale_picker.h"
+#include "ui/shell/numbering_series_dialog.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/palette.h"
 #include "ui/shell/snack_bar.h"
@@ -103,12 +104,17 @@ QToolButton *buildAppTopMenu(Page *page, const std::optional<QString> &helpTopic
                         SnackBar::show(page, stored.error());
                 });
             }
-            // On the home page only: no page is open whose files would move under it.
+            // On the home page only: no page is open whose files would move under it, nor a
+            // docket showing its next number.
             if (page->context().pages && page->context().pages->depth() == 1) {
                 QAction *documents = menu->addAction(texts.documentsFolderMenu());
                 documents->setObjectName(QStringLiteral("menuDocumentsFolder"));
                 QObject::connect(documents, &QAction::triggered, page,
                                  [page] { changeDocumentsFolder(page->context(), page); });
+                QAction *series = menu->addAction(texts.numberingSeriesMenu());
+                series->setObjectName(QStringLiteral("menuNumberingSeries"));
+                QObject::connect(series, &QAction::triggered, page,
+                                 [page] { askNumberingSeries(page->context(), page); });
             }
             QAction *help = menu->addAction(texts.help());
             help->setObjectName(QStringLiteral("menuHelp"));
