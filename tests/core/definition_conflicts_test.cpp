@@ -2,6 +2,8 @@
 
 #include "core/model/form_model.h"
 
+#include "support/temp_dir.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,13 +21,12 @@ class DefinitionConflictsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root.isValid());
         folder = root.filePath("Job");
         ASSERT_TRUE(QDir().mkpath(folder));
-        write(folder + "/Job.json", definition("Job", ours));
-        write(folder + "/Job.sync-conflict-20261216-101500-ABCDEFG.json",
-              definition("Job", theirs));
-        write(folder + "/logo.png", "png");
+        root.write(folder + "/Job.json", definition("Job", ours));
+        root.write(folder + "/Job.sync-conflict-20261216-101500-ABCDEFG.json",
+                   definition("Job", theirs));
+        root.write(folder + "/logo.png", "png");
     }
 
     // The page's width tells the versions apart.
@@ -34,13 +35,6 @@ protected:
         FormModel2 model = FormModel2::defaultForm(name);
         model.formWidth = width;
         return model.toJsonString().toUtf8();
-    }
-
-    static void write(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
 
     static FormModel2 read(const QString &path)
@@ -59,16 +53,16 @@ protected:
 
     static constexpr int ours = 640;
     static constexpr int theirs = 700;
-    QTemporaryDir root;
+    TempDir root;
     QString folder;
 };
 
 TEST_F(DefinitionConflictsTest, TheOldestCopyOfTheDefinitionIsTheConflict)
 {
-    write(folder + "/Job.sync-conflict-20261217-090000-HIJKLMN.json", definition("Job", 900));
+    root.write(folder + "/Job.sync-conflict-20261217-090000-HIJKLMN.json", definition("Job", 900));
     // A conflict of a picture, or of another item's definition, is not this one's.
-    write(folder + "/logo.sync-conflict-20261201-000000-ABCDEFG.png", "png");
-    write(folder + "/Other.sync-conflict-20261201-000000-ABCDEFG.json", "{}");
+    root.write(folder + "/logo.sync-conflict-20261201-000000-ABCDEFG.png", "png");
+    root.write(folder + "/Other.sync-conflict-20261201-000000-ABCDEFG.json", "{}");
     const DefinitionConflict found = conflict();
     EXPECT_EQ(QFileInfo(found.otherVersion).fileName(),
               "Job.sync-conflict-20261216-101500-ABCDEFG.json");

@@ -6,6 +6,7 @@
 #include "core/docket/computer_series.h"
 #include "core/docket/docket_numbers.h"
 #include "core/docket/docket_store.h"
+#include "support/numbered_docket.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
@@ -15,20 +16,6 @@
 using namespace quillbox;
 
 namespace {
-
-FormModel2 numberedDocket(const QString &pattern)
-{
-    FormModel2 docket;
-    docket.name = QStringLiteral("Invoice");
-    FormWidgetModel number = FormWidgetModel::textWidget(QStringLiteral("7"), 50, 50);
-    number.type = FormWidgetType::input;
-    number.text.reset();
-    number.input = FormInputProps{};
-    number.input->inputName = QStringLiteral("invoice_no");
-    number.input->numbering = pattern;
-    docket.widgets.push_back(number);
-    return docket;
-}
 
 Result<StoredDocket> storeOn(const StorageLayout &layout, const QString &name,
                              const QString &pattern, const DocketOrigin &origin)

@@ -6,6 +6,7 @@
 #include "core/docket/docket_numbers.h"
 #include "core/docket/docket_reuse.h"
 #include "core/docket/docket_store.h"
+#include "support/numbered_docket.h"
 #include "support/temp_dir.h"
 
 #include <QDirIterator>
@@ -22,20 +23,6 @@
 using namespace quillbox;
 
 namespace {
-
-FormModel2 numberedDocket(const QString &pattern = QStringLiteral("INV-{0000}"))
-{
-    FormModel2 docket;
-    docket.name = QStringLiteral("Invoice");
-    FormWidgetModel number = FormWidgetModel::textWidget(QStringLiteral("7"), 50, 50);
-    number.type = FormWidgetType::input;
-    number.text.reset();
-    number.input = FormInputProps{};
-    number.input->inputName = QStringLiteral("invoice_no");
-    number.input->numbering = pattern;
-    docket.widgets.push_back(number);
-    return docket;
-}
 
 // Stands in for the renderer: the "PNG" holds the number the docket got.
 CompletedDocketFiles filesOf(const FormModel2 &docket, bool withPdf)

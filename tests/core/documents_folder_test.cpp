@@ -1,5 +1,7 @@
 #include "core/storage/documents_folder.h"
 
+#include "support/temp_dir.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,27 +17,18 @@ class DocumentsFolderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root.isValid());
         ASSERT_TRUE(QDir().mkpath(root.filePath("old")) && QDir().mkpath(root.filePath("new")));
         const Result<StorageLayout> layout = initAppDirectories(root.filePath("old"));
         ASSERT_TRUE(layout.ok()) << layout.error().toStdString();
         old = *layout;
-        write(old.completeFormsDir + "/Job 1.png", "png");
-        write(old.usedFormsDir + "/Draft/Draft.json", "{}");
-        write(old.quillboxDir + "/numbers.json", "{}");
-        write(old.quillboxDir + "/numbers.json.lock", "123");
-        write(old.formTemplatesDir + "/.quillbox-claims/claim", "x");
+        root.write(old.completeFormsDir + "/Job 1.png", "png");
+        root.write(old.usedFormsDir + "/Draft/Draft.json", "{}");
+        root.write(old.quillboxDir + "/numbers.json", "{}");
+        root.write(old.quillboxDir + "/numbers.json.lock", "123");
+        root.write(old.formTemplatesDir + "/.quillbox-claims/claim", "x");
     }
 
-    static void write(const QString &path, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QTemporaryDir root;
+    TempDir root;
     StorageLayout old;
 };
 
@@ -68,7 +61,7 @@ TEST_F(DocumentsFolderTest, TreesAreNeverMixedAndAnExistingOneIsUsedAsItIs)
     // Another computer's tree, already there.
     const Result<StorageLayout> theirs = initAppDirectories(root.filePath("new"));
     ASSERT_TRUE(theirs.ok());
-    write(theirs->completeFormsDir + "/Theirs.png", "png");
+    root.write(theirs->completeFormsDir + "/Theirs.png", "png");
     for (const DocumentsTransfer how : {DocumentsTransfer::copy, DocumentsTransfer::move})
         EXPECT_FALSE(transferDocuments(old, root.filePath("new"), how).ok());
     EXPECT_FALSE(QFile::exists(theirs->completeFormsDir + "/Job 1.png"));
@@ -90,7 +83,7 @@ TEST_F(DocumentsFolderTest, TreesAreNeverMixedAndAnExistingOneIsUsedAsItIs)
 TEST_F(DocumentsFolderTest, LinksInTheTreeAreNotFollowed)
 {
     QTemporaryDir outside;
-    write(outside.filePath("secret.txt"), "secret");
+    root.write(outside.filePath("secret.txt"), "secret");
     ASSERT_TRUE(QFile::link(outside.path(), old.usedFormsDir + "/linked"));
     const Result<TransferredDocuments> moved =
         transferDocuments(old, root.filePath("new"), DocumentsTransfer::move);

@@ -17,7 +17,11 @@ public:
     TempDir() { EXPECT_TRUE(m_dir.isValid()); }
 
     QString path() const { return m_dir.path(); }
-    QString filePath(const QString &relative) const { return m_dir.filePath(relative); }
+    // A path inside the folder; an absolute path (somewhere inside it) is taken as it is.
+    QString filePath(const QString &relative) const
+    {
+        return QDir::isAbsolutePath(relative) ? relative : m_dir.filePath(relative);
+    }
 
     QString write(const QString &relative, const QByteArray &bytes) const
     {

@@ -4,6 +4,8 @@
 
 #include "ui/shell/mail_launcher.h"
 
+#include "support/temp_dir.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -25,17 +27,17 @@ protected:
     {
         if (QStandardPaths::findExecutable("xdg-email").isEmpty())
             GTEST_SKIP() << "xdg-email is not installed (scripts/install-deps installs it)";
-        ASSERT_TRUE(home.isValid());
         const QString applications = home.filePath("data/applications");
         ASSERT_TRUE(QDir().mkpath(applications) && QDir().mkpath(home.filePath("config")));
-        write(home.filePath("mailer.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.received\"\n");
+        home.write(home.filePath("mailer.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.received\"\n");
         QFile(home.filePath("mailer.sh"))
             .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        write(applications + "/test-mailer.desktop",
-              "[Desktop Entry]\nType=Application\nName=Test mailer\nExec=" +
-                  home.filePath("mailer.sh").toUtf8() + " %u\nMimeType=x-scheme-handler/mailto;\n");
-        write(home.filePath("config/mimeapps.list"),
-              "[Default Applications]\nx-scheme-handler/mailto=test-mailer.desktop\n");
+        home.write(applications + "/test-mailer.desktop",
+                   "[Desktop Entry]\nType=Application\nName=Test mailer\nExec=" +
+                       home.filePath("mailer.sh").toUtf8() +
+                       " %u\nMimeType=x-scheme-handler/mailto;\n");
+        home.write(home.filePath("config/mimeapps.list"),
+                   "[Default Applications]\nx-scheme-handler/mailto=test-mailer.desktop\n");
         // A session of no known desktop, with a display, where only our mailer is registered.
         for (const char *name : {"MAILER", "XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION",
                                  "GNOME_DESKTOP_SESSION_ID", "DESKTOP_SESSION", "BROWSER"})
@@ -60,13 +62,6 @@ protected:
         }
     }
 
-    static void write(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
     // Sends the request and waits for the launcher's answer.
     std::optional<bool> send(const MailRequest &request, const QString &program = "xdg-email")
     {
@@ -77,14 +72,14 @@ protected:
         return started;
     }
 
-    QTemporaryDir home;
+    TempDir home;
     std::vector<std::pair<const char *, QByteArray>> saved;
 };
 
 TEST_F(MailLauncherTest, TheMailProgramGetsRecipientSubjectAndAttachment)
 {
     const QString pdf = home.filePath("Zoë & Co #1.pdf");
-    write(pdf, "%PDF-1.4\n");
+    home.write(pdf, "%PDF-1.4\n");
     const std::optional<bool> started =
         send({"ann@example.com", "zInvoice INV-0001 & more?", {pdf}});
     ASSERT_EQ(started, true);

@@ -46,21 +46,6 @@ QString claimIdOf(const QString &fileName)
     return {};
 }
 
-QStringList readList(const QString &path)
-{
-    if (QFileInfo(path).size() > maxListBytes)
-        return {};
-    const Result<QByteArray> bytes = readWholeFile(path);
-    if (!bytes || bytes->size() > maxListBytes)
-        return {};
-    QStringList names;
-    for (const QString &line : QString::fromUtf8(*bytes).split(QLatin1Char('\n'))) {
-        if (validateFolderName(line).ok())
-            names.append(line);
-    }
-    return names;
-}
-
 } // namespace
 
 bool isPictureClaimsFolderName(const QString &name)
@@ -159,7 +144,7 @@ QSet<QString> claimedPictures(const QString &formTemplatesDir, const QString &ex
         }
         // Held, or not ours to take: either way the pictures stay.
         if (isRegularFile(list)) {
-            for (const QString &picture : readList(list))
+            for (const QString &picture : readPictureNameList(list, maxListBytes))
                 claimed.insert(picture);
         }
     }

@@ -29,22 +29,6 @@ QString listPath(const QString &formTemplatesDir, const QString &recordFolder)
     return recordFolder + QLatin1Char('/') + QString::fromLatin1(hash) + QStringLiteral(".list");
 }
 
-QStringList readNames(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.isSymLink() || info.size() > maxListBytes)
-        return {};
-    const Result<QByteArray> bytes = readWholeFile(path);
-    if (!bytes)
-        return {};
-    QStringList names;
-    for (const QString &line : QString::fromUtf8(*bytes).split(QLatin1Char('\n'))) {
-        if (validateFolderName(line).ok())
-            names.append(line);
-    }
-    return names;
-}
-
 // Runs `change` on the names under the list's lock and writes the result.
 template<typename Change>
 Result<void> rewrite(const QString &path, Change change)
@@ -54,7 +38,7 @@ Result<void> rewrite(const QString &path, Change change)
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(5000))
         return fail(QStringLiteral("Cannot lock %1").arg(path));
-    QStringList names = readNames(path);
+    QStringList names = readPictureNameList(path, maxListBytes);
     change(names);
     if (names.isEmpty()) {
         QFile::remove(path);
@@ -64,6 +48,22 @@ Result<void> rewrite(const QString &path, Change change)
 }
 
 } // namespace
+
+QStringList readPictureNameList(const QString &path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink() || info.size() > maxBytes)
+        return {};
+    const Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes || bytes->size() > maxBytes)
+        return {};
+    QStringList names;
+    for (const QString &line : QString::fromUtf8(*bytes).split(QLatin1Char('\n'))) {
+        if (validateFolderName(line).ok())
+            names.append(line);
+    }
+    return names;
+}
 
 QString storedPicturesFolder()
 {
@@ -84,7 +84,8 @@ Result<void> noteStoredPicture(const QString &formTemplatesDir, const QString &f
 
 QSet<QString> storedPictures(const QString &formTemplatesDir, const QString &recordFolder)
 {
-    const QStringList names = readNames(listPath(formTemplatesDir, recordFolder));
+    const QStringList names =
+        readPictureNameList(listPath(formTemplatesDir, recordFolder), maxListBytes);
     return QSet<QString>(names.cbegin(), names.cend());
 }
 

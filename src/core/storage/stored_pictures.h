@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace quillbox {
 
@@ -28,5 +29,10 @@ QSet<QString> storedPictures(const QString &formTemplatesDir,
 // Best effort.
 void forgetStoredPictures(const QString &formTemplatesDir, const QSet<QString> &names,
                           const QString &recordFolder = storedPicturesFolder());
+
+// A list of picture file names, one a line, as both this list and the designers' claims keep
+// them: read only from a plain file (no link) of at most `maxBytes`, and only the lines that are
+// plain file names. Empty when it cannot be read.
+QStringList readPictureNameList(const QString &path, qint64 maxBytes);
 
 } // namespace quillbox
