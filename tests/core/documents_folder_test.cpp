@@ -1,4 +1,5 @@
 #include "core/storage/documents_folder.h"
+#include "core/storage/stored_pictures.h"
 
 #include "support/temp_dir.h"
 
@@ -26,6 +27,10 @@ protected:
         root.write(old.quillboxDir + "/numbers.json", "{}");
         root.write(old.quillboxDir + "/numbers.json.lock", "123");
         root.write(old.formTemplatesDir + "/.quillbox-claims/claim", "x");
+        // A loose picture this computer stored, and one that arrived from elsewhere.
+        root.write(old.formTemplatesDir + "/img_ours.png", "png");
+        ASSERT_TRUE(noteStoredPicture(old.formTemplatesDir, "img_ours.png").ok());
+        root.write(old.formTemplatesDir + "/img_theirs.png", "png");
     }
 
     TempDir root;
@@ -53,6 +58,9 @@ TEST_F(DocumentsFolderTest, MoveAndCopyTakeTheDocumentsButNoLocks)
             << "no staging folder is left";
         EXPECT_EQ(QFile::exists(old.completeFormsDir + "/Job 1.png"),
                   how == DocumentsTransfer::copy);
+        // Ours stay ours where they went; the list of a tree that moved away goes with it.
+        EXPECT_EQ(storedPictures(moved->layout.formTemplatesDir), QSet<QString>{"img_ours.png"});
+        EXPECT_EQ(storedPictures(old.formTemplatesDir).isEmpty(), how == DocumentsTransfer::move);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/storage/atomic_file.h"
 #include "core/storage/link_free_path.h"
+#include "core/storage/stored_pictures.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -81,9 +82,23 @@ Result<TransferredDocuments> transferDocuments(const StorageLayout &from,
             QDir(staging).removeRecursively();
             return fail(QStringLiteral("Cannot create folder ") + target);
         }
+        // The loose pictures this computer stored are still its own where they went, so the
+        // clean-up there may remove them once unused, as it could here.
+        const QString movedTemplates =
+            StorageLayout::forDocumentsDir(folder.absoluteFilePath()).formTemplatesDir;
+        const QSet<QString> stored = storedPictures(from.formTemplatesDir);
+        QSet<QString> arrived;
+        for (const QString &name : stored) {
+            if (QFileInfo(movedTemplates + QLatin1Char('/') + name).isFile())
+                arrived.insert(name);
+        }
+        if (!arrived.isEmpty())
+            (void)noteStoredPictures(movedTemplates, arrived);
         // The copy is whole: what a failed removal leaves of the old tree is a second copy.
-        if (how == DocumentsTransfer::move)
+        if (how == DocumentsTransfer::move) {
             oldTreeLeft = !QDir(from.quillboxDir).removeRecursively();
+            forgetStoredPictures(from.formTemplatesDir, stored);
+        }
     }
     Result<StorageLayout> layout = initAppDirectories(folder.absoluteFilePath());
     if (!layout)

@@ -82,6 +82,19 @@ Result<void> noteStoredPicture(const QString &formTemplatesDir, const QString &f
     });
 }
 
+Result<void> noteStoredPictures(const QString &formTemplatesDir, const QSet<QString> &fileNames,
+                                const QString &recordFolder)
+{
+    for (const QString &fileName : fileNames)
+        QB_TRY(validateFolderName(fileName));
+    return rewrite(listPath(formTemplatesDir, recordFolder), [&](QStringList &names) {
+        for (const QString &fileName : fileNames) {
+            if (!names.contains(fileName))
+                names.append(fileName);
+        }
+    });
+}
+
 QSet<QString> storedPictures(const QString &formTemplatesDir, const QString &recordFolder)
 {
     const QStringList names =

@@ -21,6 +21,10 @@ QString storedPicturesFolder();
 Result<void> noteStoredPicture(const QString &formTemplatesDir, const QString &fileName,
                                const QString &recordFolder = storedPicturesFolder());
 
+// Adds several names at once: the pictures of a templates folder copied elsewhere.
+Result<void> noteStoredPictures(const QString &formTemplatesDir, const QSet<QString> &fileNames,
+                                const QString &recordFolder = storedPicturesFolder());
+
 // The names on the list of `formTemplatesDir`; none when there is no list or it cannot be read.
 QSet<QString> storedPictures(const QString &formTemplatesDir,
                              const QString &recordFolder = storedPicturesFolder());
