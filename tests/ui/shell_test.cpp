@@ -174,7 +174,10 @@ TEST_F(ShellTest, TheDocumentsFolderMovesCopiesOrTakesUpAnotherComputers)
 
     // A folder with documents of its own: they are used as they are, nothing moves.
     platform.fileAnswers.enqueue(shared);
-    answered = whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
+    answered = whenDialogShows([](QDialog *dialog) {
+        saveScreenshot(dialog, "documents_folder_use_existing");
+        pressButton(dialog, "confirmButton");
+    });
     menuAction("menuDocumentsFolder")->trigger();
     ASSERT_TRUE(waitForAnswer(answered));
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->context().storage == theirs; }));
@@ -209,6 +212,7 @@ TEST_F(ShellTest, TheNumberingSeriesIsTypedAndCheckedInTheMenu)
             shown << label->text();
         EXPECT_TRUE(shown.contains("A series is 1 to 8 letters A–Z or digits."))
             << shown.join(" | ").toStdString();
+        saveScreenshot(dialog, "numbering_series_refused");
         field->setText("VAN2");
         pressButton(dialog, "okButton");
     });

@@ -255,8 +255,7 @@ void CompletedDocketsPage::shareFile(const CompletedItem &item)
     QPointer<CompletedDocketsPage> guard(this);
     PlatformServices *platform = context().platform;
     const Result<ShareRequest> request =
-        completedDocketShare(item.path, QStringLiteral("Quillbox docket"),
-                             platform->cacheDir() + QStringLiteral("/share"));
+        completedDocketShare(item.path, QStringLiteral("Quillbox docket"), platform->cacheDir());
     const Result<void> shared =
         request ? platform->share(this, *request) : Result<void>(fail(request.error()));
     if (!shared && guard)

@@ -41,8 +41,7 @@ QString native(const QString &path)
 } // namespace
 
 Result<ShareRequest> completedDocketShare(const QString &pngPath, const QString &title,
-                                          const QString &handOverFolder,
-                                          const QByteArray &unkeptPdf)
+                                          const QString &cacheDir, const QByteArray &unkeptPdf)
 {
     const QString name = QFileInfo(pngPath).completeBaseName();
     QString pdf = completedPdfPath(pngPath);
@@ -51,9 +50,9 @@ Result<ShareRequest> completedDocketShare(const QString &pngPath, const QString 
             unkeptPdf.isEmpty() ? pdfOfStoredImage(pngPath, name) : Result<QByteArray>(unkeptPdf);
         if (!bytes)
             return fail(bytes.error());
-        const Result<QString> copy =
-            writeHandOverCopy(handOverFolder, name + QStringLiteral(".pdf"), *bytes,
-                              QDateTime::currentDateTimeUtc().addSecs(-handOverLifeSeconds));
+        const Result<QString> copy = writeHandOverCopy(
+            cacheDir + QStringLiteral("/share"), name + QStringLiteral(".pdf"), *bytes,
+            QDateTime::currentDateTimeUtc().addSecs(-handOverLifeSeconds));
         if (!copy)
             return fail(copy.error());
         pdf = *copy;

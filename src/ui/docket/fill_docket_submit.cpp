@@ -210,9 +210,8 @@ void FillDocketPage::submitWritten(const QString &name, const QString &target,
     // The docket is stored: a share that cannot be prepared or fails is reported, and the page
     // closes all the same, as after any submission.
     PlatformServices *platform = context().platform;
-    const Result<ShareRequest> request =
-        completedDocketShare(target, QStringLiteral("Quillbox docket: ") + name,
-                             platform->cacheDir() + QStringLiteral("/share"), unkeptPdf);
+    const Result<ShareRequest> request = completedDocketShare(
+        target, QStringLiteral("Quillbox docket: ") + name, platform->cacheDir(), unkeptPdf);
     const Result<void> shared =
         request ? platform->share(this, *request) : Result<void>(fail(request.error()));
     if (!guard)

@@ -21,6 +21,13 @@ constexpr int alternativeCode = 2;
 
 } // namespace
 
+QString titleOfMenuEntry(QString entry)
+{
+    if (entry.endsWith(QChar(0x2026)))
+        entry.chop(1);
+    return entry;
+}
+
 bool askQuestion(QWidget *parent, const Question &question)
 {
     return askQuestion(parent, question, QString()) == Answer::confirm;

@@ -22,6 +22,9 @@ struct Question
 
 bool askQuestion(QWidget *parent, const Question &question);
 
+// A menu entry's words without their trailing "…", as the title of what the entry opens.
+QString titleOfMenuEntry(QString entry);
+
 // The same with a third answer beside the two ("alternativeButton"), before the confirming one.
 enum class Answer { cancel, alternative, confirm };
 Answer askQuestion(QWidget *parent, const Question &question, const QString &alternativeLabel);

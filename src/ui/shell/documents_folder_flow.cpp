@@ -14,15 +14,6 @@
 namespace quillbox {
 namespace {
 
-// The menu entry's words without its "…", as the title of what it opens.
-QString titleOf(const AppLocalizations &texts)
-{
-    QString title = texts.documentsFolderMenu();
-    if (title.endsWith(QChar(0x2026)))
-        title.chop(1);
-    return title;
-}
-
 QString documentsDirOf(const StorageLayout &storage)
 {
     return QFileInfo(storage.quillboxDir).absolutePath();
@@ -34,14 +25,15 @@ std::optional<DocumentsTransfer> askHow(QWidget *page, const AppLocalizations &t
 {
     const QString shown = QDir::toNativeSeparators(folder);
     if (holdsDocuments(folder)) {
-        const bool use = askQuestion(page, {titleOf(texts), texts.useDocumentsThere(shown),
-                                            texts.cancel(), texts.useThem()});
+        const bool use =
+            askQuestion(page, {titleOfMenuEntry(texts.documentsFolderMenu()),
+                               texts.useDocumentsThere(shown), texts.cancel(), texts.useThem()});
         return use ? std::optional(DocumentsTransfer::useExisting) : std::nullopt;
     }
-    switch (askQuestion(
-        page,
-        {titleOf(texts), texts.moveOrCopyDocuments(shown), texts.cancel(), texts.moveDocuments()},
-        texts.copyDocuments())) {
+    switch (askQuestion(page,
+                        {titleOfMenuEntry(texts.documentsFolderMenu()),
+                         texts.moveOrCopyDocuments(shown), texts.cancel(), texts.moveDocuments()},
+                        texts.copyDocuments())) {
     case Answer::confirm:
         return DocumentsTransfer::move;
     case Answer::alternative:
@@ -59,8 +51,8 @@ void changeDocumentsFolder(AppContext &context, QWidget *page)
     QPointer<QWidget> guard(page);
     const AppLocalizations texts = context.texts();
     const QString current = documentsDirOf(context.storage);
-    const std::optional<QString> chosen =
-        context.platform->chooseFolder(page, titleOf(texts), current);
+    const std::optional<QString> chosen = context.platform->chooseFolder(
+        page, titleOfMenuEntry(texts.documentsFolderMenu()), current);
     if (!guard || !chosen || chosen->isEmpty())
         return;
     const QString folder = QDir::cleanPath(QFileInfo(*chosen).absoluteFilePath());
@@ -73,7 +65,7 @@ void changeDocumentsFolder(AppContext &context, QWidget *page)
     // whatever page shows then.
     QWidget *window = page->window();
     runInBackground(
-        window, titleOf(texts),
+        window, titleOfMenuEntry(texts.documentsFolderMenu()),
         [from = context.storage, folder, how = *how](const WorkProgress &) {
             return transferDocuments(from, folder, how);
         },

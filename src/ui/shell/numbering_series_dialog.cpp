@@ -2,6 +2,7 @@
 
 #include "core/docket/computer_series.h"
 #include "ui/shell/app_context.h"
+#include "ui/shell/dialogs.h"
 #include "ui/shell/snack_bar.h"
 #include "ui/shell/text_dialog.h"
 
@@ -13,9 +14,7 @@ void askNumberingSeries(AppContext &context, QWidget *page)
 {
     QPointer<QWidget> guard(page);
     const AppLocalizations texts = context.texts();
-    QString title = texts.numberingSeriesMenu();
-    if (title.endsWith(QChar(0x2026)))
-        title.chop(1);
+    const QString title = titleOfMenuEntry(texts.numberingSeriesMenu());
     const std::optional<QString> typed = askText(
         page, {title, texts.numberingSeriesLabel(), context.settings->docketSeries(),
                texts.cancel(), texts.save(), [texts](const QString &series) {
