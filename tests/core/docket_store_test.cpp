@@ -76,8 +76,9 @@ TEST(DocketNumbersTest, PatternsPadTheCounterAndRefuseWhatIsNoPattern)
     for (const auto &c : cases) {
         const Result<NumberingPattern> pattern = parseNumberingPattern(QString(c.pattern));
         EXPECT_EQ(pattern.ok(), c.expected != nullptr) << c.pattern;
-        if (pattern && c.expected)
+        if (pattern && c.expected) {
             EXPECT_EQ(formatDocketNumber(*pattern, c.counter), QString(c.expected)) << c.pattern;
+        }
     }
 }
 
@@ -263,8 +264,9 @@ TEST(DocketStoreTest, AKilledStoreLeavesWholeDocketsOnly)
             ASSERT_TRUE(record.ok()) << file.toStdString() << " round " << round;
             EXPECT_EQ(record->number.toUtf8(), number) << file.toStdString();
             QFile pdf(completedPdfPath(png));
-            if (pdf.open(QIODevice::ReadOnly))
+            if (pdf.open(QIODevice::ReadOnly)) {
                 EXPECT_EQ(pdf.readAll(), "pdf " + number) << file.toStdString();
+            }
         }
         const QStringList records =
             QDir(layout.completeFormsDir + "/records").entryList(QDir::Files);

@@ -68,7 +68,8 @@ protected:
         std::optional<bool> started;
         sendWithXdgEmail(
             request, [&](bool ok) { started = ok; }, program);
-        QTest::qWaitFor([&] { return started.has_value(); }, 20'000);
+        // No answer in time comes back as an empty optional, which the callers check.
+        (void)QTest::qWaitFor([&] { return started.has_value(); }, 20'000);
         return started;
     }
 

@@ -26,8 +26,9 @@ protected:
         click(page<HomePageMenu>(), "docketsMenuButton");
         click(current(), "viewCompletedDocketsButton");
         auto *completed = page<CompletedDocketsPage>();
-        if (completed)
+        if (completed) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !completed->isLoading(); }));
+        }
         return completed;
     }
 

@@ -45,8 +45,8 @@ DesignerCanvas::DesignerCanvas(const StorageLayout &layout, TemplateDocument &do
     , m_document(document)
     , m_undoStack(undoStack)
     , m_imageCache(std::make_shared<ImageCache>())
-    , m_selection(new DesignerSelection(this))
     , m_edgeScroll(new EdgeScroll(*this))
+    , m_selection(new DesignerSelection(this))
 {
     setObjectName(QStringLiteral("designerCanvas"));
     // The page is a drawing, not text: it is never mirrored.
