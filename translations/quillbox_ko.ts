@@ -1922,7 +1922,7 @@ Syncthing이나 클라우드 드라이브가 모든 컴퓨터에서 폴더 하�
 - 둘 다 유지: 다른 버전이 별도 항목 NAME (2)가 됩니다
 ---
 ## 정리
-Quillbox는 다른 컴퓨터에서 온 것을 절대 삭제하지 않습니다. 템플릿 목록은 이 컴퓨터가 직접 저장했고 어떤 템플릿도 쓰지 않는 이미지만 지웁니다. 동기화 도구의 파일(.stfolder, .syncthing.*.tmp 등)은 목록에 표시되거나 가져오거나 삭제되는 일이 없습니다.</translation>
+Quillbox는 다른 컴퓨터에서 온 것을 절대 삭제하지 않습니다. 템플릿 목록은 이 컴퓨터가 직접 저장했고 어떤 템플릿도 쓰지 않는 이미지만 지웁니다. 동기화 도구의 파일(.stfolder, .syncthing.*.tmp 등)은 목록에 나타나지 않으며, 가져오거나 삭제하지도 않습니다.</translation>
     </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
