@@ -1872,6 +1872,58 @@ quillbox-cli gehört zu Quillbox und erledigt seine Arbeit ohne Fenster, für Sk
 - text KEY --locale L und currency TEXT --locale L: geben einen Text der Oberfläche oder ein Währungssymbol aus
 DIR ist der Ordner, der den Ordner quillbox enthält, meist Ihr Dokumentenordner. Fehler werden in die Standardfehlerausgabe geschrieben, und der Exit-Code ist nicht 0.</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Zwischen Computern teilen</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## Einen Dokumentenordner mit mehreren Computern teilen
+Mehrere Computer können mit denselben Vorlagen und Belegen arbeiten, wenn Syncthing oder ein Cloud-Speicher einen Ordner auf allen gleich hält. Quillbox braucht dafür keinen Server.
+---
+## Einrichten
+1. Teilen Sie einen Ordner mit Syncthing oder dem Cloud-Speicher zwischen den Computern.
+2. Wählen Sie auf dem ersten Computer Dokumentenordner… im Menü (⋮) der Startseite, wählen Sie den geteilten Ordner und verschieben oder kopieren Sie Ihre Dokumente dorthin.
+3. Wählen Sie auf jedem weiteren Computer Dokumentenordner…, denselben Ordner und dann Verwenden.
+Ihre Einstellungen und Wiederherstellungskopien bleiben auf jedem Computer.
+---
+## Nummern
+- Geben Sie jedem Computer mit Nummernserie… im selben Menü eine eigene Serie; sie wird aus dem Namen des Computers gebildet, zum Beispiel OFF oder VAN
+- Setzen Sie {series} in das Nummernmuster einer Vorlage, etwa INV-{series}-{0000}: Jeder Computer zählt seine eigene Serie, sodass INV-OFF-0043 und INV-VAN-0043 nie kollidieren, auch offline
+- Ohne {series} können zwei Computer dieselbe Nummer vergeben; Abgeschlossene Belege anzeigen markiert dann beide Belege mit Ein anderer Beleg hat dieselbe Nummer
+---
+## Konflikte
+Wurde eine Vorlage oder ein Entwurf auf zwei Computern geändert, bevor sie sich abgeglichen haben, behält das Synchronisierungswerkzeug beide Fassungen. Die Karte des Eintrags in seiner Liste zeigt dann Auf zwei Computern geändert, und nichts wird gelöscht, bevor Sie wählen:
+- Diese behalten: Die angezeigte Fassung bleibt, die andere wird entfernt
+- Die andere behalten: Die andere Fassung tritt an ihre Stelle
+- Beide behalten: Die andere Fassung wird ein eigener Eintrag, NAME (2)
+---
+## Aufräumen
+Quillbox löscht nie, was von einem anderen Computer kam: Die Vorlagenliste entfernt nur lose Bilder, die dieser Computer selbst gespeichert hat und die keine Vorlage verwendet. Dateien des Synchronisierungswerkzeugs (.stfolder, .syncthing.*.tmp und ähnliche) werden nie aufgelistet, importiert oder entfernt.</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

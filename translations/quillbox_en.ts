@@ -1872,6 +1872,58 @@ quillbox-cli comes with Quillbox and does its work without a window, for scripts
 - text KEY --locale L and currency TEXT --locale L: print an interface text or a currency symbol
 DIR is the folder that holds the quillbox folder, usually your documents folder. Errors are written to the standard error output, and the exit code is not 0.</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Sharing between computers</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

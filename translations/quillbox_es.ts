@@ -1872,6 +1872,58 @@ quillbox-cli viene con Quillbox y hace su trabajo sin ventana, para scripts y ta
 - text KEY --locale L y currency TEXT --locale L: muestran un texto de la interfaz o un símbolo de moneda
 DIR es la carpeta que contiene la carpeta quillbox, normalmente su carpeta de documentos. Los errores se escriben en la salida de error estándar, y el código de salida no es 0.</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Compartir entre equipos</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## Compartir una carpeta de documentos entre equipos
+Varios equipos pueden trabajar con las mismas plantillas y documentos si Syncthing o una unidad en la nube mantiene una carpeta igual en todos ellos. Quillbox no necesita ningún servidor para ello.
+---
+## Configuración
+1. Comparta una carpeta entre los equipos con Syncthing o con la unidad en la nube.
+2. En el primer equipo, elija Carpeta de documentos… en el menú (⋮) de la página de inicio, seleccione la carpeta compartida y mueva o copie allí sus documentos.
+3. En cada uno de los demás equipos, elija Carpeta de documentos…, seleccione la misma carpeta y pulse Usarlos.
+Sus preferencias y copias de recuperación se quedan en cada equipo.
+---
+## Números
+- Dé a cada equipo su propia serie con Serie de numeración… en el mismo menú; parte del nombre del equipo, por ejemplo OFF o VAN
+- Ponga {series} en el patrón de numeración de una plantilla, como INV-{series}-{0000}: cada equipo cuenta su propia serie, así que INV-OFF-0043 e INV-VAN-0043 nunca chocan, ni siquiera sin conexión
+- Sin {series}, dos equipos pueden asignar el mismo número; Ver documentos completados marca entonces ambos documentos con Otro documento tiene el mismo número
+---
+## Conflictos
+Si una plantilla o un borrador se modificó en dos equipos antes de sincronizarse, la herramienta de sincronización conserva ambas versiones. La tarjeta del elemento en su lista indica entonces Modificado en dos equipos, y no se borra nada hasta que usted elija:
+- Conservar esta: la versión mostrada se queda y la otra se elimina
+- Conservar la otra: la otra versión ocupa su lugar
+- Conservar ambas: la otra versión pasa a ser un elemento propio, NAME (2)
+---
+## Limpieza
+Quillbox nunca borra lo que llegó de otro equipo: la lista de plantillas solo elimina las imágenes sueltas que este equipo guardó por sí mismo y que ninguna plantilla usa. Los archivos de la herramienta de sincronización (.stfolder, .syncthing.*.tmp y similares) nunca se listan, importan ni eliminan.</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

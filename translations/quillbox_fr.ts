@@ -1872,6 +1872,58 @@ quillbox-cli est fourni avec Quillbox et fait son travail sans fenêtre, pour le
 - text KEY --locale L et currency TEXT --locale L : affichent un texte de l'interface ou un symbole monétaire
 DIR est le dossier qui contient le dossier quillbox, en général votre dossier Documents. Les erreurs sont écrites sur la sortie d'erreur standard, et le code de sortie n'est pas 0.</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Partager entre ordinateurs</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## Partager un dossier de documents entre ordinateurs
+Plusieurs ordinateurs peuvent travailler sur les mêmes modèles et bordereaux lorsque Syncthing ou un lecteur cloud maintient un dossier identique sur chacun d'eux. Quillbox n'a besoin d'aucun serveur pour cela.
+---
+## Mise en place
+1. Partagez un dossier entre les ordinateurs avec Syncthing ou le lecteur cloud.
+2. Sur le premier ordinateur, choisissez Dossier des documents… dans le menu (⋮) de la page d'accueil, sélectionnez le dossier partagé et déplacez-y ou copiez-y vos documents.
+3. Sur chacun des autres ordinateurs, choisissez Dossier des documents…, sélectionnez le même dossier et cliquez sur Les utiliser.
+Vos préférences et copies de récupération restent sur chaque ordinateur.
+---
+## Numéros
+- Donnez à chaque ordinateur sa propre série avec Série de numérotation… dans le même menu ; elle part du nom de l'ordinateur, par exemple OFF ou VAN
+- Mettez {series} dans le format de numérotation d'un modèle, par exemple INV-{series}-{0000} : chaque ordinateur compte sa propre série, si bien que INV-OFF-0043 et INV-VAN-0043 ne se confondent jamais, même hors ligne
+- Sans {series}, deux ordinateurs peuvent attribuer le même numéro ; Voir les bordereaux validés marque alors les deux bordereaux avec Un autre bordereau porte le même numéro
+---
+## Conflits
+Si un modèle ou un brouillon a été modifié sur deux ordinateurs avant leur synchronisation, l'outil de synchronisation garde les deux versions. La carte de l'élément dans sa liste indique alors Modifié sur deux ordinateurs, et rien n'est supprimé avant votre choix :
+- Garder celle-ci : la version affichée reste et l'autre est supprimée
+- Garder l’autre : l'autre version prend sa place
+- Garder les deux : l'autre version devient un élément à part, NAME (2)
+---
+## Nettoyage
+Quillbox ne supprime jamais ce qui vient d'un autre ordinateur : la liste des modèles ne retire que les images isolées que cet ordinateur a lui-même enregistrées et qu'aucun modèle n'utilise. Les fichiers de l'outil de synchronisation (.stfolder, .syncthing.*.tmp, etc.) ne sont jamais listés, importés ni supprimés.</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

@@ -1872,6 +1872,58 @@ quillbox-cli, Quillbox के साथ आता है और स्क्र�
 - text KEY --locale L और currency TEXT --locale L: इंटरफ़ेस का कोई टेक्स्ट या मुद्रा चिह्न दिखाते हैं
 DIR वह फ़ोल्डर है जिसमें quillbox फ़ोल्डर है, आम तौर पर आपका दस्तावेज़ फ़ोल्डर। त्रुटियाँ मानक त्रुटि आउटपुट पर लिखी जाती हैं, और निकास कोड 0 नहीं होता।</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>कंप्यूटरों के बीच साझा करना</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## कंप्यूटरों के बीच दस्तावेज़ फ़ोल्डर साझा करना
+जब Syncthing या कोई क्लाउड ड्राइव सभी कंप्यूटरों पर एक फ़ोल्डर को एक जैसा रखता है, तो कई कंप्यूटर एक ही टेम्पलेट और दस्तावेज़ों पर काम कर सकते हैं। इसके लिए Quillbox को किसी सर्वर की ज़रूरत नहीं है।
+---
+## सेट अप करना
+1. Syncthing या क्लाउड ड्राइव से कंप्यूटरों के बीच एक फ़ोल्डर साझा करें।
+2. पहले कंप्यूटर पर होम पेज के मेनू (⋮) में दस्तावेज़ फ़ोल्डर… चुनें, साझा फ़ोल्डर चुनें और अपने दस्तावेज़ वहाँ ले जाएँ या उनकी प्रतिलिपि बनाएँ।
+3. हर दूसरे कंप्यूटर पर दस्तावेज़ फ़ोल्डर… चुनें, वही फ़ोल्डर चुनें और उपयोग करें पर क्लिक करें।
+आपकी प्राथमिकताएँ और पुनर्प्राप्ति प्रतियाँ हर कंप्यूटर पर अलग रहती हैं।
+---
+## नंबर
+- उसी मेनू में क्रमांकन श्रृंखला… से हर कंप्यूटर को उसकी अपनी श्रृंखला दें; यह कंप्यूटर के नाम से बनती है, जैसे OFF या VAN
+- किसी टेम्पलेट के क्रमांकन पैटर्न में {series} रखें, जैसे INV-{series}-{0000}: हर कंप्यूटर अपनी श्रृंखला गिनता है, इसलिए INV-OFF-0043 और INV-VAN-0043 ऑफ़लाइन होने पर भी कभी नहीं टकराते
+- {series} के बिना दो कंप्यूटर एक ही नंबर दे सकते हैं; तब पूर्ण दस्तावेज़ देखें दोनों दस्तावेज़ों पर यह निशान लगाता है: किसी अन्य दस्तावेज़ का भी यही नंबर है
+---
+## टकराव
+अगर किसी टेम्पलेट या ड्राफ़्ट को सिंक होने से पहले दो कंप्यूटरों पर बदला गया, तो सिंक टूल दोनों संस्करण रखता है। तब सूची में उस आइटम के कार्ड पर दो कंप्यूटरों पर बदला गया लिखा होता है, और आपके चुनने तक कुछ भी नहीं हटाया जाता:
+- यह रखें: दिखाया गया संस्करण रहता है और दूसरा हटा दिया जाता है
+- दूसरा रखें: दूसरा संस्करण इसकी जगह ले लेता है
+- दोनों रखें: दूसरा संस्करण एक अलग आइटम बन जाता है, NAME (2)
+---
+## सफ़ाई
+Quillbox दूसरे कंप्यूटर से आई किसी चीज़ को कभी नहीं हटाता: टेम्पलेट सूची केवल वे अलग पड़ी छवियाँ हटाती है जिन्हें इसी कंप्यूटर ने खुद सहेजा था और जिनका कोई टेम्पलेट उपयोग नहीं करता। सिंक टूल की फ़ाइलें (.stfolder, .syncthing.*.tmp आदि) कभी सूची में नहीं आतीं, न आयात होती हैं, न हटाई जाती हैं।</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

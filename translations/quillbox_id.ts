@@ -1872,6 +1872,58 @@ quillbox-cli disertakan bersama Quillbox dan bekerja tanpa jendela, untuk skrip 
 - text KEY --locale L dan currency TEXT --locale L: menampilkan teks antarmuka atau simbol mata uang
 DIR adalah folder yang berisi folder quillbox, biasanya folder dokumen Anda. Kesalahan ditulis ke keluaran galat standar, dan kode keluarnya bukan 0.</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Berbagi antarkomputer</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## Berbagi folder dokumen antarkomputer
+Beberapa komputer dapat bekerja dengan templat dan dokumen yang sama jika Syncthing atau drive cloud menjaga satu folder tetap sama di semua komputer. Quillbox tidak memerlukan server untuk itu.
+---
+## Menyiapkan
+1. Bagikan satu folder antarkomputer dengan Syncthing atau drive cloud.
+2. Di komputer pertama, pilih Folder dokumen… di menu (⋮) halaman beranda, pilih folder bersama, lalu pindahkan atau salin dokumen Anda ke sana.
+3. Di setiap komputer lain, pilih Folder dokumen…, pilih folder yang sama, lalu klik Gunakan.
+Preferensi dan salinan pemulihan Anda tetap ada di masing-masing komputer.
+---
+## Nomor
+- Beri setiap komputer serinya sendiri dengan Seri penomoran… di menu yang sama; awalnya diambil dari nama komputer, misalnya OFF atau VAN
+- Masukkan {series} ke pola penomoran templat, misalnya INV-{series}-{0000}: setiap komputer menghitung serinya sendiri, sehingga INV-OFF-0043 dan INV-VAN-0043 tidak pernah bentrok, bahkan saat offline
+- Tanpa {series}, dua komputer bisa memberikan nomor yang sama; Lihat Dokumen Selesai lalu menandai kedua dokumen dengan Dokumen lain memiliki nomor yang sama
+---
+## Konflik
+Jika templat atau draf diubah di dua komputer sebelum sempat disinkronkan, alat sinkronisasi menyimpan kedua versi. Kartu item itu di daftarnya lalu menampilkan Diubah di dua komputer, dan tidak ada yang dihapus sampai Anda memilih:
+- Simpan yang ini: versi yang ditampilkan tetap ada dan yang lain dihapus
+- Simpan yang lain: versi yang lain menggantikannya
+- Simpan keduanya: versi yang lain menjadi item tersendiri, NAME (2)
+---
+## Pembersihan
+Quillbox tidak pernah menghapus apa pun yang datang dari komputer lain: daftar templat hanya menghapus gambar lepas yang disimpan sendiri oleh komputer ini dan tidak dipakai templat mana pun. File milik alat sinkronisasi (.stfolder, .syncthing.*.tmp, dan sejenisnya) tidak pernah ditampilkan, diimpor, atau dihapus.</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

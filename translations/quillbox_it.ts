@@ -1872,6 +1872,58 @@ quillbox-cli viene fornito con Quillbox e lavora senza finestra, per script e la
 - text KEY --locale L e currency TEXT --locale L: mostrano un testo dell'interfaccia o un simbolo di valuta
 DIR è la cartella che contiene la cartella quillbox, di solito la tua cartella Documenti. Gli errori vengono scritti sullo standard error, e il codice di uscita non è 0.</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Condividere tra computer</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## Condividere una cartella dei documenti tra computer
+Più computer possono lavorare sugli stessi modelli e documenti se Syncthing o un'unità cloud mantiene una cartella uguale su tutti. Quillbox non ha bisogno di alcun server.
+---
+## Configurazione
+1. Condividi una cartella tra i computer con Syncthing o con l'unità cloud.
+2. Sul primo computer scegli Cartella dei documenti… nel menu (⋮) della pagina iniziale, seleziona la cartella condivisa e sposta o copia lì i tuoi documenti.
+3. Su ogni altro computer scegli Cartella dei documenti…, seleziona la stessa cartella e fai clic su Usali.
+Le preferenze e le copie di recupero restano su ciascun computer.
+---
+## Numeri
+- Assegna a ogni computer la sua serie con Serie di numerazione… nello stesso menu; parte dal nome del computer, ad esempio OFF o VAN
+- Inserisci {series} nello schema di numerazione di un modello, ad esempio INV-{series}-{0000}: ogni computer conta la propria serie, così INV-OFF-0043 e INV-VAN-0043 non si scontrano mai, anche offline
+- Senza {series} due computer possono assegnare lo stesso numero; Visualizza documenti completati segna allora entrambi i documenti con Un altro documento ha lo stesso numero
+---
+## Conflitti
+Se un modello o una bozza è stato modificato su due computer prima della sincronizzazione, lo strumento di sincronizzazione conserva entrambe le versioni. La scheda dell'elemento nel suo elenco indica allora Modificato su due computer, e nulla viene eliminato finché non scegli:
+- Tieni questa: la versione mostrata resta e l'altra viene rimossa
+- Tieni l’altra: l'altra versione prende il suo posto
+- Tienile entrambe: l'altra versione diventa un elemento a sé, NAME (2)
+---
+## Pulizia
+Quillbox non elimina mai ciò che è arrivato da un altro computer: l'elenco dei modelli rimuove solo le immagini sciolte che questo computer ha salvato da sé e che nessun modello usa. I file dello strumento di sincronizzazione (.stfolder, .syncthing.*.tmp e simili) non vengono mai elencati, importati né rimossi.</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

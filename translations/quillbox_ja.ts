@@ -1872,6 +1872,58 @@ quillbox-cli は Quillbox に付属し、ウィンドウを開かずに処理を
 - text KEY --locale L と currency TEXT --locale L：画面の文言や通貨記号を出力します
 DIR は quillbox フォルダーを含むフォルダーで、通常はドキュメントフォルダーです。エラーは標準エラー出力に書き出され、終了コードは 0 以外になります。</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>複数のコンピューターでの共有</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## 複数のコンピューターでドキュメントフォルダーを共有する
+Syncthing やクラウドドライブで 1 つのフォルダーをすべてのコンピューターで同じ状態に保てば、複数のコンピューターで同じテンプレートと伝票を扱えます。そのためのサーバーは必要ありません。
+---
+## 設定方法
+1. Syncthing またはクラウドドライブで、コンピューター間で 1 つのフォルダーを共有します。
+2. 最初のコンピューターで、ホーム画面のメニュー（⋮）から「ドキュメントフォルダー…」を選び、共有フォルダーを指定して、書類をそこへ移動またはコピーします。
+3. ほかの各コンピューターでも「ドキュメントフォルダー…」を選び、同じフォルダーを指定して「使用する」をクリックします。
+設定と復元用のコピーは、それぞれのコンピューターに残ります。
+---
+## 番号
+- 同じメニューの「番号シリーズ…」で、コンピューターごとに独自のシリーズを設定します。初期値はコンピューター名から作られます（例: OFF、VAN）
+- テンプレートの番号パターンに {series} を入れます（例: INV-{series}-{0000}）。各コンピューターが自分のシリーズを数えるので、オフラインでも INV-OFF-0043 と INV-VAN-0043 が重なることはありません
+- {series} がないと、2 台のコンピューターが同じ番号を付けることがあります。その場合「完了した伝票を表示」で両方の伝票に「同じ番号の伝票がほかにもあります」と表示されます
+---
+## 競合
+同期される前にテンプレートや下書きが 2 台のコンピューターで変更されると、同期ツールは両方の版を残します。一覧のその項目のカードに「2 台のコンピューターで変更されました」と表示され、どれかを選ぶまで何も削除されません。
+- 「こちらを残す」：表示中の版が残り、もう一方は削除されます
+- 「もう一方を残す」：もう一方の版がこちらに置き換わります
+- 「両方残す」：もう一方の版が別の項目 NAME (2) になります
+---
+## 不要な画像の削除
+Quillbox はほかのコンピューターから届いたものを削除しません。テンプレート一覧が削除するのは、このコンピューター自身が保存し、どのテンプレートも使っていない画像だけです。同期ツールのファイル（.stfolder、.syncthing.*.tmp など）は、一覧表示もインポートも削除もされません。</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

@@ -1872,6 +1872,58 @@ quillbox-cli는 Quillbox와 함께 제공되며 창 없이 작업하므로 스�
 - text KEY --locale L과 currency TEXT --locale L: 화면 문구나 통화 기호를 출력합니다
 DIR은 quillbox 폴더가 들어 있는 폴더로, 보통 문서 폴더입니다. 오류는 표준 오류 출력에 기록되며 종료 코드는 0이 아닙니다.</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>여러 컴퓨터에서 공유하기</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## 여러 컴퓨터에서 문서 폴더 공유하기
+Syncthing이나 클라우드 드라이브가 모든 컴퓨터에서 폴더 하나를 똑같이 유지하면, 여러 컴퓨터에서 같은 템플릿과 전표로 작업할 수 있습니다. 이를 위한 서버는 필요 없습니다.
+---
+## 설정 방법
+1. Syncthing이나 클라우드 드라이브로 컴퓨터 간에 폴더 하나를 공유합니다.
+2. 첫 번째 컴퓨터에서 홈 화면의 메뉴(⋮)에서 문서 폴더…를 선택하고 공유 폴더를 고른 다음 문서를 그곳으로 이동하거나 복사합니다.
+3. 나머지 각 컴퓨터에서 문서 폴더…를 선택하고 같은 폴더를 고른 다음 사용을 클릭합니다.
+환경 설정과 복구용 사본은 각 컴퓨터에 따로 남습니다.
+---
+## 번호
+- 같은 메뉴의 번호 시리즈…에서 컴퓨터마다 고유한 시리즈를 정합니다. 기본값은 컴퓨터 이름에서 만들어집니다(예: OFF, VAN)
+- 템플릿의 번호 패턴에 {series}를 넣습니다(예: INV-{series}-{0000}). 컴퓨터마다 자기 시리즈를 세므로 오프라인에서도 INV-OFF-0043과 INV-VAN-0043이 겹치지 않습니다
+- {series}가 없으면 두 컴퓨터가 같은 번호를 매길 수 있습니다. 이때 완료된 전표 보기에서 두 전표 모두에 ‘같은 번호의 전표가 또 있습니다’ 표시가 붙습니다
+---
+## 충돌
+동기화되기 전에 템플릿이나 임시 저장 전표가 두 컴퓨터에서 변경되면 동기화 도구는 두 버전을 모두 보관합니다. 그러면 목록에서 해당 항목의 카드에 ‘두 컴퓨터에서 변경됨’이 표시되며, 선택하기 전까지는 아무것도 삭제되지 않습니다.
+- 이것 유지: 표시된 버전이 남고 다른 버전은 제거됩니다
+- 다른 것 유지: 다른 버전이 이 버전을 대신합니다
+- 둘 다 유지: 다른 버전이 별도 항목 NAME (2)가 됩니다
+---
+## 정리
+Quillbox는 다른 컴퓨터에서 온 것을 절대 삭제하지 않습니다. 템플릿 목록은 이 컴퓨터가 직접 저장했고 어떤 템플릿도 쓰지 않는 이미지만 지웁니다. 동기화 도구의 파일(.stfolder, .syncthing.*.tmp 등)은 목록에 나타나지 않으며, 가져오거나 삭제하지도 않습니다.</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

@@ -1872,6 +1872,58 @@ O quillbox-cli vem com o Quillbox e trabalha sem janela, para scripts e tarefas 
 - text KEY --locale L e currency TEXT --locale L: mostram um texto da interface ou um símbolo de moeda
 DIR é a pasta que contém a pasta quillbox, normalmente a sua pasta de documentos. Os erros são escritos na saída de erro padrão, e o código de saída não é 0.</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Compartilhar entre computadores</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## Compartilhar uma pasta de documentos entre computadores
+Vários computadores podem trabalhar com os mesmos modelos e documentos quando o Syncthing ou um drive na nuvem mantém uma pasta igual em todos eles. O Quillbox não precisa de servidor para isso.
+---
+## Configuração
+1. Compartilhe uma pasta entre os computadores com o Syncthing ou com o drive na nuvem.
+2. No primeiro computador, escolha Pasta de documentos… no menu (⋮) da página inicial, selecione a pasta compartilhada e mova ou copie seus documentos para lá.
+3. Em cada um dos outros computadores, escolha Pasta de documentos…, selecione a mesma pasta e clique em Usá-los.
+Suas preferências e cópias de recuperação ficam em cada computador.
+---
+## Números
+- Dê a cada computador sua própria série com Série de numeração… no mesmo menu; ela parte do nome do computador, por exemplo OFF ou VAN
+- Coloque {series} no padrão de numeração de um modelo, como INV-{series}-{0000}: cada computador conta a sua própria série, então INV-OFF-0043 e INV-VAN-0043 nunca colidem, mesmo offline
+- Sem {series}, dois computadores podem atribuir o mesmo número; Ver documentos concluídos então marca os dois documentos com Outro documento tem o mesmo número
+---
+## Conflitos
+Se um modelo ou rascunho foi alterado em dois computadores antes de eles sincronizarem, a ferramenta de sincronização mantém as duas versões. O cartão do item na lista mostra então Alterado em dois computadores, e nada é excluído até você escolher:
+- Manter esta: a versão mostrada fica e a outra é removida
+- Manter a outra: a outra versão ocupa o lugar dela
+- Manter ambas: a outra versão vira um item próprio, NAME (2)
+---
+## Limpeza
+O Quillbox nunca exclui o que veio de outro computador: a lista de modelos remove apenas imagens soltas que este computador salvou por conta própria e que nenhum modelo usa. Os arquivos da ferramenta de sincronização (.stfolder, .syncthing.*.tmp e semelhantes) nunca são listados, importados nem removidos.</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

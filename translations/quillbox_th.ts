@@ -1872,6 +1872,58 @@ quillbox-cli มาพร้อมกับ Quillbox และทำงานโ
 - text KEY --locale L และ currency TEXT --locale L: แสดงข้อความของหน้าจอหรือสัญลักษณ์สกุลเงิน
 DIR คือโฟลเดอร์ที่มีโฟลเดอร์ quillbox ซึ่งโดยปกติคือโฟลเดอร์เอกสารของคุณ ข้อผิดพลาดจะเขียนไปยังเอาต์พุตข้อผิดพลาดมาตรฐาน และรหัสออกจะไม่ใช่ 0</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>การแชร์ระหว่างคอมพิวเตอร์</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## การแชร์โฟลเดอร์เอกสารระหว่างคอมพิวเตอร์
+คอมพิวเตอร์หลายเครื่องทำงานกับเทมเพลตและเอกสารชุดเดียวกันได้ เมื่อ Syncthing หรือไดรฟ์คลาวด์ทำให้โฟลเดอร์หนึ่งเหมือนกันในทุกเครื่อง Quillbox ไม่ต้องใช้เซิร์ฟเวอร์สำหรับเรื่องนี้
+---
+## การตั้งค่า
+1. แชร์โฟลเดอร์หนึ่งระหว่างคอมพิวเตอร์ด้วย Syncthing หรือไดรฟ์คลาวด์
+2. บนคอมพิวเตอร์เครื่องแรก เลือก โฟลเดอร์เอกสาร… ในเมนู (⋮) ของหน้าหลัก เลือกโฟลเดอร์ที่แชร์ แล้วย้ายหรือคัดลอกเอกสารของคุณไปไว้ที่นั่น
+3. บนคอมพิวเตอร์เครื่องอื่นแต่ละเครื่อง เลือก โฟลเดอร์เอกสาร… เลือกโฟลเดอร์เดียวกัน แล้วคลิก ใช้เอกสารเหล่านั้น
+การตั้งค่าและสำเนากู้คืนของคุณจะอยู่บนคอมพิวเตอร์แต่ละเครื่อง
+---
+## หมายเลข
+- กำหนดชุดเลขที่ของตนเองให้คอมพิวเตอร์แต่ละเครื่องด้วย ชุดเลขที่… ในเมนูเดียวกัน ค่าเริ่มต้นมาจากชื่อคอมพิวเตอร์ เช่น OFF หรือ VAN
+- ใส่ {series} ในรูปแบบเลขที่ของเทมเพลต เช่น INV-{series}-{0000} คอมพิวเตอร์แต่ละเครื่องจะนับชุดของตัวเอง INV-OFF-0043 และ INV-VAN-0043 จึงไม่ชนกัน แม้ขณะออฟไลน์
+- หากไม่มี {series} คอมพิวเตอร์สองเครื่องอาจออกหมายเลขเดียวกัน แล้ว ดูเอกสารที่เสร็จสมบูรณ์ จะทำเครื่องหมายเอกสารทั้งสองฉบับว่า มีเอกสารอื่นที่ใช้หมายเลขเดียวกัน
+---
+## ความขัดแย้ง
+หากเทมเพลตหรือฉบับร่างถูกแก้ไขบนคอมพิวเตอร์สองเครื่องก่อนที่จะซิงค์กัน เครื่องมือซิงค์จะเก็บไว้ทั้งสองเวอร์ชัน การ์ดของรายการนั้นในรายการจะแสดง มีการแก้ไขบนคอมพิวเตอร์สองเครื่อง และจะไม่มีอะไรถูกลบจนกว่าคุณจะเลือก:
+- เก็บอันนี้: เวอร์ชันที่แสดงอยู่จะคงไว้ และอีกเวอร์ชันจะถูกลบ
+- เก็บอีกอัน: อีกเวอร์ชันจะเข้ามาแทนที่
+- เก็บทั้งสองอัน: อีกเวอร์ชันจะกลายเป็นรายการแยกชื่อ NAME (2)
+---
+## การล้างไฟล์
+Quillbox ไม่เคยลบสิ่งที่มาจากคอมพิวเตอร์เครื่องอื่น รายการเทมเพลตจะลบเฉพาะรูปภาพที่คอมพิวเตอร์เครื่องนี้บันทึกไว้เองและไม่มีเทมเพลตใดใช้ ไฟล์ของเครื่องมือซิงค์ (.stfolder, .syncthing.*.tmp และไฟล์ทำนองเดียวกัน) จะไม่ถูกแสดง นำเข้า หรือลบเลย</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

@@ -1872,6 +1872,58 @@ Kasama ng Quillbox ang quillbox-cli at gumagana ito nang walang window, para sa 
 - text KEY --locale L at currency TEXT --locale L: ipinapakita ang isang teksto ng interface o simbolo ng pera
 Ang DIR ay ang folder na naglalaman ng folder na quillbox, karaniwang ang iyong documents folder. Isinusulat ang mga error sa standard error output, at hindi 0 ang exit code.</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>Pagbabahagi sa pagitan ng mga computer</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## Pagbabahagi ng folder ng mga dokumento sa pagitan ng mga computer
+Makakapagtrabaho ang ilang computer sa parehong mga template at docket kapag pinananatiling magkapareho ng Syncthing o ng isang cloud drive ang isang folder sa lahat ng mga ito. Hindi kailangan ng Quillbox ng server para rito.
+---
+## Pag-set up
+1. Ibahagi ang isang folder sa pagitan ng mga computer gamit ang Syncthing o ang cloud drive.
+2. Sa unang computer, piliin ang Folder ng mga dokumento… sa menu (⋮) ng home page, piliin ang nakabahaging folder at ilipat o kopyahin doon ang iyong mga dokumento.
+3. Sa bawat iba pang computer, piliin ang Folder ng mga dokumento…, piliin ang parehong folder at i-click ang Gamitin.
+Nananatili sa bawat computer ang iyong mga kagustuhan at mga kopyang pambawi.
+---
+## Mga numero
+- Bigyan ang bawat computer ng sarili nitong serye gamit ang Serye ng pagnunumero… sa parehong menu; nagmumula ito sa pangalan ng computer, halimbawa OFF o VAN
+- Ilagay ang {series} sa pattern ng pagbilang ng isang template, gaya ng INV-{series}-{0000}: binibilang ng bawat computer ang sarili nitong serye, kaya hindi kailanman magbabanggaan ang INV-OFF-0043 at INV-VAN-0043, kahit offline
+- Kung walang {series}, maaaring magbigay ng parehong numero ang dalawang computer; mamarkahan naman ng Tingnan ang mga Nakumpletong Docket ang dalawang docket ng May ibang docket na may parehong numero
+---
+## Mga salungatan
+Kapag binago ang isang template o draft sa dalawang computer bago sila nakapag-sync, itinatabi ng sync tool ang dalawang bersyon. Makikita sa card ng item sa listahan nito ang Binago sa dalawang computer, at walang buburahin hangga't hindi ka pumipili:
+- Itago ito: mananatili ang ipinapakitang bersyon at aalisin ang isa pa
+- Itago ang isa pa: ang kabilang bersyon ang papalit dito
+- Itago pareho: magiging hiwalay na item ang kabilang bersyon, NAME (2)
+---
+## Paglilinis
+Hindi kailanman binubura ng Quillbox ang nagmula sa ibang computer: inaalis lang ng listahan ng template ang mga hiwalay na larawang ang computer na ito mismo ang nag-save at walang template na gumagamit. Ang mga file ng sync tool (.stfolder, .syncthing.*.tmp at mga katulad) ay hindi kailanman inililista, ini-import o inaalis.</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

@@ -1872,6 +1872,58 @@ DIR is the folder that holds the quillbox folder, usually your documents folder.
 - ‏⁦text KEY --locale L⁩ اور ⁦currency TEXT --locale L⁩: انٹرفیس کا کوئی متن یا کرنسی کی علامت دکھاتے ہیں
 ‏DIR وہ فولڈر ہے جس میں quillbox فولڈر ہے، عموماً آپ کا دستاویزات فولڈر۔ غلطیاں معیاری ایرر آؤٹ پٹ پر لکھی جاتی ہیں، اور ایگزٹ کوڈ 0 نہیں ہوتا۔</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>کمپیوٹرز کے درمیان شیئر کرنا</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## کمپیوٹرز کے درمیان دستاویزات کا فولڈر شیئر کرنا
+جب Syncthing یا کوئی کلاؤڈ ڈرائیو ایک فولڈر کو سب کمپیوٹرز پر یکساں رکھے تو کئی کمپیوٹر ایک ہی ٹیمپلیٹس اور دستاویزات پر کام کر سکتے ہیں۔ اس کے لیے Quillbox کو کسی سرور کی ضرورت نہیں۔
+---
+## ترتیب دینا
+1. کمپیوٹرز کے درمیان Syncthing یا کلاؤڈ ڈرائیو کے ذریعے ایک فولڈر شیئر کریں۔
+2. پہلے کمپیوٹر پر ہوم پیج کے مینو (⋮) میں دستاویزات کا فولڈر… منتخب کریں، شیئر کیا گیا فولڈر چنیں اور اپنی دستاویزات وہاں منتقل یا کاپی کریں۔
+3. ہر دوسرے کمپیوٹر پر دستاویزات کا فولڈر… منتخب کریں، وہی فولڈر چنیں اور استعمال کریں پر کلک کریں۔
+آپ کی ترجیحات اور بحالی کی نقول ہر کمپیوٹر پر الگ رہتی ہیں۔
+---
+## نمبر
+- اسی مینو میں نمبرنگ سیریز… سے ہر کمپیوٹر کو اس کی اپنی سیریز دیں؛ یہ کمپیوٹر کے نام سے بنتی ہے، مثلاً ‎OFF‎ یا ‎VAN‎
+- کسی ٹیمپلیٹ کے نمبرنگ پیٹرن میں ‎{series}‎ رکھیں، جیسے ‎INV-{series}-{0000}‎: ہر کمپیوٹر اپنی سیریز گنتا ہے، اس لیے ‎INV-OFF-0043‎ اور ‎INV-VAN-0043‎ آف لائن بھی کبھی نہیں ٹکراتے
+- اگر پیٹرن میں ‎{series}‎ نہ ہو تو دو کمپیوٹر ایک ہی نمبر دے سکتے ہیں؛ تب مکمل دستاویزات دیکھیں میں دونوں دستاویزات پر یہ نشان ہوتا ہے: کسی اور دستاویز کا بھی یہی نمبر ہے
+---
+## ٹکراؤ
+اگر کسی ٹیمپلیٹ یا مسودے کو ہم آہنگ ہونے سے پہلے دو کمپیوٹرز پر بدلا گیا ہو تو ہم آہنگی کا ٹول دونوں ورژن رکھتا ہے۔ تب فہرست میں اس آئٹم کے کارڈ پر دو کمپیوٹرز پر تبدیل کیا گیا لکھا ہوتا ہے، اور آپ کے انتخاب تک کچھ بھی حذف نہیں ہوتا:
+- یہ رکھیں: دکھایا گیا ورژن رہتا ہے اور دوسرا ہٹا دیا جاتا ہے
+- دوسرا رکھیں: دوسرا ورژن اس کی جگہ لے لیتا ہے
+- دونوں رکھیں: دوسرا ورژن الگ آئٹم ‎NAME (2)‎ بن جاتا ہے
+---
+## صفائی
+دوسرے کمپیوٹر سے آئی ہوئی کوئی چیز Quillbox کبھی حذف نہیں کرتا: ٹیمپلیٹ کی فہرست صرف وہ الگ پڑی تصاویر ہٹاتی ہے جو اسی کمپیوٹر نے خود محفوظ کی تھیں اور جنہیں کوئی ٹیمپلیٹ استعمال نہیں کرتا۔ ہم آہنگی کے ٹول کی فائلیں (‎.stfolder‎‏، ‎.syncthing.*.tmp‎ وغیرہ) کبھی فہرست میں نہیں آتیں، نہ درآمد ہوتی ہیں نہ ہٹائی جاتی ہیں۔</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

@@ -1872,6 +1872,58 @@ quillbox-cli 随 Quillbox 一起提供，无需窗口即可工作，适用于脚
 - text KEY --locale L 和 currency TEXT --locale L：输出界面文字或货币符号
 DIR 是包含 quillbox 文件夹的文件夹，通常是你的文档文件夹。错误会写到标准错误输出，退出码不为 0。</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>在多台计算机之间共享</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## 在多台计算机之间共享文档文件夹
+当 Syncthing 或云盘让一个文件夹在所有计算机上保持一致时，多台计算机就可以使用同一套模板和单据。Quillbox 不需要为此使用服务器。
+---
+## 设置方法
+1. 用 Syncthing 或云盘在这些计算机之间共享一个文件夹。
+2. 在第一台计算机上，从主页的菜单（⋮）中选择“文档文件夹…”，选中共享文件夹，然后把你的文档移动或复制到那里。
+3. 在其他每台计算机上选择“文档文件夹…”，选中同一个文件夹，然后点击“使用它们”。
+你的偏好设置和恢复副本仍保留在各自的计算机上。
+---
+## 编号
+- 在同一菜单的“编号系列…”中为每台计算机设置自己的系列；默认取自计算机名称，例如 OFF 或 VAN
+- 在模板的编号格式中加入 {series}，例如 INV-{series}-{0000}：每台计算机各自计数，因此即使离线，INV-OFF-0043 和 INV-VAN-0043 也不会冲突
+- 没有 {series} 时，两台计算机可能发出相同的编号；这时“查看已完成单据”会在两张单据上都标出“另有单据使用相同编号”
+---
+## 冲突
+如果一个模板或草稿在同步之前在两台计算机上都被修改，同步工具会保留两个版本。列表中该项目的卡片会显示“已在两台计算机上更改”，在你做出选择之前不会删除任何内容：
+- “保留此版本”：保留当前显示的版本，删除另一个
+- “保留另一版本”：用另一个版本替换当前版本
+- “两者都保留”：另一个版本成为单独的项目 NAME (2)
+---
+## 清理
+Quillbox 从不删除来自其他计算机的内容：模板列表只删除本机自己保存且没有任何模板使用的零散图片。同步工具的文件（.stfolder、.syncthing.*.tmp 等）永远不会被列出、导入或删除。</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

@@ -1872,6 +1872,58 @@ quillbox-cli 隨 Quillbox 一起提供，不需開啟視窗即可運作，適合
 - text KEY --locale L 和 currency TEXT --locale L：輸出介面文字或貨幣符號
 DIR 是包含 quillbox 資料夾的資料夾，通常是你的文件資料夾。錯誤會寫到標準錯誤輸出，結束代碼不為 0。</translation>
     </message>
+    <message id="helpTopicSharingComputersTitle">
+        <source>Sharing between computers</source>
+        <extracomment>Help topic title (help index and page heading).</extracomment>
+        <translation>在多台電腦之間共用</translation>
+    </message>
+    <message id="helpTopicSharingComputersBody">
+        <source>## Sharing a Documents Folder Between Computers
+Several computers can work on the same templates and dockets when Syncthing or a cloud drive keeps one folder alike on all of them. Quillbox needs no server for it.
+---
+## Setting It Up
+1. Share one folder between the computers with Syncthing or the cloud drive.
+2. On the first computer, choose Documents folder… in the menu (⋮) of the home page, pick the shared folder and move or copy your documents there.
+3. On every other computer, choose Documents folder…, pick the same folder and click Use them.
+Your preferences and recovery copies stay on each computer.
+---
+## Numbers
+- Give each computer its own series with Numbering series… in the same menu; it starts from the computer's name, for example OFF or VAN
+- Put {series} in a template's numbering pattern, such as INV-{series}-{0000}: each computer counts its own series, so INV-OFF-0043 and INV-VAN-0043 never clash, even offline
+- Without {series}, two computers can give out the same number; View Completed Dockets then marks both dockets with Another docket has the same number
+---
+## Conflicts
+When a template or draft was changed on two computers before they synced, the replicating tool keeps both versions. The item's card in its list then says Changed on two computers, and nothing is deleted until you choose:
+- Keep this: the version shown stays and the other is removed
+- Keep the other: the other version takes its place
+- Keep both: the other version becomes an item of its own, NAME (2)
+---
+## Clean-up
+Quillbox never deletes what came from another computer: the template list removes only loose images that this computer stored itself and no template uses. Files of the replicating tool (.stfolder, .syncthing.*.tmp and the like) are never listed, imported or removed.</source>
+        <extracomment>Help topic &quot;Sharing between computers&quot;. Help topic body (help page). Line-based markup, keep it: a line starting '## ' is a heading; '- ' a bullet; two spaces then '- ' an indented bullet; '1. ' a numbered item; '---' a divider; other lines are paragraphs; blank lines separate blocks. Keep the line structure. Menu, button and card texts quoted in the text should match their own translations; Syncthing, {series}, INV-{series}-{0000}, NAME (2) and the file names stay as they are.</extracomment>
+        <translation>## 在多台電腦之間共用文件資料夾
+當 Syncthing 或雲端硬碟讓一個資料夾在所有電腦上保持一致時，多台電腦就能使用同一套範本和單據。Quillbox 不需要為此使用伺服器。
+---
+## 設定方式
+1. 使用 Syncthing 或雲端硬碟在這些電腦之間共用一個資料夾。
+2. 在第一台電腦上，從首頁的選單（⋮）選擇「文件資料夾…」，選取共用資料夾，然後將你的文件移動或複製到那裡。
+3. 在其他每台電腦上選擇「文件資料夾…」，選取同一個資料夾，然後按一下「使用它們」。
+你的偏好設定和復原副本會保留在各自的電腦上。
+---
+## 編號
+- 在同一選單的「編號系列…」中為每台電腦設定自己的系列；預設取自電腦名稱，例如 OFF 或 VAN
+- 在範本的編號格式中加入 {series}，例如 INV-{series}-{0000}：每台電腦各自計數，因此即使離線，INV-OFF-0043 與 INV-VAN-0043 也不會衝突
+- 沒有 {series} 時，兩台電腦可能給出相同的編號；這時「檢視已完成單據」會在兩張單據上都標示「另有單據使用相同編號」
+---
+## 衝突
+如果範本或草稿在同步前已在兩台電腦上被修改，同步工具會保留兩個版本。清單中該項目的卡片會顯示「已在兩台電腦上變更」，在你做出選擇之前不會刪除任何內容：
+- 「保留此版本」：保留目前顯示的版本，移除另一個
+- 「保留另一版本」：由另一個版本取代目前的版本
+- 「兩者都保留」：另一個版本成為獨立的項目 NAME (2)
+---
+## 清理
+Quillbox 絕不刪除來自其他電腦的內容：範本清單只會移除本機自行儲存、且沒有任何範本使用的零散圖片。同步工具的檔案（.stfolder、.syncthing.*.tmp 等）永遠不會被列出、匯入或移除。</translation>
+    </message>
     <message id="homeMenuTipBody">
         <source>To start use the Template Menu to create a new template specific to your business or build one using one of the available precedents found under Edit Template.
 

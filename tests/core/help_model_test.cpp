@@ -45,7 +45,7 @@ TEST(HelpModelTest, SectionsAndTopicsInIndexOrder)
                            "Command Line", "Documentation", "Exit Help"}));
     EXPECT_EQ(QSet<QString>(topicIds.begin(), topicIds.end()).size(), topicIds.size())
         << "topic ids are unique";
-    EXPECT_EQ(topicIds.size(), 29);
+    EXPECT_EQ(topicIds.size(), 30);
     EXPECT_TRUE(sections.last().topics.isEmpty()) << "the exit entry has no topics";
 
     const HelpTopic &ordering = helpTopicOrFirst(sections, helpTopicIds::orderingInputs);
@@ -121,7 +121,7 @@ TEST(HelpModelTest, SearchMatchesTitlesAsTypedInModelOrder)
     // A blank query lists every topic, in model order.
     for (const char *blank : {"", "   "}) {
         const QList<HelpSearchHit> all = searchHelpTopics(sections, blank, texts);
-        ASSERT_EQ(all.size(), 29);
+        ASSERT_EQ(all.size(), 30);
         EXPECT_EQ(all.first().topic.id, "general.templates_and_dockets");
         EXPECT_EQ(all.last().topic.id, "documentation.external");
     }
@@ -200,4 +200,36 @@ TEST(HelpModelTest, TitlesFollowTheLanguage)
     EXPECT_FALSE(searchHelpTopics(sections, german.keepDocketPdf(), german).isEmpty());
     EXPECT_TRUE(
         searchHelpTopics(sections, german.keepDocketPdf(), AppLocalizations::english()).isEmpty());
+}
+
+// The sharing topic in every language: listed with the platforms, found by its title and by
+// Syncthing, and it calls the menu entries, buttons and marks it sends people to what they
+// say in that language.
+TEST(HelpModelTest, SharingTopicInEveryLanguageNamesTheControlsAsLabelled)
+{
+    const QList<HelpSection> sections = buildHelpModel();
+    EXPECT_EQ(findSectionIdForTopic(sections, helpTopicIds::sharingBetweenComputers), "platforms");
+    for (const char *locale : {"de", "en", "es", "fr", "hi", "id", "it", "ja", "ko", "pt", "ru",
+                               "th", "tl", "ur", "zh", "zh_Hant"}) {
+        const AppLocalizations texts = lookupAppLocalizations(parseLocaleName(locale)).value();
+        const HelpTopic &topic = helpTopicOrFirst(sections, helpTopicIds::sharingBetweenComputers);
+        ASSERT_EQ(topic.id, helpTopicIds::sharingBetweenComputers);
+        const QList<HelpSearchHit> byTitle = searchHelpTopics(sections, topic.title(texts), texts);
+        ASSERT_FALSE(byTitle.isEmpty()) << locale;
+        EXPECT_EQ(byTitle.first().topic.id, helpTopicIds::sharingBetweenComputers) << locale;
+        bool bySyncthing = false;
+        for (const HelpSearchHit &hit : searchHelpTopics(sections, "syncthing", texts))
+            bySyncthing |= hit.topic.id == helpTopicIds::sharingBetweenComputers;
+        EXPECT_TRUE(bySyncthing) << locale;
+
+        const QString body = topic.body(texts);
+        for (const QString &label :
+             {texts.documentsFolderMenu(), texts.useThem(), texts.numberingSeriesMenu(),
+              texts.viewCompletedDockets(), texts.numberOnTwoDockets(),
+              texts.changedOnTwoComputers(), texts.keepThisVersion(), texts.keepOtherVersion(),
+              texts.keepBothVersions()})
+            EXPECT_TRUE(body.contains(label)) << locale << " " << label.toStdString();
+        for (const char *verbatim : {"{series}", "INV-{series}-{0000}", "NAME (2)"})
+            EXPECT_TRUE(body.contains(QLatin1String(verbatim))) << locale << " " << verbatim;
+    }
 }

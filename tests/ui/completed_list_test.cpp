@@ -257,3 +257,44 @@ TEST_F(CompletedListTest, ShowsTemplateNumberAndTimeInEnglishAndUrdu)
     EXPECT_GT(rightmost, first.right() - 20);
     EXPECT_GT(leftmost, last.right());
 }
+
+// Two computers numbering offline from one counter (a pattern without {series}) both hand out
+// INV-0043: each of the two cards says so in full, on a wide and a narrow window and in a
+// language whose words are longer; the docket with a number of its own says nothing.
+TEST_F(CompletedListTest, BothDocketsCarryingOneNumberShowTheMark)
+{
+    const auto invoice = [](const char *submitted, const char *number) {
+        return CompletedRecord{
+            "Invoice for deliveries and services rendered on site", utc(submitted), number, {}, {}};
+    };
+    storeDocket("office 43", "2026-03-01T09:00:00Z", Qt::blue,
+                invoice("2026-03-01T09:00:00Z", "INV-0043"));
+    storeDocket("van 43", "2026-03-01T10:00:00Z", Qt::green,
+                invoice("2026-03-01T10:00:00Z", "INV-0043"));
+    storeDocket("office 44", "2026-03-01T11:00:00Z", Qt::red,
+                invoice("2026-03-01T11:00:00Z", "INV-0044"));
+    CompletedDocketsPage *completed = openCompleted();
+    ASSERT_NE(completed, nullptr);
+    auto *list = completed->findChild<CompletedListView *>();
+    ASSERT_EQ(shown(completed), (QStringList{"office 44.png", "van 43.png", "office 43.png"}));
+
+    for (const char *locale : {"en", "de"}) {
+        ASSERT_TRUE(settings->setLocale(parseLocaleName(locale)).ok());
+        const AppLocalizations texts = lookupAppLocalizations(parseLocaleName(locale)).value();
+        const QString mark = QStringLiteral("⚠ ") + texts.numberOnTwoDockets();
+        for (const int width : {1280, 480}) {
+            app->resize(width, 720);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return app->width() == width; }));
+            const std::string where = std::string(locale) + " " + std::to_string(width);
+            for (const int row : {1, 2}) {
+                const QStringList lines = list->cardLines(row);
+                ASSERT_EQ(lines.size(), 2) << where;
+                EXPECT_TRUE(lines[0].contains(mark)) << where << " " << lines[0].toStdString();
+                EXPECT_TRUE(lines[0].contains("INV-0043")) << where;
+            }
+            EXPECT_FALSE(list->cardLines(0).join('\n').contains("⚠")) << where;
+            saveScreenshot(app.get(),
+                           QString("completed_shared_number_%1_%2").arg(locale).arg(width));
+        }
+    }
+}

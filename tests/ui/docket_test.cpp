@@ -222,6 +222,7 @@ TEST_F(DocketTest, DraftsRefuseUnsafeNamesAndReopenWithoutSignatures)
     click(current(), "editDraftDocketButton");
     auto *drafts = page<EditDraftDocketPage>();
     ASSERT_NE(drafts, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !drafts->isLoading(); }));
     click(drafts->findChild<QWidget *>("card_Job 7"), "openButton");
     fill = page<FillDocketPage>();
     ASSERT_NE(fill, nullptr);
@@ -236,6 +237,7 @@ TEST_F(DocketTest, DraftsRefuseUnsafeNamesAndReopenWithoutSignatures)
     click(current(), "editDraftDocketButton");
     drafts = page<EditDraftDocketPage>();
     ASSERT_NE(drafts, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !drafts->isLoading(); }));
     click(drafts->findChild<QWidget *>("card_Job 7"), "newLikeThisButton");
     fill = page<FillDocketPage>();
     ASSERT_NE(fill, nullptr);

@@ -29,6 +29,18 @@ protected:
         ASSERT_TRUE(file.setFileTime(QDateTime::fromString(saved, Qt::ISODate),
                                      QFileDevice::FileModificationTime));
     }
+
+    // The list as the dockets menu opens it, once its worker thread has listed the drafts.
+    EditDraftDocketPage *openDrafts()
+    {
+        click(page<HomePageMenu>(), "docketsMenuButton");
+        click(current(), "editDraftDocketButton");
+        auto *drafts = page<EditDraftDocketPage>();
+        if (drafts) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !drafts->isLoading(); }));
+        }
+        return drafts;
+    }
 };
 
 } // namespace
@@ -38,9 +50,7 @@ TEST_F(DraftListTest, ShowsEachDraftsTemplateAndSavedTimeNewestFirst)
     storeDraft("Alpha", "zReceipt", "2025-01-01T09:00:00Z");
     storeDraft("Zulu", "zInvoice", "2026-02-03T10:00:00Z");
     storeDraft("Mike", "zOrder", "2025-06-01T08:00:00Z");
-    click(page<HomePageMenu>(), "docketsMenuButton");
-    click(current(), "editDraftDocketButton");
-    auto *drafts = page<EditDraftDocketPage>();
+    auto *drafts = openDrafts();
     ASSERT_NE(drafts, nullptr);
     saveScreenshot(app.get(), "draft_list");
 
@@ -68,9 +78,7 @@ TEST_F(DraftListTest, DeleteAsksFirstThenRemovesTheDraftAndItsCard)
 {
     storeDraft("Keep", "zReceipt", "2025-01-01T09:00:00Z");
     storeDraft("Gone", "zInvoice", "2026-02-03T10:00:00Z");
-    click(page<HomePageMenu>(), "docketsMenuButton");
-    click(current(), "editDraftDocketButton");
-    auto *drafts = page<EditDraftDocketPage>();
+    auto *drafts = openDrafts();
     ASSERT_NE(drafts, nullptr);
     const auto deleteButton = [&] {
         auto *card = drafts->findChild<QWidget *>("card_Gone");
@@ -91,6 +99,7 @@ TEST_F(DraftListTest, DeleteAsksFirstThenRemovesTheDraftAndItsCard)
     whenDialogShows([](QDialog *dialog) { pressButton(dialog, "confirmButton"); });
     QTest::mouseClick(deleteButton(), Qt::LeftButton);
     EXPECT_FALSE(QFileInfo::exists(storage.usedFormsDir + "/Gone"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !drafts->isLoading(); }));
     EXPECT_EQ(drafts->findChild<QWidget *>("card_Gone"), nullptr);
     EXPECT_NE(drafts->findChild<QWidget *>("card_Keep"), nullptr);
 }
@@ -102,9 +111,7 @@ TEST_F(DraftListTest, ADraftChangedOnTwoComputersKeepsBothUntilTheUserChooses)
     const QString other =
         storage.usedFormsDir + "/Job/Job.sync-conflict-20260203-110000-ABCDEFG.json";
     ASSERT_TRUE(QFile::copy(storage.formTemplatesDir + "/zInvoice/zInvoice.json", other));
-    click(page<HomePageMenu>(), "docketsMenuButton");
-    click(current(), "editDraftDocketButton");
-    auto *drafts = page<EditDraftDocketPage>();
+    auto *drafts = openDrafts();
     ASSERT_NE(drafts, nullptr);
     EXPECT_EQ(drafts->findChild<QWidget *>("card_Job.sync-conflict-20260203-110000-ABCDEFG"),
               nullptr);
@@ -126,4 +133,24 @@ TEST_F(DraftListTest, ADraftChangedOnTwoComputersKeepsBothUntilTheUserChooses)
     const QString details =
         drafts->findChild<QWidget *>("card_Job (2)")->findChild<QLabel *>("draftDetails")->text();
     EXPECT_TRUE(details.contains("zInvoice")) << details.toStdString();
+}
+
+TEST_F(DraftListTest, DraftsAndTheirConflictsAreReadOffTheInterfaceThread)
+{
+    storeDraft("Job", "zReceipt", "2026-02-03T10:00:00Z");
+    ASSERT_TRUE(
+        QFile::copy(storage.formTemplatesDir + "/zInvoice/zInvoice.json",
+                    storage.usedFormsDir + "/Job/Job.sync-conflict-20260203-110000-ABCDEFG.json"));
+    click(page<HomePageMenu>(), "docketsMenuButton");
+    click(current(), "editDraftDocketButton");
+    auto *drafts = page<EditDraftDocketPage>();
+    ASSERT_NE(drafts, nullptr);
+    // Nothing is read or shown until the worker's list arrives through the event loop.
+    EXPECT_TRUE(drafts->isLoading());
+    EXPECT_EQ(drafts->findChild<QWidget *>("card_Job"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !drafts->isLoading(); }));
+    auto *card = drafts->findChild<QWidget *>("card_Job");
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->findChild<QLabel *>("conflictNote"), nullptr);
+    EXPECT_NE(card->findChild<QLabel *>("draftDetails"), nullptr);
 }

@@ -303,7 +303,7 @@ TEST_F(HelpPageTest, SearchListsMatchingTitlesAndShowsTheChosenTopic)
                           results->visualItemRect(first).center());
     });
     triggerSearch();
-    EXPECT_EQ(all.size(), 29);
+    EXPECT_EQ(all.size(), 30);
     // Title hits first; topics that only speak of signing follow.
     ASSERT_GE(signTitles.size(), 3);
     EXPECT_EQ(signTitles.mid(0, 2), (QStringList{"Signatures", "Saving / locking signatures"}));
@@ -463,4 +463,21 @@ TEST_F(HelpPageTest, LanguageChangeShowsAtOnceAndUrduMirrors)
     EXPECT_EQ(find<QLabel>("helpDrawerHeading")->text(), "Help Index");
     EXPECT_EQ(help()->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(find("helpDrawerPanel")->x(), 0);
+}
+
+TEST_F(HelpPageTest, SharingTopicIsInTheIndexAndFollowsTheLanguage)
+{
+    openHelpFrom(std::nullopt);
+    resizeTo(1000);
+    click(QStringLiteral("helpIndexTopic_") + helpTopicIds::sharingBetweenComputers);
+    const AppLocalizations english = AppLocalizations::english();
+    EXPECT_EQ(topicTitle(), english.helpTopicSharingComputersTitle());
+    EXPECT_EQ(find("helpTopicBlocks")->findChildren<QWidget *>("helpHeading").size(), 5);
+    saveScreenshot(app.get(), "help_topic_sharing_en");
+
+    chooseLocale(QStringLiteral("اردو (پاکستان)"));
+    const AppLocalizations urdu = lookupAppLocalizations({"ur", "", "PK"}).value();
+    EXPECT_EQ(topicTitle(), urdu.helpTopicSharingComputersTitle());
+    EXPECT_EQ(help()->selectedTopicId(), helpTopicIds::sharingBetweenComputers);
+    saveScreenshot(app.get(), "help_topic_sharing_ur");
 }

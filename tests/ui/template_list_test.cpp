@@ -170,3 +170,31 @@ TEST_F(TemplateListTest, CreateTemplateOpensTheDesigner)
     QTest::mouseClick(create, Qt::LeftButton);
     EXPECT_EQ(current()->objectName(), "layoutEditorPage");
 }
+
+TEST_F(TemplateListTest, ATemplateChangedOnTwoComputersSaysSoUntilTheOtherVersionIsChosen)
+{
+    writeTemplate("Job");
+    FormModel2 other = FormModel2::defaultForm("Job");
+    other.widgets.push_back(FormWidgetModel::textWidget("From the van", 10, 10));
+    const QString copy =
+        storage.formTemplatesDir + "/Job/Job.sync-conflict-20260203-110000-VANVAN2.json";
+    documents.write("quillbox/templates/Job/Job.sync-conflict-20260203-110000-VANVAN2.json",
+                    other.toJsonString().toUtf8());
+    ASSERT_NE(openList(), nullptr);
+    EXPECT_FALSE(cardNames().contains("Job.sync-conflict-20260203-110000-VANVAN2"));
+    auto *note = current()->findChild<QWidget *>("card_Job")->findChild<QLabel *>("conflictNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), "⚠ Changed on two computers");
+    EXPECT_EQ(current()->findChild<QWidget *>("card_zInvoice")->findChild<QLabel *>("conflictNote"),
+              nullptr)
+        << "only the item with another version says so";
+
+    QTest::mouseClick(cardButton("Job", "keepOtherButton"), Qt::LeftButton);
+    waitForList();
+    EXPECT_FALSE(QFile::exists(copy));
+    QFile definition(storage.formTemplatesDir + "/Job/Job.json");
+    ASSERT_TRUE(definition.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(definition.readAll().contains("From the van"));
+    EXPECT_EQ(current()->findChild<QWidget *>("card_Job")->findChild<QLabel *>("conflictNote"),
+              nullptr);
+}

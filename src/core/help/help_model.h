@@ -42,6 +42,7 @@ inline constexpr char templateSizeOrientation[] = "templates.template_size_orien
 inline constexpr char orderingInputs[] = "templates.ordering_inputs";
 inline constexpr char fillingInputs[] = "dockets.filling_inputs";
 inline constexpr char submittingSharing[] = "dockets.submitting_sharing";
+inline constexpr char sharingBetweenComputers[] = "platforms.sharing_between_computers";
 // The topic whose content is the link to the online documentation instead of a body.
 inline constexpr char documentation[] = "documentation.external";
 } // namespace helpTopicIds

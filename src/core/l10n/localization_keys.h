@@ -155,6 +155,8 @@
     X(helpTopicPdfTitle, "helpTopicPdfTitle")                                                      \
     X(helpTopicPlatformsWorkflowBody, "helpTopicPlatformsWorkflowBody")                            \
     X(helpTopicPlatformsWorkflowTitle, "helpTopicPlatformsWorkflowTitle")                          \
+    X(helpTopicSharingComputersBody, "helpTopicSharingComputersBody")                              \
+    X(helpTopicSharingComputersTitle, "helpTopicSharingComputersTitle")                            \
     X(helpTopicPositionPanelBody, "helpTopicPositionPanelBody")                                    \
     X(helpTopicPositionPanelTitle, "helpTopicPositionPanelTitle")                                  \
     X(helpTopicPrintingBody, "helpTopicPrintingBody")                                              \

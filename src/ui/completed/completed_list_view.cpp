@@ -160,6 +160,39 @@ CompletedListView::hit(const QPoint &position) const
     return std::nullopt;
 }
 
+QStringList CompletedListView::cardLines(int row) const
+{
+    if (!m_items || row < 0 || row >= int(m_items->size()))
+        return {};
+    const CompletedEntry &item = (*m_items)[std::size_t(row)];
+    const int width = contentRect(row).width();
+    const QFontMetrics metrics = fontMetrics();
+    const auto isolated = [](const QString &text) { return QChar(0x2068) + text + QChar(0x2069); };
+    // The template and number when the record says them, then when it was submitted (or
+    // saved, for a docket without a record).
+    QStringList lines;
+    if (!item.templateName.isEmpty()) {
+        QString tail;
+        if (!item.number.isEmpty())
+            tail += QStringLiteral(" · ") + isolated(item.number);
+        // Two computers numbered offline from one counter: both dockets say so.
+        if (item.numberShared && !m_numberShared.isEmpty())
+            tail += QStringLiteral(" · ⚠ ") + m_numberShared;
+        // The template's name gives way first: the number and the mark tell dockets apart.
+        const int room = width - metrics.horizontalAdvance(tail);
+        if (tail.isEmpty() || room >= metrics.horizontalAdvance(QStringLiteral("MMM…")))
+            lines.append(isolated(metrics.elidedText(item.templateName, Qt::ElideRight, room)) +
+                         tail);
+        else
+            lines.append(metrics.elidedText(tail.mid(3), Qt::ElideRight, width));
+    }
+    lines.append(metrics.elidedText(
+        QString(item.submitted.isValid() ? m_submittedOnPattern : m_savedOnPattern)
+            .replace(QStringLiteral("%1"), isolatedLeftToRight(formatSavedTime(item.when()))),
+        Qt::ElideRight, width));
+    return lines;
+}
+
 void CompletedListView::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
@@ -203,26 +236,10 @@ void CompletedListView::paintEvent(QPaintEvent *)
                 QChar(0x2069));
         painter.setFont(font());
         painter.setPen(palette::secondaryText);
-        // The template and number when the record says them, then when it was submitted (or
-        // saved, for a docket without a record).
-        QStringList lines;
-        if (!item.templateName.isEmpty()) {
-            QString what = QChar(0x2068) + item.templateName + QChar(0x2069);
-            if (!item.number.isEmpty())
-                what += QStringLiteral(" · ") + QChar(0x2068) + item.number + QChar(0x2069);
-            // Two computers numbered offline from one counter: both dockets say so.
-            if (item.numberShared && !m_numberShared.isEmpty())
-                what += QStringLiteral(" · ⚠ ") + m_numberShared;
-            lines.append(what);
-        }
-        lines.append(
-            QString(item.submitted.isValid() ? m_submittedOnPattern : m_savedOnPattern)
-                .replace(QStringLiteral("%1"), isolatedLeftToRight(formatSavedTime(item.when()))));
         int top = nameRect.bottom() + 4;
-        for (const QString &line : lines) {
+        for (const QString &line : cardLines(row)) {
             const QRect lineRect(text.left(), top, text.width(), lineHeight());
-            painter.drawText(lineRect, textAlign,
-                             fontMetrics().elidedText(line, Qt::ElideRight, lineRect.width()));
+            painter.drawText(lineRect, textAlign, line);
             top += lineHeight() + 2;
         }
 

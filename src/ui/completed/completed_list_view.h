@@ -39,6 +39,9 @@ public:
     // Tall enough for the name and the saved line in the current font (scripts with deep
     // descents need more than Latin) above the buttons.
     int cardHeight() const;
+    // The lines under the name of card `row` as drawn: the template, number and shared-number
+    // mark, then the time; each fitted to the card's width.
+    QStringList cardLines(int row) const;
 
 signals:
     void actionTriggered(int row, quillbox::CompletedListView::Action action);

@@ -160,21 +160,45 @@ void NamedListPage::confirmAndDelete(const Question &question,
 void NamedListPage::loadInBackground(std::function<Result<QStringList>()> list,
                                      std::function<void(const QString &)> onError)
 {
+    loadItemsInBackground(
+        [list = std::move(list)]() -> Result<ListedItems> {
+            Result<QStringList> names = list();
+            if (!names)
+                return fail(names.error());
+            return ListedItems{std::move(names).value(), {}, {}};
+        },
+        std::move(onError));
+}
+
+void NamedListPage::loadItemsInBackground(std::function<Result<ListedItems>()> list,
+                                          std::function<void(const QString &)> onError)
+{
     const int generation = ++m_loadGeneration;
     ++m_pendingLoads;
-    auto *watcher = new QFutureWatcher<Result<QStringList>>(this);
+    auto *watcher = new QFutureWatcher<Result<ListedItems>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this,
             [this, watcher, generation, onError = std::move(onError)] {
                 watcher->deleteLater();
                 --m_pendingLoads;
                 if (generation != m_loadGeneration)
                     return;
-                const Result<QStringList> names = watcher->future().takeResult();
-                if (!names)
-                    onError(names.error());
-                showNames(names ? *names : QStringList());
+                Result<ListedItems> items = watcher->future().takeResult();
+                if (!items)
+                    onError(items.error());
+                m_listed = items ? std::move(items).value() : ListedItems();
+                showNames(m_listed.names);
             });
     watcher->setFuture(QtConcurrent::run(backgroundWorkPool(), std::move(list)));
+}
+
+ListedItems listedWithConflicts(QStringList names, const QString &parentDir)
+{
+    ListedItems items{std::move(names), {}, {}};
+    for (const QString &name : std::as_const(items.names)) {
+        if (std::optional<DefinitionConflict> conflict = definitionConflict(parentDir, name))
+            items.conflicts.insert(name, std::move(*conflict));
+    }
+    return items;
 }
 
 EditDraftDocketPage::EditDraftDocketPage(AppContext &context, QWidget *parent)
@@ -196,23 +220,28 @@ QString EditDraftDocketPage::emptyText() const
 
 void EditDraftDocketPage::loadDrafts()
 {
-    const Result<std::vector<DraftSummary>> drafts =
-        listDraftSummaries(context().storage.usedFormsDir);
-    if (!drafts)
-        SnackBar::show(this, texts().draftDocketsTitle() + QStringLiteral(": ") + drafts.error());
-    m_drafts.clear();
-    QStringList names;
-    for (const DraftSummary &draft : drafts ? *drafts : std::vector<DraftSummary>()) {
-        names.append(draft.name);
-        m_drafts.insert(draft.name, draft);
-    }
-    showNames(names);
+    // Each draft's definition and folder are read: not on the interface thread.
+    loadItemsInBackground(
+        [folder = context().storage.usedFormsDir]() -> Result<ListedItems> {
+            std::vector<DraftSummary> drafts;
+            QB_TRY_ASSIGN(drafts, listDraftSummaries(folder));
+            QStringList names;
+            for (const DraftSummary &draft : drafts)
+                names.append(draft.name);
+            ListedItems items = listedWithConflicts(std::move(names), folder);
+            for (const DraftSummary &draft : drafts)
+                items.drafts.insert(draft.name, draft);
+            return items;
+        },
+        [this](const QString &error) {
+            SnackBar::show(this, texts().draftDocketsTitle() + QStringLiteral(": ") + error);
+        });
 }
 
 QWidget *EditDraftDocketPage::buildCard(const QString &name)
 {
     QLabel *label = nullptr;
-    if (const auto draft = m_drafts.constFind(name); draft != m_drafts.constEnd()) {
+    if (const auto draft = listedDrafts().constFind(name); draft != listedDrafts().constEnd()) {
         // The time keeps its own order inside right-to-left text.
         QString details =
             texts().savedOn(QChar(0x2066) + formatSavedTime(draft->saved) + QChar(0x2069));

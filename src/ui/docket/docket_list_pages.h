@@ -2,6 +2,7 @@
 
 #include "core/docket/drafts.h"
 #include "core/result.h"
+#include "core/storage/definition_conflicts.h"
 #include "ui/shell/page.h"
 
 #include <QHash>
@@ -16,6 +17,21 @@ class QVBoxLayout;
 namespace quillbox {
 
 struct Question;
+
+// What a list made on a worker thread hands to its page, so that building the cards reads
+// nothing from the disk.
+struct ListedItems
+{
+    QStringList names;
+    // The items changed on two computers, by name.
+    QHash<QString, DefinitionConflict> conflicts;
+    // The draft list's templates and saved times, by name; empty for other lists.
+    QHash<QString, DraftSummary> drafts;
+};
+
+// `names` with the conflicts of those items of `parentDir`. Reads one folder per item: for a
+// worker thread.
+ListedItems listedWithConflicts(QStringList names, const QString &parentDir);
 
 // A page listing names as cards, with a progress indicator while loading and a text when
 // the list is empty. The template picker and the draft list build on it.
@@ -44,17 +60,24 @@ protected:
     // running, whose result is dropped. `list` must own copies of all it uses.
     void loadInBackground(std::function<Result<QStringList>()> list,
                           std::function<void(const QString &)> onError);
+    // The same for a list that also says what each card shows besides its name.
+    void loadItemsInBackground(std::function<Result<ListedItems>()> list,
+                               std::function<void(const QString &)> onError);
+    // The draft summaries of the last list loaded in the background.
+    const QHash<QString, DraftSummary> &listedDrafts() const { return m_listed.drafts; }
     // Asks `question`; when confirmed, runs `remove` and lists again. A failure is shown under
     // the question's title.
     void confirmAndDelete(const Question &question, const std::function<Result<void>()> &remove);
-    // `details` (may be null), with a note and the three ways to end it when the item NAME of
-    // `parentDir` was changed on two computers; see resolveDefinitionConflict.
+    // `details` (may be null), with a note and the three ways to end it when the last list
+    // loaded in the background found the item NAME of `parentDir` changed on two computers;
+    // see resolveDefinitionConflict.
     QWidget *withConflict(QWidget *details, const QString &parentDir, const QString &name,
                           bool definitionNamesFolder);
 
 private:
     std::function<void()> m_load;
     QStringList m_names;
+    ListedItems m_listed; // its names are those of the last background list
     int m_loadGeneration = 0;
     int m_pendingLoads = 0;
     bool m_leftTop = false;
@@ -103,8 +126,6 @@ private:
     void openDraft(const QString &name);
     void newDocketLike(const QString &name);
     void deleteDraft(const QString &name);
-
-    QHash<QString, DraftSummary> m_drafts;
 };
 
 } // namespace quillbox

@@ -16,8 +16,8 @@ namespace quillbox {
 QWidget *NamedListPage::withConflict(QWidget *details, const QString &parentDir,
                                      const QString &name, bool definitionNamesFolder)
 {
-    const std::optional<DefinitionConflict> conflict = definitionConflict(parentDir, name);
-    if (!conflict)
+    const auto conflict = m_listed.conflicts.constFind(name);
+    if (conflict == m_listed.conflicts.constEnd())
         return details;
     const AppLocalizations texts = this->texts();
     auto *box = new QWidget;

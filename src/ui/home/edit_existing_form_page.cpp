@@ -35,9 +35,14 @@ QString EditExistingFormPage::emptyText() const
 
 void EditExistingFormPage::loadTemplates()
 {
-    // The orphan clean-up reads every definition: not on the interface thread.
-    loadInBackground(
-        [folder = context().storage.formTemplatesDir] { return listValidTemplateNames(folder); },
+    // The orphan clean-up reads every definition, and each template's folder is looked through
+    // for another computer's version: not on the interface thread.
+    loadItemsInBackground(
+        [folder = context().storage.formTemplatesDir]() -> Result<ListedItems> {
+            QStringList names;
+            QB_TRY_ASSIGN(names, listValidTemplateNames(folder));
+            return listedWithConflicts(std::move(names), folder);
+        },
         [this](const QString &error) {
             if (isVisible())
                 SnackBar::show(this, texts().formTemplatesTitle() + QStringLiteral(": ") + error);
