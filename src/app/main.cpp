@@ -21,8 +21,8 @@
 
 #ifdef Q_OS_WIN
 #include "app/win/title_bar_theme_filter.h"
-#include "render/bundled_fonts.h"
 #include "app/win/win_mail.h"
+#include "render/bundled_fonts.h"
 #endif
 
 using namespace quillbox;

@@ -11,9 +11,9 @@ QStringList loadBundledFonts(const QString &folder)
     // Our own install folder, but a damaged or foreign file must not stop the program: it is
     // skipped and the page falls back to the other faces.
     const QDir dir(folder);
-    const QStringList files = dir.entryList(
-        {QStringLiteral("*.ttf"), QStringLiteral("*.otf"), QStringLiteral("*.ttc")},
-        QDir::Files | QDir::Readable, QDir::Name);
+    const QStringList files =
+        dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf"), QStringLiteral("*.ttc")},
+                      QDir::Files | QDir::Readable, QDir::Name);
     QStringList families;
     for (const QString &name : files) {
         const int id = QFontDatabase::addApplicationFont(dir.filePath(name));

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 using namespace quillbox;
-using namespace quillbox::test;
 
 namespace {
 
@@ -24,12 +23,16 @@ TEST(BundledFonts, LoadsTheFontFilesAndSkipsDamagedAndOtherFiles)
 {
     const TempDir dir;
     const QByteArray font = sampleFont();
-    dir.write(QStringLiteral("fonts/a-damaged.ttf"), font.left(font.size() / 3));
-    dir.write(QStringLiteral("fonts/b-page.ttf"), font);
-    dir.write(QStringLiteral("fonts/c-empty.otf"), {});
-    dir.write(QStringLiteral("fonts/readme.txt"), font);
+    // Nothing here is a usable font file: a cut-off font, an empty one, a font under another name.
+    for (const QString &folder : {QStringLiteral("bad"), QStringLiteral("mixed")}) {
+        dir.write(folder + QStringLiteral("/a-damaged.ttf"), font.left(font.size() / 3));
+        dir.write(folder + QStringLiteral("/c-empty.otf"), {});
+        dir.write(folder + QStringLiteral("/readme.txt"), font);
+    }
+    dir.write(QStringLiteral("mixed/b-page.ttf"), font);
 
-    EXPECT_EQ(loadBundledFonts(dir.filePath(QStringLiteral("fonts"))),
+    EXPECT_TRUE(loadBundledFonts(dir.filePath(QStringLiteral("bad"))).isEmpty());
+    EXPECT_EQ(loadBundledFonts(dir.filePath(QStringLiteral("mixed"))),
               QStringList{QStringLiteral("DejaVu Sans")});
 }
 
