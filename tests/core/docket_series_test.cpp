@@ -56,9 +56,10 @@ TEST(DocketSeriesTest, PatternsPutTheSeriesWhereTheyAskForIt)
     for (const auto &c : cases) {
         const Result<NumberingPattern> pattern = parseNumberingPattern(QString(c.pattern));
         EXPECT_EQ(pattern.ok(), c.expected != nullptr) << c.pattern;
-        if (pattern && c.expected)
+        if (pattern && c.expected) {
             EXPECT_EQ(formatDocketNumber(*pattern, 43, QString(c.series)), QString(c.expected))
                 << c.pattern;
+        }
     }
 }
 

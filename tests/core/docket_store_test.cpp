@@ -17,8 +17,10 @@
 
 #include <csignal>
 
+#ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace quillbox;
 
@@ -76,8 +78,9 @@ TEST(DocketNumbersTest, PatternsPadTheCounterAndRefuseWhatIsNoPattern)
     for (const auto &c : cases) {
         const Result<NumberingPattern> pattern = parseNumberingPattern(QString(c.pattern));
         EXPECT_EQ(pattern.ok(), c.expected != nullptr) << c.pattern;
-        if (pattern && c.expected)
+        if (pattern && c.expected) {
             EXPECT_EQ(formatDocketNumber(*pattern, c.counter), QString(c.expected)) << c.pattern;
+        }
     }
 }
 
@@ -173,6 +176,9 @@ TEST(DocketStoreTest, AFailureLeavesNoFileAndTakesNoNumber)
 
 TEST(DocketStoreTest, FourProcessesSubmittingAtOnceGetDistinctNumbersWithoutAGap)
 {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "the competing processes are made with fork()";
+#else
     TempDir documents;
     const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());
     constexpr int processes = 4;
@@ -200,6 +206,7 @@ TEST(DocketStoreTest, FourProcessesSubmittingAtOnceGetDistinctNumbersWithoutAGap
     for (int n = 1; n <= processes * each; ++n)
         expected.insert("png INV-" + QByteArray::number(n).rightJustified(4, '0'));
     EXPECT_EQ(numbers, expected);
+#endif
 }
 
 TEST(CompletedRecordTest, RoundTripsAndRefusesWhatIsBroken)
@@ -239,6 +246,9 @@ TEST(CompletedRecordTest, RoundTripsAndRefusesWhatIsBroken)
 
 TEST(DocketStoreTest, AKilledStoreLeavesWholeDocketsOnly)
 {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "the killed process is made with fork()";
+#else
     TempDir documents;
     const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());
     ASSERT_TRUE(QDir().mkpath(layout.completeFormsDir));
@@ -282,6 +292,7 @@ TEST(DocketStoreTest, AKilledStoreLeavesWholeDocketsOnly)
             }
         }
     }
+#endif
 }
 
 TEST(DocketReuseTest, ANewDocketLikeAnEarlierOneKeepsWhatWasTypedOnly)

@@ -101,8 +101,9 @@ protected:
         const auto before = snapshot(root.path());
         const Result<ImportDestination> destination = kind.destination(layout, zipPath);
         EXPECT_EQ(destination.ok(), foundWhileUnpacking);
-        if (!destination)
+        if (!destination) {
             EXPECT_EQ(destination.error(), message);
+        }
         const Result<ImportReport> report = kind.import(layout, zipPath, {}, {});
         ASSERT_FALSE(report.ok()) << report->message.toStdString();
         EXPECT_EQ(report.error(), message);
