@@ -14,12 +14,12 @@ foreach(module IN ITEMS Core Gui Widgets PrintSupport Concurrent)
     install(FILES $<TARGET_FILE:Qt6::${module}> DESTINATION .)
 endforeach()
 # Plugins in the folders Qt looks for beside the program (qt.conf: Plugins = .). The command-line
-# renderer paints on the offscreen platform, so it travels too.
+# renderer paints on the offscreen platform, so it travels too. Printing on Windows is part of
+# Qt6PrintSupport.dll itself: there is no print support plugin.
 foreach(plugin_and_folder IN ITEMS
         QWindowsIntegrationPlugin:platforms QOffscreenIntegrationPlugin:platforms
         QWindowsVistaStylePlugin:styles
-        QJpegPlugin:imageformats QGifPlugin:imageformats QICOPlugin:imageformats
-        QWindowsPrinterSupportPlugin:printsupport)
+        QJpegPlugin:imageformats QGifPlugin:imageformats QICOPlugin:imageformats)
     string(REPLACE ":" ";" plugin_and_folder "${plugin_and_folder}")
     list(GET plugin_and_folder 0 plugin)
     list(GET plugin_and_folder 1 folder)
