@@ -30,7 +30,9 @@ fetch_debian_source() {
 }
 
 # Unpacks a Debian source package (with Debian's patches, then ours) into dest, again only
-# when one of them changed. The .dsc holds the checksums of the package's tarballs.
+# when one of them changed. The .dsc holds the checksums of the package's tarballs. An existing
+# tree is brought up to date file by file: unchanged files keep their times, so a build folder
+# over it rebuilds only what a changed patch touched.
 unpack_debian_source() {
     local dsc="$1" dest="$2"
     shift 2
@@ -39,12 +41,40 @@ unpack_debian_source() {
     if [ -f "$dest/.unpacked" ] && [ "$(cat "$dest/.unpacked")" = "$key" ]; then
         return 0
     fi
-    rm -rf "$dest"
+    local fresh="$dest.new"
+    rm -rf "$fresh"
     mkdir -p "$(dirname "$dest")"
-    dpkg-source --no-check -x "$dsc" "$dest" >/dev/null
+    dpkg-source --no-check -x "$dsc" "$fresh" >/dev/null
     local patch
     for patch in "$@"; do
-        patch -d "$dest" -p1 --forward --quiet < "$patch"
+        patch -d "$fresh" -p1 --forward --quiet < "$patch"
     done
+    if [ -d "$dest" ]; then
+        python3 - "$fresh" "$dest" <<'PY'
+import filecmp, os, shutil, sys
+fresh, dest = sys.argv[1], sys.argv[2]
+wanted = set()
+for folder, _, files in os.walk(fresh):
+    relative = os.path.relpath(folder, fresh)
+    os.makedirs(os.path.join(dest, relative), exist_ok=True)
+    for name in files:
+        path = os.path.normpath(os.path.join(relative, name))
+        wanted.add(path)
+        source, target = os.path.join(fresh, path), os.path.join(dest, path)
+        if os.path.islink(source) or not os.path.isfile(target) or \
+                not filecmp.cmp(source, target, shallow=False):
+            if os.path.lexists(target):
+                os.remove(target)
+            shutil.copy(source, target, follow_symlinks=False)  # a new time: rebuilt
+for folder, _, files in os.walk(dest):
+    for name in files:
+        path = os.path.normpath(os.path.join(os.path.relpath(folder, dest), name))
+        if path not in wanted and path != ".unpacked":
+            os.remove(os.path.join(dest, path))
+PY
+        rm -rf "$fresh"
+    else
+        mv "$fresh" "$dest"
+    fi
     printf '%s\n' "$key" > "$dest/.unpacked"
 }
