@@ -22,6 +22,7 @@
 #ifdef Q_OS_WIN
 #include "app/win/title_bar_theme_filter.h"
 #include "app/win/win_mail.h"
+#include "render/bundled_fonts.h"
 #endif
 
 using namespace quillbox;
@@ -47,6 +48,10 @@ int main(int argc, char *argv[])
 #endif
     // Arguments are accepted and ignored: Quillbox has no command-line options.
     QApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    // Windows has none of the page's faces: they travel with the program.
+    loadBundledFonts(bundledFontsFolder());
+#endif
     QApplication::setApplicationName(QStringLiteral("Quillbox"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillbox"));
     QApplication::setOrganizationName(QStringLiteral("Quillbox"));

@@ -3,6 +3,7 @@
 #include "cli/cli_io.h"
 #include "cli/docket_options.h"
 #include "core/storage/atomic_file.h"
+#include "render/bundled_fonts.h"
 #include "render/page_capture.h"
 #include "render/page_pdf.h"
 #include "render/page_renderer.h"
@@ -123,7 +124,12 @@ std::unique_ptr<QCoreApplication> makeCliApplication(int &argc, char **argv)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+#ifdef Q_OS_WIN
+    // Windows has none of the page's faces: they travel with the program.
+    loadBundledFonts(bundledFontsFolder());
+#endif
+    return app;
 }
 
 } // namespace quillbox::cli

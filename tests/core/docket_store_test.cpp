@@ -17,8 +17,10 @@
 
 #include <csignal>
 
+#ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace quillbox;
 
@@ -174,6 +176,9 @@ TEST(DocketStoreTest, AFailureLeavesNoFileAndTakesNoNumber)
 
 TEST(DocketStoreTest, FourProcessesSubmittingAtOnceGetDistinctNumbersWithoutAGap)
 {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "the competing processes are made with fork()";
+#else
     TempDir documents;
     const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());
     constexpr int processes = 4;
@@ -201,6 +206,7 @@ TEST(DocketStoreTest, FourProcessesSubmittingAtOnceGetDistinctNumbersWithoutAGap
     for (int n = 1; n <= processes * each; ++n)
         expected.insert("png INV-" + QByteArray::number(n).rightJustified(4, '0'));
     EXPECT_EQ(numbers, expected);
+#endif
 }
 
 TEST(CompletedRecordTest, RoundTripsAndRefusesWhatIsBroken)
@@ -240,6 +246,9 @@ TEST(CompletedRecordTest, RoundTripsAndRefusesWhatIsBroken)
 
 TEST(DocketStoreTest, AKilledStoreLeavesWholeDocketsOnly)
 {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "the killed process is made with fork()";
+#else
     TempDir documents;
     const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());
     ASSERT_TRUE(QDir().mkpath(layout.completeFormsDir));
@@ -284,6 +293,7 @@ TEST(DocketStoreTest, AKilledStoreLeavesWholeDocketsOnly)
             }
         }
     }
+#endif
 }
 
 TEST(DocketReuseTest, ANewDocketLikeAnEarlierOneKeepsWhatWasTypedOnly)

@@ -16,8 +16,10 @@
 #include <chrono>
 #include <filesystem>
 
+#ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace quillbox;
 
@@ -50,9 +52,11 @@ struct CutOffMerge
         leaveAStaleLock();
     }
 
-    // The lock a killed import leaves: its process is gone.
+    // The lock a killed import leaves: its process is gone. Windows has no fork(): the tests
+    // that need the lock skip there.
     void leaveAStaleLock() const
     {
+#ifdef Q_OS_UNIX
         const pid_t child = ::fork();
         if (child == 0) {
             auto *lock = new QLockFile(staging + "/lock");
@@ -61,6 +65,7 @@ struct CutOffMerge
         int status = 0;
         ::waitpid(child, &status, 0);
         EXPECT_TRUE(QFileInfo::exists(staging + "/lock"));
+#endif
     }
 
     bool wholyOld() const
@@ -80,6 +85,9 @@ struct CutOffMerge
 
 TEST(ImportRecoveryTest, ACutOffMergeIsFinishedOrUndoneWholeByTheNextListing)
 {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "the stale lock of a killed import is made with fork()";
+#endif
     for (const MergeDirection direction : {MergeDirection::forward, MergeDirection::back}) {
         for (size_t placed = 0; placed <= 3; ++placed) {
             SCOPED_TRACE(testing::Message() << "back " << (direction == MergeDirection::back)

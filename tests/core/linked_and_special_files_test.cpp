@@ -12,7 +12,9 @@
 #include "core/storage/template_listing.h"
 #include "core/storage/template_removal.h"
 #include "core/storage/template_save.h"
+#ifdef Q_OS_UNIX
 #include "support/fifo_guard.h"
+#endif
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +148,9 @@ TEST(LinkedFoldersTest, PicturesThatAreLinksAreNotCopiedIntoDraftsOrSavedCopies)
 
 TEST(SpecialFilesTest, AFifoIsNeverWaitedOn)
 {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "Windows has no FIFOs";
+#else
     TempDir documents;
     const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());
     documents.write("quillbox/templates/Good/Good.json", definitionUsing("x.png"));
@@ -167,4 +172,5 @@ TEST(SpecialFilesTest, AFifoIsNeverWaitedOn)
     EXPECT_FALSE(definition.rescued()) << "waited on a FIFO definition";
     EXPECT_FALSE(picture.rescued()) << "waited on a FIFO picture";
     EXPECT_FALSE(archive.rescued()) << "waited on a FIFO archive";
+#endif
 }

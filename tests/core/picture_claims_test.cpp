@@ -9,8 +9,10 @@
 #include "exchange_test_zip.h"
 #include "support/temp_dir.h"
 
+#ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,9 @@ TEST(PictureClaimsTest, TheCleanupSkipsClaimedPicturesWhileTheClaimLives)
 
 TEST(PictureClaimsTest, AClaimWhoseOwnerIsGoneExpires)
 {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "the dying owner is made with fork()";
+#else
     TempDir templates;
     templates.write("held.png", "x");
     ASSERT_TRUE(noteStoredPicture(templates.path(), "held.png").ok());
@@ -83,6 +88,7 @@ TEST(PictureClaimsTest, AClaimWhoseOwnerIsGoneExpires)
     EXPECT_TRUE(QDir(claims).isEmpty()) << "the expired claim is removed";
     cleanupTemplatesOrphans(templates.path());
     EXPECT_FALSE(templates.exists("held.png"));
+#endif
 }
 
 TEST(PictureClaimsTest, SavingKeepsWhatOtherDesignersHoldAndDropsItsOwnLeftovers)

@@ -14,8 +14,10 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace quillbox;
 
@@ -345,9 +347,15 @@ TEST_F(TemplateSaveTest, FailingImageCopyLeavesThePreviousSaveWhole)
 
 // Runs `body` in a child process; as the superuser, the child drops to an unprivileged user
 // so that folder permissions apply. Returns the child's exit code, or -1 when that is
-// impossible here.
+// impossible here (always on Windows).
 int runWithoutPrivileges(const QString &tree, const std::function<int()> &body)
 {
+#ifndef Q_OS_UNIX
+    // No fork() and no POSIX permissions on Windows.
+    Q_UNUSED(tree)
+    Q_UNUSED(body)
+    return -1;
+#else
     constexpr uid_t nobody = 65534;
     if (geteuid() == 0) {
         QDirIterator it(tree, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -371,6 +379,7 @@ int runWithoutPrivileges(const QString &tree, const std::function<int()> &body)
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 77)
         return -1;
     return WEXITSTATUS(status);
+#endif
 }
 
 TEST_F(TemplateSaveTest, ReadOnlyFolderFailsAndKeepsTheEarlierFile)

@@ -2,6 +2,8 @@
 // Defining main here keeps the QCoreApplication entry point of quillbox_test_main (a static
 // library) out of this program; its helpers and fixture paths are still used.
 
+#include "render/bundled_fonts.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    // The Windows build copies the page's faces beside the test programs, as the installer does.
+    quillbox::loadBundledFonts(quillbox::bundledFontsFolder());
+#endif
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
