@@ -270,6 +270,9 @@ TEST_F(ExchangeExportTest, AReplicatingToolsFilesAreNoPartOfTheArchive)
 
 TEST_F(ExchangeExportTest, NamesOurImportRefusesAreLeftOutAndNamed)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a Windows folder cannot hold these names; they arrive from other systems";
+#endif
     write("templates/Shots/Shots.json", definitionUsing({"shot 10:30.png"}));
     write("templates/Shots/ok.png", "ok");
     write("templates/Shots/shot 10:30.png", "colon");

@@ -391,7 +391,9 @@ TEST_F(ExchangeImportTest, ABuiltInTemplateIsNeverMergedIntoButImportedUnderTheN
     } cases[] = {
         {"zInvoice.json", "zInvoice 2"},
         {"zInvoice.json", "zInvoice 3"},
-        {"ZINVOICE (4).json", "ZINVOICE 2"}, // names compare without regard to case
+        // Names compare without regard to case; where the file system does too, "ZINVOICE 2"
+        // and "3" are the folders just made.
+        {"ZINVOICE (4).json", namesIgnoreCase ? "ZINVOICE 4" : "ZINVOICE 2"},
         {"zOrder.json", "zOrder 3"},
     };
     for (const auto &c : cases) {
