@@ -180,6 +180,7 @@ TEST_F(ExchangeImportTest, AFakeEndRecordInTheCommentIsRefused)
 
 TEST_F(ExchangeImportTest, ALinkAlreadyInTheDestinationIsNotFollowed)
 {
+    SKIP_WITHOUT_FILE_LINKS();
     root.write("outside/keep.txt", "outside");
     root.write("docs/quillbox/templates/Invoice/Invoice.json", "{}");
     ASSERT_TRUE(QFile::link(root.filePath("outside"),
