@@ -5,6 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace quillbox::cli {
 namespace {
 
@@ -27,6 +32,20 @@ void writeOut(const QByteArray &bytes)
 {
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
     std::fflush(stdout);
+}
+
+void writeBinaryOut(const QByteArray &bytes)
+{
+#ifdef Q_OS_WIN
+    // Text mode would turn every "\n" byte of a picture or PDF into "\r\n".
+    std::fflush(stdout);
+    const int previous = _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    writeOut(bytes);
+#ifdef Q_OS_WIN
+    if (previous != -1)
+        _setmode(_fileno(stdout), previous);
+#endif
 }
 
 void writeOutLine(const QString &line)

@@ -7,6 +7,9 @@ namespace quillbox::cli {
 
 // Bytes as they are (no newline added); the CLI's output is compared byte for byte.
 void writeOut(const QByteArray &bytes);
+// Bytes exactly as they are, also on Windows, whose standard output otherwise ends lines
+// with "\r\n" as its console programs do.
+void writeBinaryOut(const QByteArray &bytes);
 void writeOutLine(const QString &line);
 void writeErrLine(const QString &line);
 // "error: " + reason on standard error; returns the failure exit code 1.

@@ -57,7 +57,7 @@ int writePage(const PageRenderer &renderer, qreal scale, const QString &title, c
         return reportError(bytes.error());
     const QString out = args.option("--out");
     if (out == QStringLiteral("-")) {
-        writeOut(*bytes);
+        writeBinaryOut(*bytes);
         return 0;
     }
     const Result<void> written = writeFileAtomically(out, *bytes);

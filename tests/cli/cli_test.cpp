@@ -1,6 +1,7 @@
 // Runs the real quillbox-cli binary, as scripts and outside checks do.
 
 #include "core/storage/stored_pictures.h"
+#include "support/cli_data_folder.h"
 #include "support/cli_run.h"
 #include "support/temp_dir.h"
 
@@ -98,13 +99,13 @@ TEST(CliTest, InitSeedsAndTemplatesListsAfterCleanup)
     documents.write("quillbox/templates/orphan.png", "x");
     documents.write("quillbox/templates/arrived.png", "from another computer sharing the folder");
     // This computer's own record of the pictures it stored lies in its data folder.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_DATA_HOME", documents.filePath("data"));
+    const CliDataFolder data = cliDataFolder(documents.filePath("data"));
     ASSERT_TRUE(quillbox::noteStoredPicture(documents.filePath("quillbox/templates"), "orphan.png",
-                                            documents.filePath("data/quillbox/stored-pictures"))
+                                            data.storedPictures)
                     .ok());
 
-    const CliRun list = runCli({"templates", "--documents", documents.path()}, {}, environment);
+    const CliRun list =
+        runCli({"templates", "--documents", documents.path()}, {}, data.environment);
     EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
     EXPECT_EQ(list.out, "Alpha\nzDelivery Docket\nzInvoice\nzOrder\nzQuotation\nzReceipt\n");
     EXPECT_FALSE(documents.exists("quillbox/templates/orphan.png"));

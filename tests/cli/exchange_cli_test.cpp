@@ -121,6 +121,9 @@ TEST_F(ExchangeCliTest, ImportMergesIntoOrdinaryFoldersButNeverIntoABuiltInTempl
 
 TEST_F(ExchangeCliTest, ExportNamesTheFilesItLeavesOut)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a Windows folder cannot hold a name with a colon";
+#endif
     from.write("quillbox/templates/Invoice/shot 10:30.png", "refused by import");
     const CliRun exported = cli({"export-template", "Invoice", "--documents", from.path(), "--out",
                                  from.filePath("i.zip")});

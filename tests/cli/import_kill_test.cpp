@@ -23,7 +23,10 @@ QStringList listedTemplates(const QString &documents)
     QProcess list;
     list.start(QStringLiteral(QUILLBOX_CLI_PATH), {"templates", "--documents", documents});
     EXPECT_TRUE(list.waitForFinished(30000));
-    return QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    // Lines end with "\r\n" on Windows.
+    return QString::fromUtf8(list.readAllStandardOutput())
+        .remove(QLatin1Char('\r'))
+        .split('\n', Qt::SkipEmptyParts);
 }
 
 int runCli(const QStringList &arguments)

@@ -2,6 +2,7 @@
 // survives any template listing of the other, until the holder ends.
 
 #include "core/storage/stored_pictures.h"
+#include "support/cli_data_folder.h"
 #include "support/temp_dir.h"
 
 #include <QProcess>
@@ -10,18 +11,16 @@
 
 namespace {
 
-// The program's own record of the pictures it stored, kept in the test's folder.
-QString dataHome(const QString &documents)
+// The program's own record of the pictures it stored, kept in the test's folder where it can.
+CliDataFolder dataFolder(const QString &documents)
 {
-    return documents + QStringLiteral("/data");
+    return cliDataFolder(documents + QStringLiteral("/data"));
 }
 
 void listTemplates(const QString &documents)
 {
     QProcess list;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_DATA_HOME", dataHome(documents));
-    list.setProcessEnvironment(environment);
+    list.setProcessEnvironment(dataFolder(documents).environment);
     list.start(QStringLiteral(QUILLBOX_CLI_PATH), {"templates", "--documents", documents});
     ASSERT_TRUE(list.waitForFinished(30000));
     ASSERT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
@@ -36,8 +35,8 @@ TEST(PictureClaimCliTest, APictureHeldByAnotherProcessSurvivesListingsUntilTheHo
     documents.write("quillbox/templates/img_held.png", "held");
     documents.write("quillbox/templates/img_loose.png", "nobody's");
     for (const char *stored : {"img_held.png", "img_loose.png"})
-        ASSERT_TRUE(quillbox::noteStoredPicture(
-                        templates, stored, dataHome(documents.path()) + "/quillbox/stored-pictures")
+        ASSERT_TRUE(quillbox::noteStoredPicture(templates, stored,
+                                                dataFolder(documents.path()).storedPictures)
                         .ok());
 
     QProcess holder;

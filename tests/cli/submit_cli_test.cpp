@@ -69,7 +69,7 @@ TEST_F(SubmitCliTest, StoresTheDocketAsRenderDrawsItWithTheNextNumber)
                                                "--out", "-", "--value", "invoice_number=INV-0002"} +
                                    values);
     ASSERT_EQ(rendered.exitCode, 0) << rendered.err.toStdString();
-    EXPECT_TRUE(rendered.out == documents.read("quillbox/completeforms/Job_2.png"));
+    EXPECT_TRUE(rendered.rawOut == documents.read("quillbox/completeforms/Job_2.png"));
 }
 
 TEST_F(SubmitCliTest, RefusesWithoutWritingOrTakingANumber)

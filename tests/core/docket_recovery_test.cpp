@@ -259,7 +259,7 @@ TEST(DocketRecoveryKillTest, AKilledWriterLeavesAWholeCopyThatIsOffered)
             [&] {
                 child.waitForReadyRead(10);
                 output += child.readAllStandardOutput();
-                return output.contains("ready\n");
+                return output.contains("ready"); // "ready\r\n" on Windows
             },
             30000));
         QThread::msleep(random.bounded(60));

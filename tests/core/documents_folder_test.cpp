@@ -90,6 +90,7 @@ TEST_F(DocumentsFolderTest, TreesAreNeverMixedAndAnExistingOneIsUsedAsItIs)
 
 TEST_F(DocumentsFolderTest, LinksInTheTreeAreNotFollowed)
 {
+    SKIP_WITHOUT_FILE_LINKS();
     QTemporaryDir outside;
     root.write(outside.filePath("secret.txt"), "secret");
     ASSERT_TRUE(QFile::link(outside.path(), old.usedFormsDir + "/linked"));

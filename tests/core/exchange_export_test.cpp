@@ -84,8 +84,10 @@ TEST_F(ExchangeExportTest, TemplateArchiveHoldsTheFolderThenTheImagesItUsesFromE
     write("templates/shared.png", "loose shared");
     write("templates/stamp.png", "loose stamp");
     write("templates/Other/stamp.png", "another template's file is not searched");
+#ifndef Q_OS_WIN // where QFile::link makes an ordinary shortcut file
     ASSERT_TRUE(QFile::link(root.filePath("quillbox/templates/stamp.png"),
                             root.filePath("quillbox/templates/Invoice/link.png")));
+#endif
 
     const std::vector<WrittenEntry> entries =
         exported(exportTemplate(layout, "Invoice", root.filePath("Invoice.zip")));
@@ -244,6 +246,7 @@ TEST(ExchangeSavePathTest, FollowsTheSaveDialogRules)
 
 TEST_F(ExchangeExportTest, ExportWithNothingToPackStillWritesAnArchive)
 {
+    SKIP_WITHOUT_FILE_LINKS();
     // The definition is reached through a link, which the folder walk does not follow.
     write("elsewhere.json", definitionUsing({}));
     QDir().mkpath(root.filePath("quillbox/templates/L"));
@@ -270,6 +273,9 @@ TEST_F(ExchangeExportTest, AReplicatingToolsFilesAreNoPartOfTheArchive)
 
 TEST_F(ExchangeExportTest, NamesOurImportRefusesAreLeftOutAndNamed)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a Windows folder cannot hold these names; they arrive from other systems";
+#endif
     write("templates/Shots/Shots.json", definitionUsing({"shot 10:30.png"}));
     write("templates/Shots/ok.png", "ok");
     write("templates/Shots/shot 10:30.png", "colon");

@@ -180,6 +180,7 @@ TEST_F(ExchangeImportTest, AFakeEndRecordInTheCommentIsRefused)
 
 TEST_F(ExchangeImportTest, ALinkAlreadyInTheDestinationIsNotFollowed)
 {
+    SKIP_WITHOUT_FILE_LINKS();
     root.write("outside/keep.txt", "outside");
     root.write("docs/quillbox/templates/Invoice/Invoice.json", "{}");
     ASSERT_TRUE(QFile::link(root.filePath("outside"),
@@ -391,7 +392,9 @@ TEST_F(ExchangeImportTest, ABuiltInTemplateIsNeverMergedIntoButImportedUnderTheN
     } cases[] = {
         {"zInvoice.json", "zInvoice 2"},
         {"zInvoice.json", "zInvoice 3"},
-        {"ZINVOICE (4).json", "ZINVOICE 2"}, // names compare without regard to case
+        // Names compare without regard to case; where the file system does too, "ZINVOICE 2"
+        // and "3" are the folders just made.
+        {"ZINVOICE (4).json", namesIgnoreCase ? "ZINVOICE 4" : "ZINVOICE 2"},
         {"zOrder.json", "zOrder 3"},
     };
     for (const auto &c : cases) {

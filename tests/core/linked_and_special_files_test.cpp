@@ -95,6 +95,7 @@ TEST(LinkedFoldersTest, AFileThatIsALinkIsRemovedAsALink)
 
 TEST(LinkedFoldersTest, ADraftIsNeverSavedThroughALink)
 {
+    SKIP_WITHOUT_FILE_LINKS();
     TempDir documents;
     Elsewhere target;
     const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());
@@ -116,6 +117,7 @@ TEST(LinkedFoldersTest, ADraftIsNeverSavedThroughALink)
 
 TEST(LinkedFoldersTest, PicturesThatAreLinksAreNotCopiedIntoDraftsOrSavedCopies)
 {
+    SKIP_WITHOUT_FILE_LINKS();
     TempDir documents;
     Elsewhere target;
     const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());

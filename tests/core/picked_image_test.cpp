@@ -58,10 +58,13 @@ TEST(PickedImageTest, FailuresLeaveNothingBehind)
     EXPECT_FALSE(refused.ok());
     EXPECT_FALSE(refused.error().isEmpty());
 
-    // An extension that is no part of a valid file name is refused, not written.
+    // An extension that is no part of a valid file name is refused, not written (a Windows
+    // folder cannot hold such a name to pick).
+#ifndef Q_OS_WIN
     const QString odd = dir.write("b.p|g", "bytes");
     EXPECT_FALSE(copyPickedImage(assets, odd, 1).ok());
     EXPECT_TRUE(QDir(assets).entryList(QDir::Files).isEmpty());
+#endif
 }
 
 TEST(PickedImageTest, APictureLargerThanAnArchiveTakesIsRefusedWithTheReason)

@@ -37,10 +37,17 @@ TEST(TemplateListingTest, CleanupDeletesOnlyUnreferencedTopLevelImages)
     // A folder whose definition is not named after it still counts.
     templates.write("C/Other.json", templateUsing({"other.webp"}));
     templates.write("D/D.json", "not json at all");
-    for (const char *loose : {"kept.png", "img_1.JPG", "raw.gif", "other.webp", "logo.PNG",
-                              "photo.jpeg", "notes.txt", "img_1.jpg", ".png"}) {
-        templates.write(loose, "x");
-        ASSERT_TRUE(noteStoredPicture(templates.path(), loose).ok());
+    QStringList loose{"kept.png", "img_1.JPG",  "raw.gif",   "other.webp",
+                      "logo.PNG", "photo.jpeg", "notes.txt", ".png"};
+    QStringList deleted{"logo.PNG", "photo.jpeg"};
+    if (!namesIgnoreCase) {
+        // Another picture than img_1.JPG only where names are case-sensitive.
+        loose.append("img_1.jpg");
+        deleted.append("img_1.jpg");
+    }
+    for (const QString &name : loose) {
+        templates.write(name, "x");
+        ASSERT_TRUE(noteStoredPicture(templates.path(), name).ok());
     }
 
     cleanupTemplatesOrphans(templates.path());
@@ -48,8 +55,21 @@ TEST(TemplateListingTest, CleanupDeletesOnlyUnreferencedTopLevelImages)
     for (const char *kept :
          {"kept.png", "img_1.JPG", "raw.gif", "other.webp", "notes.txt", "A/inside.png", ".png"})
         EXPECT_TRUE(templates.exists(kept)) << kept;
-    for (const char *deleted : {"logo.PNG", "photo.jpeg", "img_1.jpg"})
-        EXPECT_FALSE(templates.exists(deleted)) << deleted << " (references are case-sensitive)";
+    for (const QString &name : deleted)
+        EXPECT_FALSE(templates.exists(name)) << name.toStdString();
+}
+
+TEST(TemplateListingTest, AReferenceMatchesPicturesAsTheFileSystemMatchesNames)
+{
+    TempDir templates;
+    templates.write("A/A.json", templateUsing({"LOGO.PNG"}));
+    templates.write("logo.png", "x");
+    ASSERT_TRUE(noteStoredPicture(templates.path(), "logo.png").ok());
+
+    cleanupTemplatesOrphans(templates.path());
+
+    // Windows shows logo.png for the reference; elsewhere it names another file.
+    EXPECT_EQ(templates.exists("logo.png"), namesIgnoreCase);
 }
 
 TEST(TemplateListingTest, OwnDefinitionIsPreferredOverOtherJsonFiles)

@@ -307,6 +307,7 @@ TEST_F(TemplateSaveTest, HostileImageNamesNeverLeadOutsideTheTemplatesFolder)
 
 TEST_F(TemplateSaveTest, LinksInTheTemplatesFolderCarryNoWriteOutside)
 {
+    SKIP_WITHOUT_FILE_LINKS();
     TempDir outside;
     write("Old/logo.png", "logo");
     QDir().mkpath(documents.filePath(templates("")));

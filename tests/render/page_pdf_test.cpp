@@ -108,6 +108,7 @@ protected:
 
 TEST_F(PagePdfTest, OnePageOfTheFormSizeWithTitleTextAndPicturesAsTheyAre)
 {
+    SKIP_WITHOUT_POPPLER();
     struct Case
     {
         const char *name;
@@ -161,6 +162,7 @@ TEST_F(PagePdfTest, OnePageOfTheFormSizeWithTitleTextAndPicturesAsTheyAre)
 // reads back.
 TEST_F(PagePdfTest, PicturesComeBackAsTheyWereGiven)
 {
+    SKIP_WITHOUT_POPPLER();
     struct Case
     {
         const char *name;

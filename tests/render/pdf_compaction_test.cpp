@@ -91,6 +91,7 @@ FormModel2 busyPage(TempDir &dir)
 
 TEST(PdfCompactionTest, ThePageLooksAndReadsAsTheWritersOwnFileAndIsFarSmaller)
 {
+    SKIP_WITHOUT_POPPLER();
     TempDir dir;
     const FormModel2 model = busyPage(dir);
     RenderOptions options;

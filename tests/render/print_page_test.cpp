@@ -75,6 +75,7 @@ TEST(PrintPageTest, RefusesWhatCannotBePrinted)
 
 TEST(PrintPageTest, ThePaperTurnsWithThePage)
 {
+    SKIP_WITHOUT_POPPLER();
     TempDir documents;
     const StorageLayout layout = StorageLayout::forDocumentsDir(documents.path());
     const struct

@@ -2,6 +2,7 @@
 
 #include "page_probe.h"
 
+#include "support/line_ends.h"
 #include "support/temp_dir.h"
 
 #include <QProcess>
@@ -26,7 +27,7 @@ CliRun runCli(const QStringList &arguments,
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUILLBOX_CLI_PATH), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), process.readAllStandardError()};
+    return {process.exitCode(), unixLineEnds(process.readAllStandardError())};
 }
 
 class RenderCliTest : public testing::Test

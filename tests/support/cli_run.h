@@ -1,5 +1,7 @@
 #pragma once
 
+#include "line_ends.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -11,8 +13,11 @@
 struct CliRun
 {
     int exitCode = -1;
+    // Text, its lines ending as on Linux (see unixLineEnds).
     QByteArray out;
     QByteArray err;
+    // Standard output byte for byte, for pictures and PDFs written to it.
+    QByteArray rawOut;
 };
 
 inline CliRun
@@ -26,5 +31,7 @@ runCli(const QStringList &arguments, const QByteArray &input = {},
     process.write(input);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    const QByteArray out = process.readAllStandardOutput();
+    return {process.exitCode(), unixLineEnds(out), unixLineEnds(process.readAllStandardError()),
+            out};
 }

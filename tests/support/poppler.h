@@ -7,6 +7,16 @@
 
 #include <gtest/gtest.h>
 
+// Poppler's tools are Linux programs: the Windows build's tests, run under Wine, cannot start
+// them. scripts/test-windows reads the Windows build's PDFs with them on the Linux side.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_POPPLER()                                                                     \
+    GTEST_SKIP() << "poppler's tools do not run on Windows; scripts/test-windows reads the "       \
+                    "Windows PDFs with them on Linux"
+#else
+#define SKIP_WITHOUT_POPPLER() static_cast<void>(0)
+#endif
+
 // Runs one of poppler's tools (pdfinfo, pdftotext, pdftoppm...); a missing tool fails the
 // test (install-deps brings it).
 inline QString popplerOutput(const QString &tool, const QStringList &arguments)

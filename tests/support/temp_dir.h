@@ -10,6 +10,22 @@
 
 #include <gtest/gtest.h>
 
+// Windows takes "a.png" and "A.png" for one name.
+#ifdef Q_OS_WIN
+constexpr bool namesIgnoreCase = true;
+#else
+constexpr bool namesIgnoreCase = false;
+#endif
+
+// QFile::link makes a shortcut on Windows, an ordinary ".lnk" file the system does not follow:
+// the link tests have nothing to link there.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_FILE_LINKS()                                                                  \
+    GTEST_SKIP() << "QFile::link makes a shortcut file on Windows, not a link"
+#else
+#define SKIP_WITHOUT_FILE_LINKS() static_cast<void>(0)
+#endif
+
 // A temporary folder for one test, with small helpers to lay out and inspect files.
 class TempDir
 {

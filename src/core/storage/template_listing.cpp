@@ -85,6 +85,25 @@ bool collectImageRefsFromJsonFile(const QString &path, QSet<QString> &references
     return true;
 }
 
+// Windows opens a file under any case of its name: a definition naming "LOGO.PNG" shows
+// "logo.png" there, so the picture is in use.
+QString nameAsTheFileSystemMatches(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name.toCaseFolded();
+#else
+    return name;
+#endif
+}
+
+QSet<QString> namesAsTheFileSystemMatches(const QSet<QString> &names)
+{
+    QSet<QString> matched;
+    for (const QString &name : names)
+        matched.insert(nameAsTheFileSystemMatches(name));
+    return matched;
+}
+
 // The template's own definition ("NAME/NAME.json"), else the first one in its folder.
 QString definitionOf(const QFileInfo &folder)
 {
@@ -134,14 +153,16 @@ void cleanupTemplatesOrphans(const QString &formTemplatesDir, const QString &rec
     }
 
     // Read after the references: a picture claimed meanwhile is then seen as claimed.
-    const QSet<QString> claimed = claimedPictures(formTemplatesDir);
+    const QSet<QString> claimed = namesAsTheFileSystemMatches(claimedPictures(formTemplatesDir));
+    references = namesAsTheFileSystemMatches(references);
     QSet<QString> gone = stored;
     for (const QFileInfo &entry : entriesWithoutFollowingLinks(formTemplatesDir)) {
         const QString name = entry.fileName();
         if (!isRegularFile(entry) || !stored.contains(name))
             continue;
-        if (!isImageFileName(name) || isReplicaArtifact(name) || references.contains(name) ||
-            claimed.contains(name)) {
+        const QString matched = nameAsTheFileSystemMatches(name);
+        if (!isImageFileName(name) || isReplicaArtifact(name) || references.contains(matched) ||
+            claimed.contains(matched)) {
             gone.remove(name);
             continue;
         }
