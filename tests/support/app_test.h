@@ -76,6 +76,20 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    // A list page opened from the home page's dockets menu, once its worker thread has listed
+    // what it shows.
+    template<typename T>
+    T *openListFromDocketsMenu(const QString &buttonName)
+    {
+        click(page<quillbox::HomePageMenu>(), "docketsMenuButton");
+        click(current(), buttonName);
+        auto *list = page<T>();
+        if (list) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isLoading(); }));
+        }
+        return list;
+    }
+
     // The text of the snack bar on screen, or nothing.
     QString snack() const
     {

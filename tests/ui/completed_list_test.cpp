@@ -78,13 +78,7 @@ protected:
 
     CompletedDocketsPage *openCompleted()
     {
-        click(page<HomePageMenu>(), "docketsMenuButton");
-        click(current(), "viewCompletedDocketsButton");
-        auto *completed = page<CompletedDocketsPage>();
-        if (completed) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !completed->isLoading(); }));
-        }
-        return completed;
+        return openListFromDocketsMenu<CompletedDocketsPage>("viewCompletedDocketsButton");
     }
 
     static QStringList shown(const CompletedDocketsPage *completed)

@@ -33,13 +33,7 @@ protected:
     // The list as the dockets menu opens it, once its worker thread has listed the drafts.
     EditDraftDocketPage *openDrafts()
     {
-        click(page<HomePageMenu>(), "docketsMenuButton");
-        click(current(), "editDraftDocketButton");
-        auto *drafts = page<EditDraftDocketPage>();
-        if (drafts) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !drafts->isLoading(); }));
-        }
-        return drafts;
+        return openListFromDocketsMenu<EditDraftDocketPage>("editDraftDocketButton");
     }
 };
 

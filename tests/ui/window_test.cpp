@@ -23,13 +23,7 @@ class WindowTest : public AppTest
 protected:
     CompletedDocketsPage *openCompleted()
     {
-        click(page<HomePageMenu>(), "docketsMenuButton");
-        click(current(), "viewCompletedDocketsButton");
-        auto *completed = page<CompletedDocketsPage>();
-        if (completed) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !completed->isLoading(); }));
-        }
-        return completed;
+        return openListFromDocketsMenu<CompletedDocketsPage>("viewCompletedDocketsButton");
     }
 
     void storeDocket(const QString &name, const QImage &image)
