@@ -13,6 +13,8 @@
 #include "ui/shell/palette.h"
 #include "ui/shell/snack_bar.h"
 
+#include <utility>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -20,6 +22,8 @@
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace quillbox {
 
@@ -186,7 +190,8 @@ void NamedListPage::loadItemsInBackground(std::function<Result<ListedItems>()> l
                 if (!items)
                     onError(items.error());
                 m_listed = items ? std::move(items).value() : ListedItems();
-                showNames(m_listed.names);
+                // The page keeps the names once, as every list shows them.
+                showNames(std::exchange(m_listed.names, {}));
             });
     watcher->setFuture(QtConcurrent::run(backgroundWorkPool(), std::move(list)));
 }

@@ -77,7 +77,8 @@ protected:
 private:
     std::function<void()> m_load;
     QStringList m_names;
-    ListedItems m_listed; // its names are those of the last background list
+    // The conflicts and draft summaries of the last background list; its names are in m_names.
+    ListedItems m_listed;
     int m_loadGeneration = 0;
     int m_pendingLoads = 0;
     bool m_leftTop = false;
