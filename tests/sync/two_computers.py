@@ -5,9 +5,9 @@ Starts two Syncthing instances (own homes, keys, ports; discovery, relays, NAT a
 reporting off), each sharing its documents folder with the other, and checks through
 quillbox-cli what a business sees: a docket submitted on A is listed on B, a template made on A
 renders identically on B, a clean-up on B while A's template is still arriving removes nothing,
-{series} numbering gives each computer its own numbers, and a draft changed on both while
-their link is paused keeps both versions. Stops its Syncthing processes itself, also when a
-check fails.
+{series} numbering gives each computer its own numbers, and a draft changed on both while the
+shared folder is paused on both keeps both versions. Stops its Syncthing processes itself, also
+when a check fails.
 
 Usage: two_computers.py --cli PATH [--syncthing PATH] [--keep]
 """
@@ -122,11 +122,14 @@ class Computer:
                 self.device_id = line.split("Device ID:")[1].strip()
         check(self.device_id, self.name + ": no device id from syncthing generate")
 
-    def write_config(self, peer):
-        def device(c):
+    def write_config(self, peer, dials):
+        # Only one side dials: when both dial at once, the two crossing connections can each
+        # wait out Syncthing's 20 s hello timeout and then its reconnect interval. The other
+        # side only accepts, and a failed dial is retried within a second.
+        def device(c, address):
             return (f'<device id="{c.device_id}" name="{c.name}" compression="metadata" '
                     f'introducer="false" skipIntroductionRemovals="false" introducedBy="">'
-                    f'<address>tcp://127.0.0.1:{c.listen_port}</address><paused>false</paused>'
+                    f'<address>{address}</address><paused>false</paused>'
                     f'<autoAcceptFolders>false</autoAcceptFolders></device>')
         config = f"""<configuration version="36">
   <folder id="{FOLDER_ID}" label="Documents" path="{self.documents}" type="sendreceive"
@@ -144,8 +147,8 @@ class Computer:
     <disableTempIndexes>false</disableTempIndexes><paused>false</paused>
     <weakHashThresholdPct>25</weakHashThresholdPct><markerName>.stfolder</markerName>
   </folder>
-  {device(self)}
-  {device(peer)}
+  {device(self, "dynamic")}
+  {device(peer, f"tcp://127.0.0.1:{peer.listen_port}" if dials else "dynamic")}
   <gui enabled="true" tls="false" debugging="false">
     <address>127.0.0.1:{self.gui_port}</address>
     <apikey>{API_KEY}</apikey>
@@ -157,6 +160,7 @@ class Computer:
     <localAnnounceEnabled>false</localAnnounceEnabled>
     <relaysEnabled>false</relaysEnabled>
     <natEnabled>false</natEnabled>
+    <reconnectionIntervalS>1</reconnectionIntervalS>
     <startBrowser>false</startBrowser>
     <urAccepted>-1</urAccepted>
     <urSeen>3</urSeen>
@@ -181,9 +185,10 @@ class Computer:
              f"--gui-apikey={API_KEY}"],
             stdout=self.log, stderr=subprocess.STDOUT, env=env, start_new_session=True)
 
-    def rest(self, method, path, timeout=5):
+    def rest(self, method, path, timeout=5, body=None):
         request = urllib.request.Request(f"http://127.0.0.1:{self.gui_port}{path}", method=method,
-                                         headers={"X-API-Key": API_KEY})
+                                         headers={"X-API-Key": API_KEY},
+                                         data=None if body is None else json.dumps(body).encode())
         with urllib.request.urlopen(request, timeout=timeout) as response:
             body = response.read()
         return json.loads(body) if body.strip() else None
@@ -245,8 +250,8 @@ def completed_lines(computer):
 def run(a, b, work):
     for c in (a, b):
         c.generate()
-    a.write_config(b)
-    b.write_config(a)
+    a.write_config(b, dials=True)
+    b.write_config(a, dials=False)
     for c in (a, b):
         c.start()
     for c in (a, b):
@@ -340,7 +345,7 @@ def run(a, b, work):
 
 
 def draft_changed_on_both(a, b):
-    """A draft changed on both computers while their link is paused: both versions stay."""
+    """A draft changed on both computers while they do not sync: both versions stay."""
     relative = "quillbox/inuseforms/Visit/Visit.json"
 
     def draft(value):
@@ -353,19 +358,19 @@ def draft_changed_on_both(a, b):
     (a.documents / relative).parent.mkdir(parents=True)
     (a.documents / relative).write_text(draft("first"))
     synced(a, b, relative)
-    for c, peer in ((a, b), (b, a)):
-        c.rest("POST", f"/rest/system/pause?device={peer.device_id}")
-    wait_for("the link to pause", lambda: all(
-        not (c.try_rest("GET", "/rest/system/connections") or {}).get("connections", {})
-        .get(peer.device_id, {}).get("connected", True) for c, peer in ((a, b), (b, a))))
+    # The folder is paused, not the link: resuming a link means dialling again, and Syncthing
+    # may wait many seconds before it does; a paused folder resumes over the open connection.
+    for c in (a, b):
+        c.rest("PATCH", f"/rest/config/folders/{FOLDER_ID}", body={"paused": True})
+    # Syncthing answers a change of its configuration once it has applied it.
+    check(all(c.rest("GET", f"/rest/config/folders/{FOLDER_ID}")["paused"] for c in (a, b)),
+          "the shared folder did not pause")
     versions = {"A": draft("changed on A"), "B": draft("changed on B, later")}
     (a.documents / relative).write_text(versions["A"])
     time.sleep(1.1)  # a later change on B: the tool keeps B's as the file, A's as the copy
     (b.documents / relative).write_text(versions["B"])
-    for c, peer in ((a, b), (b, a)):
-        c.scan()
-    for c, peer in ((a, b), (b, a)):
-        c.rest("POST", f"/rest/system/resume?device={peer.device_id}")
+    for c in (a, b):
+        c.rest("PATCH", f"/rest/config/folders/{FOLDER_ID}", body={"paused": False})
 
     def both_versions(c):
         folder = (c.documents / relative).parent
