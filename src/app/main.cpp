@@ -3,6 +3,7 @@
 
 #include "core/locale/app_settings.h"
 #include "core/storage/storage_layout.h"
+#include "render/bundled_fonts.h"
 #include "ui/app/quillbox_app.h"
 #include "ui/home/home_page_menu.h"
 #include "ui/shell/app_analytics.h"
@@ -22,7 +23,6 @@
 #ifdef Q_OS_WIN
 #include "app/win/title_bar_theme_filter.h"
 #include "app/win/win_mail.h"
-#include "render/bundled_fonts.h"
 #endif
 
 using namespace quillbox;
@@ -48,10 +48,7 @@ int main(int argc, char *argv[])
 #endif
     // Arguments are accepted and ignored: Quillbox has no command-line options.
     QApplication app(argc, argv);
-#ifdef Q_OS_WIN
-    // Windows has none of the page's faces: they travel with the program.
-    loadBundledFonts(bundledFontsFolder());
-#endif
+    loadPageFontsWhereNotInstalled();
     QApplication::setApplicationName(QStringLiteral("Quillbox"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillbox"));
     QApplication::setOrganizationName(QStringLiteral("Quillbox"));

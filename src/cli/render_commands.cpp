@@ -125,10 +125,7 @@ std::unique_ptr<QCoreApplication> makeCliApplication(int &argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     auto app = std::make_unique<QGuiApplication>(argc, argv);
-#ifdef Q_OS_WIN
-    // Windows has none of the page's faces: they travel with the program.
-    loadBundledFonts(bundledFontsFolder());
-#endif
+    loadPageFontsWhereNotInstalled();
     return app;
 }
 

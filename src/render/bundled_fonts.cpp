@@ -32,4 +32,11 @@ QString bundledFontsFolder()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts"));
 }
 
+void loadPageFontsWhereNotInstalled()
+{
+#ifdef Q_OS_WIN
+    loadBundledFonts(bundledFontsFolder());
+#endif
+}
+
 } // namespace quillbox

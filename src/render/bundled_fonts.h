@@ -13,4 +13,8 @@ QStringList loadBundledFonts(const QString &folder);
 // The "fonts" folder beside the running program.
 QString bundledFontsFolder();
 
+// Makes the page's faces available to a starting program: on Windows, which has none of them,
+// from bundledFontsFolder(); elsewhere the system's installed ones are used and nothing is done.
+void loadPageFontsWhereNotInstalled();
+
 } // namespace quillbox

@@ -13,10 +13,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-#ifdef Q_OS_WIN
     // The Windows build copies the page's faces beside the test programs, as the installer does.
-    quillbox::loadBundledFonts(quillbox::bundledFontsFolder());
-#endif
+    quillbox::loadPageFontsWhereNotInstalled();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

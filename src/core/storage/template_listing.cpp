@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace quillbox {
 namespace {
@@ -96,12 +97,16 @@ QString nameAsTheFileSystemMatches(const QString &name)
 #endif
 }
 
-QSet<QString> namesAsTheFileSystemMatches(const QSet<QString> &names)
+QSet<QString> namesAsTheFileSystemMatches(QSet<QString> names)
 {
+#ifdef Q_OS_WIN
     QSet<QString> matched;
-    for (const QString &name : names)
+    for (const QString &name : std::as_const(names))
         matched.insert(nameAsTheFileSystemMatches(name));
     return matched;
+#else
+    return names;
+#endif
 }
 
 // The template's own definition ("NAME/NAME.json"), else the first one in its folder.
@@ -154,7 +159,7 @@ void cleanupTemplatesOrphans(const QString &formTemplatesDir, const QString &rec
 
     // Read after the references: a picture claimed meanwhile is then seen as claimed.
     const QSet<QString> claimed = namesAsTheFileSystemMatches(claimedPictures(formTemplatesDir));
-    references = namesAsTheFileSystemMatches(references);
+    references = namesAsTheFileSystemMatches(std::move(references));
     QSet<QString> gone = stored;
     for (const QFileInfo &entry : entriesWithoutFollowingLinks(formTemplatesDir)) {
         const QString name = entry.fileName();

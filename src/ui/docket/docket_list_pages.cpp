@@ -13,8 +13,6 @@
 #include "ui/shell/palette.h"
 #include "ui/shell/snack_bar.h"
 
-#include <utility>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
